@@ -1,0 +1,36 @@
+# Shared build settings for every target of the project.
+
+function(quorvel_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(QUORVEL_SANITIZE)
+    # GCC's known false alarms under the sanitizers stay warnings.
+    target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized
+                           -Wno-error=stringop-overflow -Wno-error=array-bounds)
+  endif()
+endfunction()
+
+if(QUORVEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A library made of every source file under DIR (sub-folders included). A folder
+# without sources yet becomes an interface library so dependants still link.
+function(quorvel_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    quorvel_target_defaults(${name})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    if(ARGN)
+      target_link_libraries(${name} PUBLIC ${ARGN})
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    if(ARGN)
+      target_link_libraries(${name} INTERFACE ${ARGN})
+    endif()
+  endif()
+endfunction()

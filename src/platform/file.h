@@ -1,0 +1,54 @@
+#pragma once
+// Files opened by the Windows-style names the game's data uses: "\" and "/" both
+// separate, ".\" is the current folder, and every component matches the disk
+// case-insensitively (an exact spelling wins). Names are Big5 bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+enum class SeekFrom { Begin, Current, End };
+
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+
+  // mode is a C mode string: "rb", "wb", "ab", "r+b".
+  bool Open(std::string_view name, const char* mode);
+  bool IsOpen() const { return handle_ != nullptr; }
+  std::size_t Read(void* destination, std::size_t bytes);
+  std::size_t Write(const void* source, std::size_t bytes);
+  bool Seek(std::int64_t offset, SeekFrom from);
+  std::int64_t Tell() const;
+  std::int64_t Size();
+  void Close();
+
+ private:
+  std::FILE* handle_ = nullptr;
+};
+
+// Splits a Windows-style name into its components. A Big5 lead byte takes the
+// next byte with it, so a trail byte of 0x5C never separates.
+std::vector<std::string> SplitWindowsPath(std::string_view name);
+
+// The host path for a Windows-style name. Existing components are matched
+// case-insensitively; when forCreate is set the last component may be new.
+// Returns an empty string when a folder on the way does not exist.
+std::string ResolveHostPath(std::string_view name, bool forCreate);
+
+bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out);
+bool WriteWholeFile(std::string_view name, std::span<const std::uint8_t> bytes);
+bool FileExists(std::string_view name);
+bool MakeFolder(std::string_view name);
+
+}  // namespace plat
