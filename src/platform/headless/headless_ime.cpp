@@ -1,0 +1,83 @@
+#include "platform/headless/headless_ime.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat::headless {
+
+namespace {
+
+// Copies at most size bytes of the source and returns the source's length.
+size_t CopyPrefix(const void* source, size_t length, void* destination, size_t size) {
+  if (destination != nullptr && size > 0 && length > 0) {
+    std::memcpy(destination, source, std::min(length, size));
+  }
+  return length;
+}
+
+// The one context of the window; its address is all a caller sees.
+struct ImeContextToken {
+} g_Context;
+
+}  // namespace
+
+int32_t HeadlessIme::QueryName(char* out, size_t size) {
+  return static_cast<int32_t>(CopyPrefix(name.data(), name.size(), out, size));
+}
+
+ImeContext* HeadlessIme::TakeContext() {
+  if (!hasContext) {
+    return nullptr;
+  }
+  ++contextsTaken;
+  return reinterpret_cast<ImeContext*>(&g_Context);
+}
+
+void HeadlessIme::ReleaseContext(ImeContext* context) {
+  if (context != nullptr) {
+    ++contextsReleased;
+  }
+}
+
+int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, void* buffer, size_t size) {
+  const auto found = strings.find(which);
+  if (context == nullptr || found == strings.end()) {
+    return 0;
+  }
+  if (buffer != nullptr && size > 0) {
+    fetchedStrings.push_back(which);
+  }
+  return static_cast<int32_t>(CopyPrefix(found->second.data(), found->second.size(), buffer, size));
+}
+
+size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* block, size_t size) {
+  if (context == nullptr || index >= candidateLists.size()) {
+    return 0;
+  }
+  const std::vector<uint8_t>& list = candidateLists[index];
+  if (block != nullptr && size > 0 && !list.empty()) {
+    fetchedLists.push_back(index);
+  }
+  return CopyPrefix(list.data(), list.size(), block, size);
+}
+
+std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates, uint32_t pageStart,
+                                        uint32_t pageSize) {
+  const size_t count = candidates.size();
+  std::vector<uint8_t> block(sizeof(ImeCandidateListHeader) + count * sizeof(uint32_t));
+  std::vector<uint32_t> offsets;
+  for (const std::string& candidate : candidates) {
+    offsets.push_back(static_cast<uint32_t>(block.size()));
+    block.insert(block.end(), candidate.begin(), candidate.end());
+    block.push_back(0);
+  }
+  const ImeCandidateListHeader header{static_cast<uint32_t>(block.size()), 0, static_cast<uint32_t>(count), 0,
+                                      pageStart, pageSize};
+  std::memcpy(block.data(), &header, sizeof header);
+  if (count > 0) {
+    std::memcpy(block.data() + sizeof header, offsets.data(), count * sizeof(uint32_t));
+  }
+  return block;
+}
+
+}  // namespace plat::headless
