@@ -54,16 +54,21 @@ bool BitmapFont_Load(BitmapFont& font, std::string_view fileName) {
   }
   const std::size_t glyphBytes =
       static_cast<std::size_t>(header.bytesPerGlyph) * static_cast<std::size_t>(header.glyphCount);
-  font.glyphs.assign(file.begin() + sizeof(FontFileHeader),
-                     file.begin() + static_cast<std::ptrdiff_t>(sizeof(FontFileHeader) + glyphBytes));
+  font.glyphs.assign(
+      file.begin() + sizeof(FontFileHeader),
+      file.begin() + static_cast<std::ptrdiff_t>(sizeof(FontFileHeader) + glyphBytes));
   font.header = header;
   font.loaded = 1;
   return true;
 }
 
-int BitmapFont_GetWidth(const BitmapFont& font) { return font.header.width; }
+int BitmapFont_GetWidth(const BitmapFont& font) {
+  return font.header.width;
+}
 
-int BitmapFont_GetHeight(const BitmapFont& font) { return font.header.height; }
+int BitmapFont_GetHeight(const BitmapFont& font) {
+  return font.header.height;
+}
 
 void BitmapFont_DrawGlyph(const BitmapFont& font, int glyph, int x, int y, const ClipRect& clip,
                           const PixelTarget& target, std::uint16_t colour) {
@@ -103,7 +108,7 @@ void BitmapFont_DrawGlyphRows(const BitmapFont& font, int glyph, int x, int y, c
   for (int row = rows.first; row < rows.last; ++row) {
     const std::uint8_t* weights = coverage + static_cast<std::ptrdiff_t>(row - y) * width;
     std::uint16_t* line = target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitchPixels;
-    BlendGlyphSpan(line + firstColumn, colour, weights + (firstColumn - x), lastColumn - firstColumn,
-                   target.is565);
+    BlendGlyphSpan(line + firstColumn, colour, weights + (firstColumn - x),
+                   lastColumn - firstColumn, target.is565);
   }
 }

@@ -31,10 +31,12 @@ void DrawFormattedText(const char* text, int x, int y, const PixelTarget& target
 void DrawFormattedResText(int textId, int x, int y, const PixelTarget& target, int charSpacing,
                           int lineSpacing, std::initializer_list<int> textIds = {});
 void DrawFormattedTextRows(const char* text, int x, int y, const PixelTarget& target,
-                           int charSpacing, int lineSpacing, std::initializer_list<int> textIds = {});
+                           int charSpacing, int lineSpacing,
+                           std::initializer_list<int> textIds = {});
 void DrawFormattedResTextRows(int textId, int x, int y, const PixelTarget& target, int charSpacing,
                               int lineSpacing, std::initializer_list<int> textIds = {});
-int MeasureFormattedText(const char* text, int charSpacing, std::initializer_list<int> textIds = {});
+int MeasureFormattedText(const char* text, int charSpacing,
+                         std::initializer_list<int> textIds = {});
 int MeasureFormattedResText(int textId, int charSpacing, std::initializer_list<int> textIds = {});
 
 // Empty buffer and the default colour back.

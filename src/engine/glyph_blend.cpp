@@ -11,8 +11,8 @@ Channels Unpack(std::uint16_t pixel, bool is565) {
     return {static_cast<unsigned>(pixel >> 11), static_cast<unsigned>((pixel & 0x07E0) >> 5),
             static_cast<unsigned>(pixel & 0x001F)};
   }
-  return {static_cast<unsigned>((pixel & 0x7C00) >> 10), static_cast<unsigned>((pixel & 0x03E0) >> 5),
-          static_cast<unsigned>(pixel & 0x001F)};
+  return {static_cast<unsigned>((pixel & 0x7C00) >> 10),
+          static_cast<unsigned>((pixel & 0x03E0) >> 5), static_cast<unsigned>(pixel & 0x001F)};
 }
 
 std::uint16_t Pack(Channels c, bool is565) {
@@ -39,8 +39,9 @@ std::uint16_t BlendGlyphPixel(std::uint16_t pixel, std::uint16_t colour, std::ui
                               bool is565) {
   const Channels p = Unpack(pixel, is565);
   const Channels c = Unpack(colour, is565);
-  return Pack({Mix(c.red, p.red, weight), Mix(c.green, p.green, weight), Mix(c.blue, p.blue, weight)},
-              is565);
+  return Pack(
+      {Mix(c.red, p.red, weight), Mix(c.green, p.green, weight), Mix(c.blue, p.blue, weight)},
+      is565);
 }
 
 void BlendGlyphSpan(std::uint16_t* pixels, std::uint16_t colour, const std::uint8_t* weights,

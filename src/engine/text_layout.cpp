@@ -10,7 +10,9 @@ namespace {
 // text that far off the screen draws nothing either way.
 constexpr std::int64_t kPenLimit = std::int64_t{1} << 30;
 
-int Clamped(std::int64_t pen) { return static_cast<int>(std::clamp(pen, -kPenLimit, kPenLimit)); }
+int Clamped(std::int64_t pen) {
+  return static_cast<int>(std::clamp(pen, -kPenLimit, kPenLimit));
+}
 
 const unsigned char kEmptyText[] = "";
 

@@ -12,10 +12,10 @@ enum LayoutItemKind { LAYOUT_LINE_BREAK, LAYOUT_COLOUR, LAYOUT_BIG5, LAYOUT_SING
 
 struct LayoutItem {
   LayoutItemKind kind = LAYOUT_LINE_BREAK;
-  int x = 0, y = 0;            // the character's cell: the pen before its advance
-  int glyph = 0;               // in the Chinese font (Big5) or the single-byte font
-  std::int64_t advance = 0;    // pen movement, spacing included
-  std::uint32_t colour = 0;    // LAYOUT_COLOUR: 0x00BBGGRR
+  int x = 0, y = 0;          // the character's cell: the pen before its advance
+  int glyph = 0;             // in the Chinese font (Big5) or the single-byte font
+  std::int64_t advance = 0;  // pen movement, spacing included
+  std::uint32_t colour = 0;  // LAYOUT_COLOUR: 0x00BBGGRR
 };
 
 class TextLayout {

@@ -25,7 +25,8 @@ TEST(GlyphBlendTest, WeightsDivideBy256) {
   EXPECT_EQ(BlendGlyphPixel(0xFFFF, 0x0000, 128, true), 0x7BEF);
   EXPECT_EQ(BlendGlyphPixel(0x7FFF, 0x0000, 128, false), 0x3DEF);
   EXPECT_EQ(BlendGlyphPixel(0x0000, 0x7C00, 255, false), 0x7800);
-  EXPECT_EQ(BlendGlyphPixel(0xFFFF, 0x0000, 0, true), 0xF7DE) << "weight 0 still loses the top step";
+  EXPECT_EQ(BlendGlyphPixel(0xFFFF, 0x0000, 0, true), 0xF7DE)
+      << "weight 0 still loses the top step";
 
   std::uint16_t span[3] = {0x1234, 0x0000, 0x1234};
   const std::uint8_t weights[3] = {0, 255, 0};
@@ -42,7 +43,7 @@ BitmapFont PatternFont() {
   font.header.height = 2;
   font.header.bytesPerGlyph = 10;
   font.header.glyphCount = 2;
-  font.glyphs = {0, 128, 255, 64, 255, 255, 255, 255, 9, 9,
+  font.glyphs = {0,   128, 255, 64,  255, 255, 255, 255, 9, 9,
                  255, 255, 255, 255, 255, 255, 255, 255, 9, 9};
   font.loaded = 1;
   return font;
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GlyphClipTest,
     testing::Values(
         ClipCase{"Inside", 1, 1, {0, 0, 10, 6}, {1, 1, 5, 3}, {1, 1, 5, 3}},
-        ClipCase{"ClipRightIsExclusiveForPixelsOnly", 7, 0, {0, 0, 9, 6}, {7, 0, 9, 2}, {7, 0, 10, 2}},
+        ClipCase{
+            "ClipRightIsExclusiveForPixelsOnly", 7, 0, {0, 0, 9, 6}, {7, 0, 9, 2}, {7, 0, 10, 2}},
         ClipCase{"TargetRightEdge", 8, 0, {0, 0, 100, 100}, {8, 0, 10, 2}, {8, 0, 10, 2}},
         ClipCase{"LeftOfTheTarget", -3, 0, {-5, 0, 10, 6}, {0, 0, 1, 2}, {0, 0, 1, 2}},
         ClipCase{"ClipLeft", 0, 0, {2, 0, 10, 6}, {2, 0, 4, 2}, {0, 0, 4, 2}},

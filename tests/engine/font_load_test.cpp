@@ -52,19 +52,25 @@ TEST_P(HostileFontTest, IsRefusedAndLeavesTheFontEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileFontTest,
-    testing::Values(
-        HostileFont{"Empty", [](auto& f) { f.clear(); }},
-        HostileFont{"ShortHeader", [](auto& f) { f.resize(63); }},
-        HostileFont{"LastGlyphShort", [](auto& f) { f.pop_back(); }},
-        HostileFont{"GlyphLargerThanSlot", [](auto& f) { SetField(f, 20, 143); }},
-        HostileFont{"NegativeWidth", [](auto& f) { SetField(f, 8, -12); }},
-        HostileFont{"ZeroHeight", [](auto& f) { SetField(f, 12, 0); }},
-        HostileFont{"HugeWidth", [](auto& f) { SetField(f, 8, 1 << 20); SetField(f, 20, 1 << 30); }},
-        HostileFont{"NegativeCount", [](auto& f) { SetField(f, 24, -1); }},
-        HostileFont{"NegativeSlot", [](auto& f) { SetField(f, 20, -160); }},
-        HostileFont{"CountPastTheFile", [](auto& f) { SetField(f, 24, 4); }},
-        HostileFont{"OverflowingSize",
-                    [](auto& f) { SetField(f, 20, 0x7FFFFFFF); SetField(f, 24, 0x7FFFFFFF); }}),
+    testing::Values(HostileFont{"Empty", [](auto& f) { f.clear(); }},
+                    HostileFont{"ShortHeader", [](auto& f) { f.resize(63); }},
+                    HostileFont{"LastGlyphShort", [](auto& f) { f.pop_back(); }},
+                    HostileFont{"GlyphLargerThanSlot", [](auto& f) { SetField(f, 20, 143); }},
+                    HostileFont{"NegativeWidth", [](auto& f) { SetField(f, 8, -12); }},
+                    HostileFont{"ZeroHeight", [](auto& f) { SetField(f, 12, 0); }},
+                    HostileFont{"HugeWidth",
+                                [](auto& f) {
+                                  SetField(f, 8, 1 << 20);
+                                  SetField(f, 20, 1 << 30);
+                                }},
+                    HostileFont{"NegativeCount", [](auto& f) { SetField(f, 24, -1); }},
+                    HostileFont{"NegativeSlot", [](auto& f) { SetField(f, 20, -160); }},
+                    HostileFont{"CountPastTheFile", [](auto& f) { SetField(f, 24, 4); }},
+                    HostileFont{"OverflowingSize",
+                                [](auto& f) {
+                                  SetField(f, 20, 0x7FFFFFFF);
+                                  SetField(f, 24, 0x7FFFFFFF);
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FontLoadTest, MissingFileIsRefused) {

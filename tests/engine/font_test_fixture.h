@@ -18,9 +18,9 @@ namespace font_test {
 
 // The Chinese test font: 12x12 solid glyphs in 160-byte slots for three codes.
 inline constexpr int kCellSize = 12;
-inline constexpr std::uint16_t kCodeDash = 0xA42D;  // a pair whose trail byte is "-"
-inline constexpr std::uint16_t kCodeYi = 0xA440;    // 一
-inline constexpr std::uint16_t kCodeZhong = 0xA4A4; // 中
+inline constexpr std::uint16_t kCodeDash = 0xA42D;   // a pair whose trail byte is "-"
+inline constexpr std::uint16_t kCodeYi = 0xA440;     // 一
+inline constexpr std::uint16_t kCodeZhong = 0xA4A4;  // 中
 // The single-byte font: 10 wide, so characters advance by 5; the left five
 // columns of each cell are solid.
 inline constexpr int kSingleByteWidth = 10;
@@ -49,7 +49,8 @@ inline void WriteFile(const char* name, const std::vector<std::uint8_t>& bytes) 
 inline void WriteTestFonts() {
   const std::uint16_t codes[] = {kCodeDash, kCodeYi, kCodeZhong};
   WriteFile("CFont.tbl", datakit::EncodeBig5CodeTable(codes));
-  WriteFile("CFont.Fon", datakit::EncodeFontFile(SolidFont(kCellSize, kCellSize, 160, 3, kCellSize)));
+  WriteFile("CFont.Fon",
+            datakit::EncodeFontFile(SolidFont(kCellSize, kCellSize, 160, 3, kCellSize)));
   WriteFile("EFont.Fon", datakit::EncodeFontFile(SolidFont(kSingleByteWidth, kCellSize,
                                                            kSingleByteWidth * kCellSize, 96,
                                                            kSingleByteAdvance)));

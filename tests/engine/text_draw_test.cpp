@@ -1,8 +1,9 @@
 // Drawing strings: colours, clipping to the screen, the row-blended form and
 // the resource-string forms.
+#include "engine/text_draw.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/text_draw.h"
 #include "font_test_fixture.h"
 
 namespace {

@@ -49,14 +49,16 @@ class FormatTest : public FontTest {
 
 TEST_F(FormatTest, EachXTakesTheNextNumber) {
   EXPECT_EQ(Expand("-x\xA4\x40-x", {10, 11}), "AB\xA4\x40\xA4\xA4");
-  EXPECT_EQ(Expand("-x\xA4\x40-x", {99, 11}), "\xA4\x40\xA4\xA4") << "a missing 99 still takes its number";
+  EXPECT_EQ(Expand("-x\xA4\x40-x", {99, 11}), "\xA4\x40\xA4\xA4")
+      << "a missing 99 still takes its number";
   EXPECT_EQ(Expand("[-x][-x][-x]", {10}), "[AB][][]") << "past the last number nothing is inserted";
   EXPECT_EQ(Expand("-x", {12}), "-c255000000") << "inserted text is copied whole";
   EXPECT_EQ(Expand("--xx", {10}), "-ABx");
 }
 
 TEST_F(FormatTest, TrailBytesAreNeverMarkup) {
-  EXPECT_EQ(Expand("\xA4-x-x", {10, 11}), "\xA4-xAB") << "the pair takes the dash; the second -x the first number";
+  EXPECT_EQ(Expand("\xA4-x-x", {10, 11}), "\xA4-xAB")
+      << "the pair takes the dash; the second -x the first number";
 }
 
 TEST_F(FormatTest, ALeadByteWithoutTrailEndsTheText) {
@@ -73,7 +75,8 @@ TEST_F(FormatTest, ExpansionStopsAt1023BytesWithoutSplittingAPair) {
     pairs += "\xA4\x40";
   }
   EXPECT_EQ(Expand(pairs.c_str(), {}).size(), 1023u);
-  EXPECT_EQ(Expand(("a" + pairs).c_str(), {}).size(), 1022u) << "the pair that would end at 1024 is left out";
+  EXPECT_EQ(Expand(("a" + pairs).c_str(), {}).size(), 1022u)
+      << "the pair that would end at 1024 is left out";
 
   Strings()[14] = pairs.substr(1);
   const std::string inserted = Expand("ab-xZ", {14});

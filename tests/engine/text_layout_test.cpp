@@ -1,10 +1,11 @@
 // The markup of laid-out text, item by item.
+#include "engine/text_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "engine/text_layout.h"
 #include "font_test_fixture.h"
 
 namespace {
@@ -53,29 +54,31 @@ TEST_P(MarkupTest, LaysTheTextOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MarkupTest,
-    testing::Values(
-        MarkupCase{"Red", "-c255000000A", "colour:0000ff 'A'@0,0"},
-        MarkupCase{"Blue", "-c000000255A", "colour:ff0000 'A'@0,0"},
-        MarkupCase{"FieldsStopAtANonDigit", "-c0070a0009", "colour:090007"},
-        MarkupCase{"ColourMidText", "A-c000255000B", "'A'@0,0 colour:00ff00 'B'@5,0"},
-        MarkupCase{"DashAloneIsAGlyph", "-d", "'-'@0,0 'd'@5,0"},
-        MarkupCase{"LineBreak", "AB\nC", "'A'@0,0 'B'@5,0 break 'C'@0,12"},
-        MarkupCase{"Big5Found", "\xA4\x40" /* 一 */ "Z", "big5:1@0,0 'Z'@12,0"},
-        MarkupCase{"Big5MissingIsSkippedWithoutAGap", "\xB0\xB0Z", "'Z'@0,0"},
-        MarkupCase{"TrailDashIsNoColourCode", "\xA4-c255000000",
-                   "big5:0@0,0 'c'@12,0 '2'@17,0 '5'@22,0 '5'@27,0 '0'@32,0 '0'@37,0 '0'@42,0 "
-                   "'0'@47,0 '0'@52,0 '0'@57,0"},
-        MarkupCase{"TrailDashBeforeX", "\xA4-x", "big5:0@0,0 'x'@12,0"},
-        MarkupCase{"TrailNewlineBelongsToItsPair", "\xA4\nA", "'A'@0,0"},
-        MarkupCase{"TrailingLeadByteEndsTheText", "A\xA4", "'A'@0,0"},
-        MarkupCase{"ShortColourCodeEndsTheText", "A-c25500000", "'A'@0,0"},
-        MarkupCase{"DashCAtTheEnd", "A-c", "'A'@0,0"},
-        MarkupCase{"ControlBytesAdvance", "\tA", "'\t'@0,0 'A'@5,0"}),
+    testing::Values(MarkupCase{"Red", "-c255000000A", "colour:0000ff 'A'@0,0"},
+                    MarkupCase{"Blue", "-c000000255A", "colour:ff0000 'A'@0,0"},
+                    MarkupCase{"FieldsStopAtANonDigit", "-c0070a0009", "colour:090007"},
+                    MarkupCase{"ColourMidText", "A-c000255000B", "'A'@0,0 colour:00ff00 'B'@5,0"},
+                    MarkupCase{"DashAloneIsAGlyph", "-d", "'-'@0,0 'd'@5,0"},
+                    MarkupCase{"LineBreak", "AB\nC", "'A'@0,0 'B'@5,0 break 'C'@0,12"},
+                    MarkupCase{"Big5Found",
+                               "\xA4\x40" /* 一 */ "Z", "big5:1@0,0 'Z'@12,0"},
+                    MarkupCase{"Big5MissingIsSkippedWithoutAGap", "\xB0\xB0Z", "'Z'@0,0"},
+                    MarkupCase{
+                        "TrailDashIsNoColourCode", "\xA4-c255000000",
+                        "big5:0@0,0 'c'@12,0 '2'@17,0 '5'@22,0 '5'@27,0 '0'@32,0 '0'@37,0 '0'@42,0 "
+                        "'0'@47,0 '0'@52,0 '0'@57,0"},
+                    MarkupCase{"TrailDashBeforeX", "\xA4-x", "big5:0@0,0 'x'@12,0"},
+                    MarkupCase{"TrailNewlineBelongsToItsPair", "\xA4\nA", "'A'@0,0"},
+                    MarkupCase{"TrailingLeadByteEndsTheText", "A\xA4", "'A'@0,0"},
+                    MarkupCase{"ShortColourCodeEndsTheText", "A-c25500000", "'A'@0,0"},
+                    MarkupCase{"DashCAtTheEnd", "A-c", "'A'@0,0"},
+                    MarkupCase{"ControlBytesAdvance", "\tA", "'\t'@0,0 'A'@5,0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarkupTest, SpacingMovesThePen) {
   LoadTestFonts();
-  EXPECT_EQ(Describe("AB\n\xA4\xA4" /* 中 */ "C", 3, 2), "'A'@0,0 'B'@8,0 break big5:2@0,14 'C'@15,14");
+  EXPECT_EQ(Describe("AB\n\xA4\xA4" /* 中 */ "C", 3, 2),
+            "'A'@0,0 'B'@8,0 break big5:2@0,14 'C'@15,14");
 }
 
 TEST_F(MarkupTest, NullTextIsEmpty) {
@@ -84,7 +87,9 @@ TEST_F(MarkupTest, NullTextIsEmpty) {
 }
 
 TEST_F(MarkupTest, WithoutFontsNothingHasWidthAndNoBig5CharacterIsFound) {
-  EXPECT_EQ(Describe("A\xA4\x40" "B\nC"), "'A'@0,0 'B'@0,0 break 'C'@0,0");
+  EXPECT_EQ(Describe("A\xA4\x40"
+                     "B\nC"),
+            "'A'@0,0 'B'@0,0 break 'C'@0,0");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Measuring the widest line and hit-testing character cells.
+#include "engine/text_measure.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/text_measure.h"
 #include "font_test_fixture.h"
 
 namespace {
@@ -29,10 +30,12 @@ INSTANTIATE_TEST_SUITE_P(
                     WidthCase{"ChineseWithSpacing", "\xA4\x40\xA4\xA4" /* 一中 */, 2, 28},
                     WidthCase{"MixedWidths", "A\xA4\x40", 1, 19},
                     WidthCase{"ColourCodesTakeNoRoom", "-c255000000AB", 0, 10},
-                    WidthCase{"MissingCharactersTakeNoRoom", "A\xB0\xB0" "B", 0, 10},
+                    WidthCase{"MissingCharactersTakeNoRoom",
+                              "A\xB0\xB0"
+                              "B",
+                              0, 10},
                     WidthCase{"NegativeLinesCountAsNothing", "AB", -20, 0},
-                    WidthCase{"Empty", "", 0, 0},
-                    WidthCase{"Null", nullptr, 0, 0}),
+                    WidthCase{"Empty", "", 0, 0}, WidthCase{"Null", nullptr, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeasureTest, HugeSpacingSaturates) {
@@ -56,16 +59,14 @@ TEST_P(HitTest, CellsAreExclusiveOnAllFourSides) {
   EXPECT_EQ(IsMouseOverString("\xA4\x40", 100, 50, 0, 0), GetParam().over);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, HitTest,
-                         testing::Values(HitCase{"OnLeftEdge", 100, 55, false},
-                                         HitCase{"InsideLeft", 101, 55, true},
-                                         HitCase{"InsideRight", 111, 55, true},
-                                         HitCase{"OnRightEdge", 112, 55, false},
-                                         HitCase{"OnTopEdge", 105, 50, false},
-                                         HitCase{"InsideTop", 105, 51, true},
-                                         HitCase{"InsideBottom", 105, 61, true},
-                                         HitCase{"OnBottomEdge", 105, 62, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Edges, HitTest,
+    testing::Values(HitCase{"OnLeftEdge", 100, 55, false}, HitCase{"InsideLeft", 101, 55, true},
+                    HitCase{"InsideRight", 111, 55, true}, HitCase{"OnRightEdge", 112, 55, false},
+                    HitCase{"OnTopEdge", 105, 50, false}, HitCase{"InsideTop", 105, 51, true},
+                    HitCase{"InsideBottom", 105, 61, true},
+                    HitCase{"OnBottomEdge", 105, 62, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HitTest, SingleByteCellsAreChineseWideAndLinesUseTheLineSpacing) {
   LoadTestFonts();

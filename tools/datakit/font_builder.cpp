@@ -71,8 +71,8 @@ class Big5Decoder {
     std::size_t inLeft = sizeof input;
     std::size_t outLeft = sizeof output;
     iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 ||
-        sizeof output - outLeft != 4) {
+    if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) ||
+        inLeft != 0 || sizeof output - outLeft != 4) {
       return 0;
     }
     return static_cast<char32_t>(output[0] | output[1] << 8 | output[2] << 16 | output[3] << 24);
@@ -82,7 +82,9 @@ class Big5Decoder {
   iconv_t handle_;
 };
 
-bool IsBig5Trail(int trail) { return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE); }
+bool IsBig5Trail(int trail) {
+  return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE);
+}
 
 const HexGlyph* GlyphOf(char32_t codePoint, const UnifontGlyphs& glyphs) {
   if (codePoint == 0 || codePoint >= glyphs.byCodePoint.size()) {
@@ -96,7 +98,8 @@ const HexGlyph* GlyphOf(char32_t codePoint, const UnifontGlyphs& glyphs) {
 void AppendCell(const HexGlyph* glyph, std::vector<std::uint8_t>& out) {
   for (int row = 0; row < kFontCellSize; ++row) {
     for (int column = 0; column < kFontCellSize; ++column) {
-      const bool set = glyph != nullptr && ((glyph->rows[static_cast<std::size_t>(row)] << column) & 0x8000) != 0;
+      const bool set = glyph != nullptr &&
+                       ((glyph->rows[static_cast<std::size_t>(row)] << column) & 0x8000) != 0;
       out.push_back(set ? 255 : 0);
     }
   }
@@ -114,7 +117,8 @@ FontDescription CellFont(int glyphCount) {
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(file);
 }
 
@@ -150,7 +154,8 @@ std::vector<std::uint16_t> Big5CodesOfText(std::string_view big5Text) {
   for (std::size_t i = 0; i < big5Text.size(); ++i) {
     const auto lead = static_cast<unsigned char>(big5Text[i]);
     if (lead >= 0x80 && i + 1 < big5Text.size()) {
-      codes.push_back(static_cast<std::uint16_t>(lead << 8 | static_cast<unsigned char>(big5Text[++i])));
+      codes.push_back(
+          static_cast<std::uint16_t>(lead << 8 | static_cast<unsigned char>(big5Text[++i])));
     }
   }
   std::sort(codes.begin(), codes.end());
