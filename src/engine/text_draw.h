@@ -1,8 +1,8 @@
 #pragma once
 // Drawing laid-out text into locked pixels. Glyph pixels land in columns 0-798
 // and rows 0-598 of the screen; the row-blended forms also reach column 799
-// inside the target's width. Colours are 0x00BBGGRR until a "-c" code changes
-// them.
+// inside the target's width. The colour is 0x00BBGGRR; "-c" codes change it
+// mid-text.
 #include <cstdint>
 
 #include "engine/pixel_target.h"
