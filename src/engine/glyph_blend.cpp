@@ -1,0 +1,54 @@
+#include "engine/glyph_blend.h"
+
+namespace {
+
+struct Channels {
+  unsigned red, green, blue;
+};
+
+Channels Unpack(std::uint16_t pixel, bool is565) {
+  if (is565) {
+    return {static_cast<unsigned>(pixel >> 11), static_cast<unsigned>((pixel & 0x07E0) >> 5),
+            static_cast<unsigned>(pixel & 0x001F)};
+  }
+  return {static_cast<unsigned>((pixel & 0x7C00) >> 10),
+          static_cast<unsigned>((pixel & 0x03E0) >> 5), static_cast<unsigned>(pixel & 0x001F)};
+}
+
+std::uint16_t Pack(Channels c, bool is565) {
+  return static_cast<std::uint16_t>((c.red << (is565 ? 11 : 10)) | (c.green << 5) | c.blue);
+}
+
+unsigned Mix(unsigned colour, unsigned pixel, unsigned weight) {
+  return (colour * weight + pixel * (255 - weight)) >> 8;
+}
+
+}  // namespace
+
+std::uint16_t PackTextColour(std::uint32_t colour, bool is565) {
+  const unsigned r = colour & 0xFF;
+  const unsigned g = (colour >> 8) & 0xFF;
+  const unsigned b = (colour >> 16) & 0xFF;
+  if (is565) {
+    return static_cast<std::uint16_t>(((r << 8) & 0xF800) | ((g << 3) & 0x07E0) | (b >> 3));
+  }
+  return static_cast<std::uint16_t>(((r << 7) & 0x7C00) | ((g << 2) & 0x03E0) | (b >> 3));
+}
+
+std::uint16_t BlendGlyphPixel(std::uint16_t pixel, std::uint16_t colour, std::uint8_t weight,
+                              bool is565) {
+  const Channels p = Unpack(pixel, is565);
+  const Channels c = Unpack(colour, is565);
+  return Pack(
+      {Mix(c.red, p.red, weight), Mix(c.green, p.green, weight), Mix(c.blue, p.blue, weight)},
+      is565);
+}
+
+void BlendGlyphSpan(std::uint16_t* pixels, std::uint16_t colour, const std::uint8_t* weights,
+                    int count, bool is565) {
+  for (int i = 0; i < count; ++i) {
+    if (weights[i] != 0) {
+      pixels[i] = BlendGlyphPixel(pixels[i], colour, weights[i], is565);
+    }
+  }
+}
