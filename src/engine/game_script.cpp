@@ -11,7 +11,9 @@ std::array<GameScript, kGameScriptCount> g_GameScript;
 
 namespace {
 
-bool IsScriptNumber(std::int32_t number) { return number >= 0 && number < kGameScriptCount; }
+bool IsScriptNumber(std::int32_t number) {
+  return number >= 0 && number < kGameScriptCount;
+}
 
 }  // namespace
 

@@ -75,7 +75,6 @@ static_assert(offsetof(ToolFunctionRecord, menuPicture) == 40);
 static_assert(offsetof(ToolFunctionRecord, menuScript) == 44);
 
 inline constexpr int kFightGroupCount = 10;
-inline constexpr int kMonsterGroupSlotCount = 6;  // one per formation slot
 
 // An encounter zone.
 struct FightRecord {
@@ -102,6 +101,8 @@ static_assert(sizeof(MonsterGroupSlot) == 12);
 static_assert(offsetof(MonsterGroupSlot, person) == 0);
 static_assert(offsetof(MonsterGroupSlot, levelSpread) == 4);
 static_assert(offsetof(MonsterGroupSlot, maxLevel) == 8);
+
+inline constexpr int kMonsterGroupSlotCount = 6;
 
 // Stored at row group number - 1: read it through FindMonsterGroup.
 struct MonsterGroupRecord {

@@ -61,7 +61,9 @@ const MonsterGroupRecord* FindMonsterGroup(std::int32_t group) {
   return group < 1 ? nullptr : Row(g_MonsterGroup, group - 1);
 }
 
-const AniSetRecord* FindAniSet(std::int32_t row) { return Row(g_AniTable, row); }
+const AniSetRecord* FindAniSet(std::int32_t row) {
+  return Row(g_AniTable, row);
+}
 
 const ToolFunctionRecord* FindToolFunction(std::int32_t row) {
   return Row(g_ToolFunctionTable, row);

@@ -26,8 +26,7 @@ bool ReadTableFile(std::string_view txtName, std::vector<std::uint8_t>& bytes);
 // should; the records it does hold are copied either way.
 bool LoadCountedRecords(std::string_view txtName, std::span<std::byte> table,
                         std::size_t recordSize);
-bool LoadBlockRecords(std::string_view txtName, std::span<std::byte> table,
-                      std::size_t recordSize);
+bool LoadBlockRecords(std::string_view txtName, std::span<std::byte> table, std::size_t recordSize);
 
 template <typename Record, std::size_t N>
 bool LoadCountedTable(std::string_view txtName, std::array<Record, N>& table) {

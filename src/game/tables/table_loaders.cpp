@@ -10,25 +10,41 @@ static_assert(sizeof(g_EventTable) == 8000);
 static_assert(sizeof(g_LevelUpTable) == 800);
 static_assert(sizeof(g_LevelUpData) == 16000);
 
-bool LoadSceneTable(std::string_view txtName) { return LoadCountedTable(txtName, g_SceneTable); }
+bool LoadSceneTable(std::string_view txtName) {
+  return LoadCountedTable(txtName, g_SceneTable);
+}
 
-bool LoadWaveTable(std::string_view txtName) { return LoadBlockTable(txtName, g_WaveTable); }
+bool LoadWaveTable(std::string_view txtName) {
+  return LoadBlockTable(txtName, g_WaveTable);
+}
 
-bool LoadMagicTable(std::string_view txtName) { return LoadCountedTable(txtName, g_MagicTable); }
+bool LoadMagicTable(std::string_view txtName) {
+  return LoadCountedTable(txtName, g_MagicTable);
+}
 
-bool LoadShopTable(std::string_view txtName) { return LoadCountedTable(txtName, g_ShopTable); }
+bool LoadShopTable(std::string_view txtName) {
+  return LoadCountedTable(txtName, g_ShopTable);
+}
 
-bool LoadToolTable(std::string_view txtName) { return LoadCountedTable(txtName, g_ToolTable); }
+bool LoadToolTable(std::string_view txtName) {
+  return LoadCountedTable(txtName, g_ToolTable);
+}
 
 bool LoadEventObjectTable(std::string_view txtName) {
   return LoadCountedTable(txtName, g_EventObjectTable);
 }
 
-bool LoadAniTable(std::string_view txtName) { return LoadBlockTable(txtName, g_AniTable); }
+bool LoadAniTable(std::string_view txtName) {
+  return LoadBlockTable(txtName, g_AniTable);
+}
 
-bool LoadNpcTable(std::string_view txtName) { return LoadCountedTable(txtName, g_NPCTable); }
+bool LoadNpcTable(std::string_view txtName) {
+  return LoadCountedTable(txtName, g_NPCTable);
+}
 
-bool LoadFightTable(std::string_view txtName) { return LoadCountedTable(txtName, g_FightTable); }
+bool LoadFightTable(std::string_view txtName) {
+  return LoadCountedTable(txtName, g_FightTable);
+}
 
 bool LoadMonsterGroup(std::string_view txtName) {
   return LoadCountedTable(txtName, g_MonsterGroup);
@@ -43,16 +59,22 @@ bool LoadToolFunctionTable(std::string_view txtName) {
   return LoadCountedTable(txtName, g_ToolFunctionTable);
 }
 
-bool LoadLevelUpTable(std::string_view txtName) { return LoadBlockTable(txtName, g_LevelUpTable); }
+bool LoadLevelUpTable(std::string_view txtName) {
+  return LoadBlockTable(txtName, g_LevelUpTable);
+}
 
 bool LoadLevelUpData(std::string_view txtName) {
   return LoadBlockRecords(txtName, std::as_writable_bytes(std::span(g_LevelUpData)),
                           sizeof(LevelUpGainRecord));
 }
 
-bool LoadPeopleTable(std::string_view txtName) { return LoadCountedTable(txtName, g_People); }
+bool LoadPeopleTable(std::string_view txtName) {
+  return LoadCountedTable(txtName, g_People);
+}
 
-bool LoadVigorTable(std::string_view txtName) { return LoadCountedTable(txtName, g_VigorTable); }
+bool LoadVigorTable(std::string_view txtName) {
+  return LoadCountedTable(txtName, g_VigorTable);
+}
 
 bool LoadGameTables() {
   LoadSceneTable("_Debug\\SceneTable.txt");

@@ -60,7 +60,7 @@ static_assert(offsetof(EventObjectRecord, reachHalfH) == 32);
 inline constexpr int kNpcHourScriptCount = 24;
 
 struct NpcRecord {
-  std::int32_t aniSet;                     // row of g_AniTable
+  std::int32_t aniSet;                            // row of g_AniTable
   std::int32_t hourScripts[kNpcHourScriptCount];  // event script to run at each hour of the clock
 };
 static_assert(sizeof(NpcRecord) == 100);

@@ -74,7 +74,9 @@ bool LoadEveryTable() {
   return std::ranges::all_of(results, [](bool loaded) { return loaded; });
 }
 
-TEST_F(DemoTablesTest, EveryTableFileIsWholeAndLoads) { EXPECT_TRUE(LoadEveryTable()); }
+TEST_F(DemoTablesTest, EveryTableFileIsWholeAndLoads) {
+  EXPECT_TRUE(LoadEveryTable());
+}
 
 TEST_F(DemoTablesTest, LoadGameTablesReadsThemAll) {
   EXPECT_TRUE(LoadGameTables());

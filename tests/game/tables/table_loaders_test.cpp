@@ -1,13 +1,14 @@
 // Every table through its data-kit writer and its loader, and the files a
 // loader must survive: missing, cut short, with counts that lie.
+#include "game/tables/table_loaders.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "datakit/tables/table_writer.h"
-#include "game/tables/table_loaders.h"
-#include "platform/file.h"
 #include "game/tables/tables_fixture.h"
+#include "platform/file.h"
 
 namespace {
 
@@ -48,38 +49,38 @@ constexpr char kPeopleTxt[] = "_Debug\\People.txt", kPeopleName[] = "People";
 constexpr char kVigorTxt[] = "_Debug\\VigorTable.txt", kVigorName[] = "VigorTable";
 
 struct SceneCase : TableCase<SceneRecord, g_SceneTable, datakit::WriteSceneTable, LoadSceneTable,
-                            kSceneTxt, kSceneName, true> {};
+                             kSceneTxt, kSceneName, true> {};
 struct WaveCase : TableCase<WaveRecord, g_WaveTable, datakit::WriteWaveTable, LoadWaveTable,
-                           kWaveTxt, kWaveName, false> {};
+                            kWaveTxt, kWaveName, false> {};
 struct MagicCase : TableCase<MagicRecord, g_MagicTable, datakit::WriteMagicTable, LoadMagicTable,
-                            kMagicTxt, kMagicName, true> {};
+                             kMagicTxt, kMagicName, true> {};
 struct ShopCase : TableCase<ShopRecord, g_ShopTable, datakit::WriteShopTable, LoadShopTable,
-                           kShopTxt, kShopName, true> {};
+                            kShopTxt, kShopName, true> {};
 struct ToolCase : TableCase<ItemRecord, g_ToolTable, datakit::WriteToolTable, LoadToolTable,
-                           kToolTxt, kToolName, true> {};
+                            kToolTxt, kToolName, true> {};
 struct ObjectCase : TableCase<EventObjectRecord, g_EventObjectTable, datakit::WriteEventObjectTable,
-                             LoadEventObjectTable, kObjectTxt, kObjectName, true> {};
+                              LoadEventObjectTable, kObjectTxt, kObjectName, true> {};
 struct AniCase : TableCase<AniSetRecord, g_AniTable, datakit::WriteAniTable, LoadAniTable, kAniTxt,
-                          kAniName, false> {};
+                           kAniName, false> {};
 struct NpcCase : TableCase<NpcRecord, g_NPCTable, datakit::WriteNpcTable, LoadNpcTable, kNpcTxt,
-                          kNpcName, true> {};
+                           kNpcName, true> {};
 struct FightCase : TableCase<FightRecord, g_FightTable, datakit::WriteFightTable, LoadFightTable,
-                            kFightTxt, kFightName, true> {};
+                             kFightTxt, kFightName, true> {};
 struct GroupCase : TableCase<MonsterGroupRecord, g_MonsterGroup, datakit::WriteMonsterGroup,
-                            LoadMonsterGroup, kGroupTxt, kGroupName, true> {};
+                             LoadMonsterGroup, kGroupTxt, kGroupName, true> {};
 struct JournalCase : TableCase<JournalEntry, g_EventTable, datakit::WriteEventTable, LoadEventTable,
-                              kJournalTxt, kJournalName, false> {};
-struct EffectCase : TableCase<ToolFunctionRecord, g_ToolFunctionTable,
-                             datakit::WriteToolFunctionTable, LoadToolFunctionTable, kEffectTxt,
-                             kEffectName, true> {};
+                               kJournalTxt, kJournalName, false> {};
+struct EffectCase
+    : TableCase<ToolFunctionRecord, g_ToolFunctionTable, datakit::WriteToolFunctionTable,
+                LoadToolFunctionTable, kEffectTxt, kEffectName, true> {};
 struct LevelCase : TableCase<std::int32_t, g_LevelUpTable, datakit::WriteLevelUpTable,
-                            LoadLevelUpTable, kLevelTxt, kLevelName, false> {};
+                             LoadLevelUpTable, kLevelTxt, kLevelName, false> {};
 struct GainCase : TableCase<LevelUpGainRecord, g_LevelUpData, datakit::WriteLevelUpData,
-                           LoadLevelUpData, kGainTxt, kGainName, false> {};
-struct PeopleCase : TableCase<CharacterRecord, g_People, datakit::WritePeopleTable,
-                             LoadPeopleTable, kPeopleTxt, kPeopleName, true> {};
+                            LoadLevelUpData, kGainTxt, kGainName, false> {};
+struct PeopleCase : TableCase<CharacterRecord, g_People, datakit::WritePeopleTable, LoadPeopleTable,
+                              kPeopleTxt, kPeopleName, true> {};
 struct VigorCase : TableCase<VigorRecord, g_VigorTable, datakit::WriteVigorTable, LoadVigorTable,
-                            kVigorTxt, kVigorName, true> {};
+                             kVigorTxt, kVigorName, true> {};
 
 using AllTables = testing::Types<SceneCase, WaveCase, MagicCase, ShopCase, ToolCase, ObjectCase,
                                  AniCase, NpcCase, FightCase, GroupCase, JournalCase, EffectCase,
@@ -129,9 +130,8 @@ TYPED_TEST(EveryTable, FileCutInsideARecordKeepsTheWholeRecordsBeforeIt) {
   using Case = TypeParam;
   using Record = typename Case::Record;
   const auto records = PatternRecords<Record>(3);
-  std::vector<std::uint8_t> bytes = Case::kIsCounted
-                                        ? datakit::CountedTableBytes<Record>(records)
-                                        : datakit::BlockTableBytes<Record>(records, 3);
+  std::vector<std::uint8_t> bytes = Case::kIsCounted ? datakit::CountedTableBytes<Record>(records)
+                                                     : datakit::BlockTableBytes<Record>(records, 3);
   bytes.resize(bytes.size() - sizeof(Record) / 2);
   ASSERT_TRUE(Case::WriteRaw(bytes));
 
@@ -170,8 +170,8 @@ TYPED_TEST(CountedTable, CountLargerThanTheFileLoadsWhatIsThere) {
   using Case = TypeParam;
   using Record = typename Case::Record;
   const auto records = PatternRecords<Record>(1);
-  ASSERT_TRUE(Case::WriteRaw(datakit::CountedTableBytes<Record>(
-                                          records, std::numeric_limits<std::int32_t>::max())));
+  ASSERT_TRUE(Case::WriteRaw(
+      datakit::CountedTableBytes<Record>(records, std::numeric_limits<std::int32_t>::max())));
 
   EXPECT_FALSE(Case::Load());
 

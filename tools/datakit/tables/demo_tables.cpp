@@ -183,8 +183,8 @@ std::vector<ToolFunctionRecord> Effects() {
   return {heal, strike};
 }
 
-MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc,
-                  std::int32_t effect, std::int32_t script) {
+MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc, std::int32_t effect,
+                  std::int32_t script) {
   MagicRecord magic{};
   magic.nameTextId = name;
   magic.captionTextId = caption;
@@ -202,14 +202,14 @@ MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc,
 }
 
 std::vector<MagicRecord> Magics() {
-  MagicRecord heal = Magic(kTextHealName, kTextHealCaption, kTextHealDesc, kEffectHeal,
-                           kScriptHealEffect);
+  MagicRecord heal =
+      Magic(kTextHealName, kTextHealCaption, kTextHealDesc, kEffectHeal, kScriptHealEffect);
   heal.mpCost = 5;
   heal.side = 1;
   heal.requiredLevel = 1;
   heal.menuUsable = 1;
-  MagicRecord flame = Magic(kTextFlameName, kTextFlameCaption, kTextFlameDesc, kEffectStrike,
-                            kScriptStrike);
+  MagicRecord flame =
+      Magic(kTextFlameName, kTextFlameCaption, kTextFlameDesc, kEffectStrike, kScriptStrike);
   flame.mpCost = 8;
   flame.side = 2;
   flame.requiredLevel = 2;
@@ -363,9 +363,13 @@ std::vector<JournalEntry> Journal() {
 }
 
 // The experience a character of `level` needs to reach the next level.
-constexpr std::int32_t LevelThreshold(std::int32_t level) { return 10 * level * (level + 1); }
+constexpr std::int32_t LevelThreshold(std::int32_t level) {
+  return 10 * level * (level + 1);
+}
 
-constexpr std::int32_t MaxVigor(std::int32_t level) { return 100 + 5 * (level - 1); }
+constexpr std::int32_t MaxVigor(std::int32_t level) {
+  return 100 + 5 * (level - 1);
+}
 
 std::vector<std::int32_t> LevelThresholds() {
   std::vector<std::int32_t> thresholds;
@@ -394,8 +398,8 @@ std::vector<VigorRecord> Vigor() {
   return rows;
 }
 
-CharacterRecord Person(std::int32_t id, std::int32_t name1, std::int32_t name2,
-                       std::int32_t aniSet, std::int32_t maxHp, std::int32_t stat) {
+CharacterRecord Person(std::int32_t id, std::int32_t name1, std::int32_t name2, std::int32_t aniSet,
+                       std::int32_t maxHp, std::int32_t stat) {
   CharacterRecord person{};
   person.id = id;
   person.namePart1TextId = name1;
@@ -464,7 +468,9 @@ std::vector<CharacterRecord> People() {
 
 }  // namespace
 
-std::span<const DemoText> DemoTableTexts() { return kTexts; }
+std::span<const DemoText> DemoTableTexts() {
+  return kTexts;
+}
 
 void WriteDemoTables(const std::string& outDir) {
   plat::MakeFolder(outDir);

@@ -67,8 +67,7 @@ bool WriteWaveTable(std::string_view gameFolder, std::span<const WaveRecord> rec
 bool WriteMagicTable(std::string_view gameFolder, std::span<const MagicRecord> records);
 bool WriteShopTable(std::string_view gameFolder, std::span<const ShopRecord> records);
 bool WriteToolTable(std::string_view gameFolder, std::span<const ItemRecord> records);
-bool WriteEventObjectTable(std::string_view gameFolder,
-                           std::span<const EventObjectRecord> records);
+bool WriteEventObjectTable(std::string_view gameFolder, std::span<const EventObjectRecord> records);
 bool WriteAniTable(std::string_view gameFolder, std::span<const AniSetRecord> records);
 bool WriteNpcTable(std::string_view gameFolder, std::span<const NpcRecord> records);
 bool WriteFightTable(std::string_view gameFolder, std::span<const FightRecord> records);
