@@ -1,0 +1,56 @@
+#include "engine/game_script.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+// The words are copied as stored, little-endian.
+static_assert(std::endian::native == std::endian::little);
+
+std::array<GameScript, kGameScriptCount> g_GameScript;
+
+namespace {
+
+bool IsScriptNumber(std::int32_t number) {
+  return number >= 0 && number < kGameScriptCount;
+}
+
+}  // namespace
+
+const GameScript* GameScript_Get(std::int32_t number) {
+  if (!IsScriptNumber(number) || g_GameScript[number].words == nullptr) {
+    return nullptr;
+  }
+  return &g_GameScript[number];
+}
+
+std::int32_t GameScript_Word(const GameScript* script, std::int32_t index) {
+  if (script == nullptr || index < 0 || index >= script->wordCount) {
+    return 0;
+  }
+  return script->words[index];
+}
+
+bool GameScript_Set(std::int32_t number, std::span<const std::uint8_t> bytes) {
+  if (!IsScriptNumber(number) ||
+      bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    return false;
+  }
+  GameScript& script = g_GameScript[number];
+  script = GameScript{};
+  if (bytes.empty()) {
+    return true;
+  }
+  const std::size_t wordCount = (bytes.size() + 3) / 4;
+  script.words = std::make_unique<std::int32_t[]>(wordCount);  // zeroed: the padding
+  std::memcpy(script.words.get(), bytes.data(), bytes.size());
+  script.byteLength = static_cast<std::int32_t>(bytes.size());
+  script.wordCount = static_cast<std::int32_t>(wordCount);
+  return true;
+}
+
+void FreeGameScripts() {
+  for (GameScript& script : g_GameScript) {
+    script = GameScript{};
+  }
+}

@@ -1,0 +1,42 @@
+// GameScript.dat: kGameScriptCount int32 lengths in BYTES, then the bytes of
+// every script whose length is above 0, in number order.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/byte_reader.h"
+#include "engine/game_script.h"
+#include "game/tables/table_file.h"
+#include "game/tables/table_loaders.h"
+
+namespace {
+
+constexpr std::size_t kLengthBlockSize = kGameScriptCount * sizeof(std::int32_t);
+
+}  // namespace
+
+bool LoadGameScript(std::string_view txtName) {
+  FreeGameScripts();
+  std::vector<std::uint8_t> bytes;
+  if (!ReadTableFile(txtName, bytes) || bytes.size() < kLengthBlockSize) {
+    return false;
+  }
+  const std::span<const std::uint8_t> file(bytes);
+  ByteReader lengths(file.first(kLengthBlockSize));
+  std::size_t next = kLengthBlockSize;
+  for (std::int32_t number = 0; number < kGameScriptCount; ++number) {
+    std::int32_t length = 0;
+    lengths.ReadI32(length);
+    if (length <= 0) {
+      continue;
+    }
+    const auto size = static_cast<std::size_t>(length);
+    if (size > file.size() - next) {
+      return false;  // a truncated file: this script and the later ones stay empty
+    }
+    GameScript_Set(number, file.subspan(next, size));
+    next += size;
+  }
+  return true;
+}

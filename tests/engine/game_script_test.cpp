@@ -1,0 +1,54 @@
+#include "engine/game_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+class GameScriptTest : public testing::Test {
+ protected:
+  void TearDown() override { FreeGameScripts(); }
+};
+
+TEST_F(GameScriptTest, WordsReadAsStoredAndZeroPastTheEnd) {
+  const std::uint8_t bytes[] = {0x04, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x10};
+  ASSERT_TRUE(GameScript_Set(7, bytes));
+
+  const GameScript* script = GameScript_Get(7);
+  ASSERT_NE(script, nullptr);
+  EXPECT_EQ(script->byteLength, 9);
+  EXPECT_EQ(script->wordCount, 3);
+  EXPECT_EQ(GameScript_Word(script, 0), 4);
+  EXPECT_EQ(GameScript_Word(script, 1), -1);
+  EXPECT_EQ(GameScript_Word(script, 2), 0x10);  // the missing three bytes read as zero
+  EXPECT_EQ(GameScript_Word(script, 3), 0);
+  EXPECT_EQ(GameScript_Word(script, -1), 0);
+  EXPECT_EQ(GameScript_Word(nullptr, 0), 0);
+}
+
+TEST_F(GameScriptTest, NumbersOutsideTheTableAreEmptyAndCannotBeSet) {
+  const std::uint8_t bytes[] = {1, 0, 0, 0};
+  for (std::int32_t number : {-1, kGameScriptCount, INT32_MIN}) {
+    EXPECT_FALSE(GameScript_Set(number, bytes)) << number;
+    EXPECT_EQ(GameScript_Get(number), nullptr) << number;
+  }
+  EXPECT_TRUE(GameScript_Set(kGameScriptCount - 1, bytes));
+  EXPECT_NE(GameScript_Get(kGameScriptCount - 1), nullptr);
+}
+
+TEST_F(GameScriptTest, EmptyBytesAndFreeingLeaveNoScript) {
+  const std::uint8_t bytes[] = {1, 0, 0, 0};
+  ASSERT_TRUE(GameScript_Set(1, bytes));
+  ASSERT_TRUE(GameScript_Set(2, bytes));
+
+  EXPECT_TRUE(GameScript_Set(1, {}));
+  EXPECT_EQ(GameScript_Get(1), nullptr);
+
+  FreeGameScripts();
+  EXPECT_EQ(GameScript_Get(2), nullptr);
+  EXPECT_EQ(g_GameScript[2].words, nullptr);
+  EXPECT_EQ(g_GameScript[2].byteLength, 0);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The demo world's tables load through LoadGameTables, and every row one of
+// them names in another exists.
+#include "datakit/tables/demo_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/game_script.h"
+#include "game/tables/table_loaders.h"
+#include "game/tables/tables_fixture.h"
+#include "platform/file.h"
+
+namespace {
+
+class DemoTablesTest : public GameTablesTest {
+ protected:
+  void SetUp() override {
+    GameTablesTest::SetUp();
+    datakit::WriteDemoTables(".");
+  }
+
+  // The demo's used rows: every row that is not all zero.
+  template <typename Record, std::size_t N>
+  static std::vector<const Record*> UsedRows(const std::array<Record, N>& table) {
+    std::vector<const Record*> rows;
+    for (const Record& record : table) {
+      if (!AllZero(std::as_bytes(std::span(&record, 1)))) {
+        rows.push_back(&record);
+      }
+    }
+    return rows;
+  }
+
+  static void ExpectText(std::int32_t id) {
+    static const std::set<std::int32_t> known = [] {
+      std::set<std::int32_t> ids;
+      for (const datakit::DemoText& text : datakit::DemoTableTexts()) {
+        ids.insert(text.id);
+      }
+      return ids;
+    }();
+    EXPECT_TRUE(known.contains(id)) << "text " << id << " is not among the demo texts";
+  }
+
+  static void ExpectItem(std::int32_t item) {
+    ASSERT_GE(item, 0);
+    ASSERT_LT(item, kToolTableCapacity);
+    EXPECT_EQ(g_ToolTable[item].id, item);
+    ExpectText(g_ToolTable[item].nameTextId);
+  }
+};
+
+bool LoadEveryTable() {
+  const bool results[] = {
+      LoadSceneTable("_Debug\\SceneTable.txt"),
+      LoadWaveTable("_Debug\\WaveTable.txt"),
+      LoadMagicTable("_Debug\\MagicTable.txt"),
+      LoadShopTable("_Debug\\ShopTable.txt"),
+      LoadToolTable("_Debug\\ToolTable.txt"),
+      LoadEventObjectTable("_Debug\\item.txt"),
+      LoadAniTable("_Debug\\anitable.txt"),
+      LoadGameScript("_Debug\\GameScript.txt"),
+      LoadNpcTable("_Debug\\NPCTable.txt"),
+      LoadFightTable("_Debug\\FightTable.txt"),
+      LoadMonsterGroup("_Debug\\MonsterGroup.txt"),
+      LoadEventTable("_Debug\\eventtable.txt"),
+      LoadToolFunctionTable("_Debug\\ToolFunctionTable.txt"),
+      LoadLevelUpTable("_Debug\\LevelUpTable.txt"),
+      LoadLevelUpData("_Debug\\LevelUpData.txt"),
+      LoadPeopleTable("_Debug\\People.txt"),
+      LoadVigorTable("_Debug\\VigorTable.txt"),
+  };
+  return std::ranges::all_of(results, [](bool loaded) { return loaded; });
+}
+
+TEST_F(DemoTablesTest, EveryTableFileIsWholeAndLoads) {
+  EXPECT_TRUE(LoadEveryTable());
+}
+
+TEST_F(DemoTablesTest, LoadGameTablesReadsThemAll) {
+  EXPECT_TRUE(LoadGameTables());
+
+  EXPECT_NE(g_SceneTable[0].nameTextId, 0);
+  EXPECT_NE(g_People[0].id, 0);
+  EXPECT_NE(GameScript_Get(3), nullptr);
+  EXPECT_GT(g_LevelUpTable[98], g_LevelUpTable[0]);
+}
+
+TEST_F(DemoTablesTest, EveryRowNamedByAnotherExists) {
+  ASSERT_TRUE(LoadEveryTable());
+
+  for (const SceneRecord* scene : UsedRows(g_SceneTable)) {
+    ExpectText(scene->nameTextId);
+    ExpectText(scene->mapTextId);
+    ExpectText(scene->scriptTextId);
+  }
+  for (const ToolFunctionRecord* effect : UsedRows(g_ToolFunctionTable)) {
+    ExpectText(effect->effectPicture);
+    EXPECT_NE(GameScript_Get(effect->effectScript), nullptr);
+  }
+  for (const MagicRecord* magic : UsedRows(g_MagicTable)) {
+    ExpectText(magic->nameTextId);
+    ExpectText(magic->effectPicture);
+    EXPECT_NE(FindToolFunction(magic->effect), nullptr);
+    for (const auto& row : magic->aniScripts) {
+      for (std::int32_t script : row) {
+        EXPECT_NE(GameScript_Get(script), nullptr);
+      }
+    }
+  }
+  for (const ItemRecord* item : UsedRows(g_ToolTable)) {
+    ExpectText(item->nameTextId);
+    ExpectText(item->descTextId);
+    EXPECT_TRUE(item->effect == -1 || FindToolFunction(item->effect) != nullptr);
+  }
+  for (const ShopRecord* shop : UsedRows(g_ShopTable)) {
+    for (std::int32_t item : shop->items) {
+      if (item >= 0) {
+        ExpectItem(item);
+      }
+    }
+  }
+  for (const AniSetRecord* set : UsedRows(g_AniTable)) {
+    for (const AniActionEntry& action : set->actions) {
+      ExpectText(action.picture);
+    }
+  }
+  for (const NpcRecord* npc : UsedRows(g_NPCTable)) {
+    EXPECT_NE(FindAniSet(npc->aniSet)->actions[14].picture, 0);
+  }
+  for (const FightRecord* fight : UsedRows(g_FightTable)) {
+    ExpectText(fight->backgroundTextId);
+    ExpectText(fight->musicTextId);
+    ExpectText(fight->scriptTextId);
+    for (std::int32_t group = 0; group < kFightGroupCount && fight->groups[group] >= 0; ++group) {
+      const MonsterGroupRecord* monsters = FindMonsterGroup(fight->groups[group]);
+      ASSERT_NE(monsters, nullptr);
+      int filled = 0;
+      for (const MonsterGroupSlot& slot : monsters->slots) {
+        if (slot.person >= 0) {
+          ++filled;
+          ASSERT_LT(slot.person, kPeopleCapacity);
+          EXPECT_EQ(g_People[slot.person].side, 1);
+        }
+      }
+      EXPECT_GT(filled, 0);
+    }
+  }
+  for (const JournalEntry* entry : UsedRows(g_EventTable)) {
+    ExpectText(entry->textId);
+  }
+  for (const CharacterRecord* person : UsedRows(g_People)) {
+    ExpectText(person->namePart1TextId);
+    ExpectText(person->namePart2TextId);
+    EXPECT_NE(FindAniSet(person->fieldAnimSet)->actions[14].picture, 0);
+    EXPECT_NE(FindAniSet(person->otherAnimSet)->actions[14].picture, 0);
+    EXPECT_NE(FindLevelUpGain(person->growthClass, person->level), nullptr);
+    EXPECT_EQ(person->nextLevelExp, g_LevelUpTable[person->level - 1]);
+    EXPECT_EQ(person->vigor, g_VigorTable[person->level - 1].maxVigor);
+    for (std::int32_t item : person->startItems) {
+      if (item >= 0) {
+        ExpectItem(item);
+      }
+    }
+    for (std::int32_t magic : person->magics) {
+      if (magic >= 0) {
+        ExpectText(g_MagicTable[magic].nameTextId);
+      }
+    }
+  }
+  for (std::int32_t level = 1; level <= 99; ++level) {
+    EXPECT_GT(g_VigorTable[level - 1].maxVigor, 0) << level;
+  }
+}
+
+TEST(DemoTables, AreWrittenUnderTheGivenFolder) {
+  ASSERT_TRUE(plat::MakeFolder("build"));
+  datakit::WriteDemoTables("build/demo");
+  EXPECT_TRUE(plat::FileExists("build\\demo\\_Debug\\People.dat"));
+}
+
+}  // namespace

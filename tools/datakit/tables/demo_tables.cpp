@@ -1,0 +1,496 @@
+#include "datakit/tables/demo_tables.h"
+
+#include <array>
+#include <vector>
+
+#include "datakit/tables/game_script_writer.h"
+#include "datakit/tables/table_writer.h"
+#include "game/tables/game_tables.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+// Text numbers of the demo tables.
+enum : std::int32_t {
+  kTextVillageName = 5000,
+  kTextVillageMap,
+  kTextVillageScript,
+  kTextHouseName,
+  kTextHouseMap,
+  kTextHouseScript,
+  kTextHerbName = 5010,
+  kTextHerbDesc,
+  kTextSwordName,
+  kTextSwordDesc,
+  kTextArmourName,
+  kTextArmourDesc,
+  kTextOreName,
+  kTextOreDesc,
+  kTextHealName = 5030,
+  kTextHealCaption,
+  kTextHealDesc,
+  kTextFlameName,
+  kTextFlameCaption,
+  kTextFlameDesc,
+  kTextHeroName1 = 5040,
+  kTextHeroName2,
+  kTextFriendName1,
+  kTextFriendName2,
+  kTextSlimeName1,
+  kTextSlimeName2,
+  kTextHeroPicture = 5060,
+  kTextFriendPicture,
+  kTextSlimePicture,
+  kTextEffectPicture,
+  kTextBattleBackground = 5070,
+  kTextBattleMusic,
+  kTextBattleScript,
+  kTextJournalStart = 5080,
+  kTextJournalOre,
+};
+
+constexpr std::array kTexts = {
+    DemoText{kTextVillageName, "Village"},
+    DemoText{kTextVillageMap, "village.map"},
+    DemoText{kTextVillageScript, "script\\village.scr"},
+    DemoText{kTextHouseName, "House"},
+    DemoText{kTextHouseMap, "house.map"},
+    DemoText{kTextHouseScript, "script\\house.scr"},
+    DemoText{kTextHerbName, "Herb"},
+    DemoText{kTextHerbDesc, "Restores 30 HP."},
+    DemoText{kTextSwordName, "Sword"},
+    DemoText{kTextSwordDesc, "Attack +5."},
+    DemoText{kTextArmourName, "Leather armour"},
+    DemoText{kTextArmourDesc, "Defence +4."},
+    DemoText{kTextOreName, "Iron ore"},
+    DemoText{kTextOreDesc, "A crafting material."},
+    DemoText{kTextHealName, "Heal"},
+    DemoText{kTextHealCaption, "Heal"},
+    DemoText{kTextHealDesc, "Restores 50 HP."},
+    DemoText{kTextFlameName, "Flame"},
+    DemoText{kTextFlameCaption, "Flame"},
+    DemoText{kTextFlameDesc, "Burns one enemy."},
+    DemoText{kTextHeroName1, "Ari"},
+    DemoText{kTextHeroName2, "n"},
+    DemoText{kTextFriendName1, "Bo"},
+    DemoText{kTextFriendName2, "ra"},
+    DemoText{kTextSlimeName1, "Sli"},
+    DemoText{kTextSlimeName2, "me"},
+    DemoText{kTextHeroPicture, "pic\\hero.pic"},
+    DemoText{kTextFriendPicture, "pic\\friend.pic"},
+    DemoText{kTextSlimePicture, "pic\\slime.pic"},
+    DemoText{kTextEffectPicture, "pic\\effect.pic"},
+    DemoText{kTextBattleBackground, "pic\\battle.pic"},
+    DemoText{kTextBattleMusic, "music\\battle.mp3"},
+    DemoText{kTextBattleScript, "script\\battle.scr"},
+    DemoText{kTextJournalStart, "Talk to the villagers."},
+    DemoText{kTextJournalOre, "Bring iron ore to the smith."},
+};
+
+// Animation-script opcodes the demo scripts use.
+enum : std::int32_t {
+  kOpWait = 0,
+  kOpEnd = 1,
+  kOpPlay = 4,
+  kOpLabel = 10,
+  kOpLoop = 11,
+  kOpJump = 12,
+  kOpMessage = 20,
+  kOpMove = 24,
+};
+
+// Animation-script numbers of the demo.
+enum : std::int32_t {
+  kScriptStandLoop = 1,
+  kScriptBattle = 3,  // fixed in the battle code
+  kScriptStrike = 10,
+  kScriptHealEffect = 11,
+  kScriptFirstStatusIcon = 1510,
+  kScriptLastStatusIcon = 1514,
+  kScriptFirstPopup = 20000,
+  kScriptLastPopup = 20009,
+};
+
+// Rows of the demo tables.
+enum : std::int32_t {
+  kEffectHeal = 0,
+  kEffectStrike = 1,
+  kMagicHeal = 0,
+  kMagicFlame = 1,
+  kItemHerb = 0,
+  kItemSword = 1,
+  kItemArmour = 2,
+  kItemOre = 3,
+  kAniSetHero = 0,
+  kAniSetFriend = 1,
+  kAniSetSlime = 2,
+  kPersonSlime = 2,
+};
+
+constexpr std::int32_t kNone = -1;
+constexpr std::int32_t kUserAnyone = 10;
+constexpr std::int32_t kItemUsable = 0x80000;
+constexpr std::int32_t kItemWeapon = 0x10000;
+constexpr std::int32_t kItemArmourType = 0x20000;
+constexpr std::int32_t kItemMaterial = 0x400000;
+constexpr std::int32_t kHighestLevel = 99;
+
+std::vector<SceneRecord> Scenes() {
+  SceneRecord village{};
+  village.nameTextId = kTextVillageName;
+  village.mapTextId = kTextVillageMap;
+  village.scriptTextId = kTextVillageScript;
+  village.startX = 20;
+  village.startY = 15;
+  village.outdoor = 1;
+  village.lit = 1;
+  SceneRecord house{};
+  house.nameTextId = kTextHouseName;
+  house.mapTextId = kTextHouseMap;
+  house.scriptTextId = kTextHouseScript;
+  house.startX = 10;
+  house.startY = 10;
+  return {village, house};
+}
+
+std::vector<WaveRecord> Waves() {
+  std::vector<WaveRecord> waves(3);
+  SetRecordText(waves[0].fileName, "wav\\hit.wav");
+  SetRecordText(waves[1].fileName, "wav\\heal.wav");
+  SetRecordText(waves[2].fileName, "wav\\coin.wav");
+  return waves;
+}
+
+std::vector<ToolFunctionRecord> Effects() {
+  ToolFunctionRecord heal{};
+  heal.kind = 11;     // stat boost
+  heal.subtype = 13;  // of HP
+  heal.chance = 100;
+  heal.value = 50;
+  heal.effectPicture = kTextEffectPicture;
+  heal.effectScript = kScriptHealEffect;
+  heal.menuPicture = kTextEffectPicture;
+  heal.menuScript = kScriptHealEffect;
+  ToolFunctionRecord strike{};
+  strike.kind = 12;  // damage only
+  strike.chance = 100;
+  strike.effectPicture = kTextEffectPicture;
+  strike.effectScript = kScriptStrike;
+  strike.menuPicture = kNone;
+  strike.menuScript = kNone;
+  return {heal, strike};
+}
+
+MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc, std::int32_t effect,
+                  std::int32_t script) {
+  MagicRecord magic{};
+  magic.nameTextId = name;
+  magic.captionTextId = caption;
+  magic.descTextId = desc;
+  magic.effect = effect;
+  magic.targetPattern = 1;
+  magic.effectPicture = kTextEffectPicture;
+  magic.hitCount = 1;
+  for (auto& row : magic.aniScripts) {
+    for (std::int32_t& entry : row) {
+      entry = script;
+    }
+  }
+  return magic;
+}
+
+std::vector<MagicRecord> Magics() {
+  MagicRecord heal =
+      Magic(kTextHealName, kTextHealCaption, kTextHealDesc, kEffectHeal, kScriptHealEffect);
+  heal.mpCost = 5;
+  heal.side = 1;
+  heal.requiredLevel = 1;
+  heal.menuUsable = 1;
+  MagicRecord flame =
+      Magic(kTextFlameName, kTextFlameCaption, kTextFlameDesc, kEffectStrike, kScriptStrike);
+  flame.mpCost = 8;
+  flame.side = 2;
+  flame.requiredLevel = 2;
+  return {heal, flame};
+}
+
+ItemRecord Item(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
+                std::int32_t price) {
+  ItemRecord item{};
+  item.id = id;
+  item.type = type;
+  item.nameTextId = name;
+  item.descTextId = desc;
+  item.price = price;
+  item.sellPrice = price / 2;
+  item.pictureFrame = id;
+  item.effect = kNone;
+  for (std::int32_t& user : item.allowedUsers) {
+    user = kUserAnyone;
+  }
+  return item;
+}
+
+std::vector<ItemRecord> Items() {
+  ItemRecord herb = Item(kItemHerb, kItemUsable, kTextHerbName, kTextHerbDesc, 10);
+  herb.targetKind = 1;
+  herb.scope = 1;
+  herb.usable = 1;
+  herb.effect = kEffectHeal;
+  herb.hpRestore = 30;
+  ItemRecord sword = Item(kItemSword, kItemWeapon, kTextSwordName, kTextSwordDesc, 100);
+  sword.equipSlot = 1;
+  sword.attackBonus = 5;
+  ItemRecord armour = Item(kItemArmour, kItemArmourType, kTextArmourName, kTextArmourDesc, 80);
+  armour.equipSlot = 2;
+  armour.defenceBonus = 4;
+  ItemRecord ore = Item(kItemOre, kItemMaterial, kTextOreName, kTextOreDesc, 20);
+  ore.forgeMaterial = 1;
+  ore.craftGrade = 1;
+  return {herb, sword, armour, ore};
+}
+
+std::vector<ShopRecord> Shops() {
+  ShopRecord shop{};
+  shop.priceRate = 100;
+  for (std::int32_t& item : shop.items) {
+    item = kNone;
+  }
+  shop.items[0] = kItemHerb;
+  shop.items[1] = kItemSword;
+  shop.items[2] = kItemArmour;
+  shop.items[3] = kItemOre;
+  return {shop};
+}
+
+std::vector<EventObjectRecord> EventObjects() {
+  EventObjectRecord chest{};
+  chest.frame = 0;
+  chest.script = 1;
+  chest.cursor = 3;
+  chest.clickHalfW = 1;
+  chest.clickHalfH = 1;
+  chest.reachHalfW = 2;
+  chest.reachHalfH = 2;
+  EventObjectRecord sign{};
+  sign.frame = kNone;  // drawn by the map itself
+  sign.script = 2;
+  sign.cursor = 4;
+  sign.reachHalfW = 1;
+  sign.reachHalfH = 1;
+  return {chest, sign};
+}
+
+AniSetRecord AniSet(std::int32_t picture) {
+  AniSetRecord set{};
+  for (AniActionEntry& action : set.actions) {
+    action.picture = picture;
+    action.framesPerDirection = 4;
+    action.directional = 1;
+    action.ticksPerFrame = 4;
+    action.script = kNone;
+  }
+  return set;
+}
+
+std::vector<AniSetRecord> AniSets() {
+  return {AniSet(kTextHeroPicture), AniSet(kTextFriendPicture), AniSet(kTextSlimePicture)};
+}
+
+GameScriptFile Scripts() {
+  GameScriptFile file;
+  const std::int32_t standLoop[] = {kOpLabel, 1, kOpPlay, 0, 0, 0, 4, 8, kOpJump};
+  const std::int32_t battle[] = {kOpPlay, 0, 0, 0, 4, 4, kOpEnd};
+  const std::int32_t strike[] = {kOpPlay, 0, 0, 0, 4, 2, kOpMessage, 2, kOpEnd};
+  const std::int32_t healEffect[] = {kOpPlay, 0, 0, 4, 4, 2, kOpMessage, 7, kOpEnd};
+  const std::int32_t popup[] = {kOpLabel, 10, kOpMove, 0, -2, kOpWait, 1, kOpLoop, kOpEnd};
+  file.SetWords(kScriptStandLoop, standLoop);
+  file.SetWords(kScriptBattle, battle);
+  file.SetWords(kScriptStrike, strike);
+  file.SetWords(kScriptHealEffect, healEffect);
+  for (std::int32_t number = kScriptFirstStatusIcon; number <= kScriptLastStatusIcon; ++number) {
+    file.SetWords(number, standLoop);
+  }
+  for (std::int32_t number = kScriptFirstPopup; number <= kScriptLastPopup; ++number) {
+    file.SetWords(number, popup);
+  }
+  return file;
+}
+
+std::vector<NpcRecord> Npcs() {
+  NpcRecord villager{};
+  villager.aniSet = kAniSetFriend;
+  for (std::int32_t& script : villager.hourScripts) {
+    script = 3;
+  }
+  return {villager};
+}
+
+std::vector<FightRecord> Fights() {
+  FightRecord field{};
+  for (std::int32_t& group : field.groups) {
+    group = kNone;
+  }
+  field.groups[0] = 1;
+  field.groups[1] = 2;
+  field.backgroundTextId = kTextBattleBackground;
+  field.musicTextId = kTextBattleMusic;
+  field.scriptTextId = kTextBattleScript;
+  return {field};
+}
+
+MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
+  MonsterGroupRecord group{};
+  for (MonsterGroupSlot& slot : group.slots) {
+    slot.person = kNone;
+  }
+  for (int slot : slimeSlots) {
+    group.slots[slot] = MonsterGroupSlot{kPersonSlime, 1, 5};
+  }
+  return group;
+}
+
+std::vector<MonsterGroupRecord> MonsterGroups() {
+  const int one[] = {0};
+  const int two[] = {0, 2};
+  return {MonsterGroup(one), MonsterGroup(two)};
+}
+
+std::vector<JournalEntry> Journal() {
+  return {JournalEntry{2000, kTextJournalStart}, JournalEntry{2001, kTextJournalOre}};
+}
+
+// The experience a character of `level` needs to reach the next level.
+constexpr std::int32_t LevelThreshold(std::int32_t level) {
+  return 10 * level * (level + 1);
+}
+
+constexpr std::int32_t MaxVigor(std::int32_t level) {
+  return 100 + 5 * (level - 1);
+}
+
+std::vector<std::int32_t> LevelThresholds() {
+  std::vector<std::int32_t> thresholds;
+  for (std::int32_t level = 1; level <= kHighestLevel; ++level) {
+    thresholds.push_back(LevelThreshold(level));
+  }
+  return thresholds;
+}
+
+std::vector<LevelUpGainRecord> LevelGains() {
+  std::vector<LevelUpGainRecord> rows;
+  for (std::int32_t growthClass = 0; growthClass < kGrowthClassCount; ++growthClass) {
+    for (std::int32_t level = 0; level < kLevelUpRowsPerClass; ++level) {
+      rows.push_back(LevelUpGainRecord{10 + 2 * growthClass, 4 + growthClass, 2, 2,
+                                       1 + growthClass % 2, 1, 1, 1});
+    }
+  }
+  return rows;
+}
+
+std::vector<VigorRecord> Vigor() {
+  std::vector<VigorRecord> rows;
+  for (std::int32_t level = 1; level <= kHighestLevel; ++level) {
+    rows.push_back(VigorRecord{MaxVigor(level), 2, 1});
+  }
+  return rows;
+}
+
+CharacterRecord Person(std::int32_t id, std::int32_t name1, std::int32_t name2, std::int32_t aniSet,
+                       std::int32_t maxHp, std::int32_t stat) {
+  CharacterRecord person{};
+  person.id = id;
+  person.namePart1TextId = name1;
+  person.namePart2TextId = name2;
+  person.level = 1;
+  person.maxHp = maxHp;
+  person.hp = maxHp;
+  person.maxMp = 30;
+  person.mp = 30;
+  person.baseAttack = stat;
+  person.baseDefence = stat;
+  person.baseMagic = stat;
+  person.baseSkill = stat;
+  person.baseSpeed = stat;
+  person.baseAgility = stat;
+  person.attack = stat;
+  person.defence = stat;
+  person.magic = stat;
+  person.skill = stat;
+  person.speed = stat;
+  person.agility = stat;
+  person.aiScriptTextId = kNone;
+  person.fieldAnimSet = aniSet;
+  person.otherAnimSet = aniSet;
+  person.specialSkill = kNone;
+  person.basicAttackMagic = kMagicFlame;
+  for (std::int32_t& item : person.startItems) {
+    item = kNone;
+  }
+  for (std::int32_t& item : person.dropItems) {
+    item = kNone;
+  }
+  for (std::int32_t& magic : person.magics) {
+    magic = kNone;
+  }
+  person.nextLevelExp = LevelThreshold(person.level);
+  person.vigor = MaxVigor(person.level);
+  return person;
+}
+
+std::vector<CharacterRecord> People() {
+  CharacterRecord hero = Person(1, kTextHeroName1, kTextHeroName2, kAniSetHero, 120, 10);
+  hero.userGroup = 1;
+  hero.skillTier = 2;  // base skill 10
+  hero.specialSkill = 0;
+  hero.startItems[0] = kItemSword;
+  hero.startItems[1] = kItemArmour;
+  hero.magics[0] = kMagicHeal;
+  hero.magics[1] = kMagicFlame;
+  CharacterRecord friendly = Person(2, kTextFriendName1, kTextFriendName2, kAniSetFriend, 100, 8);
+  friendly.growthClass = 1;
+  friendly.skillTier = 1;  // base skill 8
+  friendly.formationSlot = 1;
+  friendly.startItems[0] = kItemSword;
+  friendly.magics[0] = kMagicHeal;
+  CharacterRecord slime = Person(100, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
+  slime.growthClass = 2;
+  slime.side = 1;
+  slime.monsterKind = 1;
+  slime.expReward = 10;
+  slime.moneyReward = 5;
+  slime.dropItems[0] = kItemHerb;
+  slime.autoBattle = 1;
+  return {hero, friendly, slime};
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoTableTexts() {
+  return kTexts;
+}
+
+void WriteDemoTables(const std::string& outDir) {
+  plat::MakeFolder(outDir);
+  WriteSceneTable(outDir, Scenes());
+  WriteWaveTable(outDir, Waves());
+  WriteMagicTable(outDir, Magics());
+  WriteShopTable(outDir, Shops());
+  WriteToolTable(outDir, Items());
+  WriteEventObjectTable(outDir, EventObjects());
+  WriteAniTable(outDir, AniSets());
+  WriteGameScript(outDir, Scripts());
+  WriteNpcTable(outDir, Npcs());
+  WriteFightTable(outDir, Fights());
+  WriteMonsterGroup(outDir, MonsterGroups());
+  WriteEventTable(outDir, Journal());
+  WriteToolFunctionTable(outDir, Effects());
+  WriteLevelUpTable(outDir, LevelThresholds());
+  WriteLevelUpData(outDir, LevelGains());
+  WritePeopleTable(outDir, People());
+  WriteVigorTable(outDir, Vigor());
+}
+
+}  // namespace datakit

@@ -1,0 +1,25 @@
+#pragma once
+// The demo world's seventeen tables: a small, consistent set in which every row
+// that one table names in another exists. The tables name their texts by
+// number; DemoTableTexts lists those numbers with the texts the demo world's
+// text resources give them. Event-script numbers (the objects' scripts 1 and 2,
+// the villager's hourly script 3) are scripts of the scene's event-script bank.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace datakit {
+
+struct DemoText {
+  std::int32_t id;
+  std::string_view text;
+};
+
+// Every text number the demo tables use, with its text.
+std::span<const DemoText> DemoTableTexts();
+
+// Writes the tables into "<outDir>\_Debug", making the folders when needed.
+void WriteDemoTables(const std::string& outDir);
+
+}  // namespace datakit
