@@ -52,17 +52,18 @@ __m128i Pack(const Channels& c) {
                       c.b);
 }
 
-// (s x a + d x ia) >> 7 per lane.
-__m128i BlendLanes(__m128i s, __m128i d, __m128i a, __m128i ia) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, ia)), 7);
+// (s x a + d x (128 - a)) >> 7 per lane, as d + floor((s - d) x a / 128):
+// both are 128 d + (s - d) a shifted, and for channels of at most 63 and
+// alphas of at most 128 the signed product fits its lane.
+__m128i BlendLanes(__m128i s, __m128i d, __m128i a) {
+  return _mm_add_epi16(d, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(s, d), a), 7));
 }
 
 template <bool Is565>
 __m128i BlendVector(const Channels& s, __m128i dst, __m128i a) {
   const Channels d = Unpack<Is565>(dst);
-  const __m128i ia = _mm_sub_epi16(Splat(128), a);
-  return Pack<Is565>(Channels{BlendLanes(s.r, d.r, a, ia), BlendLanes(s.g, d.g, a, ia),
-                              BlendLanes(s.b, d.b, a, ia)});
+  return Pack<Is565>(
+      Channels{BlendLanes(s.r, d.r, a), BlendLanes(s.g, d.g, a), BlendLanes(s.b, d.b, a)});
 }
 
 __m128i LightLanes(__m128i c, __m128i l) { return _mm_srli_epi16(_mm_mullo_epi16(c, l), 7); }
