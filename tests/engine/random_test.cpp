@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "engine/random.h"
+
+namespace {
+
+class RandomTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetGameRand(); }
+  void TearDown() override { ResetGameRand(); }
+};
+
+TEST_F(RandomTest, SequenceFromStateOne) {
+  EXPECT_EQ(GameRand(), 41);
+  EXPECT_EQ(GameRand(), 18467);
+  EXPECT_EQ(GameRand(), 6334);
+  EXPECT_EQ(GameRand(), 26500);
+}
+
+TEST_F(RandomTest, WarmUpDrawsClockModThousand) {
+  WarmUpRandom(2003);  // three draws
+  EXPECT_EQ(GameRand(), 26500);
+  ResetGameRand();
+  WarmUpRandom(1000);  // none
+  EXPECT_EQ(GameRand(), 41);
+}
+
+}  // namespace
