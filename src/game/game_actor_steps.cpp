@@ -1,0 +1,3 @@
+#include "game/game_actor_steps.h"
+
+bool SeekActorInList(ActorList*, const Actor*) { return false; }
