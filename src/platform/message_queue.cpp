@@ -10,6 +10,8 @@ std::deque<Message> g_queue;
 
 void MessageQueue_Post(const Message& message) { g_queue.push_back(message); }
 
+void MessageQueue_PostFront(const Message& message) { g_queue.push_front(message); }
+
 bool MessageQueue_Peek(Message& out) {
   if (g_queue.empty()) {
     return false;

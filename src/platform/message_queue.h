@@ -8,6 +8,8 @@
 namespace plat {
 
 void MessageQueue_Post(const Message& message);
+// Puts a message first, to be taken next (a translated character follows its key).
+void MessageQueue_PostFront(const Message& message);
 bool MessageQueue_Peek(Message& out);
 bool MessageQueue_Pop(Message& out);
 std::size_t MessageQueue_Size();

@@ -140,7 +140,7 @@ bool TranslateMessage(const Message& message) {
   if (typed == 0) {
     return false;
   }
-  MessageQueue_Post(
+  MessageQueue_PostFront(
       Message{message.hwnd, WM_CHAR, static_cast<unsigned char>(typed), message.lParam});
   return true;
 }

@@ -54,7 +54,8 @@ bool PeekMessage(Message& out);
 // scheduled reads as WM_QUIT.
 bool GetMessage(Message& out);
 
-// A key down of a character key posts the WM_CHAR for it. On the SDL backend
+// A key down of a character key posts the WM_CHAR for it, ahead of the messages
+// already waiting, so the character is the next message taken. On the SDL backend
 // only the control characters (backspace 8, tab 9, return 13, escape 27) come
 // from here; typed text arrives from the system's text input as WM_CHAR bytes
 // in Big5. On the headless backend letters (lower case), digits, space and the

@@ -199,8 +199,20 @@ bool Runner_OnIdleTurn(bool whileActive) {
 }
 
 void Runner_Finish() {
-  if (g_runner.running) {
-    WritePendingCapture();
+  if (!g_runner.running) {
+    return;
+  }
+  WritePendingCapture();
+  // The run ended before the next frame: its capture is the final picture, so
+  // "N capture" beside "N close" keeps what the player saw last.
+  for (std::size_t i = g_runner.nextButton; i < g_runner.events.size(); ++i) {
+    const ScriptEvent& event = g_runner.events[i];
+    if (event.frame == g_runner.frame && event.verb == ScriptVerb::Capture) {
+      g_runner.capturePending = true;
+      g_runner.captureFrame = event.frame;
+      WritePendingCapture();
+      break;
+    }
   }
 }
 

@@ -4,7 +4,8 @@
 // poll, since the game polls the mouse exactly once per frame: the messages of
 // frame N are queued before frame N runs (at the poll of frame N - 1, or when
 // the window is shown for frame 0), and the buttons of frame N are what poll N
-// reads. A capture of frame N is written once frame N is over.
+// reads. A capture of frame N is written once frame N is over; when the run
+// ends before frame N runs, it is the final picture.
 #include <cstdint>
 #include <string>
 #include <string_view>
