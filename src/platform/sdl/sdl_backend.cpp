@@ -12,13 +12,13 @@ namespace plat::sdl {
 void StartBackend() {
   MessageQueue_Clear();
   ResetWindowState();
-  ResetEventState();
   // The game keeps running its picture when another window takes the focus.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
   }
+  ResetEventState();
 }
 
 void StopBackend() {

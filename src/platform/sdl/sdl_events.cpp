@@ -19,6 +19,19 @@ namespace {
 
 std::vector<EventHook> g_hooks;
 bool g_active = true;  // the window is shown active; focus events change it
+// Whether the video driver can block until an event arrives. Without that,
+// SDL's timed wait polls every millisecond, and sleeping in short slices costs
+// less.
+bool g_driverWaits = false;
+
+bool DriverWaitsForEvents() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) {
+    return false;
+  }
+  const std::string name(driver);
+  return name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
+}
 
 void Post(std::uint32_t message, WParam wParam, LParam lParam) {
   if (MainWindowState() != nullptr) {
@@ -113,6 +126,9 @@ void Translate(const SDL_Event& event) {
 
 using Clock = std::chrono::steady_clock;
 
+// How often events are looked at while sleeping on a driver that cannot wait.
+constexpr long long kSliceMs = 5;
+
 // The moment the millisecond clock reaches deadlineMs: the clock is the
 // steady clock's milliseconds cut to 32 bits.
 Clock::time_point DeadlineTime(std::uint32_t deadlineMs) {
@@ -158,18 +174,23 @@ bool WaitUntil(std::uint32_t deadlineMs) {
     if (left <= Clock::duration::zero()) {
       return false;
     }
-    // Block on the event source while more than two milliseconds remain,
-    // waking a millisecond early since the wait may overrun by about that
-    // much; then nap in short steps and spin the last moment.
+    // Block on the event source (or sleep) while two milliseconds or more
+    // remain, waking a millisecond early since the wait may overrun by about
+    // that much; then nap once and spin the last moment.
     const auto leftMs = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
-    if (leftMs >= 2 && SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+    if (leftMs >= 2 && g_driverWaits) {
       SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs - 1));
+    } else if (leftMs >= 2) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(leftMs - 1, kSliceMs)));
     } else if (left > microseconds(300)) {
       std::this_thread::sleep_for(left - microseconds(250));
     }
   }
 }
 
-void ResetEventState() { g_active = true; }
+void ResetEventState() {
+  g_active = true;
+  g_driverWaits = DriverWaitsForEvents();
+}
 
 }  // namespace plat::sdl
