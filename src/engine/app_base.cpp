@@ -5,7 +5,9 @@ plat::LResult AppBase::MsgProc(plat::WindowHandle hwnd, std::uint32_t message, p
   return AppBase_MsgProc(this, hwnd, message, wParam, lParam);
 }
 
-bool AppBase::RunFrame() { return AppBase_RunFrame(this); }
+bool AppBase::RunFrame() {
+  return AppBase_RunFrame(this);
+}
 
 void AppBase_Construct(AppBase* app) {
   app->pHwnd = &app->hWnd;
@@ -31,7 +33,9 @@ plat::LResult AppBase_MsgProc(AppBase* app, plat::WindowHandle hwnd, std::uint32
   return plat::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-bool AppBase_RunFrame(AppBase*) { return PumpOneMessage() != PumpResult::Quit; }
+bool AppBase_RunFrame(AppBase*) {
+  return PumpOneMessage() != PumpResult::Quit;
+}
 
 PumpResult PumpOneMessage() {
   plat::Message message;

@@ -51,7 +51,9 @@ void ReadDataFolder(ConfigOptions* config) {
 
 }  // namespace
 
-void InitGlobalConfig() { ConfigOptions_Construct(&g_Config); }
+void InitGlobalConfig() {
+  ConfigOptions_Construct(&g_Config);
+}
 
 void ConfigOptions_Construct(ConfigOptions* config) {
   config->autoSaveCounter = 0;
@@ -69,7 +71,9 @@ void ConfigOptions_Construct(ConfigOptions* config) {
   ConfigOptions_Reload(config);
 }
 
-std::int32_t ConfigOptions_GetPlayMovie(const ConfigOptions* config) { return config->playMovie; }
+std::int32_t ConfigOptions_GetPlayMovie(const ConfigOptions* config) {
+  return config->playMovie;
+}
 
 void ConfigOptions_SetPlayMovie(ConfigOptions* config, std::int32_t value) {
   config->playMovie = value;
@@ -114,4 +118,6 @@ void ConfigOptions_Save(ConfigOptions* config) {
   }
 }
 
-void ConfigOptions_Reset(ConfigOptions* config) { *config = ConfigOptions{}; }
+void ConfigOptions_Reset(ConfigOptions* config) {
+  *config = ConfigOptions{};
+}

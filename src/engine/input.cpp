@@ -11,8 +11,8 @@ constexpr std::uint32_t kMouseEventBuffer = 32;
 constexpr std::uint8_t kButtonDown = 0x80;
 
 // One button's edge and level bits; `previous` follows the button.
-std::int32_t ButtonBits(bool down, std::uint8_t& previous, std::int32_t click,
-                        std::int32_t held, std::int32_t released) {
+std::int32_t ButtonBits(bool down, std::uint8_t& previous, std::int32_t click, std::int32_t held,
+                        std::int32_t released) {
   if (down) {
     const std::int32_t bits = previous ? held : click | held;
     previous = 1;
@@ -44,7 +44,9 @@ void Input_Construct(Input* input, plat::WindowHandle window) {
   input->window = window;
 }
 
-void Input_Destruct(Input* input) { Input_ReleaseAll(input); }
+void Input_Destruct(Input* input) {
+  Input_ReleaseAll(input);
+}
 
 bool Input_InitMouse(Input* input, std::uint32_t cooperativeFlags) {
   if (input->directInput == nullptr || input->mouse != nullptr) {
@@ -82,8 +84,7 @@ std::int32_t Input_PollMouse(Input* input) {
   const bool leftDown = (input->mouseState.buttons[0] & kButtonDown) != 0;
   const bool rightDown = (input->mouseState.buttons[1] & kButtonDown) != 0;
   return ButtonBits(leftDown, g_MousePrevLeft, MB_LEFT_CLICK, MB_LEFT_HELD, MB_LEFT_RELEASED) |
-         ButtonBits(rightDown, g_MousePrevRight, MB_RIGHT_CLICK, MB_RIGHT_HELD,
-                    MB_RIGHT_RELEASED);
+         ButtonBits(rightDown, g_MousePrevRight, MB_RIGHT_CLICK, MB_RIGHT_HELD, MB_RIGHT_RELEASED);
 }
 
 void Input_MoveCursor(Input* input, std::int32_t dx, std::int32_t dy) {

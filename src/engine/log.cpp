@@ -29,7 +29,9 @@ void WriteTextMode(plat::File& file, std::string_view text) {
 
 }  // namespace
 
-void StaticInitLog() { Log_Construct(&g_Log); }
+void StaticInitLog() {
+  Log_Construct(&g_Log);
+}
 
 void Log_Construct(Log* log) {
   log->constructed = true;
@@ -61,10 +63,12 @@ void Log_Printf(Log* log, const char* format, ...) {
   if (!file.Open(LOG_FILE_NAME, "ab")) {
     return;
   }
-  const std::size_t length =
-      static_cast<std::size_t>(written) < sizeof(line) ? static_cast<std::size_t>(written)
-                                                        : sizeof(line) - 1;
+  const std::size_t length = static_cast<std::size_t>(written) < sizeof(line)
+                                 ? static_cast<std::size_t>(written)
+                                 : sizeof(line) - 1;
   WriteTextMode(file, std::string_view(line, length));
 }
 
-void Log_Reset(Log* log) { *log = Log{}; }
+void Log_Reset(Log* log) {
+  *log = Log{};
+}

@@ -5,4 +5,6 @@
 
 std::int32_t g_ScriptVars[SCRIPT_VAR_COUNT] = {};
 
-void ScriptVars_Reset() { std::fill(std::begin(g_ScriptVars), std::end(g_ScriptVars), 0); }
+void ScriptVars_Reset() {
+  std::fill(std::begin(g_ScriptVars), std::end(g_ScriptVars), 0);
+}

@@ -41,7 +41,9 @@ void TextRes_Construct(TextRes* textRes) {
   textRes->textBase = 0;
 }
 
-void TextRes_Destruct(TextRes* textRes) { TextRes_Free(textRes); }
+void TextRes_Destruct(TextRes* textRes) {
+  TextRes_Free(textRes);
+}
 
 bool TextRes_Load(TextRes* textRes, const char* fileName) {
   TextRes_Free(textRes);

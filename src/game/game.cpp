@@ -17,7 +17,9 @@ plat::LResult Game::MsgProc(plat::WindowHandle hwnd, std::uint32_t message, plat
   return Game_MsgProc(this, hwnd, message, wParam, lParam);
 }
 
-bool Game::RunFrame() { return Game_RunFrame(this); }
+bool Game::RunFrame() {
+  return Game_RunFrame(this);
+}
 
 void Game_Construct(Game* game) {
   AppBase_Construct(game);
@@ -47,4 +49,6 @@ void Game_MessageBox(Game* game, const char* text) {
   plat::MessageBox(game->hWnd, text, GAME_CAPTION);
 }
 
-void Game_SetTimeTintFlag(Game* game, bool on) { game->timeTintOn = on ? 1 : 0; }
+void Game_SetTimeTintFlag(Game* game, bool on) {
+  game->timeTintOn = on ? 1 : 0;
+}

@@ -17,7 +17,7 @@ struct GameBattleFields {
   std::int32_t battleMenuSel = 0;
   std::int32_t summonCount = 0;
   ActorList* battleActors = nullptr;
-  Actor* battleSelected = nullptr;  // the party actor whose command is chosen
-  std::int32_t battlePhase = 0;     // the battle's sub-state, 0 on entry
+  Actor* battleSelected = nullptr;      // the party actor whose command is chosen
+  std::int32_t battlePhase = 0;         // the battle's sub-state, 0 on entry
   SpriteList* savedDrawList = nullptr;  // the field's draw list during a battle
 };

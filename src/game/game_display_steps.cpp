@@ -2,7 +2,9 @@
 
 void Game_WarmUpRandom() {}
 
-bool Game_CreateDisplay(Game*, bool) { return true; }
+bool Game_CreateDisplay(Game*, bool) {
+  return true;
+}
 
 void Game_AttachSurfaces(Game*) {}
 
@@ -10,6 +12,8 @@ void Game_ApplyStartGamma(Game*) {}
 
 void Game_SelectPixelFuncs(Game*) {}
 
-bool Game_IsFullScreen(const Game*) { return false; }
+bool Game_IsFullScreen(const Game*) {
+  return false;
+}
 
 void Game_FreeSurfacesAndDisplay(Game*) {}

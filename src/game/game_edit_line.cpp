@@ -10,13 +10,17 @@ std::int32_t g_TypedCount = 0;
 
 namespace {
 
-constexpr bool StartsPair(std::uint8_t byte) { return byte >= 0x80; }
+constexpr bool StartsPair(std::uint8_t byte) {
+  return byte >= 0x80;
+}
 
 // What happens to the byte after a lead byte taken by TypedChars_AppendByte.
 enum class PendingTrail { None, Keep, Drop };
 PendingTrail g_PendingTrail = PendingTrail::None;
 
-int Room() { return TYPED_CHARS_SIZE - g_TypedCount; }
+int Room() {
+  return TYPED_CHARS_SIZE - g_TypedCount;
+}
 
 void PushTyped(const char* bytes, int count) {
   std::memcpy(g_TypedChars + g_TypedCount, bytes, static_cast<std::size_t>(count));
@@ -68,9 +72,13 @@ void EditLine_Delete() {
   }
 }
 
-void EditLine_Left() { g_EditCaret = StepCaretBig5(0, g_EditCaret); }
+void EditLine_Left() {
+  g_EditCaret = StepCaretBig5(0, g_EditCaret);
+}
 
-void EditLine_Right() { g_EditCaret = StepCaretBig5(1, g_EditCaret); }
+void EditLine_Right() {
+  g_EditCaret = StepCaretBig5(1, g_EditCaret);
+}
 
 void TypedChars_AppendByte(std::uint8_t byte) {
   const char c = static_cast<char>(byte);

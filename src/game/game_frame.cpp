@@ -20,7 +20,9 @@ std::uint32_t FramePeriod() {
   return g_FrameTimeMs > 0 ? static_cast<std::uint32_t>(g_FrameTimeMs) : 0;
 }
 
-void MeasureElapsed() { g_FrameElapsedMs = plat::TimeMs() - g_FrameStartTime; }
+void MeasureElapsed() {
+  g_FrameElapsedMs = plat::TimeMs() - g_FrameStartTime;
+}
 
 // Waits until the frame's period has passed since its start, dispatching the
 // messages that arrive meanwhile. The wait blocks on the message source with
@@ -32,8 +34,7 @@ bool WaitForFrameEnd() {
     if (g_FrameElapsedMs >= period) {
       return true;
     }
-    if (plat::WaitMessageUntil(g_FrameStartTime + period) &&
-        PumpOneMessage() == PumpResult::Quit) {
+    if (plat::WaitMessageUntil(g_FrameStartTime + period) && PumpOneMessage() == PumpResult::Quit) {
       return false;
     }
   }

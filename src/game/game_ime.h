@@ -4,5 +4,9 @@
 // composition text is always empty and the input method is off.
 struct GameImeFields {};
 
-inline bool Ime_CompositionEmpty(const GameImeFields&) { return true; }
-inline bool Ime_IsOn(const GameImeFields&) { return false; }
+inline bool Ime_CompositionEmpty(const GameImeFields&) {
+  return true;
+}
+inline bool Ime_IsOn(const GameImeFields&) {
+  return false;
+}

@@ -18,7 +18,7 @@ bool CreateInput(Game* game) {
   if (!Input_InitMouse(game->input, plat::DISCL_NONEXCLUSIVE | plat::DISCL_BACKGROUND)) {
     Log_Printf(&g_Log, "Init DirectInput Mouse Device Error\n");
     Game_MessageBox(game, "\xB7\xC6\xB9\xAB\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1"
-                          /* 滑鼠裝置建立失敗 */);
+                    /* 滑鼠裝置建立失敗 */);
     return false;
   }
   Log_Printf(&g_Log, "Init DirectInput Mouse Device .....OK\n");
@@ -30,12 +30,12 @@ bool CreateInput(Game* game) {
 bool Game_Init(Game* game, const char* title, bool windowed) {
   if (!AppBase_CreateWindow(game, title, kWindowWidth, kWindowHeight, MainWndProc)) {
     Game_MessageBox(game, "\xB9\x43\xC0\xB8\xB5\xF8\xB5\xA1\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1"
-                          /* 遊戲視窗建立失敗 */);
+                    /* 遊戲視窗建立失敗 */);
     return false;
   }
   if (!Game_CreateDisplay(game, windowed)) {
     Game_MessageBox(game, "\xC3\xB8\xB9\xCF\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1"
-                          /* 繪圖裝置建立失敗 */);
+                    /* 繪圖裝置建立失敗 */);
     return false;
   }
   Game_AttachSurfaces(game);

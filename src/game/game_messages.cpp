@@ -16,7 +16,9 @@ namespace {
 constexpr plat::WParam kCharBackspace = 8;
 constexpr plat::WParam kCharEscape = 27;
 
-bool CaretInLine() { return g_EditCaret >= 0 && g_EditCaret <= EDIT_CARET_MAX; }
+bool CaretInLine() {
+  return g_EditCaret >= 0 && g_EditCaret <= EDIT_CARET_MAX;
+}
 
 // The edit keys act while no composition is open, or with the input method
 // off when the caret can move that way.
@@ -27,8 +29,9 @@ bool EditKeyAllowed(const Game* game, bool caretAllows) {
 void ToggleDebugInfo() {
   g_DebugInfo = g_DebugInfo ? 0 : 1;
   plat::MessageBox(nullptr,
-                   g_DebugInfo ? "\xB0\xA3\xBF\xF9\xB8\xEA\xB0\x54\xB6\x7D\xB1\xD2" /* 除錯資訊開啟 */
-                               : "\xB0\xA3\xBF\xF9\xB8\xEA\xB0\x54\xC3\xF6\xB3\xAC" /* 除錯資訊關閉 */,
+                   g_DebugInfo
+                       ? "\xB0\xA3\xBF\xF9\xB8\xEA\xB0\x54\xB6\x7D\xB1\xD2" /* 除錯資訊開啟 */
+                       : "\xB0\xA3\xBF\xF9\xB8\xEA\xB0\x54\xC3\xF6\xB3\xAC" /* 除錯資訊關閉 */,
                    GAME_CAPTION);
 }
 

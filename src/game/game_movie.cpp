@@ -13,7 +13,9 @@ constexpr MovieRect kMovieDestination{0, 50, 800, 550};
 
 MovieHooks g_MovieHooks{};
 
-bool HaveHooks() { return g_MovieHooks.create != nullptr; }
+bool HaveHooks() {
+  return g_MovieHooks.create != nullptr;
+}
 
 void DeletePlayer(Game* game) {
   g_MovieHooks.destroy(game->moviePlayer);
@@ -36,7 +38,9 @@ bool RegisterMovieHooks(const MovieHooks& hooks) {
   return true;
 }
 
-void ResetMovieHooks() { g_MovieHooks = MovieHooks{}; }
+void ResetMovieHooks() {
+  g_MovieHooks = MovieHooks{};
+}
 
 void StartOpeningMovie(Game* game) {
   game->moviePlayer = HaveHooks() ? g_MovieHooks.create(game) : nullptr;

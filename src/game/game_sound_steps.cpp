@@ -8,7 +8,9 @@ void Game_FreeSoundChannels(Game*) {}
 
 void Game_FreeSoundDevice(Game*) {}
 
-bool Game_OpenMusicStream(Game*, int) { return false; }
+bool Game_OpenMusicStream(Game*, int) {
+  return false;
+}
 
 void Game_DeleteMusicStream(Game*) {}
 

@@ -16,7 +16,9 @@ bool EndBattle(Game* game) {
   return true;
 }
 
-bool StayIdle(Game*) { return true; }
+bool StayIdle(Game*) {
+  return true;
+}
 
 // The game library's own handlers; GS_QUIT is answered by RunGameState itself.
 GameStateHandler BuiltInHandler(int state) {

@@ -2,7 +2,6 @@
 // headless backend: start-up, frames, closing the window, and what it leaves in
 // the log and the configuration file.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -33,8 +32,7 @@ namespace {
 
 const std::string kRule(66, '-');
 // The headless backend's fixed date, 2000-01-01, with the Big5 units.
-const std::string kHeader =
-    kRule + "\r\n2000\xA6\x7E 1\xA4\xEB 1\xA4\xE9\r\n" + kRule + "\r\n";
+const std::string kHeader = kRule + "\r\n2000\xA6\x7E 1\xA4\xEB 1\xA4\xE9\r\n" + kRule + "\r\n";
 const std::string kStartUpLines = "Init DirectInput Mouse Device .....OK\r\n";
 
 std::string ReadText(const std::filesystem::path& path) {

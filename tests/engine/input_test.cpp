@@ -33,7 +33,7 @@ TEST_F(InputTest, ButtonSequencesGiveEdgesAndLevels) {
     bool right;
     std::int32_t bits;
   } frames[] = {
-      {false, false, 0x00}, {true, false, 0x11}, {true, false, 0x10}, {true, false, 0x10},
+      {false, false, 0x00}, {true, false, 0x11},  {true, false, 0x10}, {true, false, 0x10},
       {false, false, 0x04}, {false, false, 0x00}, {true, true, 0x33},  {true, true, 0x30},
       {false, true, 0x24},  {false, false, 0x08}, {false, true, 0x22},
   };
@@ -60,8 +60,8 @@ TEST_F(InputTest, LostDeviceIsAcquiredAgainOnce) {
 }
 
 TEST_F(InputTest, EveryFailedStepFailsTheMouse) {
-  for (Step step : {Step::CreateMouse, Step::SetDataFormat, Step::SetCooperativeLevel,
-                    Step::SetBufferSize}) {
+  for (Step step :
+       {Step::CreateMouse, Step::SetDataFormat, Step::SetCooperativeLevel, Step::SetBufferSize}) {
     plat::Backend_InitAs(plat::BackendKind::Headless);
     Input input;
     Input_Construct(&input, nullptr);

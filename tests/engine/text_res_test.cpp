@@ -29,9 +29,9 @@ class TextResTest : public EngineTest {
 };
 
 // A file whose entry table is written by hand: {length, offset} per entry.
-std::vector<std::uint8_t> RawFile(std::int32_t count, std::int32_t version,
-                                  const std::vector<std::pair<std::uint32_t, std::uint32_t>>& entries,
-                                  const std::string& text) {
+std::vector<std::uint8_t> RawFile(
+    std::int32_t count, std::int32_t version,
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& entries, const std::string& text) {
   datakit::ByteWriter out;
   out.U32(0);
   out.I32(count);
@@ -84,7 +84,10 @@ TEST_F(TextResTest, DataFolderAliasIsReplacedOnlyWhenExact) {
       {"vd1:\\x", "vd1:\\x"},
       {"VD1:x", "VD1:x"},
       {"VD1:\\", "E:\\data\\"},
-      {"\xA5\x5C" "VD1:\\", "\xA5\x5C" "VD1:\\"},
+      {"\xA5\x5C"
+       "VD1:\\",
+       "\xA5\x5C"
+       "VD1:\\"},
   };
   datakit::StrResFile file;
   for (int i = 0; i < 5; ++i) {

@@ -1,7 +1,6 @@
-#include "game/game_edit_line.h"
-
 #include <cstring>
 
+#include "game/game_edit_line.h"
 #include "game_test_support.h"
 
 namespace {
@@ -16,7 +15,9 @@ class EditLineTest : public testing::Test {
 };
 
 // "a", one Big5 character, "b": characters start at 0, 1 and 3; the end is 4.
-constexpr const char* kMixed = "a\xA4\x40" "b";
+constexpr const char* kMixed =
+    "a\xA4\x40"
+    "b";
 
 TEST_F(EditLineTest, StepCaretFollowsCharacterBoundaries) {
   SetLine(kMixed, 0);

@@ -1,7 +1,6 @@
-#include "game/game_frame.h"
-
 #include <functional>
 
+#include "game/game_frame.h"
 #include "game_test_support.h"
 
 namespace {
@@ -144,7 +143,9 @@ TEST_F(FrameTest, QuitStateEndsTheLoopWithoutAFrame) {
   EXPECT_TRUE(g_frames.empty());
 }
 
-bool BattleThatFails(Game*) { return false; }
+bool BattleThatFails(Game*) {
+  return false;
+}
 
 TEST_F(FrameTest, BattleStatesOfTheGameItself) {
   ASSERT_TRUE(RegisterGameStateHandler(GS_BATTLE, BattleThatFails));

@@ -1,6 +1,5 @@
-#include "game/game_winmain.h"
-
 #include "datakit/str_res_writer.h"
+#include "game/game_winmain.h"
 #include "game_test_support.h"
 
 namespace {

@@ -1,7 +1,6 @@
-#include "game/game_messages.h"
-
 #include <cstring>
 
+#include "game/game_messages.h"
 #include "game_test_support.h"
 
 namespace {
@@ -42,7 +41,9 @@ TEST_F(MessagesTest, F11TogglesTheDebugSwitchWithABox) {
 }
 
 TEST_F(MessagesTest, EditKeysMoveOverAndRemoveBig5Characters) {
-  std::strcpy(g_EditLine, "a\xA4\x40" "b");
+  std::strcpy(g_EditLine,
+              "a\xA4\x40"
+              "b");
   g_EditCaret = 3;
   Send(plat::WM_KEYDOWN, plat::VK_RIGHT);
   EXPECT_EQ(g_EditCaret, 4);

@@ -27,8 +27,7 @@ void RunContents(World& world);
 
 }  // namespace demo
 
-#define DEMO_CONTENT(name)                                               \
-  static void DemoContent_##name(demo::World& world);                    \
-  static const demo::ContentRegistration g_DemoContent_##name(#name,     \
-                                                              DemoContent_##name); \
+#define DEMO_CONTENT(name)                                                                \
+  static void DemoContent_##name(demo::World& world);                                     \
+  static const demo::ContentRegistration g_DemoContent_##name(#name, DemoContent_##name); \
   static void DemoContent_##name(demo::World& world)
