@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "datakit/big5.h"
 #include "datakit/config_writer.h"
 #include "engine_test_support.h"
 #include "platform/profile.h"
@@ -37,7 +38,7 @@ TEST_F(ConfigOptionsTest, MissingFileIsCreatedWithTheTitle) {
 
 TEST_F(ConfigOptionsTest, StoredSettingsAreReadAndTheTitleKept) {
   datakit::ConfigFile file;
-  file.gameName = "\xB4\xFA\xB8\xD5" /* 測試 */;
+  file.gameName = datakit::Big5("測試");
   file.playMovie = 0;
   file.gamma = 20;
   file.music = 1;
