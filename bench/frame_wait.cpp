@@ -25,15 +25,19 @@ plat::LResult Proc(plat::WindowHandle hwnd, std::uint32_t message, plat::WParam 
 double ProcessorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The moment the millisecond clock reaches `deadline` (it counts the steady
 // clock's milliseconds).
 Clock::time_point DeadlineTime(std::uint32_t deadline) {
-  const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch());
-  const auto ahead = static_cast<std::int32_t>(deadline - static_cast<std::uint32_t>(nowMs.count()));
+  const auto nowMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch());
+  const auto ahead =
+      static_cast<std::int32_t>(deadline - static_cast<std::uint32_t>(nowMs.count()));
   return Clock::time_point(nowMs + std::chrono::milliseconds(ahead));
 }
 

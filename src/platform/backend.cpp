@@ -59,14 +59,24 @@ void Backend_Shutdown() {
   g_started = false;
 }
 
-BackendKind Backend_Kind() { return g_kind; }
+BackendKind Backend_Kind() {
+  return g_kind;
+}
 
-bool Backend_IsHeadless() { return g_kind == BackendKind::Headless; }
+bool Backend_IsHeadless() {
+  return g_kind == BackendKind::Headless;
+}
 
-std::string RunnerInputPath() { return EnvironmentValue("QUORVEL_INPUT"); }
+std::string RunnerInputPath() {
+  return EnvironmentValue("QUORVEL_INPUT");
+}
 
-std::string RunnerCapturePath() { return EnvironmentValue("QUORVEL_CAPTURE"); }
+std::string RunnerCapturePath() {
+  return EnvironmentValue("QUORVEL_CAPTURE");
+}
 
-std::string RunnerAudioPath() { return EnvironmentValue("QUORVEL_AUDIO"); }
+std::string RunnerAudioPath() {
+  return EnvironmentValue("QUORVEL_AUDIO");
+}
 
 }  // namespace plat

@@ -7,7 +7,9 @@
 
 namespace plat {
 
-constexpr bool IsBig5Lead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+constexpr bool IsBig5Lead(unsigned char byte) {
+  return byte >= 0x81 && byte <= 0xFE;
+}
 
 // Whether a and b are the same text when ASCII letters of single-byte
 // characters are compared without case.

@@ -1,9 +1,8 @@
 #include "platform/file.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
-
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -131,9 +130,13 @@ std::string MatchComponent(const std::string& folder, const std::string& compone
 
 }  // namespace
 
-File::~File() { Close(); }
+File::~File() {
+  Close();
+}
 
-File::File(File&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+File::File(File&& other) noexcept : handle_(other.handle_) {
+  other.handle_ = nullptr;
+}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
@@ -167,11 +170,15 @@ bool File::Seek(std::int64_t offset, SeekFrom from) {
   if (handle_ == nullptr) {
     return false;
   }
-  const int origin = from == SeekFrom::Begin ? SEEK_SET : from == SeekFrom::Current ? SEEK_CUR : SEEK_END;
+  const int origin = from == SeekFrom::Begin     ? SEEK_SET
+                     : from == SeekFrom::Current ? SEEK_CUR
+                                                 : SEEK_END;
   return fseeko(handle_, static_cast<off_t>(offset), origin) == 0;
 }
 
-std::int64_t File::Tell() const { return handle_ == nullptr ? -1 : static_cast<std::int64_t>(ftello(handle_)); }
+std::int64_t File::Tell() const {
+  return handle_ == nullptr ? -1 : static_cast<std::int64_t>(ftello(handle_));
+}
 
 std::int64_t File::Size() {
   if (handle_ == nullptr) {
@@ -264,9 +271,13 @@ bool WriteWholeFile(std::string_view name, std::span<const std::uint8_t> bytes) 
   return file.Write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-void ClearFolderListings() { g_listings.clear(); }
+void ClearFolderListings() {
+  g_listings.clear();
+}
 
-bool FileExists(std::string_view name) { return !ResolveHostPath(name, false).empty(); }
+bool FileExists(std::string_view name) {
+  return !ResolveHostPath(name, false).empty();
+}
 
 bool MakeFolder(std::string_view name) {
   const std::string path = ResolveHostPath(name, true);

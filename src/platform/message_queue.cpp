@@ -8,9 +8,13 @@ namespace {
 std::deque<Message> g_queue;
 }
 
-void MessageQueue_Post(const Message& message) { g_queue.push_back(message); }
+void MessageQueue_Post(const Message& message) {
+  g_queue.push_back(message);
+}
 
-void MessageQueue_PostFront(const Message& message) { g_queue.push_front(message); }
+void MessageQueue_PostFront(const Message& message) {
+  g_queue.push_front(message);
+}
 
 bool MessageQueue_Peek(Message& out) {
   if (g_queue.empty()) {
@@ -28,8 +32,12 @@ bool MessageQueue_Pop(Message& out) {
   return true;
 }
 
-std::size_t MessageQueue_Size() { return g_queue.size(); }
+std::size_t MessageQueue_Size() {
+  return g_queue.size();
+}
 
-void MessageQueue_Clear() { g_queue.clear(); }
+void MessageQueue_Clear() {
+  g_queue.clear();
+}
 
 }  // namespace plat

@@ -86,7 +86,9 @@ inline constexpr WParam VK_F12 = 0x7B;
 
 // The 16-bit halves of a message parameter, taken as unsigned: a pointer at
 // x = -5 reads as 65531.
-constexpr std::uint32_t LoWord(std::uintptr_t value) { return static_cast<std::uint32_t>(value & 0xFFFF); }
+constexpr std::uint32_t LoWord(std::uintptr_t value) {
+  return static_cast<std::uint32_t>(value & 0xFFFF);
+}
 constexpr std::uint32_t HiWord(std::uintptr_t value) {
   return static_cast<std::uint32_t>((value >> 16) & 0xFFFF);
 }

@@ -35,7 +35,9 @@ InputSystem* InputSystem_Create() {
   return new InputSystem;
 }
 
-void InputSystem_Release(InputSystem* system) { delete system; }
+void InputSystem_Release(InputSystem* system) {
+  delete system;
+}
 
 InputResult InputSystem_CreateMouse(InputSystem* system, MouseDevice** out) {
   *out = nullptr;
@@ -101,6 +103,8 @@ InputResult MouseDevice_GetState(MouseDevice* device, MouseState& out) {
   return InputResult::Ok;
 }
 
-void MouseDevice_Release(MouseDevice* device) { delete device; }
+void MouseDevice_Release(MouseDevice* device) {
+  delete device;
+}
 
 }  // namespace plat

@@ -67,8 +67,8 @@ bool WriteLines(const char* fileName, const std::vector<Line>& lines) {
     all += line.text;
     all += line.end;
   }
-  return WriteWholeFile(fileName, std::span(reinterpret_cast<const std::uint8_t*>(all.data()),
-                                            all.size()));
+  return WriteWholeFile(fileName,
+                        std::span(reinterpret_cast<const std::uint8_t*>(all.data()), all.size()));
 }
 
 // The name of a "[name]" line, or nothing when the line is no section header.
@@ -145,7 +145,8 @@ bool ReadValue(const char* section, const char* key, const char* fileName, std::
   std::string_view lineKey;
   std::string_view text;
   KeyValue(lines[static_cast<std::size_t>(place.key)].text, lineKey, text);
-  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front()) {
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+      text.back() == text.front()) {
     text = text.substr(1, text.size() - 2);
   }
   value = text;
@@ -168,8 +169,8 @@ int HexDigit(char c) {
 }  // namespace
 
 std::uint32_t GetPrivateProfileString(const char* section, const char* key,
-                                      const char* defaultValue, char* out,
-                                      std::uint32_t outSize, const char* fileName) {
+                                      const char* defaultValue, char* out, std::uint32_t outSize,
+                                      const char* fileName) {
   if (outSize == 0) {
     return 0;
   }
@@ -234,8 +235,8 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
   return static_cast<int>(number);
 }
 
-bool GetPrivateProfileStruct(const char* section, const char* key, void* out,
-                             std::uint32_t size, const char* fileName) {
+bool GetPrivateProfileStruct(const char* section, const char* key, void* out, std::uint32_t size,
+                             const char* fileName) {
   std::string value;
   if (!ReadValue(section, key, fileName, value) ||
       value.size() != 2 * static_cast<std::size_t>(size) + 2) {

@@ -15,8 +15,8 @@ namespace plat {
 // quotes around it. Returns the number of bytes copied, without the
 // terminator. outSize 0 copies nothing and returns 0.
 std::uint32_t GetPrivateProfileString(const char* section, const char* key,
-                                      const char* defaultValue, char* out,
-                                      std::uint32_t outSize, const char* fileName);
+                                      const char* defaultValue, char* out, std::uint32_t outSize,
+                                      const char* fileName);
 
 // Sets key=value in the section, adding the section and the key when they are
 // missing (and creating the file). False when the file cannot be written.
@@ -33,8 +33,8 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
 // only when the value has exactly 2 * size + 2 digits and the sum matches;
 // otherwise `out` is left untouched. Lower-case digits are read as well,
 // so a hand-edited file works; writing always uses upper case.
-bool GetPrivateProfileStruct(const char* section, const char* key, void* out,
-                             std::uint32_t size, const char* fileName);
+bool GetPrivateProfileStruct(const char* section, const char* key, void* out, std::uint32_t size,
+                             const char* fileName);
 bool WritePrivateProfileStruct(const char* section, const char* key, const void* data,
                                std::uint32_t size, const char* fileName);
 

@@ -13,7 +13,9 @@ namespace {
 Window g_window;
 bool g_windowExists = false;
 
-bool IsMainWindow(WindowHandle hwnd) { return g_windowExists && hwnd == &g_window; }
+bool IsMainWindow(WindowHandle hwnd) {
+  return g_windowExists && hwnd == &g_window;
+}
 
 // Moves what the backend has received into the queue.
 void Pump() {
@@ -27,11 +29,16 @@ void Pump() {
 // The character a key down types, for the keys that type one on every backend.
 char ControlCharacter(WParam key) {
   switch (key) {
-    case VK_BACK: return 8;
-    case VK_TAB: return 9;
-    case VK_RETURN: return 13;
-    case VK_ESCAPE: return 27;
-    default: return 0;
+    case VK_BACK:
+      return 8;
+    case VK_TAB:
+      return 9;
+    case VK_RETURN:
+      return 13;
+    case VK_ESCAPE:
+      return 27;
+    default:
+      return 0;
   }
 }
 
@@ -49,7 +56,9 @@ char HeadlessCharacter(WParam key) {
 
 }  // namespace
 
-Window* MainWindowState() { return g_windowExists ? &g_window : nullptr; }
+Window* MainWindowState() {
+  return g_windowExists ? &g_window : nullptr;
+}
 
 void ResetWindowState() {
   g_window = Window{};
@@ -60,8 +69,8 @@ WindowHandle CreateMainWindow(const char* titleBig5, int width, int height, Wind
   if (g_windowExists) {
     return nullptr;  // one main window per run
   }
-  const bool created = Backend_IsHeadless() ? headless::MayCreateWindow()
-                                            : sdl::CreateWindowObjects(titleBig5);
+  const bool created =
+      Backend_IsHeadless() ? headless::MayCreateWindow() : sdl::CreateWindowObjects(titleBig5);
   if (!created) {
     return nullptr;
   }

@@ -5,6 +5,8 @@
 namespace {
 
 // x86-64 always has MMX; other processors run the portable kernels and pass.
-TEST(Cpu, ReportsMmxOnEveryProcessorTheGameRunsOn) { EXPECT_TRUE(plat::CpuHasMmx()); }
+TEST(Cpu, ReportsMmxOnEveryProcessorTheGameRunsOn) {
+  EXPECT_TRUE(plat::CpuHasMmx());
+}
 
 }  // namespace

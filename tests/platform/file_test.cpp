@@ -1,7 +1,6 @@
 #include "platform/file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -11,11 +10,15 @@ namespace {
 
 TEST(WindowsPath, SplitsOnBothSeparatorsButNotInsideBig5) {
   // "\xA5\x5C" is one Big5 character whose trail byte is a backslash.
-  const auto parts = plat::SplitWindowsPath(".\\map/a\xA5\x5C" "b\\c.dat");
+  const auto parts = plat::SplitWindowsPath(
+      ".\\map/a\xA5\x5C"
+      "b\\c.dat");
   ASSERT_EQ(parts.size(), 4u);
   EXPECT_EQ(parts[0], ".");
   EXPECT_EQ(parts[1], "map");
-  EXPECT_EQ(parts[2], "a\xA5\x5C" "b");
+  EXPECT_EQ(parts[2],
+            "a\xA5\x5C"
+            "b");
   EXPECT_EQ(parts[3], "c.dat");
 }
 
@@ -67,8 +70,8 @@ TEST(WindowsPath, FindsBig5NamesUnderTheirUtf8Spelling) {
   // "\xA5\x5C" (功) ends in a backslash byte, and "\xA4\xE5" is 文: on disk
   // the folder and file carry their UTF-8 names. Without a second backslash
   // the name is the one component 功文.dat.
-  ASSERT_EQ(mkdir("\xE5\x8A\x9F", 0755), 0);                 // 功
-  WriteHostFile("\xE5\x8A\x9F/\xE6\x96\x87.dat", "utf8");   // 功/文.dat
+  ASSERT_EQ(mkdir("\xE5\x8A\x9F", 0755), 0);               // 功
+  WriteHostFile("\xE5\x8A\x9F/\xE6\x96\x87.dat", "utf8");  // 功/文.dat
   EXPECT_EQ(ReadText(".\\\xA5\\\xA4\xE5.dat"), "<missing>");
   EXPECT_EQ(ReadText("\xA5\x5C\\\xA4\xE5.DAT"), "utf8");
   // A Big5 spelling on disk is an exact match and wins over the UTF-8 one.

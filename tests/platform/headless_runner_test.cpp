@@ -182,8 +182,8 @@ void PresentFrameNumbered(std::uint64_t frame) {
   const std::uint16_t green = 0x07E0;
   const std::uint16_t blue = 0x001F;
   const std::uint16_t first = frame == 1 ? red : blue;
-  const std::uint16_t pixels[] = {first, green, blue, 0xFFFF, 0x0BAD,
-                                  0,     0x0841, green, red, 0x0BAD};
+  const std::uint16_t pixels[] = {first, green,  blue,  0xFFFF, 0x0BAD,
+                                  0,     0x0841, green, red,    0x0BAD};
   plat::headless::RecordPresentedFrame(pixels, 4, 2, 5, true);
 }
 
@@ -208,8 +208,8 @@ TEST_F(Runner, CapturesTheFramesTheScriptNamesAsPng) {
   ASSERT_TRUE(ReadPng("shots/frame_000001.png", width, height, rgb));
   EXPECT_EQ(width, 4);
   EXPECT_EQ(height, 2);
-  EXPECT_EQ(rgb, (std::vector<std::uint8_t>{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255,  //
-                                            0, 0, 0, 8, 8, 8, 0, 255, 0, 255, 0, 0}));
+  EXPECT_EQ(rgb, (std::vector<std::uint8_t>{255, 0, 0, 0, 255, 0, 0, 0,   255, 255, 255, 255,  //
+                                            0,   0, 0, 8, 8,   8, 0, 255, 0,   255, 0,   0}));
   ASSERT_TRUE(ReadPng("shots/frame_000003.png", width, height, rgb));
   EXPECT_EQ(rgb[2], 255);  // frame 2's picture: blue first pixel
 }

@@ -13,24 +13,24 @@ using plat::headless::ScriptVerb;
 TEST(InputScript, ParsesEveryVerb) {
   std::vector<ScriptEvent> events;
   std::string error;
-  ASSERT_TRUE(ParseInputScript(
-      "# a session\n"
-      "0 activate\n"
-      "\n"
-      "1 move -5 600   # over the left bar\n"
-      "2 down left\r\n"
-      "2 up RIGHT\n"
-      "3 key F11\n"
-      "3 key vk_left\n"
-      "3 key a\n"
-      "3 key 0x41\n"
-      "4 char A\n"
-      "4 char 0xA4\n"
-      "5 capture\n"
-      "6 deactivate\n"
-      "7 ime compose  abc\n"
-      "9 close\n",
-      events, error))
+  ASSERT_TRUE(
+      ParseInputScript("# a session\n"
+                       "0 activate\n"
+                       "\n"
+                       "1 move -5 600   # over the left bar\n"
+                       "2 down left\r\n"
+                       "2 up RIGHT\n"
+                       "3 key F11\n"
+                       "3 key vk_left\n"
+                       "3 key a\n"
+                       "3 key 0x41\n"
+                       "4 char A\n"
+                       "4 char 0xA4\n"
+                       "5 capture\n"
+                       "6 deactivate\n"
+                       "7 ime compose  abc\n"
+                       "9 close\n",
+                       events, error))
       << error;
   ASSERT_EQ(events.size(), 14u);
   EXPECT_EQ(events[0].verb, ScriptVerb::Activate);
@@ -66,7 +66,9 @@ TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
       {"5 move 1", "line 1: move needs two whole numbers X Y"},
       {"5 move 1 70000", "line 1: move needs two whole numbers X Y"},
       {"5 down middle", "line 1: down needs left or right"},
-      {"5 key NOPE", "line 1: key needs a virtual key: a name such as LEFT or F11, a letter, a digit or a number"},
+      {"5 key NOPE",
+       "line 1: key needs a virtual key: a name such as LEFT or F11, a letter, a digit or a "
+       "number"},
       {"5 char 300", "line 1: char needs one character or a number from 1 to 255"},
       {"5 char #", "line 1: char needs one character or a number from 1 to 255"},
       {"5 close now", "line 1: close takes no arguments"},

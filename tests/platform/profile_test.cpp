@@ -38,8 +38,8 @@ TEST(ProfileStruct, WritesInt32AsUpperCaseHexWithSum) {
     const char* stored;
   };
   const Case cases[] = {
-      {0, "0000000000"}, {1, "0100000001"}, {20, "1400000014"}, {-1, "FFFFFFFFFC"},
-      {0x12345678, "7856341214"},
+      {0, "0000000000"},  {1, "0100000001"},          {20, "1400000014"},
+      {-1, "FFFFFFFFFC"}, {0x12345678, "7856341214"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(plat::WritePrivateProfileStruct("Program Options", "Gamma", &c.value, 4, kIni));
@@ -60,9 +60,9 @@ TEST(ProfileStruct, ReadsOnlyWellFormedValues) {
   };
   const Case cases[] = {
       {"1400000014", true, 20},
-      {"1400000015", false, 0},     // wrong sum
-      {"14000000", false, 0},       // no sum
-      {"140000001400", false, 0},   // too long
+      {"1400000015", false, 0},    // wrong sum
+      {"14000000", false, 0},      // no sum
+      {"140000001400", false, 0},  // too long
       {"", false, 0},
       {"1400000G14", false, 0},     // not a digit
       {"ffffffffFc", true, -1},     // lower case reads back

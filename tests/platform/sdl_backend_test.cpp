@@ -92,8 +92,8 @@ TEST_F(SdlBackend, PointerPositionsArriveInFramePixelsNegativeOverTheBars) {
                              plat::HiWord(static_cast<std::uintptr_t>(message.lParam)));
     }
   }
-  EXPECT_EQ(positions, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
-                           {65536 - 50, 300}, {500, 20}}));
+  EXPECT_EQ(positions,
+            (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{65536 - 50, 300}, {500, 20}}));
 }
 
 TEST_F(SdlBackend, KeysTextFocusAndQuitBecomeWindowMessages) {

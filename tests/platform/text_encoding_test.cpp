@@ -14,7 +14,9 @@ TEST(TextEncoding, ConvertsBig5AndUtf8BothWays) {
 
 TEST(TextEncoding, MarksBytesThatDoNotConvert) {
   EXPECT_EQ(plat::Big5ToUtf8("a\xA4"), "a?");  // a lead byte without its trail
-  EXPECT_EQ(plat::Utf8ToBig5("\xF0\x9F\x98\x80" "b"), "?b");  // no Big5 for an emoji
+  EXPECT_EQ(plat::Utf8ToBig5("\xF0\x9F\x98\x80"
+                             "b"),
+            "?b");  // no Big5 for an emoji
   std::string out = "kept";
   EXPECT_FALSE(plat::TryUtf8ToBig5("\xF0\x9F\x98\x80", out));
   EXPECT_EQ(out, "kept");

@@ -28,7 +28,10 @@ class HeadlessWindow : public testing::Test {
   void SetUp() override {
     plat::Backend_InitAs(plat::BackendKind::Headless);
     g_seen.clear();
-    hwnd_ = plat::CreateMainWindow("\xA4\xA4" "Demo", 805, 625, RecordingProc);
+    hwnd_ = plat::CreateMainWindow(
+        "\xA4\xA4"
+        "Demo",
+        805, 625, RecordingProc);
     ASSERT_NE(hwnd_, nullptr);
   }
   void TearDown() override { plat::Backend_Shutdown(); }
@@ -50,7 +53,9 @@ class HeadlessWindow : public testing::Test {
 };
 
 TEST_F(HeadlessWindow, ShowingTheWindowActivatesItAndRecordsItsShape) {
-  EXPECT_EQ(plat::headless::WindowTitle(), "\xA4\xA4" "Demo");
+  EXPECT_EQ(plat::headless::WindowTitle(),
+            "\xA4\xA4"
+            "Demo");
   EXPECT_EQ(plat::headless::WindowWidth(), 805);
   EXPECT_EQ(plat::headless::WindowHeight(), 625);
   Message message;
@@ -76,7 +81,8 @@ TEST_F(HeadlessWindow, PeekLeavesTheMessageAndGetTakesIt) {
 TEST_F(HeadlessWindow, CloseDestroysAndQuitsThroughDefaultHandling) {
   plat::headless::PushMessage(plat::WM_CLOSE);
   EXPECT_FALSE(Drain());
-  EXPECT_EQ(g_seen, (std::vector<std::uint32_t>{plat::WM_ACTIVATE, plat::WM_CLOSE, plat::WM_DESTROY}));
+  EXPECT_EQ(g_seen,
+            (std::vector<std::uint32_t>{plat::WM_ACTIVATE, plat::WM_CLOSE, plat::WM_DESTROY}));
   EXPECT_TRUE(plat::headless::WindowDestroyed());
   EXPECT_EQ(plat::GetFocus(), nullptr);
 }

@@ -10,8 +10,12 @@ namespace plat::headless {
 namespace {
 
 // A 5- or 6-bit channel widened to 8 bits so that full intensity stays 255.
-std::uint8_t Widen5(unsigned value) { return static_cast<std::uint8_t>(value << 3 | value >> 2); }
-std::uint8_t Widen6(unsigned value) { return static_cast<std::uint8_t>(value << 2 | value >> 4); }
+std::uint8_t Widen5(unsigned value) {
+  return static_cast<std::uint8_t>(value << 3 | value >> 2);
+}
+std::uint8_t Widen6(unsigned value) {
+  return static_cast<std::uint8_t>(value << 2 | value >> 4);
+}
 
 void ToRgb(std::uint16_t pixel, bool is565, std::uint8_t* rgb) {
   if (is565) {

@@ -46,7 +46,9 @@ void Reset() {
   Runner_Reset();
 }
 
-void StartBackend() { Reset(); }
+void StartBackend() {
+  Reset();
+}
 
 void StartRunnerFromEnvironment(const std::string& inputPath, const std::string& capturePath,
                                 const std::string& maxFrames) {
@@ -89,17 +91,25 @@ void StopBackend() {
   std::fprintf(stderr, "headless: frames %" PRIu64 "\n", FrameCount());
 }
 
-bool WindowExists() { return MainWindowState() != nullptr; }
+bool WindowExists() {
+  return MainWindowState() != nullptr;
+}
 
-bool WindowDestroyed() { return MainWindowState() != nullptr && MainWindowState()->destroyed; }
+bool WindowDestroyed() {
+  return MainWindowState() != nullptr && MainWindowState()->destroyed;
+}
 
 const std::string& WindowTitle() {
   return MainWindowState() != nullptr ? MainWindowState()->titleBig5 : kNoTitle;
 }
 
-int WindowWidth() { return MainWindowState() != nullptr ? MainWindowState()->width : 0; }
+int WindowWidth() {
+  return MainWindowState() != nullptr ? MainWindowState()->width : 0;
+}
 
-int WindowHeight() { return MainWindowState() != nullptr ? MainWindowState()->height : 0; }
+int WindowHeight() {
+  return MainWindowState() != nullptr ? MainWindowState()->height : 0;
+}
 
 bool SystemCursorVisible() {
   return MainWindowState() == nullptr || MainWindowState()->cursorVisible;

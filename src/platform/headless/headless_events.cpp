@@ -47,13 +47,14 @@ void PushMessageAt(std::uint32_t atMs, std::uint32_t message, WParam wParam, LPa
   // Times are compared relative to now, so a schedule across the wrap keeps order.
   const std::uint32_t now = VirtualTimeMs();
   const auto later = std::upper_bound(
-      g_scheduled.begin(), g_scheduled.end(), entry, [now](const Scheduled& a, const Scheduled& b) {
-        return a.atMs - now < b.atMs - now;
-      });
+      g_scheduled.begin(), g_scheduled.end(), entry,
+      [now](const Scheduled& a, const Scheduled& b) { return a.atMs - now < b.atMs - now; });
   g_scheduled.insert(later, entry);
 }
 
-std::size_t QueuedMessageCount() { return MessageQueue_Size(); }
+std::size_t QueuedMessageCount() {
+  return MessageQueue_Size();
+}
 
 void DeliverDueMessages() {
   std::size_t due = 0;
@@ -64,7 +65,9 @@ void DeliverDueMessages() {
   g_scheduled.erase(g_scheduled.begin(), g_scheduled.begin() + static_cast<std::ptrdiff_t>(due));
 }
 
-bool OnIdlePeek() { return Runner_OnIdleTurn(false); }
+bool OnIdlePeek() {
+  return Runner_OnIdleTurn(false);
+}
 
 bool WaitForMessage() {
   if (g_scheduled.empty()) {
@@ -103,7 +106,9 @@ void OnWindowShown() {
   Runner_OnWindowShown();
 }
 
-bool WindowHasFocus() { return g_focused; }
+bool WindowHasFocus() {
+  return g_focused;
+}
 
 void ResetEvents() {
   g_scheduled.clear();

@@ -32,6 +32,8 @@ bool TakeFailure(Step step, InputResult& result) {
   return true;
 }
 
-void ResetFailures() { g_failures = {}; }
+void ResetFailures() {
+  g_failures = {};
+}
 
 }  // namespace plat::headless

@@ -10,8 +10,12 @@ void RecordMessageBox(const char* textBig5, const char* captionBig5, bool hadOwn
   g_boxes.push_back(RecordedMessageBox{textBig5, captionBig5, hadOwner});
 }
 
-const std::vector<RecordedMessageBox>& MessageBoxes() { return g_boxes; }
+const std::vector<RecordedMessageBox>& MessageBoxes() {
+  return g_boxes;
+}
 
-void ResetMessageBoxes() { g_boxes.clear(); }
+void ResetMessageBoxes() {
+  g_boxes.clear();
+}
 
 }  // namespace plat::headless

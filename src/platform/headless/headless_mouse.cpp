@@ -31,7 +31,9 @@ void ReadMouse(MouseState& out) {
   g_state.x = g_state.y = g_state.z = 0;
 }
 
-std::uint64_t FrameCount() { return g_frames; }
+std::uint64_t FrameCount() {
+  return g_frames;
+}
 
 void ResetMouse() {
   g_state = MouseState{};

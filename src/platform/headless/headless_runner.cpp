@@ -20,7 +20,7 @@ struct Runner {
   bool running = false;
   bool failed = false;
   bool shown = false;
-  bool active = true;  // as the script left the window; shown windows start active
+  bool active = true;               // as the script left the window; shown windows start active
   std::vector<ScriptEvent> events;  // by frame, in script order within a frame
   std::size_t nextMessage = 0;      // first event whose messages are not queued yet
   std::size_t nextButton = 0;       // first event whose button change is not applied yet
@@ -61,9 +61,15 @@ void DeliverExtension(const ScriptEvent& event) {
 // Queues the messages of one event; true when it queued or ran something.
 bool DeliverMessage(const ScriptEvent& event) {
   switch (event.verb) {
-    case ScriptVerb::Move: Queue(WM_MOUSEMOVE, 0, MakePointerLParam(event.x, event.y)); return true;
-    case ScriptVerb::Key: Queue(WM_KEYDOWN, event.code, 1); return true;
-    case ScriptVerb::Char: Queue(WM_CHAR, event.code, 1); return true;
+    case ScriptVerb::Move:
+      Queue(WM_MOUSEMOVE, 0, MakePointerLParam(event.x, event.y));
+      return true;
+    case ScriptVerb::Key:
+      Queue(WM_KEYDOWN, event.code, 1);
+      return true;
+    case ScriptVerb::Char:
+      Queue(WM_CHAR, event.code, 1);
+      return true;
     case ScriptVerb::Activate:
       g_runner.active = true;
       Queue(WM_ACTIVATE, WA_ACTIVE, 0);
@@ -72,11 +78,16 @@ bool DeliverMessage(const ScriptEvent& event) {
       g_runner.active = false;
       Queue(WM_ACTIVATE, WA_INACTIVE, 0);
       return true;
-    case ScriptVerb::Close: QueueClose(); return true;
-    case ScriptVerb::Extension: DeliverExtension(event); return true;
+    case ScriptVerb::Close:
+      QueueClose();
+      return true;
+    case ScriptVerb::Extension:
+      DeliverExtension(event);
+      return true;
     case ScriptVerb::Down:
     case ScriptVerb::Up:
-    case ScriptVerb::Capture: return false;
+    case ScriptVerb::Capture:
+      return false;
   }
   return false;
 }
@@ -162,7 +173,9 @@ void Runner_StartFailed() {
   g_runner.failed = true;
 }
 
-bool Runner_IsRunning() { return g_runner.running; }
+bool Runner_IsRunning() {
+  return g_runner.running;
+}
 
 void RegisterScriptCommand(std::string_view word, ScriptCommandHandler handler) {
   g_commands[std::string(word)] = handler;
@@ -216,6 +229,8 @@ void Runner_Finish() {
   }
 }
 
-void Runner_Reset() { g_runner = Runner{}; }
+void Runner_Reset() {
+  g_runner = Runner{};
+}
 
 }  // namespace plat::headless

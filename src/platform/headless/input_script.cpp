@@ -48,14 +48,14 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeyNames[] = {
-    {"BACK", VK_BACK},       {"BACKSPACE", VK_BACK}, {"TAB", VK_TAB},       {"RETURN", VK_RETURN},
-    {"ENTER", VK_RETURN},    {"SHIFT", VK_SHIFT},    {"CONTROL", VK_CONTROL}, {"MENU", VK_MENU},
-    {"ESCAPE", VK_ESCAPE},   {"SPACE", VK_SPACE},    {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},
-    {"END", VK_END},         {"HOME", VK_HOME},      {"LEFT", VK_LEFT},     {"UP", VK_UP},
-    {"RIGHT", VK_RIGHT},     {"DOWN", VK_DOWN},      {"INSERT", VK_INSERT}, {"DELETE", VK_DELETE},
-    {"F1", VK_F1},           {"F2", VK_F2},          {"F3", VK_F3},         {"F4", VK_F4},
-    {"F5", VK_F5},           {"F6", VK_F6},          {"F7", VK_F7},         {"F8", VK_F8},
-    {"F9", VK_F9},           {"F10", VK_F10},        {"F11", VK_F11},       {"F12", VK_F12},
+    {"BACK", VK_BACK},     {"BACKSPACE", VK_BACK}, {"TAB", VK_TAB},         {"RETURN", VK_RETURN},
+    {"ENTER", VK_RETURN},  {"SHIFT", VK_SHIFT},    {"CONTROL", VK_CONTROL}, {"MENU", VK_MENU},
+    {"ESCAPE", VK_ESCAPE}, {"SPACE", VK_SPACE},    {"PRIOR", VK_PRIOR},     {"NEXT", VK_NEXT},
+    {"END", VK_END},       {"HOME", VK_HOME},      {"LEFT", VK_LEFT},       {"UP", VK_UP},
+    {"RIGHT", VK_RIGHT},   {"DOWN", VK_DOWN},      {"INSERT", VK_INSERT},   {"DELETE", VK_DELETE},
+    {"F1", VK_F1},         {"F2", VK_F2},          {"F3", VK_F3},           {"F4", VK_F4},
+    {"F5", VK_F5},         {"F6", VK_F6},          {"F7", VK_F7},           {"F8", VK_F8},
+    {"F9", VK_F9},         {"F10", VK_F10},        {"F11", VK_F11},         {"F12", VK_F12},
 };
 
 // A key: a name (with or without "VK_"), one letter or digit, or a number.
@@ -137,8 +137,8 @@ bool ParseVerb(const std::vector<std::string_view>& words, std::string_view rest
   std::int64_t y = 0;
   if (verb == "move") {
     event.verb = ScriptVerb::Move;
-    if (arguments != 2 || !Number(words[2], x) || !Number(words[3], y) || x < -32768 ||
-        x > 32767 || y < -32768 || y > 32767) {
+    if (arguments != 2 || !Number(words[2], x) || !Number(words[3], y) || x < -32768 || x > 32767 ||
+        y < -32768 || y > 32767) {
       what = "move needs two whole numbers X Y";
       return false;
     }
@@ -209,7 +209,8 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptEvent>& out, std:
       return false;
     };
     std::int64_t frame = 0;
-    if (!Number(words[0], frame) || frame < 0 || words[0].find_first_not_of("0123456789") != std::string_view::npos) {
+    if (!Number(words[0], frame) || frame < 0 ||
+        words[0].find_first_not_of("0123456789") != std::string_view::npos) {
       return fail("a line starts with its frame number");
     }
     if (words.size() < 2) {
@@ -218,8 +219,8 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptEvent>& out, std:
     ScriptEvent event;
     event.frame = static_cast<std::uint64_t>(frame);
     event.line = lineNumber;
-    const std::string_view afterVerb = line.substr(
-        static_cast<std::size_t>(words[1].data() + words[1].size() - line.data()));
+    const std::string_view afterVerb =
+        line.substr(static_cast<std::size_t>(words[1].data() + words[1].size() - line.data()));
     std::string_view rest = afterVerb;
     const std::size_t comment = rest.find(" #");
     rest = rest.substr(0, comment);

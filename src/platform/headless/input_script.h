@@ -12,20 +12,31 @@
 
 namespace plat::headless {
 
-enum class ScriptVerb { Move, Down, Up, Key, Char, Activate, Deactivate, Close, Capture, Extension };
+enum class ScriptVerb {
+  Move,
+  Down,
+  Up,
+  Key,
+  Char,
+  Activate,
+  Deactivate,
+  Close,
+  Capture,
+  Extension
+};
 
 enum class ScriptButton { Left, Right };
 
 struct ScriptEvent {
   std::uint64_t frame = 0;
   ScriptVerb verb = ScriptVerb::Close;
-  int line = 0;                        // 1-based, for messages
-  std::int32_t x = 0;                  // move
-  std::int32_t y = 0;                  // move
+  int line = 0;                              // 1-based, for messages
+  std::int32_t x = 0;                        // move
+  std::int32_t y = 0;                        // move
   ScriptButton button = ScriptButton::Left;  // down, up
-  std::uint32_t code = 0;              // key: virtual key; char: byte
-  std::string word;                    // extension: the verb as written
-  std::string arguments;               // extension: the rest of the line
+  std::uint32_t code = 0;                    // key: virtual key; char: byte
+  std::string word;                          // extension: the verb as written
+  std::string arguments;                     // extension: the rest of the line
 };
 
 // Parses a whole script. On an error returns false with "line N: what".

@@ -58,41 +58,67 @@ WParam VirtualKey(SDL_Keycode key) {
     return VK_F1 + static_cast<WParam>(key - SDLK_F1);
   }
   switch (key) {
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
+    case SDLK_BACKSPACE:
+      return VK_BACK;
+    case SDLK_TAB:
+      return VK_TAB;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_KP_ENTER:
+      return VK_RETURN;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_RSHIFT:
+      return VK_SHIFT;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_RCTRL:
+      return VK_CONTROL;
     case SDLK_LALT:
-    case SDLK_RALT: return VK_MENU;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_END: return VK_END;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_INSERT: return VK_INSERT;
-    case SDLK_DELETE: return VK_DELETE;
-    default: return 0;
+    case SDLK_RALT:
+      return VK_MENU;
+    case SDLK_ESCAPE:
+      return VK_ESCAPE;
+    case SDLK_SPACE:
+      return VK_SPACE;
+    case SDLK_PAGEUP:
+      return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+      return VK_NEXT;
+    case SDLK_END:
+      return VK_END;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_LEFT:
+      return VK_LEFT;
+    case SDLK_UP:
+      return VK_UP;
+    case SDLK_RIGHT:
+      return VK_RIGHT;
+    case SDLK_DOWN:
+      return VK_DOWN;
+    case SDLK_INSERT:
+      return VK_INSERT;
+    case SDLK_DELETE:
+      return VK_DELETE;
+    default:
+      return 0;
   }
 }
 
 void TranslateWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE: Post(WM_CLOSE, 0, 0); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SetActive(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetActive(false); break;
+    case SDL_WINDOWEVENT_CLOSE:
+      Post(WM_CLOSE, 0, 0);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetActive(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetActive(false);
+      break;
     case SDL_WINDOWEVENT_ENTER:
       Post(WM_SETCURSOR, 0, static_cast<LParam>(HTCLIENT | WM_MOUSEMOVE << 16));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -103,8 +129,12 @@ void Translate(const SDL_Event& event) {
     }
   }
   switch (event.type) {
-    case SDL_QUIT: Post(WM_CLOSE, 0, 0); break;
-    case SDL_WINDOWEVENT: TranslateWindowEvent(event.window); break;
+    case SDL_QUIT:
+      Post(WM_CLOSE, 0, 0);
+      break;
+    case SDL_WINDOWEVENT:
+      TranslateWindowEvent(event.window);
+      break;
     case SDL_MOUSEMOTION:
       // The renderer's logical size has already mapped the position into frame pixels.
       Post(WM_MOUSEMOVE, 0, MakePointerLParam(event.motion.x, event.motion.y));
@@ -120,7 +150,8 @@ void Translate(const SDL_Event& event) {
         Post(WM_CHAR, static_cast<unsigned char>(byte), 1);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -134,7 +165,8 @@ constexpr long long kSliceMs = 5;
 Clock::time_point DeadlineTime(std::uint32_t deadlineMs) {
   const auto now = Clock::now();
   const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
-  const auto ahead = static_cast<std::int32_t>(deadlineMs - static_cast<std::uint32_t>(nowMs.count()));
+  const auto ahead =
+      static_cast<std::int32_t>(deadlineMs - static_cast<std::uint32_t>(nowMs.count()));
   return Clock::time_point(nowMs + std::chrono::milliseconds(ahead));
 }
 
@@ -160,7 +192,9 @@ void PumpEvents() {
   }
 }
 
-bool WaitForEvent() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_WaitEvent(nullptr) == 1; }
+bool WaitForEvent() {
+  return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_WaitEvent(nullptr) == 1;
+}
 
 bool WaitUntil(std::uint32_t deadlineMs) {
   using std::chrono::microseconds;
@@ -181,7 +215,8 @@ bool WaitUntil(std::uint32_t deadlineMs) {
     if (leftMs >= 2 && g_driverWaits) {
       SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs - 1));
     } else if (leftMs >= 2) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(leftMs - 1, kSliceMs)));
+      std::this_thread::sleep_for(
+          std::chrono::milliseconds(std::min<long long>(leftMs - 1, kSliceMs)));
     } else if (left > microseconds(300)) {
       std::this_thread::sleep_for(left - microseconds(250));
     }

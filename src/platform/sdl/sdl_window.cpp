@@ -20,8 +20,12 @@ SDL_Renderer* g_renderer = nullptr;
 
 }  // namespace
 
-SDL_Window* MainWindow() { return g_window; }
-SDL_Renderer* MainRenderer() { return g_renderer; }
+SDL_Window* MainWindow() {
+  return g_window;
+}
+SDL_Renderer* MainRenderer() {
+  return g_renderer;
+}
 
 bool CreateWindowObjects(const char* titleBig5) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
@@ -80,6 +84,8 @@ bool WindowHasFocus() {
   return g_window != nullptr && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-void SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void SetCursorVisible(bool visible) {
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
 
 }  // namespace plat::sdl
