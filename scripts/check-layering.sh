@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
 # Only src/platform may include the system libraries or reach files, the clock
 # and the environment directly; everything else goes through the platform layer.
+# Usage: check-layering.sh [ROOT]   (ROOT holds the src/ folder to check)
+# Prints one line per offending line ("file:line: text") and fails when there is any.
 set -uo pipefail
 root="${1:-$(dirname "$0")/..}"
-cd "$root"
+cd "$root" || exit 2
+
+# Headers of the libraries the platform layer wraps, and of direct file access.
+headers='#\s*include\s*[<"](SDL|libav|libsw|jpeglib|jerror|turbojpeg|png|mpg123|iconv|fstream|filesystem|dirent\.h|fcntl\.h|chrono|ctime|time\.h|sys/time\.h)'
+# Calls that open files, read the clock or read the environment.
+calls='(\b(fopen|freopen|fdopen|opendir|openat|creat|getenv|secure_getenv|setenv|localtime|localtime_r|gmtime|gmtime_r|clock_gettime|gettimeofday|timeGetTime|SDL_GetTicks|SDL_GetTicks64)\s*\(|(^|[^A-Za-z0-9_:.>])open\s*\(|(^|[^A-Za-z0-9_])time\s*\(|std::filesystem|\b(i|o)?fstream\b|\b(steady|system|high_resolution)_clock\b|\benviron\b)'
 
 status=0
-report() {
-  echo "$1"
-  status=1
-}
-
 while IFS= read -r file; do
+  # Comments are no code: drop what follows // so a sentence cannot offend.
   while IFS= read -r hit; do
-    report "$file: $hit"
-  done < <(grep -nE '#\s*include\s*[<"](SDL|libav|libsw|jpeglib|jerror|png|mpg123|iconv|fstream|filesystem)' "$file")
-  while IFS= read -r hit; do
-    report "$file: $hit"
-  done < <(grep -nE '(\bfopen\s*\(|(^|[^A-Za-z0-9_:.>])open\s*\(|std::filesystem|(^|[^A-Za-z0-9_])time\s*\(|\blocaltime|\bgetenv\s*\()' "$file")
-done < <(find src -path src/platform -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+    echo "$file:$hit"
+    status=1
+  done < <(sed 's://.*$::' "$file" | grep -nE "$headers|$calls")
+done < <(find src -path src/platform -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
 
 if ((status == 0)); then
   echo "layering: ok"

@@ -1,1 +1,25 @@
-int main() { return 0; }
+// The program: the platform's backend, then the log and the configuration
+// (which exist before the game object), the state handlers of the libraries
+// above the game, and the game's entry point.
+#include "engine/config_options.h"
+#include "engine/log.h"
+#include "game/game_winmain.h"
+#include "platform/backend.h"
+
+namespace {
+
+// The battle, menu and movie libraries register their state handlers and the
+// movie player's operations here as they come.
+void RegisterStateHandlers() {}
+
+}  // namespace
+
+int main() {
+  plat::Backend_Init();
+  StaticInitLog();
+  InitGlobalConfig();
+  RegisterStateHandlers();
+  const int exitCode = WinMain();
+  plat::Backend_Shutdown();
+  return exitCode;
+}

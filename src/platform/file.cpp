@@ -1,16 +1,20 @@
 #include "platform/file.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+
+#include "platform/big5_bytes.h"
+#include "platform/text_encoding.h"
 
 namespace plat {
 
 namespace {
-
-bool IsBig5Lead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 bool IsDirectory(const std::string& path) {
   struct stat info {};
@@ -22,33 +26,117 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &info) == 0;
 }
 
-// The spelling of `component` that exists inside `folder`: the exact one first,
-// then the first case-insensitive match. Empty when there is none.
-std::string MatchComponent(const std::string& folder, const std::string& component) {
-  const std::string exact = folder.empty() ? component : folder + "/" + component;
-  if (Exists(exact)) {
-    return component;
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) {
+    return name;
   }
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr) {
-    return {};
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// Folder listings by absolute path, read when a name is not found by its exact
+// spelling. A listing that misses (or names a file that has gone) is read again
+// once, so files made since are found.
+std::map<std::string, std::vector<std::string>> g_listings;
+
+std::string AbsoluteFolder(const std::string& folder) {
+  if (!folder.empty() && folder[0] == '/') {
+    return folder;
   }
-  std::string found;
-  while (dirent* entry = readdir(dir)) {
-    if (strcasecmp(entry->d_name, component.c_str()) == 0) {
-      found = entry->d_name;
-      break;
+  char here[4096];
+  if (getcwd(here, sizeof(here)) == nullptr) {
+    return folder;
+  }
+  return folder.empty() ? std::string(here) : std::string(here) + "/" + folder;
+}
+
+const std::vector<std::string>& Listing(const std::string& folder, bool reread) {
+  const std::string key = AbsoluteFolder(folder);
+  auto found = g_listings.find(key);
+  if (found != g_listings.end() && !reread) {
+    return found->second;
+  }
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      names.emplace_back(entry->d_name);
+    }
+    closedir(dir);
+  }
+  // Byte order, so the choice among several spellings never depends on the
+  // order the file system lists them in.
+  std::sort(names.begin(), names.end());
+  return g_listings[key] = std::move(names);
+}
+
+bool AsciiEqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The spellings a component may have on disk: its own Big5 bytes, and the
+// UTF-8 spelling of those bytes when it differs (files copied to Linux usually
+// carry UTF-8 names).
+struct Spellings {
+  std::string big5;
+  std::string utf8;  // empty when the same as big5 or not convertible
+};
+
+Spellings SpellingsOf(const std::string& component) {
+  Spellings spellings{component, {}};
+  const bool ascii = std::all_of(component.begin(), component.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && TryBig5ToUtf8(component, spellings.utf8) && spellings.utf8 == component) {
+    spellings.utf8.clear();
+  }
+  return spellings;
+}
+
+// The first name of the listing that matches without case, Big5 spelling
+// before UTF-8 spelling; empty when none does.
+std::string FindInListing(const std::vector<std::string>& names, const Spellings& spellings) {
+  for (const std::string& name : names) {
+    if (Big5EqualNoCase(name, spellings.big5)) {
+      return name;
     }
   }
-  closedir(dir);
-  return found;
+  if (!spellings.utf8.empty()) {
+    for (const std::string& name : names) {
+      if (AsciiEqualNoCase(name, spellings.utf8)) {
+        return name;
+      }
+    }
+  }
+  return {};
+}
+
+// The spelling of `component` that exists inside `folder`: an exact spelling
+// first (Big5, then UTF-8), then the first match without case. Empty when
+// there is none.
+std::string MatchComponent(const std::string& folder, const std::string& component) {
+  const Spellings spellings = SpellingsOf(component);
+  if (Exists(JoinPath(folder, spellings.big5))) {
+    return spellings.big5;
+  }
+  if (!spellings.utf8.empty() && Exists(JoinPath(folder, spellings.utf8))) {
+    return spellings.utf8;
+  }
+  for (const bool reread : {false, true}) {
+    const std::string found = FindInListing(Listing(folder, reread), spellings);
+    if (!found.empty() && Exists(JoinPath(folder, found))) {
+      return found;
+    }
+  }
+  return {};
 }
 
 }  // namespace
 
-File::~File() { Close(); }
+File::~File() {
+  Close();
+}
 
-File::File(File&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+File::File(File&& other) noexcept : handle_(other.handle_) {
+  other.handle_ = nullptr;
+}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
@@ -82,11 +170,15 @@ bool File::Seek(std::int64_t offset, SeekFrom from) {
   if (handle_ == nullptr) {
     return false;
   }
-  const int origin = from == SeekFrom::Begin ? SEEK_SET : from == SeekFrom::Current ? SEEK_CUR : SEEK_END;
+  const int origin = from == SeekFrom::Begin     ? SEEK_SET
+                     : from == SeekFrom::Current ? SEEK_CUR
+                                                 : SEEK_END;
   return fseeko(handle_, static_cast<off_t>(offset), origin) == 0;
 }
 
-std::int64_t File::Tell() const { return handle_ == nullptr ? -1 : static_cast<std::int64_t>(ftello(handle_)); }
+std::int64_t File::Tell() const {
+  return handle_ == nullptr ? -1 : static_cast<std::int64_t>(ftello(handle_));
+}
 
 std::int64_t File::Size() {
   if (handle_ == nullptr) {
@@ -150,10 +242,10 @@ std::string ResolveHostPath(std::string_view name, bool forCreate) {
       }
       spelling = part;
     }
-    if (!last && !IsDirectory(path.empty() ? spelling : (path == "/" ? "/" : path + "/") + spelling)) {
+    path = JoinPath(path, spelling);
+    if (!last && !IsDirectory(path)) {
       return {};
     }
-    path = path.empty() ? spelling : (path == "/" ? "/" + spelling : path + "/" + spelling);
   }
   return path.empty() ? std::string(".") : path;
 }
@@ -179,7 +271,13 @@ bool WriteWholeFile(std::string_view name, std::span<const std::uint8_t> bytes) 
   return file.Write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-bool FileExists(std::string_view name) { return !ResolveHostPath(name, false).empty(); }
+void ClearFolderListings() {
+  g_listings.clear();
+}
+
+bool FileExists(std::string_view name) {
+  return !ResolveHostPath(name, false).empty();
+}
 
 bool MakeFolder(std::string_view name) {
   const std::string path = ResolveHostPath(name, true);

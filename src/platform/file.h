@@ -1,7 +1,9 @@
 #pragma once
 // Files opened by the Windows-style names the game's data uses: "\" and "/" both
 // separate, ".\" is the current folder, and every component matches the disk
-// case-insensitively (an exact spelling wins). Names are Big5 bytes.
+// without regard to letter case. Names are Big5 bytes; a component is also
+// found under its UTF-8 spelling. When several spellings exist, the exact one
+// wins (Big5, then UTF-8), else the first in byte order.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +50,9 @@ std::string ResolveHostPath(std::string_view name, bool forCreate);
 
 bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out);
 bool WriteWholeFile(std::string_view name, std::span<const std::uint8_t> bytes);
+// Forgets the folder listings kept for matching names without case (tests).
+void ClearFolderListings();
+
 bool FileExists(std::string_view name);
 bool MakeFolder(std::string_view name);
 

@@ -1,18 +1,24 @@
 #include "platform/file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
 TEST(WindowsPath, SplitsOnBothSeparatorsButNotInsideBig5) {
   // "\xA5\x5C" is one Big5 character whose trail byte is a backslash.
-  const auto parts = plat::SplitWindowsPath(".\\map/a\xA5\x5C" "b\\c.dat");
+  const auto parts = plat::SplitWindowsPath(
+      ".\\map/a\xA5\x5C"
+      "b\\c.dat");
   ASSERT_EQ(parts.size(), 4u);
   EXPECT_EQ(parts[0], ".");
   EXPECT_EQ(parts[1], "map");
-  EXPECT_EQ(parts[2], "a\xA5\x5C" "b");
+  EXPECT_EQ(parts[2],
+            "a\xA5\x5C"
+            "b");
   EXPECT_EQ(parts[3], "c.dat");
 }
 
@@ -43,6 +49,47 @@ TEST(WindowsPath, CreatesNewFilesInExistingFolders) {
   file.Close();
   EXPECT_TRUE(plat::FileExists("save/save00.img"));
   EXPECT_FALSE(file.Open("missing\\x.img", "wb"));
+}
+
+void WriteHostFile(const std::string& name, const std::string& bytes) {
+  std::FILE* file = std::fopen(name.c_str(), "wb");
+  ASSERT_NE(file, nullptr) << name;
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+std::string ReadText(std::string_view name) {
+  std::vector<std::uint8_t> bytes;
+  if (!plat::ReadWholeFile(name, bytes)) {
+    return "<missing>";
+  }
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(WindowsPath, FindsBig5NamesUnderTheirUtf8Spelling) {
+  // "\xA5\x5C" (功) ends in a backslash byte, and "\xA4\xE5" is 文: on disk
+  // the folder and file carry their UTF-8 names. Without a second backslash
+  // the name is the one component 功文.dat.
+  ASSERT_EQ(mkdir("\xE5\x8A\x9F", 0755), 0);               // 功
+  WriteHostFile("\xE5\x8A\x9F/\xE6\x96\x87.dat", "utf8");  // 功/文.dat
+  EXPECT_EQ(ReadText(".\\\xA5\\\xA4\xE5.dat"), "<missing>");
+  EXPECT_EQ(ReadText("\xA5\x5C\\\xA4\xE5.DAT"), "utf8");
+  // A Big5 spelling on disk is an exact match and wins over the UTF-8 one.
+  WriteHostFile("\xE5\x8A\x9F/\xA4\xE5.dat", "big5");
+  EXPECT_EQ(ReadText("\xA5\x5C\\\xA4\xE5.dat"), "big5");
+}
+
+TEST(WindowsPath, ChoosesAmongSpellingsByByteOrderAndSeesNewFiles) {
+  ASSERT_EQ(mkdir("data", 0755), 0);
+  WriteHostFile("data/map.BIN", "second");
+  WriteHostFile("data/Map.bin", "first");
+  EXPECT_EQ(ReadText("data\\MAP.BIN"), "first");  // "Map.bin" sorts before "map.BIN"
+  // The folder's listing is kept; a name it lacks makes the layer read it again.
+  WriteHostFile("data/Later.txt", "later");
+  EXPECT_EQ(ReadText("data\\LATER.TXT"), "later");
+  // A listed spelling that has gone is not returned.
+  ASSERT_EQ(std::remove("data/Map.bin"), 0);
+  EXPECT_EQ(ReadText("data\\MAP.BIN"), "second");
 }
 
 }  // namespace

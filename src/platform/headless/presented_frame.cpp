@@ -22,8 +22,12 @@ void RecordPresentedFrame(const std::uint16_t* pixels, int width, int height, in
   ++g_lastFrame.count;
 }
 
-const PresentedFrame& LastPresentedFrame() { return g_lastFrame; }
+const PresentedFrame& LastPresentedFrame() {
+  return g_lastFrame;
+}
 
-void ResetPresentedFrames() { g_lastFrame = PresentedFrame{}; }
+void ResetPresentedFrames() {
+  g_lastFrame = PresentedFrame{};
+}
 
 }  // namespace plat::headless

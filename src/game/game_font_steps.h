@@ -1,0 +1,11 @@
+#pragma once
+// The steps of start-up and shutdown that belong to the fonts. Until the fonts
+// exist nothing is loaded.
+class Game;
+
+// Entry point, after the pixel functions: the three font files, through the
+// game's text resources.
+void Game_LoadFonts(Game* game);
+
+// Entry point, at exit.
+void Game_FreeFonts();

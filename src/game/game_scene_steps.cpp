@@ -1,0 +1,3 @@
+#include "game/game_scene_steps.h"
+
+void Game_UnloadScene(Game*) {}

@@ -1,0 +1,3 @@
+#include "game/game_title_steps.h"
+
+void Game_EnterTitleMenu(Game*) {}

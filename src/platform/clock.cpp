@@ -1,0 +1,39 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/headless/headless_clock.h"
+
+namespace plat {
+
+std::uint32_t TimeMs() {
+  if (Backend_IsHeadless()) {
+    return headless::VirtualTimeMs();
+  }
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+void SleepMs(std::uint32_t ms) {
+  if (Backend_IsHeadless()) {
+    headless::AdvanceVirtualTimeMs(ms);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+LocalDate Today() {
+  if (Backend_IsHeadless()) {
+    return headless::VirtualToday();
+  }
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  return LocalDate{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+}
+
+}  // namespace plat

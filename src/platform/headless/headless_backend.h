@@ -1,0 +1,51 @@
+#pragma once
+// What the platform's public modules ask of the headless backend. Tests use
+// headless_control.h instead.
+#include <cstdint>
+#include <string>
+
+#include "platform/headless/headless_control.h"
+#include "platform/mouse.h"
+
+namespace plat::headless {
+
+void StartBackend();
+// Writes a pending capture and prints the recorded message boxes and the frame
+// count to standard error.
+void StopBackend();
+// Loads the runner's script and settings (empty strings: not set).
+void StartRunnerFromEnvironment(const std::string& inputPath, const std::string& capturePath,
+                                const std::string& maxFrames);
+
+bool MayCreateWindow();
+void OnWindowShown();
+bool WindowHasFocus();
+
+// Puts a message into the queue, following activation messages for the focus.
+void QueueMessage(const Message& message);
+// Moves scheduled messages whose time has come into the queue.
+void DeliverDueMessages();
+// The queue was found empty by a peek: lets the runner go on while the game
+// runs no frames. True when something was queued.
+bool OnIdlePeek();
+// GetMessage found the queue empty: moves the clock to the next scheduled
+// message. False when nothing can arrive.
+bool WaitForMessage();
+bool WaitUntil(std::uint32_t deadlineMs);
+
+void RecordMessageBox(const char* textBig5, const char* captionBig5, bool hadOwner);
+
+// True when a failure is set for the step; `result` receives it.
+bool TakeFailure(Step step, InputResult& result);
+
+// A mouse read that starts a frame.
+void OnMouseFrame();
+void ReadMouse(MouseState& out);
+
+// The parts of Reset, one per module.
+void ResetFailures();
+void ResetEvents();
+void ResetMouse();
+void ResetMessageBoxes();
+
+}  // namespace plat::headless

@@ -1,0 +1,39 @@
+#include <array>
+
+#include "platform/headless/headless_backend.h"
+
+namespace plat::headless {
+
+namespace {
+
+struct Failure {
+  InputResult result = InputResult::Ok;
+  int remaining = 0;  // kAlways: never runs out
+};
+
+constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::GetState) + 1;
+std::array<Failure, kStepCount> g_failures;
+
+}  // namespace
+
+void FailStep(Step step, InputResult result, int times) {
+  g_failures[static_cast<std::size_t>(step)] = Failure{result, times};
+}
+
+bool TakeFailure(Step step, InputResult& result) {
+  Failure& failure = g_failures[static_cast<std::size_t>(step)];
+  if (failure.remaining == 0) {
+    return false;
+  }
+  if (failure.remaining > 0) {
+    --failure.remaining;
+  }
+  result = failure.result;
+  return true;
+}
+
+void ResetFailures() {
+  g_failures = {};
+}
+
+}  // namespace plat::headless

@@ -1,0 +1,118 @@
+// The real program logic from the first statement of main to its exit, on the
+// headless backend: start-up, frames, closing the window, and what it leaves in
+// the log and the configuration file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "datakit/config_writer.h"
+#include "datakit/str_res_writer.h"
+#include "engine/config_options.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "game/game.h"
+#include "game/game_edit_line.h"
+#include "game/game_frame.h"
+#include "game/game_messages.h"
+#include "game/game_movie.h"
+#include "game/game_music.h"
+#include "game/game_state_table.h"
+#include "game/game_winmain.h"
+#include "platform/backend.h"
+#include "platform/headless/headless_control.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/input_script.h"
+
+namespace {
+
+const std::string kRule(66, '-');
+// The headless backend's fixed date, 2000-01-01, with the Big5 units.
+const std::string kHeader = kRule + "\r\n2000\xA6\x7E 1\xA4\xEB 1\xA4\xE9\r\n" + kRule + "\r\n";
+const std::string kStartUpLines = "Init DirectInput Mouse Device .....OK\r\n";
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  std::stringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+TEST(StartUp, HundredFramesThenCloseInProcess) {
+  plat::Backend_InitAs(plat::BackendKind::Headless);
+  Log_Reset(&g_Log);
+  ConfigOptions_Reset(&g_Config);
+  Input_ResetButtons();
+  GameFrame_Reset();
+  GameMusic_Reset();
+  GameMessages_Reset();
+  EditLine_Reset();
+  ResetGameStateHandlers();
+  ResetMovieHooks();
+
+  datakit::StrResFile texts;
+  texts.Set(8, "movie\\missing.avi");
+  ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
+  datakit::ConfigFile config;  // no title: it is written back
+  config.gamma = 20;
+  config.music = 10;
+  ASSERT_TRUE(datakit::WriteConfigFile("zefconfig.ini", config));
+  std::vector<plat::headless::ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(plat::headless::ParseInputScript("50 move 400 300\n100 close\n", events, error))
+      << error;
+  plat::headless::Runner_Start(events, "", plat::headless::kDefaultMaxFrames);
+
+  StaticInitLog();
+  InitGlobalConfig();
+  const int exitCode = WinMain();
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(plat::headless::FrameCount(), 100u);
+  EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+  EXPECT_EQ(g_Game, nullptr);
+  EXPECT_EQ(g_Config.gamma, 20);
+  EXPECT_EQ(g_Config.music, 10);
+  EXPECT_EQ(ReadText("ZEF.log"), kHeader + kStartUpLines);
+  EXPECT_NE(ReadText("zefconfig.ini").find("GameName=Quorvel"), std::string::npos);
+  EXPECT_EQ(plat::headless::WindowTitle(), "Quorvel");
+  plat::Backend_Shutdown();
+}
+
+// Runs the built program in the current folder; its standard error goes to a file.
+int RunProgram(const std::string& environment) {
+  const char* buildDir = std::getenv("QUORVEL_BUILD_DIR");
+  if (buildDir == nullptr) {
+    return -1;
+  }
+  const std::string command =
+      environment + " \"" + std::string(buildDir) + "/quorvel\" 2> stderr.txt";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(StartUp, BuiltProgramRunsTheDemoWorldHeadless) {
+  const char* buildDir = std::getenv("QUORVEL_BUILD_DIR");
+  ASSERT_NE(buildDir, nullptr);
+  const std::filesystem::path demo = std::filesystem::path(buildDir) / "demo";
+  ASSERT_TRUE(std::filesystem::exists(demo / "StrRes.bin"));
+  std::filesystem::copy(demo, ".", std::filesystem::copy_options::recursive);
+  WriteText("input.txt", "# a short session\n10 down left\n12 up left\n100 close\n");
+
+  EXPECT_EQ(RunProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt"), 0);
+  EXPECT_EQ(ReadText("ZEF.log"), kHeader + kStartUpLines);
+  const std::string config = ReadText("zefconfig.ini");
+  EXPECT_NE(config.find("GameName=Quorvel"), std::string::npos);
+  EXPECT_NE(config.find("Gamma=1400000014"), std::string::npos);
+  EXPECT_NE(ReadText("stderr.txt").find("frames 100"), std::string::npos) << ReadText("stderr.txt");
+}
+
+}  // namespace

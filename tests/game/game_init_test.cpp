@@ -1,0 +1,117 @@
+#include "datakit/str_res_writer.h"
+#include "game/game_winmain.h"
+#include "game_test_support.h"
+
+namespace {
+
+using plat::headless::Step;
+
+const std::string kMouseOk = "Init DirectInput Mouse Device .....OK\r\n";
+const std::string kMouseError = "Init DirectInput Mouse Device Error\r\n";
+constexpr const char* kWindowFailed =
+    "\xB9\x43\xC0\xB8\xB5\xF8\xB5\xA1\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1" /* 遊戲視窗建立失敗 */;
+constexpr const char* kMouseFailed =
+    "\xB7\xC6\xB9\xAB\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1" /* 滑鼠裝置建立失敗 */;
+
+class GameInitTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    datakit::StrResFile texts;
+    texts.Set(0, "hello");
+    ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
+    Log_Construct(&g_Log);
+    header_ = ReadFile(LOG_FILE_NAME);
+  }
+
+  std::string LogLines() const { return ReadFile(LOG_FILE_NAME).substr(header_.size()); }
+
+  std::string header_;
+};
+
+TEST_F(GameInitTest, StartsWindowMouseAndTextResources) {
+  ASSERT_TRUE(Game_Init(game_, "\xB4\xFA\xB8\xD5" /* 測試 */, false));
+  EXPECT_EQ(plat::headless::WindowTitle(), "\xB4\xFA\xB8\xD5");
+  EXPECT_EQ(plat::headless::WindowWidth(), 805);
+  EXPECT_EQ(plat::headless::WindowHeight(), 625);
+  EXPECT_EQ(*game_->pHwnd, game_->hWnd);
+  EXPECT_NE(game_->input, nullptr);
+  EXPECT_EQ(game_->textResIndex, 0);
+  EXPECT_STREQ(TextRes_GetString(&game_->textRes, 0), "hello");
+  EXPECT_EQ(LogLines(), kMouseOk);
+  EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+}
+
+TEST_F(GameInitTest, FailedStepsShowTheirBoxAndStopStartUp) {
+  const struct {
+    Step step;
+    const char* box;
+    bool hadOwner;
+    std::string log;
+  } cases[] = {
+      {Step::CreateWindow, kWindowFailed, false, ""},
+      {Step::CreateInputSystem, kMouseFailed, true, kMouseError},
+      {Step::CreateMouse, kMouseFailed, true, kMouseError},
+      {Step::SetDataFormat, kMouseFailed, true, kMouseError},
+      {Step::SetCooperativeLevel, kMouseFailed, true, kMouseError},
+      {Step::SetBufferSize, kMouseFailed, true, kMouseError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    Game_Destruct(game_);
+    plat::Backend_InitAs(plat::BackendKind::Headless);
+    Log_Construct(&g_Log);
+    Game_Construct(game_);
+    plat::headless::FailStep(c.step);
+    EXPECT_FALSE(Game_Init(game_, "Quorvel", false));
+    const auto& boxes = plat::headless::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.box);
+    EXPECT_EQ(boxes[0].caption, "Quorvel");
+    EXPECT_EQ(boxes[0].hadOwner, c.hadOwner);
+    EXPECT_EQ(LogLines(), c.log);
+    EXPECT_EQ(TextRes_GetString(&game_->textRes, 0), nullptr);
+  }
+}
+
+class WinMainTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Backend_InitAs(plat::BackendKind::Headless);
+    ResetGlobals();
+    StaticInitLog();
+    InitGlobalConfig();
+  }
+  void TearDown() override { plat::Backend_Shutdown(); }
+};
+
+TEST_F(WinMainTest, FailedStartUpReturnsZeroAndLeavesNoGame) {
+  plat::headless::FailStep(Step::CreateMouse);
+  EXPECT_EQ(WinMain(), 0);
+  EXPECT_EQ(g_Game, nullptr);
+  ASSERT_EQ(plat::headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(plat::headless::MessageBoxes()[0].text, kMouseFailed);
+  EXPECT_EQ(plat::headless::FrameCount(), 0u);
+}
+
+int g_titleFrames = 0;
+
+// The fifth title frame closes the window, as a player would.
+bool CloseOnFifthTitleFrame(Game* game) {
+  if (++g_titleFrames == 5) {
+    plat::PostMessage(game->hWnd, plat::WM_CLOSE, 0, 0);
+  }
+  return true;
+}
+
+TEST_F(WinMainTest, WithoutAMoviePlayerTheTitleComesAtOnce) {
+  g_titleFrames = 0;
+  ASSERT_TRUE(RegisterGameStateHandler(GS_TITLE, CloseOnFifthTitleFrame));
+  EXPECT_EQ(WinMain(), 0);
+  EXPECT_EQ(g_Game, nullptr);
+  EXPECT_EQ(g_titleFrames, 5);
+  EXPECT_EQ(plat::headless::FrameCount(), 5u);
+  EXPECT_TRUE(plat::headless::WindowDestroyed());
+}
+
+}  // namespace

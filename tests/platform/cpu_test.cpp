@@ -1,0 +1,12 @@
+#include "platform/cpu.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// x86-64 always has MMX; other processors run the portable kernels and pass.
+TEST(Cpu, ReportsMmxOnEveryProcessorTheGameRunsOn) {
+  EXPECT_TRUE(plat::CpuHasMmx());
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+// The platform layer may do all of it.
+#include <SDL.h>
+inline void Allowed() { fopen("x", "rb"); getenv("HOME"); }

@@ -1,0 +1,148 @@
+// The SDL backend under SDL's dummy video driver (the test environment sets
+// SDL_VIDEODRIVER=dummy): window and renderer, event translation, and pointer
+// positions in frame pixels whatever the window's size.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/window.h"
+
+namespace {
+
+std::vector<plat::Message> g_seen;
+
+plat::LResult Proc(plat::WindowHandle hwnd, std::uint32_t message, plat::WParam wParam,
+                   plat::LParam lParam) {
+  g_seen.push_back(plat::Message{hwnd, message, wParam, lParam});
+  return plat::DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class SdlBackend : public testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Backend_InitAs(plat::BackendKind::Sdl);
+    g_seen.clear();
+    hwnd_ = plat::CreateMainWindow("\xA4\xA4\xA4\xE5", 805, 625, Proc);  // 中文
+    ASSERT_NE(hwnd_, nullptr);
+  }
+  void TearDown() override { plat::Backend_Shutdown(); }
+
+  // Dispatches everything waiting and returns what the window procedure saw.
+  std::vector<plat::Message> Dispatched() {
+    g_seen.clear();
+    plat::Message message;
+    while (plat::PeekMessage(message)) {
+      plat::GetMessage(message);
+      plat::TranslateMessage(message);
+      plat::DispatchMessage(message);
+    }
+    return g_seen;
+  }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+
+  plat::WindowHandle hwnd_ = nullptr;
+};
+
+TEST_F(SdlBackend, MakesABorderlessDesktopWindowWithARendererAndActivatesIt) {
+  SDL_Window* window = plat::sdl::MainWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(plat::sdl::MainRenderer(), nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "\xE4\xB8\xAD\xE6\x96\x87");
+  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS, 0u);
+  SDL_Rect desktop;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &desktop), 0);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  EXPECT_EQ(width, desktop.w);
+  EXPECT_EQ(height, desktop.h);
+  int logicalWidth = 0;
+  int logicalHeight = 0;
+  SDL_RenderGetLogicalSize(plat::sdl::MainRenderer(), &logicalWidth, &logicalHeight);
+  EXPECT_EQ(logicalWidth, 800);
+  EXPECT_EQ(logicalHeight, 600);
+  const std::vector<plat::Message> seen = Dispatched();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen[0].message, plat::WM_ACTIVATE);
+  EXPECT_EQ(seen[0].wParam, plat::WA_ACTIVE);
+}
+
+TEST_F(SdlBackend, PointerPositionsArriveInFramePixelsNegativeOverTheBars) {
+  // 1000 x 600 holds the frame at scale 1 with bars of 100 pixels left and right.
+  SDL_SetWindowSize(plat::sdl::MainWindow(), 1000, 600);
+  Dispatched();
+  // Motion as the video driver reports it, in window pixels.
+  for (const SDL_Point at : {SDL_Point{50, 300}, SDL_Point{600, 20}}) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(plat::sdl::MainWindow());
+    event.motion.x = at.x;
+    event.motion.y = at.y;
+    Push(event);
+  }
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> positions;
+  for (const plat::Message& message : Dispatched()) {
+    if (message.message == plat::WM_MOUSEMOVE) {
+      positions.emplace_back(plat::LoWord(static_cast<std::uintptr_t>(message.lParam)),
+                             plat::HiWord(static_cast<std::uintptr_t>(message.lParam)));
+    }
+  }
+  EXPECT_EQ(positions,
+            (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{65536 - 50, 300}, {500, 20}}));
+}
+
+TEST_F(SdlBackend, KeysTextFocusAndQuitBecomeWindowMessages) {
+  Dispatched();
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_LEFT;
+  Push(event);
+  event.key.keysym.sym = SDLK_BACKSPACE;
+  Push(event);
+  event = SDL_Event{};
+  event.type = SDL_TEXTINPUT;
+  SDL_strlcpy(event.text.text, "a\xE4\xB8\xAD", sizeof(event.text.text));  // a中
+  Push(event);
+  event = SDL_Event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Push(event);
+  event = SDL_Event{};
+  event.type = SDL_QUIT;
+  Push(event);
+
+  std::vector<std::pair<std::uint32_t, plat::WParam>> seen;
+  for (const plat::Message& message : Dispatched()) {
+    seen.emplace_back(message.message, message.wParam);
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<std::uint32_t, plat::WParam>>{
+                      {plat::WM_KEYDOWN, plat::VK_LEFT},
+                      {plat::WM_KEYDOWN, plat::VK_BACK},
+                      {plat::WM_CHAR, 8},
+                      {plat::WM_CHAR, 'a'},
+                      {plat::WM_CHAR, 0xA4},
+                      {plat::WM_CHAR, 0xA4},
+                      {plat::WM_ACTIVATE, plat::WA_INACTIVE},
+                      {plat::WM_CLOSE, 0},
+                      {plat::WM_DESTROY, 0},
+                  }));
+}
+
+TEST_F(SdlBackend, WaitReturnsForAnEventOrOnceTheDeadlineIsReached) {
+  Dispatched();
+  const std::uint32_t deadline = plat::TimeMs() + 5;
+  EXPECT_FALSE(plat::WaitMessageUntil(deadline));
+  EXPECT_GE(static_cast<std::int32_t>(plat::TimeMs() - deadline), 0);
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_F11;
+  Push(event);
+  EXPECT_TRUE(plat::WaitMessageUntil(plat::TimeMs() + 60000));
+}
+
+}  // namespace

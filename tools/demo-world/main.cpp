@@ -1,0 +1,29 @@
+// quorvel_demo_world OUTDIR: writes the demo world into OUTDIR.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "datakit/str_res_writer.h"
+#include "demo_world.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: quorvel_demo_world OUTDIR\n");
+    return 2;
+  }
+  demo::World world;
+  world.folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(world.folder, error);
+  if (error) {
+    std::fprintf(stderr, "quorvel_demo_world: cannot make %s: %s\n", argv[1],
+                 error.message().c_str());
+    return 1;
+  }
+  demo::RunContents(world);
+  if (!datakit::WriteStrRes(world.folder / "StrRes.bin", world.texts)) {
+    std::fprintf(stderr, "quorvel_demo_world: cannot write StrRes.bin\n");
+    world.ok = false;
+  }
+  return world.ok ? 0 : 1;
+}
