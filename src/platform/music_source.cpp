@@ -142,12 +142,17 @@ bool OpenDecoder(MusicSource& source) {
   } else if (av_channel_layout_copy(&inputLayout, &source.decoder->ch_layout) < 0) {
     return false;
   }
+  const bool mono = inputLayout.nb_channels == 1;
   AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
   const int made = swr_alloc_set_opts2(&source.converter, &stereo, AV_SAMPLE_FMT_S16,
                                        AudioDevice_MixRate(AudioDevice_Running()), &inputLayout,
                                        source.decoder->sample_fmt, source.decoder->sample_rate, 0, nullptr);
   av_channel_layout_uninit(&inputLayout);
-  if (made < 0 || swr_init(source.converter) < 0) {
+  // A mono file plays at full level on both sides, as mono wave buffers do
+  // (the converter's own choice would be 3 dB down).
+  const double monoToBoth[2] = {1.0, 1.0};
+  if (made < 0 || (mono && swr_set_matrix(source.converter, monoToBoth, 1) < 0) ||
+      swr_init(source.converter) < 0) {
     return false;
   }
   source.duration = ReportedDuration(source.container, stream);
