@@ -42,8 +42,8 @@ Track ClickSound() {
 
 Track HitSound() {
   Track track{22050, {}};
-  AddNoise(track, {0.0, 0.18, 0, 0, 0.6, Waveform::Sine, {0.001, 0.06, 0.3, 0.1}}, 11);
-  AddTone(track, {0.0, 0.2, 160, 60, 0.6, Waveform::Square, {0.001, 0.08, 0.4, 0.1}});
+  AddNoise(track, {0.0, 0.18, 0, 0, 0.45, Waveform::Sine, {0.001, 0.06, 0.3, 0.1}}, 11);
+  AddTone(track, {0.0, 0.2, 160, 60, 0.45, Waveform::Square, {0.001, 0.08, 0.4, 0.1}});
   return track;
 }
 
