@@ -1,5 +1,6 @@
 #include "platform/headless/headless_audio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -9,6 +10,8 @@
 namespace plat {
 
 namespace {
+
+constexpr std::size_t kPassFrames = 480;  // 10 ms
 
 AudioMixer* g_runningMixer = nullptr;
 std::vector<std::int16_t> g_mixed;
@@ -25,7 +28,7 @@ class HeadlessAudioOutput final : public AudioOutput {
     if (headless::AudioDeviceStepFails(3)) {
       return false;
     }
-    obtained = {headless::kHeadlessAudioRate, kMixChannels, 480, "S16"};
+    obtained = {headless::kHeadlessAudioRate, kMixChannels, static_cast<int>(kPassFrames), "S16"};
     return true;
   }
   bool Start(AudioMixer& mixer) override {
@@ -67,9 +70,15 @@ bool StepAudio(std::size_t frames) {
   if (g_runningMixer == nullptr) {
     return false;
   }
-  const std::size_t start = g_mixed.size();
-  g_mixed.resize(start + frames * kMixChannels);
-  g_runningMixer->Render(g_mixed.data() + start, frames);
+  // In passes of the output's buffer size, as the real device pulls, so the
+  // refill hooks keep streamed voices fed however far one step goes.
+  for (std::size_t done = 0; done < frames;) {
+    const std::size_t pass = std::min(frames - done, kPassFrames);
+    const std::size_t start = g_mixed.size();
+    g_mixed.resize(start + pass * kMixChannels);
+    g_runningMixer->Render(g_mixed.data() + start, pass);
+    done += pass;
+  }
   return true;
 }
 

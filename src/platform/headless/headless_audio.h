@@ -12,8 +12,9 @@ namespace plat::headless {
 
 inline constexpr int kHeadlessAudioRate = 48000;
 
-// Mixes `frames` stereo frames from the running device, keeps them, and runs the
-// refill hooks. False, and nothing kept, while no headless device runs.
+// Mixes `frames` stereo frames from the running device and keeps them, in
+// passes of 10 ms with the refill hooks run after each, as the real output
+// does. False, and nothing kept, while no headless device runs.
 bool StepAudio(std::size_t frames);
 // Everything mixed since the last reset: interleaved left/right samples.
 std::span<const std::int16_t> MixedAudio();
