@@ -1,19 +1,31 @@
 #include "game/game_sound_steps.h"
 
-void Game_InitSound(Game*) {}
+#include "engine/config_options.h"
+#include "engine/log.h"
+#include "engine/sound_device.h"
+#include "game/game.h"
+#include "game/game_music.h"
+#include "game/sound_channels.h"
 
-void Game_ApplyStartVolume(Game*) {}
+namespace {
 
-void Game_FreeSoundChannels(Game*) {}
+void LogSoundLine(const char* text) { Log_Printf(&g_Log, "%s", text); }
 
-void Game_FreeSoundDevice(Game*) {}
+void ShowSoundBox(const char* text) { Game_MessageBox(g_Game, text); }
 
-bool Game_OpenMusicStream(Game*, int) {
-  return false;
+}  // namespace
+
+void Game_InitSound(Game* game) {
+  SoundDevice_SetLogSink(LogSoundLine);
+  SoundDevice_SetMessageBoxSink(ShowSoundBox);
+  CreateGameSound(game->soundDevice, game->soundChannels);
 }
 
-void Game_DeleteMusicStream(Game*) {}
+void Game_ApplyStartVolume(Game*) { ApplyMusicLevel(g_Config.music); }
 
-void Game_SetMusicRunning(Game*, bool) {}
+void Game_FreeSoundChannels(Game* game) {
+  DeleteSoundChannels(game->soundChannels);
+  Game_FreeMusic(game);
+}
 
-void Game_RewindMusicAtEnd(Game*) {}
+void Game_FreeSoundDevice(Game* game) { DeleteSoundDevice(game->soundDevice); }

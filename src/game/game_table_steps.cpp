@@ -1,7 +1,28 @@
 #include "game/game_table_steps.h"
 
-void Game_LoadTables() {}
+#include "engine/game_script.h"
+#include "game/game.h"
+#include "game/tables/character_record.h"
+#include "game/tables/table_loaders.h"
 
-void Game_FreeTables() {}
+namespace {
 
-void Game_FreeCharacterRecords(Game*) {}
+void DeleteRecord(CharacterRecord*& record) {
+  delete record;
+  record = nullptr;
+}
+
+}  // namespace
+
+void Game_LoadTables() { LoadGameTables(); }
+
+void Game_FreeTables() { FreeGameScripts(); }
+
+void Game_FreeCharacterRecords(Game* game) {
+  for (CharacterRecord*& record : game->party) {
+    DeleteRecord(record);
+  }
+  for (CharacterRecord*& record : game->roster) {
+    DeleteRecord(record);
+  }
+}

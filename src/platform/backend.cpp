@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/audio_device.h"
+#include "platform/display_device.h"
+#include "platform/headless/audio_capture.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -31,6 +34,7 @@ void Backend_Init() {
   if (g_kind == BackendKind::Headless) {
     headless::StartRunnerFromEnvironment(RunnerInputPath(), RunnerCapturePath(),
                                          EnvironmentValue("QUORVEL_MAX_FRAMES"));
+    headless::AudioCapture_Start(RunnerAudioPath());
   }
 }
 
@@ -40,6 +44,8 @@ void Backend_InitAs(BackendKind kind) {
   }
   g_kind = kind;
   g_started = true;
+  UseHeadlessDisplay(kind == BackendKind::Headless);
+  UseHeadlessAudio(kind == BackendKind::Headless);
   if (kind == BackendKind::Headless) {
     headless::StartBackend();
   } else {

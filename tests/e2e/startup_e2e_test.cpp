@@ -33,7 +33,18 @@ namespace {
 const std::string kRule(66, '-');
 // The headless backend's fixed date, 2000-01-01, with the Big5 units.
 const std::string kHeader = kRule + "\r\n2000\xA6\x7E 1\xA4\xEB 1\xA4\xE9\r\n" + kRule + "\r\n";
-const std::string kStartUpLines = "Init DirectInput Mouse Device .....OK\r\n";
+const std::string kStartUpLines =
+    "Init DirectDraw Width 800 Height 600 Color 16\r\n"
+    "Create DirectDraw .....OK\r\n"
+    "DirectDraw SetCooperativeLevel .....OK\r\n"
+    "SetDisplayMode .....OK\r\n"
+    "Create Back Surface .....OK\r\n"
+    "GetAttachedSurface .....OK\r\n"
+    "GammaSupport .....Yes\r\n"
+    "DirectDraw Init OK\r\n"
+    "Init DirectInput Mouse Device .....OK\r\n"
+    "Init DirectSound .....OK\r\n"
+    "Sound output: 48000 Hz, 2 channels, S16, 480-frame buffer\r\n";
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream stream(path, std::ios::binary);

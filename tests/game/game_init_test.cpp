@@ -1,15 +1,31 @@
 #include "datakit/str_res_writer.h"
 #include "game/game_winmain.h"
+#include "engine/surface.h"
 #include "game_test_support.h"
+#include "platform/headless/headless_display.h"
 
 namespace {
 
 using plat::headless::Step;
 
+const std::string kDisplayOk =
+    "Init DirectDraw Width 800 Height 600 Color 16\r\n"
+    "Create DirectDraw .....OK\r\n"
+    "DirectDraw SetCooperativeLevel .....OK\r\n"
+    "SetDisplayMode .....OK\r\n"
+    "Create Back Surface .....OK\r\n"
+    "GetAttachedSurface .....OK\r\n"
+    "GammaSupport .....Yes\r\n"
+    "DirectDraw Init OK\r\n";
+const std::string kSoundOk =
+    "Init DirectSound .....OK\r\n"
+    "Sound output: 48000 Hz, 2 channels, S16, 480-frame buffer\r\n";
 const std::string kMouseOk = "Init DirectInput Mouse Device .....OK\r\n";
 const std::string kMouseError = "Init DirectInput Mouse Device Error\r\n";
 constexpr const char* kWindowFailed =
     "\xB9\x43\xC0\xB8\xB5\xF8\xB5\xA1\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1" /* 遊戲視窗建立失敗 */;
+constexpr const char* kDisplayFailed =
+    "\xC3\xB8\xB9\xCF\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1" /* 繪圖裝置建立失敗 */;
 constexpr const char* kMouseFailed =
     "\xB7\xC6\xB9\xAB\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1" /* 滑鼠裝置建立失敗 */;
 
@@ -38,8 +54,27 @@ TEST_F(GameInitTest, StartsWindowMouseAndTextResources) {
   EXPECT_NE(game_->input, nullptr);
   EXPECT_EQ(game_->textResIndex, 0);
   EXPECT_STREQ(TextRes_GetString(&game_->textRes, 0), "hello");
-  EXPECT_EQ(LogLines(), kMouseOk);
+  EXPECT_EQ(LogLines(), kDisplayOk + kMouseOk + kSoundOk);
   EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+  ASSERT_NE(game_->backSurface, nullptr);
+  EXPECT_EQ(game_->sceneSurface->width, 800);
+  EXPECT_EQ(game_->sceneSurface->height, 600);
+  EXPECT_NE(game_->soundChannels[7], nullptr);
+}
+
+TEST_F(GameInitTest, ADisplayThatCannotBeMadeStopsStartUpWithItsBox) {
+  plat::headless::DisplayConfig().failDisplayMode = true;
+  EXPECT_FALSE(Game_Init(game_, "Quorvel", false));
+  plat::headless::ResetHeadlessDisplay();
+  const auto& boxes = plat::headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, kDisplayFailed);
+  EXPECT_EQ(LogLines(),
+            "Init DirectDraw Width 800 Height 600 Color 16\r\n"
+            "Create DirectDraw .....OK\r\n"
+            "DirectDraw SetCooperativeLevel .....OK\r\n"
+            "SetDisplayMode Error\r\n");
+  EXPECT_EQ(game_->input, nullptr) << "start-up stopped before the mouse";
 }
 
 TEST_F(GameInitTest, FailedStepsShowTheirBoxAndStopStartUp) {
@@ -50,11 +85,11 @@ TEST_F(GameInitTest, FailedStepsShowTheirBoxAndStopStartUp) {
     std::string log;
   } cases[] = {
       {Step::CreateWindow, kWindowFailed, false, ""},
-      {Step::CreateInputSystem, kMouseFailed, true, kMouseError},
-      {Step::CreateMouse, kMouseFailed, true, kMouseError},
-      {Step::SetDataFormat, kMouseFailed, true, kMouseError},
-      {Step::SetCooperativeLevel, kMouseFailed, true, kMouseError},
-      {Step::SetBufferSize, kMouseFailed, true, kMouseError},
+      {Step::CreateInputSystem, kMouseFailed, true, kDisplayOk + kMouseError},
+      {Step::CreateMouse, kMouseFailed, true, kDisplayOk + kMouseError},
+      {Step::SetDataFormat, kMouseFailed, true, kDisplayOk + kMouseError},
+      {Step::SetCooperativeLevel, kMouseFailed, true, kDisplayOk + kMouseError},
+      {Step::SetBufferSize, kMouseFailed, true, kDisplayOk + kMouseError},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.step));

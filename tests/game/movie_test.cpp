@@ -111,7 +111,7 @@ TEST_F(MovieTest, IncompleteHooksAreRefused) {
 }
 
 TEST_F(MovieTest, StoppingMusicLeavesBothNumbersUnset) {
-  EXPECT_FALSE(Game_PlayMusic(game_, 12));
+  EXPECT_NE(Game_PlayMusic(game_, 12), 0) << "no text resources, so nothing opens";
   EXPECT_EQ(g_MusicId, 12);
   g_ResumeMusicId = 12;
   Game_StopMusic(game_);

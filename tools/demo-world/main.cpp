@@ -1,8 +1,10 @@
 // quorvel_demo_world OUTDIR: writes the demo world into OUTDIR.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
+#include "datakit/font_builder.h"
 #include "datakit/str_res_writer.h"
 #include "demo_world.h"
 
@@ -21,6 +23,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   demo::RunContents(world);
+  // The fonts hold the characters the world's texts use, so they come last.
+  std::string allTexts;
+  for (const std::string& text : world.texts.texts) {
+    allTexts += text;
+  }
+  if (!datakit::WriteDemoFonts(world.folder.string(), allTexts)) {
+    std::fprintf(stderr, "quorvel_demo_world: cannot write the fonts\n");
+    world.ok = false;
+  }
   if (!datakit::WriteStrRes(world.folder / "StrRes.bin", world.texts)) {
     std::fprintf(stderr, "quorvel_demo_world: cannot write StrRes.bin\n");
     world.ok = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/headless/audio_capture.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_runner.h"
@@ -84,6 +85,7 @@ void StartRunnerFromEnvironment(const std::string& inputPath, const std::string&
 
 void StopBackend() {
   Runner_Finish();
+  AudioCapture_Finish();
   for (const RecordedMessageBox& box : MessageBoxes()) {
     std::fprintf(stderr, "headless: message box \"%s\" \"%s\"\n", Big5ToUtf8(box.caption).c_str(),
                  Big5ToUtf8(box.text).c_str());

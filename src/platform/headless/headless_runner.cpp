@@ -1,5 +1,7 @@
 #include "platform/headless/headless_runner.h"
 
+#include "platform/headless/audio_capture.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -194,6 +196,7 @@ void Runner_OnWindowShown() {
 }
 
 void Runner_OnFrame() {
+  AudioCapture_OnFrame();
   if (g_runner.running && g_runner.shown) {
     Advance();
   }

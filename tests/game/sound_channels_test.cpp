@@ -1,0 +1,147 @@
+#include "game/sound_channels.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "datakit/wave_writer.h"
+#include "platform/audio_device.h"
+#include "platform/headless/headless_audio.h"
+
+namespace {
+
+namespace headless = plat::headless;
+
+std::vector<std::string> g_log;
+std::vector<std::string> g_boxes;
+
+void WriteWave(const char* name, std::int16_t value, std::size_t frames) {
+  std::vector<std::int16_t> samples(frames, value);
+  for (std::size_t i = 0; i < frames; ++i) {
+    samples[i] = static_cast<std::int16_t>(value + i);
+  }
+  ASSERT_TRUE(datakit::WriteBytesFile(name, datakit::BuildPcmWave({1, 1, 48000, 16}, datakit::Pcm16Bytes(samples))));
+}
+
+class GameSoundTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    plat::UseHeadlessAudio(true);
+    headless::ResetAudio();
+    g_log.clear();
+    g_boxes.clear();
+    SoundDevice_SetLogSink([](const char* text) { g_log.emplace_back(text); });
+    SoundDevice_SetMessageBoxSink([](const char* text) { g_boxes.emplace_back(text); });
+    table_.fill('\0');
+  }
+  void TearDown() override {
+    DeleteSoundChannels(channels_);
+    DeleteSoundDevice(device_);
+    SoundDevice_SetLogSink(nullptr);
+    SoundDevice_SetMessageBoxSink(nullptr);
+    headless::ResetAudio();
+  }
+
+  void SetRow(int row, const char* name) { std::memcpy(table_.data() + row * kWaveTableNameBytes, name, std::strlen(name)); }
+
+  // Left samples of the next `frames` frames mixed.
+  static std::vector<std::int16_t> Mix(std::size_t frames) {
+    const std::size_t before = headless::MixedAudio().size();
+    headless::StepAudio(frames);
+    std::vector<std::int16_t> left;
+    for (std::size_t i = before; i < headless::MixedAudio().size(); i += 2) {
+      left.push_back(headless::MixedAudio()[i]);
+    }
+    return left;
+  }
+
+  SoundDevice* device_ = nullptr;
+  std::array<SoundBuffer*, kSoundChannelCount> channels_{};
+  std::array<char, 10 * kWaveTableNameBytes> table_{};
+};
+
+TEST_F(GameSoundTest, StartUpLogsTheDeviceAndMakesNineChannels) {
+  CreateGameSound(device_, channels_);
+  ASSERT_EQ(g_log.size(), 2u);
+  EXPECT_EQ(g_log[0], "Init DirectSound .....OK\n");
+  EXPECT_EQ(g_log[1], "Sound output: 48000 Hz, 2 channels, S16, 480-frame buffer\n");
+  EXPECT_TRUE(g_boxes.empty());
+  for (SoundBuffer* channel : channels_) {
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->directSound, SoundDevice_GetDirectSound(*device_));
+  }
+  ASSERT_NE(g_UiSoundChannel, nullptr);
+  DeleteSoundChannels(channels_);
+  EXPECT_EQ(g_UiSoundChannel, nullptr);
+  EXPECT_EQ(channels_[7], nullptr);
+}
+
+TEST_F(GameSoundTest, AFailedDeviceIsReportedAndLeavesSilentChannels) {
+  headless::FailAudioDeviceStep(3);
+  CreateGameSound(device_, channels_);
+  EXPECT_EQ(g_log, std::vector<std::string>{"Init DirectSound Error\n"});
+  ASSERT_EQ(g_boxes.size(), 1u);
+  EXPECT_EQ(g_boxes[0], "\xC1\x6E\xAD\xB5\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1");  // 聲音裝置建立失敗
+  WriteWave("a.wav", 100, 50);
+  SetRow(1, "a.wav");
+  PlayWaveOnChannel(channels_, table_, 0, 1, true, 20);
+  StopWaveChannel(channels_, 0);
+  EXPECT_EQ(channels_[0]->buffer, nullptr);
+  EXPECT_EQ(SoundBuffer_LoadWave(*g_UiSoundChannel, "a.wav"), WAVE_LOAD_NO_DEVICE);
+}
+
+TEST_F(GameSoundTest, PlayingARowTwiceRestartsIt) {
+  CreateGameSound(device_, channels_);
+  WriteWave("wav_five.wav", 1000, 400);
+  SetRow(5, "wav_five.wav");
+  PlayWaveOnChannel(channels_, table_, 2, 5, false, 20);
+  EXPECT_EQ(Mix(100)[99], 1099);
+  PlayWaveOnChannel(channels_, table_, 2, 5, false, 20);
+  const auto out = Mix(100);
+  EXPECT_EQ(out[0], 1000) << "the first start is cut off";
+  EXPECT_EQ(out[99], 1099);
+  StopWaveChannel(channels_, 2);
+  EXPECT_EQ(Mix(1)[0], 0);
+}
+
+TEST_F(GameSoundTest, IgnoresChannelsAndRowsOutOfRange) {
+  CreateGameSound(device_, channels_);
+  WriteWave("a.wav", 1000, 100);
+  SetRow(0, "a.wav");
+  PlayWaveOnChannel(channels_, table_, -1, 0, true, 20);
+  PlayWaveOnChannel(channels_, table_, 8, 0, true, 20);
+  PlayWaveOnChannel(channels_, table_, 0, 10, true, 20);
+  PlayWaveOnChannel(channels_, table_, 0, -1, true, 20);
+  StopWaveChannel(channels_, 8);
+  StopWaveChannel(channels_, -5);
+  EXPECT_EQ(Mix(1)[0], 0);
+  DeleteSoundChannels(channels_);
+  PlayWaveOnChannel(channels_, table_, 0, 0, true, 20);  // channels not made
+  StopWaveChannel(channels_, 0);
+}
+
+TEST_F(GameSoundTest, ARowWithoutATerminatorEndsAtItsLastByte) {
+  CreateGameSound(device_, channels_);
+  const std::string name(kWaveTableNameBytes - 4, 'n');
+  WriteWave((name + ".wav").c_str(), 1000, 100);
+  std::memcpy(table_.data() + 3 * kWaveTableNameBytes, (name + ".wav").data(), kWaveTableNameBytes);
+  std::memset(table_.data() + 4 * kWaveTableNameBytes, 'x', kWaveTableNameBytes);
+  PlayWaveOnChannel(channels_, table_, 1, 3, false, 20);
+  EXPECT_EQ(Mix(1)[0], 1000);
+}
+
+TEST_F(GameSoundTest, MusicLevelSetsTheMasterLine) {
+  const struct {
+    std::int32_t level;
+    std::uint16_t value;
+  } table[] = {{20, 65535}, {10, 32768}, {0, 0}, {25, 65535}, {-3, 0}, {2147483647, 65535}};
+  for (const auto& row : table) {
+    ApplyMusicLevel(row.level);
+    EXPECT_EQ(plat::AudioMasterLine_Get(), row.value) << row.level;
+  }
+}
+
+}  // namespace

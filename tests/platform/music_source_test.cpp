@@ -1,0 +1,158 @@
+#include "platform/music_source.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "datakit/wave_writer.h"
+#include "platform/audio_device.h"
+#include "platform/headless/headless_audio.h"
+
+namespace {
+
+namespace headless = plat::headless;
+
+constexpr std::int64_t kSecond = 10'000'000;
+
+// Sample i of the fixture music: never 0, so silence shows.
+std::int16_t RampSample(std::size_t i) { return static_cast<std::int16_t>(1 + i % 2000); }
+
+void WriteRampWave(const char* name, std::uint32_t rate, std::size_t frames) {
+  std::vector<std::int16_t> samples;
+  for (std::size_t i = 0; i < frames; ++i) {
+    samples.push_back(RampSample(i));
+  }
+  ASSERT_TRUE(datakit::WriteBytesFile(name, datakit::BuildPcmWave({1, 1, rate, 16}, datakit::Pcm16Bytes(samples))));
+}
+
+class MusicSourceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    plat::UseHeadlessAudio(true);
+    headless::ResetAudio();
+    device_ = plat::AudioDevice_Create();
+    ASSERT_TRUE(plat::AudioDevice_SetCooperativeLevel(device_) && plat::AudioDevice_CreatePrimaryBuffer(device_) &&
+                plat::AudioDevice_CommitListener(device_));
+  }
+  void TearDown() override {
+    plat::MusicSource_Release(source_);
+    plat::AudioDevice_Release(device_);
+    headless::ResetAudio();
+  }
+
+  // The four opening steps in order: the number of the first that fails, or 0.
+  int Open(const char* name) {
+    source_ = plat::MusicSource_Create();
+    if (source_ == nullptr) {
+      return 1;
+    }
+    if (!plat::MusicSource_InitForReading(source_)) {
+      return 2;
+    }
+    if (!plat::MusicSource_AddAudioOutput(source_)) {
+      return 4;
+    }
+    return plat::MusicSource_OpenFile(source_, name) ? 0 : 5;
+  }
+
+  plat::AudioDevice* device_ = nullptr;
+  plat::MusicSource* source_ = nullptr;
+};
+
+TEST_F(MusicSourceTest, EachOpeningStepCanFail) {
+  WriteRampWave("music.wav", 48000, 4800);
+  for (const int step : {1, 2, 4, 5}) {
+    headless::FailMusicOpenStep(step);
+    EXPECT_EQ(Open("music.wav"), step);
+    plat::MusicSource_Release(source_);
+    source_ = nullptr;
+  }
+  headless::FailMusicOpenStep(0);
+  EXPECT_EQ(Open("MUSIC.WAV"), 0) << "names match the disk case-insensitively";
+}
+
+TEST_F(MusicSourceTest, FilesThatAreNotMusicFailAtOpeningTheFile) {
+  ASSERT_TRUE(datakit::WriteBytesFile("noise.bin", std::vector<std::uint8_t>(300, 0x5A)));
+  EXPECT_EQ(Open("noise.bin"), 5);
+  EXPECT_EQ(plat::MusicSource_Position(source_), 0);
+  EXPECT_EQ(plat::MusicSource_Duration(source_), 0);
+  plat::MusicSource_Run(source_);
+  plat::MusicSource_SeekToStart(source_);
+  EXPECT_TRUE(headless::StepAudio(480));
+  EXPECT_EQ(headless::MixedAudio()[0], 0);
+  plat::MusicSource_Release(source_);
+  source_ = nullptr;
+  EXPECT_EQ(Open("missing.wav"), 5);
+}
+
+TEST_F(MusicSourceTest, NeedsARunningDeviceForItsOutput) {
+  WriteRampWave("music.wav", 48000, 4800);
+  plat::AudioDevice_Release(device_);
+  device_ = nullptr;
+  EXPECT_EQ(Open("music.wav"), 4);
+}
+
+TEST_F(MusicSourceTest, PositionIsTheDecodedPositionAndHoldsWhileStopped) {
+  WriteRampWave("music.wav", 48000, 48000);
+  ASSERT_EQ(Open("music.wav"), 0);
+  EXPECT_EQ(plat::MusicSource_Duration(source_), kSecond);
+  const std::int64_t queued = plat::MusicSource_Position(source_);
+  EXPECT_GE(queued, kSecond / 4) << "a quarter second is decoded ahead";
+  EXPECT_LT(queued, kSecond / 2);
+  headless::StepAudio(4800);
+  EXPECT_EQ(plat::MusicSource_Position(source_), queued) << "stopped until run";
+  plat::MusicSource_Run(source_);
+  headless::StepAudio(4800);
+  const std::int64_t running = plat::MusicSource_Position(source_);
+  EXPECT_GT(running, queued);
+  plat::MusicSource_Stop(source_);
+  headless::StepAudio(4800);
+  EXPECT_EQ(plat::MusicSource_Position(source_), running);
+  plat::MusicSource_Run(source_);
+  while (!plat::MusicSource_HasEnded(source_)) {
+    headless::StepAudio(480);
+  }
+  EXPECT_EQ(plat::MusicSource_Position(source_), kSecond);
+}
+
+TEST_F(MusicSourceTest, PlaysTheFileAndLoopsWithoutAGap) {
+  constexpr std::size_t kFrames = 30000;
+  WriteRampWave("music.wav", 48000, kFrames);
+  ASSERT_EQ(Open("music.wav"), 0);
+  plat::MusicSource_Run(source_);
+  while (!plat::MusicSource_HasEnded(source_)) {
+    headless::StepAudio(480);
+  }
+  plat::MusicSource_SeekToStart(source_);
+  EXPECT_EQ(plat::MusicSource_Position(source_), 0);
+  EXPECT_FALSE(plat::MusicSource_HasEnded(source_));
+  while (headless::MixedAudio().size() < 2 * kFrames * 2) {
+    headless::StepAudio(480);
+  }
+  const auto mixed = headless::MixedAudio();
+  for (std::size_t frame = 0; frame < 2 * kFrames; ++frame) {
+    ASSERT_EQ(mixed[frame * 2], RampSample(frame % kFrames)) << "frame " << frame;
+    ASSERT_EQ(mixed[frame * 2 + 1], RampSample(frame % kFrames)) << "frame " << frame;
+  }
+}
+
+TEST_F(MusicSourceTest, ResamplesToTheMixRate) {
+  WriteRampWave("music.wav", 22050, 22050 / 2);
+  ASSERT_EQ(Open("music.wav"), 0);
+  EXPECT_EQ(plat::MusicSource_Duration(source_), kSecond / 2);
+  plat::MusicSource_Run(source_);
+  while (!plat::MusicSource_HasEnded(source_)) {
+    headless::StepAudio(480);
+  }
+  EXPECT_EQ(plat::MusicSource_Position(source_), kSecond / 2);
+  for (int pass = 0; pass < 100; ++pass) {
+    headless::StepAudio(480);
+  }
+  std::size_t sounding = 0;
+  for (std::size_t i = 0; i < headless::MixedAudio().size(); i += 2) {
+    sounding += headless::MixedAudio()[i] != 0 ? 1 : 0;
+  }
+  EXPECT_NEAR(static_cast<double>(sounding), 24000.0, 48.0);
+}
+
+}  // namespace
