@@ -7,9 +7,6 @@
 #include "engine/fonts.h"
 #include "engine/text_layout.h"
 
-int g_MouseXCopy = 0;
-int g_MouseYCopy = 0;
-
 int MeasureStringWidth(const char* text, int charSpacing) {
   TextLayout layout(text, 0, 0, charSpacing, 0);
   std::int64_t widest = 0;

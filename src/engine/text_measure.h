@@ -2,9 +2,7 @@
 // Questions about laid-out text that draw nothing: how wide it is, and whether
 // the mouse pointer is over it.
 
-// The pointer position as the window's last mouse move left it.
-extern int g_MouseXCopy;
-extern int g_MouseYCopy;
+#include "engine/mouse_position.h"
 
 // The width of the widest line: the sum of its advances, spacing included;
 // colour codes take no room.

@@ -8,8 +8,6 @@
 #include "platform/message_box.h"
 
 std::uint8_t g_DebugInfo = 0;
-std::int32_t g_MouseXCopy = 0;
-std::int32_t g_MouseYCopy = 0;
 
 namespace {
 

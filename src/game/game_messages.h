@@ -3,15 +3,13 @@
 // the input method.
 #include <cstdint>
 
+#include "engine/mouse_position.h"
 #include "platform/window.h"
 
 class Game;
 
 // Toggled by F11; enables picture-error boxes and map-load messages.
 extern std::uint8_t g_DebugInfo;
-// The pointer position of the last WM_MOUSEMOVE, for readers without the game.
-extern std::int32_t g_MouseXCopy;
-extern std::int32_t g_MouseYCopy;
 
 plat::LResult Game_MsgProc(Game* game, plat::WindowHandle hwnd, std::uint32_t message,
                            plat::WParam wParam, plat::LParam lParam);
