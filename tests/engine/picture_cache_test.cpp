@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "datakit/str_res_writer.h"
-#include "engine/text_res.h"
 #include "picture_test_fixture.h"
 
 namespace {
@@ -13,33 +11,17 @@ constexpr const char* kOpenPictureFailed =
     "\xB6\x7D\xB1\xD2\xB9\xCF\xC0\xC9\xA5\xA2\xB1\xD1"; /* 開啟圖檔失敗 */
 
 // Text 7 names a picture of two frames, text 8 one of one frame, text 9 a
-// missing file; text 10 is empty.
+// missing file; text 11 is empty.
 class PictureCacheTest : public picture_test::PictureFixture {
  protected:
   void SetUp() override {
     PictureFixture::SetUp();
-    datakit::StrResFile texts;
-    texts.Set(7, "seven.pic");
-    texts.Set(8, "eight.pic");
-    texts.Set(9, "missing.pic");
-    texts.Set(11, "");
-    ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
-    TextRes_Construct(&textRes_);
-    ASSERT_TRUE(TextRes_Load(&textRes_, "StrRes.bin"));
+    UseCache({{7, "seven.pic"}, {8, "eight.pic"}, {9, "missing.pic"}, {11, ""}});
     ASSERT_TRUE(datakit::WritePictureFile(
         "seven.pic", std::vector{picture_test::NumberedFrame(2, 2), picture_test::NumberedFrame(1, 1)}));
     ASSERT_TRUE(
         datakit::WritePictureFile("eight.pic", std::vector{picture_test::NumberedFrame(3, 1)}));
-    PictureCache_Construct(cache_, &textRes_, device_.get());
   }
-  void TearDown() override {
-    PictureCache_Destruct(cache_);
-    TextRes_Destruct(&textRes_);
-    PictureFixture::TearDown();
-  }
-
-  TextRes textRes_;
-  PictureCache cache_;
 };
 
 TEST_F(PictureCacheTest, ReferencesKeepThePictureUntilTheLastRelease) {

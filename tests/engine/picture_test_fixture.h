@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datakit/picture_writer.h"
+#include "datakit/str_res_writer.h"
 #include "engine/anim_script_globals.h"
 #include "engine/engine_hooks.h"
 #include "engine/picture.h"
@@ -19,6 +20,7 @@
 #include "engine/script_vars.h"
 #include "engine/sprite_handle.h"
 #include "engine/surface.h"
+#include "engine/text_res.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_control.h"
 #include "platform/headless/headless_display.h"
@@ -63,6 +65,10 @@ class PictureFixture : public testing::Test {
   }
 
   void TearDown() override {
+    if (g_PictureCache == &cache_) {
+      PictureCache_Destruct(cache_);
+      TextRes_Destruct(&textRes_);
+    }
     g_PictureCache = nullptr;
     SpriteHandles_Reset();
     EngineHooks_Reset();
@@ -92,6 +98,20 @@ class PictureFixture : public testing::Test {
     return picture;
   }
 
+  // A text-resource file naming the given pictures by number, and a cache
+  // over it as g_PictureCache.
+  void UseCache(const std::vector<std::pair<int, std::string>>& names) {
+    datakit::StrResFile texts;
+    for (const auto& [id, name] : names) {
+      texts.Set(id, name);
+    }
+    ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
+    TextRes_Construct(&textRes_);
+    ASSERT_TRUE(TextRes_Load(&textRes_, "StrRes.bin"));
+    PictureCache_Construct(cache_, &textRes_, device_.get());
+    g_PictureCache = &cache_;
+  }
+
   static std::uint16_t At(Surface& s, int x, int y) {
     return static_cast<std::uint16_t>(Surface_GetPixel(s, x, y));
   }
@@ -109,6 +129,8 @@ class PictureFixture : public testing::Test {
   static std::size_t BoxCount() { return plat::headless::MessageBoxes().size(); }
 
   std::unique_ptr<plat::DisplayDevice> device_;
+  TextRes textRes_;
+  PictureCache cache_;
 };
 
 }  // namespace picture_test
