@@ -41,7 +41,8 @@ datakit::PictureFrame ArtFrame(int width, int height, bool packed) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const bool flat = ((x / 40) + (y / 30)) % 3 == 0;
-      frame.pixels.push_back(flat ? 0x39E7 : PackRgb565(x * 255 / width, y * 255 / height, (x ^ y) & 0xFF));
+      frame.pixels.push_back(flat ? 0x39E7
+                                  : PackRgb565(x * 255 / width, y * 255 / height, (x ^ y) & 0xFF));
       const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
       frame.alpha.push_back(static_cast<std::uint8_t>(std::min(128, edge * 16)));
     }
@@ -103,7 +104,8 @@ void BM_Draw200AlphaSprites64x96(benchmark::State& state) {
     Sprite_Construct(sprites[i]);
     sprites[i].picture = picture.get();
     sprites[i].frameCount = 1;
-    Sprite_SetPos(sprites[i], static_cast<int>(i * 37 % 760) - 10, static_cast<int>(i * 53 % 560) - 10);
+    Sprite_SetPos(sprites[i], static_cast<int>(i * 37 % 760) - 10,
+                  static_cast<int>(i * 53 % 560) - 10);
   }
   for (auto _ : state) {
     for (Sprite& sprite : sprites) {
@@ -120,9 +122,9 @@ void BM_Run1000SpriteScriptsOneFrame(benchmark::State& state) {
     frames.push_back(ArtFrame(16, 16, true));
   }
   auto picture = PictureOf(frames);
-  const std::vector<std::int32_t> words = {AOP_LABEL, 1,     AOP_PLAY, 0, 0, 0, 4, 2,
-                                           AOP_MOVE,  1,     -1,       AOP_SET_FLAG, 0,
-                                           AOP_ALPHA, 128,   AOP_JUMP};
+  const std::vector<std::int32_t> words = {
+      AOP_LABEL, 1,  AOP_PLAY,     0, 0,         0,   4,       2, AOP_MOVE,
+      1,         -1, AOP_SET_FLAG, 0, AOP_ALPHA, 128, AOP_JUMP};
   std::vector<std::uint8_t> bytes(words.size() * 4);
   std::memcpy(bytes.data(), words.data(), bytes.size());
   GameScript_Set(1, bytes);

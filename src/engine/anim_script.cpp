@@ -87,7 +87,9 @@ struct FrameContext {
   const SpriteLight* light;
 };
 
-bool IsLive(const Actor* actor) { return actor != nullptr && g_EngineHooks.isActorAlive(actor); }
+bool IsLive(const Actor* actor) {
+  return actor != nullptr && g_EngineHooks.isActorAlive(actor);
+}
 
 void StartScript(Sprite& sprite, const GameScript* script) {
   sprite.script = script;
@@ -233,7 +235,8 @@ Step Execute(Sprite& sprite, const FrameContext& context) {
       SpawnAfterimage(sprite);
       break;
     case AOP_ALPHA:
-      sprite.fade = WrappingAdd(128, static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(op[1])));
+      sprite.fade =
+          WrappingAdd(128, static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(op[1])));
       break;
     case AOP_LABEL:
       sprite.loopCounter = op[1];

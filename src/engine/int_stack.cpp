@@ -1,6 +1,8 @@
 #include "engine/int_stack.h"
 
-void IntStack_Construct(IntStack& stack) { stack.head = nullptr; }
+void IntStack_Construct(IntStack& stack) {
+  stack.head = nullptr;
+}
 
 bool IntStack_Push(IntStack& stack, std::int32_t value) {
   stack.head = new IntNode{value, stack.head};

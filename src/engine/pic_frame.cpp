@@ -16,7 +16,9 @@ namespace {
 // A run code carries at most 127 values.
 constexpr std::int64_t kLongestRun = 127;
 
-std::size_t RoundUpToFour(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
+std::size_t RoundUpToFour(std::size_t n) {
+  return (n + 3) & ~std::size_t{3};
+}
 
 std::size_t PixelCount(const PicFrame& frame) {
   return static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
@@ -50,7 +52,9 @@ bool RecordIsPossible(const PicFrameRecord& record) {
          record.height <= kMaxPicFrameSide && record.alphaBytes >= 0;
 }
 
-void DropPixels(PicFrame& frame) { frame.surface.reset(); }
+void DropPixels(PicFrame& frame) {
+  frame.surface.reset();
+}
 
 // A new surface of the frame's size, or none for a frame of zero size or when
 // the device refuses it.
@@ -146,8 +150,8 @@ bool DecodePackedInto(PicFrame& frame) {
   if (!Surface_Lock(surface, lock)) {
     return false;
   }
-  const bool decoded = DecodeRle16(frame.packedPixels, lock.pixels, lock.pitchBytes / 2,
-                                   frame.width, frame.height);
+  const bool decoded =
+      DecodeRle16(frame.packedPixels, lock.pixels, lock.pitchBytes / 2, frame.width, frame.height);
   if (decoded) {
     ConvertToSurfaceFormat(surface, lock);
   }

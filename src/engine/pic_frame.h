@@ -102,4 +102,6 @@ bool PicFrame_LoadFile(PicFrame& frame, std::string_view fileName);
 
 // The record's key colour packed in the display's format.
 std::uint16_t PicFrame_KeyPixel(const PicFrame& frame);
-inline bool PicFrame_HasAlpha(const PicFrame& frame) { return frame.alphaBytes != 0; }
+inline bool PicFrame_HasAlpha(const PicFrame& frame) {
+  return frame.alphaBytes != 0;
+}

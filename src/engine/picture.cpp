@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* kReadFailed = "\xC5\xAA\xC0\xC9\xA5\xA2\xB1\xD1"; /* 讀檔失敗 */
 
-void ShowReadFailed(const char* caption) { plat::MessageBox(nullptr, kReadFailed, caption); }
+void ShowReadFailed(const char* caption) {
+  plat::MessageBox(nullptr, kReadFailed, caption);
+}
 
 // The frames of a whole file, or false for a file that cannot be a picture:
 // the frame count and the first record must fit in the file, and every frame
@@ -98,9 +100,9 @@ bool DrawClipped(Picture& picture, std::int32_t n, Surface& destination, std::in
   if (rect != nullptr) {
     // The rectangle's corner takes the frame's place; the part of it outside
     // the frame holds no pixels.
-    region = FrameRect{std::clamp(rect->left, 0, frame->width), std::clamp(rect->top, 0, frame->height),
-                       std::clamp(rect->right, 0, frame->width),
-                       std::clamp(rect->bottom, 0, frame->height)};
+    region = FrameRect{
+        std::clamp(rect->left, 0, frame->width), std::clamp(rect->top, 0, frame->height),
+        std::clamp(rect->right, 0, frame->width), std::clamp(rect->bottom, 0, frame->height)};
     placedX += std::int64_t{region.left} - rect->left;
     placedY += std::int64_t{region.top} - rect->top;
   }
@@ -154,9 +156,13 @@ void Picture_Construct(Picture& picture, plat::DisplayDevice* directDraw) {
   picture.keyedLitKernel = g_PixelFuncs.keyedLit;
 }
 
-void Picture_Destruct(Picture& picture) { Picture_FreeFrames(picture); }
+void Picture_Destruct(Picture& picture) {
+  Picture_FreeFrames(picture);
+}
 
-void Picture_FreeFrames(Picture& picture) { DestructFrames(picture.frames); }
+void Picture_FreeFrames(Picture& picture) {
+  DestructFrames(picture.frames);
+}
 
 std::int32_t Picture_FrameCount(const Picture& picture) {
   return static_cast<std::int32_t>(picture.frames.size());
@@ -215,9 +221,8 @@ bool Picture_DrawFrameAlphaFade(Picture& picture, std::int32_t n, Surface& desti
   return kernel != nullptr &&
          DrawClipped(picture, n, destination, x, y, nullptr, true,
                      [&](std::uint16_t* d, std::int32_t dp, const std::uint16_t* s, std::int32_t sp,
-                         const std::uint8_t* a, std::int32_t ap, std::int32_t w, std::int32_t h) {
-                       kernel(d, dp, s, sp, a, ap, w, h, fade);
-                     });
+                         const std::uint8_t* a, std::int32_t ap, std::int32_t w,
+                         std::int32_t h) { kernel(d, dp, s, sp, a, ap, w, h, fade); });
 }
 
 bool Picture_DrawFrameAlphaTintAdd(Picture& picture, std::int32_t n, Surface& destination,
@@ -227,9 +232,8 @@ bool Picture_DrawFrameAlphaTintAdd(Picture& picture, std::int32_t n, Surface& de
   return kernel != nullptr &&
          DrawClipped(picture, n, destination, x, y, nullptr, true,
                      [&](std::uint16_t* d, std::int32_t dp, const std::uint16_t* s, std::int32_t sp,
-                         const std::uint8_t* a, std::int32_t ap, std::int32_t w, std::int32_t h) {
-                       kernel(d, dp, s, sp, a, ap, w, h, r, g, b, k);
-                     });
+                         const std::uint8_t* a, std::int32_t ap, std::int32_t w,
+                         std::int32_t h) { kernel(d, dp, s, sp, a, ap, w, h, r, g, b, k); });
 }
 
 namespace {
@@ -240,9 +244,8 @@ bool DrawWithFactors(Picture& picture, AlphaFactorKernel kernel, std::int32_t n,
   return kernel != nullptr &&
          DrawClipped(picture, n, destination, x, y, nullptr, true,
                      [&](std::uint16_t* d, std::int32_t dp, const std::uint16_t* s, std::int32_t sp,
-                         const std::uint8_t* a, std::int32_t ap, std::int32_t w, std::int32_t h) {
-                       kernel(d, dp, s, sp, a, ap, w, h, r, g, b);
-                     });
+                         const std::uint8_t* a, std::int32_t ap, std::int32_t w,
+                         std::int32_t h) { kernel(d, dp, s, sp, a, ap, w, h, r, g, b); });
 }
 
 }  // namespace
@@ -270,9 +273,8 @@ bool Picture_DrawFrameKeyedLit(Picture& picture, std::int32_t n, Surface& destin
   const std::uint16_t key = PicFrame_KeyPixel(*frame);
   return DrawClipped(picture, n, destination, x, y, nullptr, false,
                      [&](std::uint16_t* d, std::int32_t dp, const std::uint16_t* s, std::int32_t sp,
-                         const std::uint8_t*, std::int32_t, std::int32_t w, std::int32_t h) {
-                       kernel(d, dp, s, sp, r, g, b, w, h, key);
-                     });
+                         const std::uint8_t*, std::int32_t, std::int32_t w,
+                         std::int32_t h) { kernel(d, dp, s, sp, r, g, b, w, h, key); });
 }
 
 bool Picture_DrawFrameOpaqueLit(Picture& picture, std::int32_t n, Surface& destination,
@@ -282,9 +284,8 @@ bool Picture_DrawFrameOpaqueLit(Picture& picture, std::int32_t n, Surface& desti
   return kernel != nullptr &&
          DrawClipped(picture, n, destination, x, y, nullptr, false,
                      [&](std::uint16_t* d, std::int32_t dp, const std::uint16_t* s, std::int32_t sp,
-                         const std::uint8_t*, std::int32_t, std::int32_t w, std::int32_t h) {
-                       kernel(d, dp, s, sp, r, g, b, w, h);
-                     });
+                         const std::uint8_t*, std::int32_t, std::int32_t w,
+                         std::int32_t h) { kernel(d, dp, s, sp, r, g, b, w, h); });
 }
 
 bool Picture_BltFrame(Picture& picture, std::int32_t n, Surface& destination, std::int32_t x,

@@ -39,7 +39,8 @@ void DeleteNode(PictureCacheNode* node) {
 
 }  // namespace
 
-void PictureCache_Construct(PictureCache& cache, TextRes* textRes, plat::DisplayDevice* directDraw) {
+void PictureCache_Construct(PictureCache& cache, TextRes* textRes,
+                            plat::DisplayDevice* directDraw) {
   cache = PictureCache{};
   cache.textRes = textRes;
   cache.directDraw = directDraw;
@@ -93,7 +94,9 @@ void PictureCache_RemoveCurrent(PictureCache& cache) {
   DeleteNode(node);
 }
 
-PictureCacheNode* PictureCache_First(PictureCache& cache) { return cache.cursor = cache.head; }
+PictureCacheNode* PictureCache_First(PictureCache& cache) {
+  return cache.cursor = cache.head;
+}
 
 PictureCacheNode* PictureCache_Next(PictureCache& cache) {
   if (cache.cursor != nullptr) {

@@ -12,12 +12,14 @@
 namespace {
 
 constexpr const char* kFrameOutOfRange =
-    "\xB6\x57\xA5\x58\xBD\x64\xB3\xF2\xAA\xBA\xB9\xCF\xC0\xC9\xBD\x73\xB8\xB9"; /* 超出範圍的圖檔編號 */
+    "\xB6\x57\xA5\x58\xBD\x64\xB3\xF2\xAA\xBA\xB9\xCF\xC0\xC9\xBD\x73\xB8\xB9"; /* 超出範圍的圖檔編號
+                                                                                 */
 constexpr const char* kDrawError = "\xB6\x4B\xB9\xCF\xBF\xF9\xBB\x7E"; /* 貼圖錯誤 */
 constexpr const char* kFrameNumberFormat =
     "\xB9\xCF\xC0\xC9\xBD\x73\xB8\xB9%d:%d / %d"; /* 圖檔編號%d:%d / %d */
 constexpr const char* kFrameBeyondCount =
-    "\xB6\x57\xA5\x58\xB9\xCF\xC0\xC9\xB1\x69\xBC\xC6\xAA\xBA\xBD\x73\xB8\xB9"; /* 超出圖檔張數的編號 */
+    "\xB6\x57\xA5\x58\xB9\xCF\xC0\xC9\xB1\x69\xBC\xC6\xAA\xBA\xBD\x73\xB8\xB9"; /* 超出圖檔張數的編號
+                                                                                 */
 
 bool FrameHasNoPixels(const Picture& picture, std::int32_t n) {
   const PicFrame* frame = Picture_Frame(picture, n);
@@ -221,9 +223,8 @@ bool Sprite_DrawFrameWith(Sprite& sprite, std::int32_t n, Surface& destination,
   return true;
 }
 
-bool Sprite_DrawFrameLit(Sprite& sprite, std::int32_t n, Surface& destination,
-                         std::int32_t cameraX, std::int32_t cameraY, std::int32_t r,
-                         std::int32_t g, std::int32_t b) {
+bool Sprite_DrawFrameLit(Sprite& sprite, std::int32_t n, Surface& destination, std::int32_t cameraX,
+                         std::int32_t cameraY, std::int32_t r, std::int32_t g, std::int32_t b) {
   const SpriteLight light{r, g, b};
   return Sprite_DrawFrameWith(sprite, n, destination, cameraX, cameraY, &light);
 }

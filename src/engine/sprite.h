@@ -104,9 +104,8 @@ void Sprite_SetPos(Sprite& sprite, std::int32_t x, std::int32_t y);
 PicFrame* Sprite_GetCurrentFrame(const Sprite& sprite);
 
 // Draws of frame n at the sprite's position minus the camera.
-bool Sprite_DrawFrameLit(Sprite& sprite, std::int32_t n, Surface& destination,
-                         std::int32_t cameraX, std::int32_t cameraY, std::int32_t r,
-                         std::int32_t g, std::int32_t b);
+bool Sprite_DrawFrameLit(Sprite& sprite, std::int32_t n, Surface& destination, std::int32_t cameraX,
+                         std::int32_t cameraY, std::int32_t r, std::int32_t g, std::int32_t b);
 bool Sprite_DrawFrame(Sprite& sprite, std::int32_t n, Surface& destination, std::int32_t cameraX,
                       std::int32_t cameraY);
 // A scripted sprite runs one unlit frame of its script instead.

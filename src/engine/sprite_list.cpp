@@ -12,7 +12,9 @@ Sprite* NewSprite() {
 
 }  // namespace
 
-void SpriteList_Construct(SpriteList& list) { list = SpriteList{}; }
+void SpriteList_Construct(SpriteList& list) {
+  list = SpriteList{};
+}
 
 void SpriteList_Destruct(SpriteList& list) {
   while (list.head != nullptr) {
@@ -57,9 +59,13 @@ void SpriteList_RemoveCurrent(SpriteList& list) {
   Sprite_Delete(sprite);
 }
 
-Sprite* SpriteList_First(SpriteList& list) { return list.cursor = list.head; }
+Sprite* SpriteList_First(SpriteList& list) {
+  return list.cursor = list.head;
+}
 
-Sprite* SpriteList_Last(SpriteList& list) { return list.cursor = list.tail; }
+Sprite* SpriteList_Last(SpriteList& list) {
+  return list.cursor = list.tail;
+}
 
 Sprite* SpriteList_Next(SpriteList& list) {
   if (list.cursor != nullptr) {
@@ -75,7 +81,9 @@ Sprite* SpriteList_Prev(SpriteList& list) {
   return list.cursor;
 }
 
-void SpriteList_SetCursor(SpriteList& list, Sprite* sprite) { list.cursor = sprite; }
+void SpriteList_SetCursor(SpriteList& list, Sprite* sprite) {
+  list.cursor = sprite;
+}
 
 void SpriteList_SeekIndex(SpriteList& list, std::int32_t n) {
   if (n > list.count) {

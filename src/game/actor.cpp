@@ -25,7 +25,9 @@ void Actor_Destruct(Actor& actor) {
   LiveActors().erase(&actor);
 }
 
-bool Actor_IsAlive(const Actor* actor) { return LiveActors().contains(actor); }
+bool Actor_IsAlive(const Actor* actor) {
+  return LiveActors().contains(actor);
+}
 
 Sprite* SpawnDrawListSprite() {
   if (g_Game == nullptr || g_Game->drawList == nullptr) {

@@ -11,7 +11,7 @@ struct Sprite;
 
 struct Actor {
   std::int32_t id = 0;
-  IntStack events;            // pending battle events, last in first out
+  IntStack events;           // pending battle events, last in first out
   Sprite* sprite = nullptr;  // owned by the draw list
 };
 

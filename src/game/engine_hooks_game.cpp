@@ -10,7 +10,9 @@
 
 namespace {
 
-void SetFrameTime(std::int32_t milliseconds) { g_FrameTimeMs = milliseconds; }
+void SetFrameTime(std::int32_t milliseconds) {
+  g_FrameTimeMs = milliseconds;
+}
 
 bool LightRowOf(std::int32_t row, std::int32_t& r, std::int32_t& g, std::int32_t& b) {
   if (row < 0 || row >= LIGHT_TABLE_ROWS) {
@@ -23,13 +25,21 @@ bool LightRowOf(std::int32_t row, std::int32_t& r, std::int32_t& g, std::int32_t
   return true;
 }
 
-bool DebugInfoOn() { return g_DebugInfo != 0; }
+bool DebugInfoOn() {
+  return g_DebugInfo != 0;
+}
 
-bool InBattle(const Actor* actor) { return g_Game != nullptr && IsBattleActor(g_Game, actor); }
+bool InBattle(const Actor* actor) {
+  return g_Game != nullptr && IsBattleActor(g_Game, actor);
+}
 
-IntStack* EventsOf(Actor* actor) { return &actor->events; }
+IntStack* EventsOf(Actor* actor) {
+  return &actor->events;
+}
 
-Sprite* SpriteOf(Actor* actor) { return actor->sprite; }
+Sprite* SpriteOf(Actor* actor) {
+  return actor->sprite;
+}
 
 }  // namespace
 

@@ -1,9 +1,10 @@
+#include "engine/anim_script.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "engine/anim_script.h"
 #include "engine/int_stack.h"
 #include "engine/sprite.h"
 #include "engine/sprite_list.h"
@@ -128,26 +129,17 @@ TEST_F(AnimScriptTest, FrameEndRules) {
        {AOP_SET_SHIFT, 4, AOP_SHOW, 1, 1, AOP_CLEAR},
        {},
        {{1, 1}, {1, 4}, {1, 5}}},
-      {"Halt stays, drawing nothing",
-       {AOP_HALT, AOP_SHOW, 1, 1},
-       {},
-       {{1, kNone}, {1, kNone}}},
+      {"Halt stays, drawing nothing", {AOP_HALT, AOP_SHOW, 1, 1}, {}, {{1, kNone}, {1, kNone}}},
       {"Change to an empty script draws the plain animation at once",
        {AOP_CHANGE, 99999},
        {},
        {{1, 0}, {1, 1}}},
-      {"Jump before any Label is ignored",
-       {AOP_JUMP, AOP_SHOW, 3, 1, AOP_END},
-       {},
-       {{0, 3}}},
+      {"Jump before any Label is ignored", {AOP_JUMP, AOP_SHOW, 3, 1, AOP_END}, {}, {{0, 3}}},
       {"Loop before any Label is ignored",
        {AOP_LOOP, AOP_SHOW, 4, 1, AOP_HALT},
        {},
        {{1, 4}, {1, kNone}}},
-      {"A script without End stops at its last word",
-       {AOP_SHOW, 1, 1},
-       {},
-       {{0, 1}, {0, kNone}}},
+      {"A script without End stops at its last word", {AOP_SHOW, 1, 1}, {}, {{0, 1}, {0, kNone}}},
       {"A cut-short last instruction stops the script",
        {AOP_SHOW, 6, 1, AOP_SHOW, 1},
        {},
@@ -218,13 +210,60 @@ TEST_F(AnimScriptTest, GlobalsFlagsAndOperandRanges) {
   static std::vector<std::pair<std::int32_t, std::int32_t>> waves;
   static std::int32_t frameTime = 0;
   waves.clear();
-  g_EngineHooks.playWave = [](std::int32_t channel, std::int32_t wave) { waves.emplace_back(channel, wave); };
+  g_EngineHooks.playWave = [](std::int32_t channel, std::int32_t wave) {
+    waves.emplace_back(channel, wave);
+  };
   g_EngineHooks.setFrameTime = [](std::int32_t ms) { frameTime = ms; };
-  Start({AOP_GAME_LIGHT, 128, 128, 127, AOP_SCREEN_SHOCK, 3, -4, AOP_GAME_FLAG, 5, 77,
-         AOP_GAME_FLAG, 10000, 1, AOP_GAME_FLAG, -1, 1, AOP_SET_FLAG, 1, AOP_PLAY_WAVE, 7, 12,
-         AOP_PLAY_WAVE, 8, 13, AOP_PLAY_WAVE, -1, 14, AOP_GAME_TIME, 45, AOP_LAYER, 3,
-         AOP_LIGHT, 10, 20, 30, AOP_ALPHA, 100, AOP_ADD_SHIFT, 2, AOP_ADD_SHIFT, 3,
-         AOP_SET_FLAG_VALUE, 9, AOP_SET_FLAG, 3, AOP_SET_FLAG, 4, AOP_LOAD_IMAGE, -5, AOP_HALT});
+  Start({AOP_GAME_LIGHT,
+         128,
+         128,
+         127,
+         AOP_SCREEN_SHOCK,
+         3,
+         -4,
+         AOP_GAME_FLAG,
+         5,
+         77,
+         AOP_GAME_FLAG,
+         10000,
+         1,
+         AOP_GAME_FLAG,
+         -1,
+         1,
+         AOP_SET_FLAG,
+         1,
+         AOP_PLAY_WAVE,
+         7,
+         12,
+         AOP_PLAY_WAVE,
+         8,
+         13,
+         AOP_PLAY_WAVE,
+         -1,
+         14,
+         AOP_GAME_TIME,
+         45,
+         AOP_LAYER,
+         3,
+         AOP_LIGHT,
+         10,
+         20,
+         30,
+         AOP_ALPHA,
+         100,
+         AOP_ADD_SHIFT,
+         2,
+         AOP_ADD_SHIFT,
+         3,
+         AOP_SET_FLAG_VALUE,
+         9,
+         AOP_SET_FLAG,
+         3,
+         AOP_SET_FLAG,
+         4,
+         AOP_LOAD_IMAGE,
+         -5,
+         AOP_HALT});
   Run();
   EXPECT_EQ(g_GlobalLightOn, 1);
   EXPECT_EQ(g_GlobalLightB, 127);

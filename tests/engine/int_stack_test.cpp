@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/int_stack.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -18,7 +18,8 @@ class PictureCacheTest : public picture_test::PictureFixture {
     PictureFixture::SetUp();
     UseCache({{7, "seven.pic"}, {8, "eight.pic"}, {9, "missing.pic"}, {11, ""}});
     ASSERT_TRUE(datakit::WritePictureFile(
-        "seven.pic", std::vector{picture_test::NumberedFrame(2, 2), picture_test::NumberedFrame(1, 1)}));
+        "seven.pic",
+        std::vector{picture_test::NumberedFrame(2, 2), picture_test::NumberedFrame(1, 1)}));
     ASSERT_TRUE(
         datakit::WritePictureFile("eight.pic", std::vector{picture_test::NumberedFrame(3, 1)}));
   }

@@ -67,8 +67,8 @@ TEST_F(PictureTest, PackedFrameDecodesOnFirstDrawOnly) {
   EXPECT_TRUE(loaded.packedAlpha.empty());
   EXPECT_EQ(Pixels(dest), frame.pixels);
   ASSERT_GE(loaded.surface->alphaPlane.size(), 15u);
-  EXPECT_TRUE(std::equal(frame.alpha.begin(), frame.alpha.end(),
-                         loaded.surface->alphaPlane.begin()));
+  EXPECT_TRUE(
+      std::equal(frame.alpha.begin(), frame.alpha.end(), loaded.surface->alphaPlane.begin()));
 }
 
 TEST_F(PictureTest, FrameWithoutAlphaBlitsOpaqueOrKeyedAndRefusesAlphaDraws) {
@@ -117,8 +117,8 @@ TEST_F(PictureTest, PlacementByHotSpotAndClippingEdges) {
   auto picture = LoadFrames({frame});
   ASSERT_NE(picture, nullptr);
   const PlacementCase cases[] = {
-      {1, 1, true},   {-2, 1, false}, {-1, 1, true},  {8, 1, true},  {9, 1, false},
-      {1, -1, false}, {1, 0, true},   {1, 6, true},   {1, 7, false}, {-1, -0, true},
+      {1, 1, true},   {-2, 1, false}, {-1, 1, true},    {8, 1, true},  {9, 1, false},
+      {1, -1, false}, {1, 0, true},   {1, 6, true},     {1, 7, false}, {-1, -0, true},
       {3, 3, true},   {8, 6, true},   {-100, 3, false},
   };
   for (const PlacementCase& c : cases) {
@@ -283,13 +283,11 @@ TEST_F(PictureTest, CorruptFilesFailCleanly) {
       {"huge height", [](auto& b) { PutI32(b, kRecord + 44, 1 << 28); }, false},
       {"negative alpha count", [](auto& b) { PutI32(b, kRecord + 12, -1); }, false},
       {"alpha count past the file", [](auto& b) { PutI32(b, kRecord + 12, 1 << 30); }, false},
-      {"packed with no pixel bytes",
-       [](auto& b) { PutI32(b, kRecord + 164 + 8, 0); }, false},
-      {"packed stream too small for its rows",
-       [](auto& b) { PutI32(b, kRecord + 164 + 44, 4000); }, false},
+      {"packed with no pixel bytes", [](auto& b) { PutI32(b, kRecord + 164 + 8, 0); }, false},
+      {"packed stream too small for its rows", [](auto& b) { PutI32(b, kRecord + 164 + 44, 4000); },
+       false},
       // Loads, but the streams do not add up: rows overshoot or end early.
-      {"packed rows overshoot",
-       [](auto& b) { b[kRecord + 164 + 128] = 0xFF; }, true},
+      {"packed rows overshoot", [](auto& b) { b[kRecord + 164 + 128] = 0xFF; }, true},
       {"packed runs of nothing",
        [](auto& b) {
          for (std::size_t i = kRecord + 164 + 128; i + 2 < b.size(); i += 3) {

@@ -1,9 +1,10 @@
+#include "engine/sprite.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/anim_script.h"
-#include "engine/sprite.h"
 #include "engine/sprite_list.h"
 #include "picture_test_fixture.h"
 
@@ -12,7 +13,8 @@ namespace {
 using picture_test::NumberedFrame;
 
 constexpr const char* kFrameBeyondCount =
-    "\xB6\x57\xA5\x58\xB9\xCF\xC0\xC9\xB1\x69\xBC\xC6\xAA\xBA\xBD\x73\xB8\xB9"; /* 超出圖檔張數的編號 */
+    "\xB6\x57\xA5\x58\xB9\xCF\xC0\xC9\xB1\x69\xBC\xC6\xAA\xBA\xBD\x73\xB8\xB9"; /* 超出圖檔張數的編號
+                                                                                 */
 constexpr const char* kDrawError = "\xB6\x4B\xB9\xCF\xBF\xF9\xBB\x7E"; /* 貼圖錯誤 */
 
 // Picture 1: frame 0 with alpha, frame 1 without; both 4x1 with the key colour
@@ -58,14 +60,18 @@ struct ModeCase {
 };
 
 TEST_F(SpriteTest, DrawModeDispatchByModeLightAndAlpha) {
-  constexpr int kR = 64, kG = 96, kB = 32;        // the light
-  constexpr int kTr = 100, kTg = 50, kTb = 20;    // the sprite's tint
+  constexpr int kR = 64, kG = 96, kB = 32;      // the light
+  constexpr int kTr = 100, kTg = 50, kTb = 20;  // the sprite's tint
   constexpr int kFade = 40;
-  const ExpectedDraw alpha = [](Picture& p, int n, Surface& d) { Picture_DrawFrameAlpha(p, n, d, 0, 0); };
+  const ExpectedDraw alpha = [](Picture& p, int n, Surface& d) {
+    Picture_DrawFrameAlpha(p, n, d, 0, 0);
+  };
   const ExpectedDraw alphaLit = [](Picture& p, int n, Surface& d) {
     Picture_DrawFrameAlphaLit(p, n, d, 0, 0, kR, kG, kB);
   };
-  const ExpectedDraw opaque = [](Picture& p, int n, Surface& d) { Picture_BltFrame(p, n, d, 0, 0, 0); };
+  const ExpectedDraw opaque = [](Picture& p, int n, Surface& d) {
+    Picture_BltFrame(p, n, d, 0, 0, 0);
+  };
   const ExpectedDraw keyed = [](Picture& p, int n, Surface& d) {
     Picture_BltFrame(p, n, d, 0, 0, BLT_KEY_SOURCE);
   };
@@ -85,14 +91,17 @@ TEST_F(SpriteTest, DrawModeDispatchByModeLightAndAlpha) {
     Picture_DrawFrameAlphaFade(p, n, d, 0, 0, kFade);
   };
   const ModeCase cases[] = {
-      {0, false, true, alpha},       {0, true, true, alphaLit},     {0, false, false, opaque},
-      {0, true, false, opaque},      {1, false, true, opaque},      {1, true, true, opaqueLit},
-      {1, true, false, opaqueLit},   {2, false, true, keyed},       {2, true, true, keyedLit},
-      {2, true, false, keyedLit},    {2, false, false, keyed},      {8, false, true, tintAdd},
-      {8, true, true, tintAdd},      {8, false, false, opaque},     {16, false, true, tint},
-      {16, true, true, tint},        {16, true, false, opaque},     {32, false, true, fade},
-      {32, true, false, opaque},     {0x2000000 | 2, false, true, keyed},
-      {5, false, true, nullptr},     {64, true, false, nullptr},
+      {0, false, true, alpha},     {0, true, true, alphaLit},
+      {0, false, false, opaque},   {0, true, false, opaque},
+      {1, false, true, opaque},    {1, true, true, opaqueLit},
+      {1, true, false, opaqueLit}, {2, false, true, keyed},
+      {2, true, true, keyedLit},   {2, true, false, keyedLit},
+      {2, false, false, keyed},    {8, false, true, tintAdd},
+      {8, true, true, tintAdd},    {8, false, false, opaque},
+      {16, false, true, tint},     {16, true, true, tint},
+      {16, true, false, opaque},   {32, false, true, fade},
+      {32, true, false, opaque},   {0x2000000 | 2, false, true, keyed},
+      {5, false, true, nullptr},   {64, true, false, nullptr},
   };
   ASSERT_TRUE(Sprite_Load(sprite_, 1, nullptr));
   Sprite_SetPos(sprite_, 10, 20);
@@ -101,7 +110,8 @@ TEST_F(SpriteTest, DrawModeDispatchByModeLightAndAlpha) {
   sprite_.tintB = kTb;
   sprite_.fade = kFade;
   for (const ModeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.drawMode << " lit " << c.lit << " alpha " << c.alpha);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.drawMode << " lit " << c.lit << " alpha " << c.alpha);
     const int frame = c.alpha ? 0 : 1;
     sprite_.drawMode = c.drawMode;
     Surface drawn = MakeSurface(4, 1, 0x4208);
@@ -146,7 +156,8 @@ TEST_F(SpriteTest, PlainAnimationStepsByTicksAndMoves) {
 TEST_F(SpriteTest, ZeroTicksOrFramesFromDataDoNotStep) {
   ASSERT_TRUE(Sprite_Load(sprite_, 2, nullptr));
   Surface dest = MakeSurface(1, 1, 0);
-  for (const auto& [frames, ticks] : {std::pair{4, 0}, std::pair{0, 3}, std::pair{0, 0}, std::pair{2, -5}}) {
+  for (const auto& [frames, ticks] :
+       {std::pair{4, 0}, std::pair{0, 3}, std::pair{0, 0}, std::pair{2, -5}}) {
     sprite_.frameCount = frames;
     sprite_.ticksPerFrame = ticks;
     sprite_.tick = 0;
@@ -175,7 +186,9 @@ TEST_F(SpriteTest, FrameNumbersBeyondThePicture) {
   sprite_.frameCount = 3;
   EXPECT_FALSE(Sprite_DrawAnimated(sprite_, dest, 0, 0));
   ASSERT_EQ(BoxCount(), 2u);
-  EXPECT_EQ(plat::headless::MessageBoxes()[1].text, "\xB9\xCF\xC0\xC9\xBD\x73\xB8\xB9" "2:6 / 6");
+  EXPECT_EQ(plat::headless::MessageBoxes()[1].text,
+            "\xB9\xCF\xC0\xC9\xBD\x73\xB8\xB9"
+            "2:6 / 6");
   EXPECT_EQ(plat::headless::MessageBoxes()[1].caption, kFrameBeyondCount);
   EXPECT_EQ(At(dest, 0, 0), 0);
 }

@@ -1,9 +1,10 @@
+#include "datakit/anim_script_assembler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "datakit/anim_script_assembler.h"
 #include "engine/anim_script.h"
 
 namespace {
@@ -13,13 +14,13 @@ using Words = std::vector<std::int32_t>;
 TEST(AnimScriptAssemblerTest, KeywordsAndOperandsBecomeWords) {
   Words words;
   std::string error;
-  ASSERT_TRUE(datakit::AssembleAnimScript(
-      "Label 3  # three times\n"
-      "Play 0 0 0 2 1\n"
-      "Loop\n"
-      "CallByDestination 12, 500, -4, 8\n"
-      "End",
-      words, error))
+  ASSERT_TRUE(
+      datakit::AssembleAnimScript("Label 3  # three times\n"
+                                  "Play 0 0 0 2 1\n"
+                                  "Loop\n"
+                                  "CallByDestination 12, 500, -4, 8\n"
+                                  "End",
+                                  words, error))
       << error;
   EXPECT_EQ(words, (Words{AOP_LABEL, 3, AOP_PLAY, 0, 0, 0, 2, 1, AOP_LOOP, AOP_CALL_BY_DESTINATION,
                           12, 500, -4, 8, AOP_END}));

@@ -1,3 +1,5 @@
+#include "datakit/picture_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "datakit/demo_art.h"
-#include "datakit/picture_writer.h"
 #include "datakit/str_res_writer.h"
 #include "engine/anim_script.h"
 #include "engine/engine_hooks.h"
@@ -25,12 +26,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 TEST(PictureWriterTest, PixelRunsLiteralsAndHighPixels) {
   const std::vector<std::uint16_t> row = {0x1234, 0x0505, 0x0505, 0x0505, 0x0505, 0x0505, 0x8000};
-  EXPECT_EQ(datakit::PackRle16(row, 7, 1),
-            (Bytes{0x12, 0x34, 0x85, 0x05, 0x05, 0x81, 0x00, 0x80}));
+  EXPECT_EQ(datakit::PackRle16(row, 7, 1), (Bytes{0x12, 0x34, 0x85, 0x05, 0x05, 0x81, 0x00, 0x80}));
   // Runs end at the row end and at 127.
   const std::vector<std::uint16_t> rows(2 * 130, 0x0001);
   const Bytes packed = datakit::PackRle16(rows, 130, 2);
-  EXPECT_EQ(packed, (Bytes{0xFF, 0x01, 0x00, 0x83, 0x01, 0x00, 0xFF, 0x01, 0x00, 0x83, 0x01, 0x00}));
+  EXPECT_EQ(packed,
+            (Bytes{0xFF, 0x01, 0x00, 0x83, 0x01, 0x00, 0xFF, 0x01, 0x00, 0x83, 0x01, 0x00}));
   std::vector<std::uint16_t> decoded(rows.size());
   ASSERT_TRUE(DecodeRle16(packed, decoded.data(), 130, 130, 2));
   EXPECT_EQ(decoded, rows);
@@ -152,9 +153,9 @@ TEST(DemoArtTest, HeroShowcaseAnimatesInAHeadlessCapture) {
   for (const std::uint16_t pixel : shot.pixels) {
     changed += pixel != background ? 1 : 0;
   }
-  EXPECT_GT(changed, 300);                                   // hero, effect and cursor
-  EXPECT_NE(shot.pixels[25 * 200 + 151], background);        // the cursor's arrow
-  EXPECT_EQ(shot.pixels[25 * 200 + 165], background);        // its key colour stays clear
+  EXPECT_GT(changed, 300);                             // hero, effect and cursor
+  EXPECT_NE(shot.pixels[25 * 200 + 151], background);  // the cursor's arrow
+  EXPECT_EQ(shot.pixels[25 * 200 + 165], background);  // its key colour stays clear
   if (const char* dir = std::getenv("QUORVEL_CAPTURE_DIR")) {
     plat::headless::WriteFramePng(shot, std::string(dir) + "/demo_art.png");
   }

@@ -53,7 +53,8 @@ struct Canvas {
       return;
     }
     const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
-    frame.pixels[at] = PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
+    frame.pixels[at] =
+        PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
     frame.alpha[at] = static_cast<std::uint8_t>(std::max<int>(frame.alpha[at], alpha));
   }
   void Ellipse(double cx, double cy, double rx, double ry, Colour c, int alpha, bool shaded) {
@@ -64,8 +65,9 @@ struct Canvas {
         const double d = dx * dx + dy * dy;
         if (d <= 1.0) {
           const double light = shaded ? 1.15 - 0.5 * (dx + dy + 1.0) / 2.0 : 1.0;
-          Put(x, y, Colour{static_cast<int>(c.r * light), static_cast<int>(c.g * light),
-                           static_cast<int>(c.b * light)},
+          Put(x, y,
+              Colour{static_cast<int>(c.r * light), static_cast<int>(c.g * light),
+                     static_cast<int>(c.b * light)},
               alpha);
         }
       }
@@ -132,7 +134,8 @@ std::vector<PictureFrame> EffectFrames() {
         const double d = std::hypot(x + 0.5 - 32, y + 0.5 - 32);
         const double band = std::max(0.0, 1.0 - std::abs(d - radius) / 6.0);
         if (band > 0) {
-          canvas.Put(x, y, Colour{255, static_cast<int>(160 + 95 * band), static_cast<int>(60 * band)},
+          canvas.Put(x, y,
+                     Colour{255, static_cast<int>(160 + 95 * band), static_cast<int>(60 * band)},
                      static_cast<int>(kOpaque * band * fade));
         }
       }
@@ -184,7 +187,8 @@ const char* NameOf(std::int32_t id) {
   return nullptr;
 }
 
-bool WritePicture(const std::string& outDir, std::int32_t id, const std::vector<PictureFrame>& frames) {
+bool WritePicture(const std::string& outDir, std::int32_t id,
+                  const std::vector<PictureFrame>& frames) {
   const char* name = NameOf(id);
   return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
 }
@@ -210,7 +214,9 @@ constexpr std::array kScriptSources = {
 
 }  // namespace
 
-std::span<const DemoText> DemoArtTexts() { return kArtTexts; }
+std::span<const DemoText> DemoArtTexts() {
+  return kArtTexts;
+}
 
 std::vector<DemoArtScript> DemoArtScripts() {
   std::vector<DemoArtScript> scripts;

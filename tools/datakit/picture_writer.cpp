@@ -52,9 +52,9 @@ PicFrameRecord RecordOf(const PictureFrame& frame, std::int32_t packedPixelBytes
 void AppendFrame(ByteWriter& out, const PictureFrame& frame) {
   if (frame.packed) {
     const std::vector<std::uint8_t> pixels = PackRle16(frame.pixels, frame.width, frame.height);
-    const std::vector<std::uint8_t> alpha =
-        frame.alpha.empty() ? std::vector<std::uint8_t>{}
-                            : PackRle8(frame.alpha, frame.width, frame.height);
+    const std::vector<std::uint8_t> alpha = frame.alpha.empty()
+                                                ? std::vector<std::uint8_t>{}
+                                                : PackRle8(frame.alpha, frame.width, frame.height);
     out.RecordBytes(RecordOf(frame, static_cast<std::int32_t>(pixels.size()),
                              static_cast<std::int32_t>(alpha.size())));
     out.Bytes(pixels.data(), pixels.size());
