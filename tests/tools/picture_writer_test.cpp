@@ -18,6 +18,7 @@
 #include "engine/sprite_list.h"
 #include "engine/text_res.h"
 #include "platform/backend.h"
+#include "platform/headless/frame_capture.h"
 #include "platform/headless/headless_display.h"
 
 namespace {
@@ -157,7 +158,8 @@ TEST(DemoArtTest, HeroShowcaseAnimatesInAHeadlessCapture) {
   EXPECT_NE(shot.pixels[25 * 200 + 151], background);  // the cursor's arrow
   EXPECT_EQ(shot.pixels[25 * 200 + 165], background);  // its key colour stays clear
   if (const char* dir = std::getenv("QUORVEL_CAPTURE_DIR")) {
-    plat::headless::WriteFramePng(shot, std::string(dir) + "/demo_art.png");
+    std::string error;
+    plat::headless::WriteFramePng(std::string(dir) + "/demo_art.png", shot, error);
   }
   SpriteList_Destruct(drawList);
   PictureCache_Destruct(cache);
