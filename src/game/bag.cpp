@@ -5,17 +5,21 @@
 #include <cstring>
 #include <limits>
 
-const std::array<std::int32_t, RESTRICTION_TABLE_SIZE> g_RestrictionTable{
-    -1, 1, 1, 2, 7, 11, 13, 14, 15, 16};
+const std::array<std::int32_t, RESTRICTION_TABLE_SIZE> g_RestrictionTable{-1, 1,  1,  2,  7,
+                                                                          11, 13, 14, 15, 16};
 
 namespace {
 
 // The bytes of an item that a new slot takes: everything before the count.
 constexpr std::size_t kItemBytesBeforeCount = offsetof(ItemRecord, count);
 
-bool IsHeld(const ItemRecord& slot) { return slot.count > 0; }
+bool IsHeld(const ItemRecord& slot) {
+  return slot.count > 0;
+}
 
-bool MeetsMask(const ItemRecord& slot, std::int32_t mask) { return (slot.type & mask) != 0; }
+bool MeetsMask(const ItemRecord& slot, std::int32_t mask) {
+  return (slot.type & mask) != 0;
+}
 
 // Positions 6 and 7 take the same kind of item.
 bool FitsPosition(const ItemRecord& slot, std::int32_t position) {
@@ -109,7 +113,9 @@ bool AddInventoryItem(Bag& bag, const ItemRecord& item, std::int32_t n) {
   return true;
 }
 
-int Bag_CountByMask(const Bag& bag, std::int32_t mask) { return CountPassing(bag, ByMask(mask)); }
+int Bag_CountByMask(const Bag& bag, std::int32_t mask) {
+  return CountPassing(bag, ByMask(mask));
+}
 
 int Bag_CountByMaskFlagged(const Bag& bag, std::int32_t mask) {
   return CountPassing(bag, [mask](const ItemRecord& slot) {

@@ -53,7 +53,7 @@ std::string_view ItemDisplayName(TextRes* textRes, const ItemRecord& item) {
     return RecordText(item.customName);
   }
   const char* text = TextRes_GetString(textRes, item.nameTextId);
-  return text == nullptr ? std::string_view() : std::string_view(text);
+  return std::string_view(text == nullptr ? "" : text);
 }
 
 void Bag_DrawUsableList(Game* game, int firstEntry, int x, int y, int visibleRows,

@@ -26,5 +26,4 @@ std::string_view ItemDisplayName(TextRes* textRes, const ItemRecord& item);
 // in black, then the count in red; over it, one pixel right and down, the same
 // name in (176, 113, 56). Nothing without a back surface.
 void Bag_DrawUsableList(Game* game, int firstEntry, int x, int y, int visibleRows,
-                        const CharacterRecord& character, std::int32_t mask,
-                        std::int32_t position);
+                        const CharacterRecord& character, std::int32_t mask, std::int32_t position);

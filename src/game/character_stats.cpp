@@ -20,7 +20,9 @@ void ChangePool(std::int32_t& current, std::int32_t maximum, std::int32_t delta)
   current = static_cast<std::int32_t>(value);
 }
 
-void Add(std::int32_t& stat, std::int64_t amount) { stat = HeldInInt32(stat + amount); }
+void Add(std::int32_t& stat, std::int64_t amount) {
+  stat = HeldInInt32(stat + amount);
+}
 
 const ItemRecord* FindToolItem(std::int32_t row) {
   if (row < 0 || row >= kToolTableCapacity) {

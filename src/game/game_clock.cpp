@@ -12,7 +12,9 @@ namespace {
 constexpr std::int32_t kTintOffPeriod = 10;
 constexpr std::int32_t kTintOnPeriod = 13;
 
-bool IsDayPeriod(std::int32_t period) { return period >= 0 && period < DAY_PERIOD_COUNT; }
+bool IsDayPeriod(std::int32_t period) {
+  return period >= 0 && period < DAY_PERIOD_COUNT;
+}
 
 }  // namespace
 
@@ -51,4 +53,6 @@ void SetGameClock(Game* game, std::int32_t hour) {
   game->hour = game->dayTicks / TICKS_PER_HOUR;
 }
 
-void GameClock_Reset() { g_HourChanged = 0; }
+void GameClock_Reset() {
+  g_HourChanged = 0;
+}

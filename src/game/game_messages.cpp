@@ -8,8 +8,7 @@
 #include "platform/message_box.h"
 
 std::uint8_t g_DebugInfo = 0;
-std::int32_t g_MouseXCopy = 0;
-std::int32_t g_MouseYCopy = 0;
+// g_MouseXCopy and g_MouseYCopy are defined by the text module, which reads them.
 
 namespace {
 

@@ -270,15 +270,14 @@ TEST_P(HostileRaiseTest, ReadsOnlyTheGrowthClassOwnRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileRaiseTest,
-    testing::Values(
-        HostileCase{"ClassAboveTheTable", 5, 1, 10, 10, 1},
-        HostileCase{"NegativeClass", -1, 1, 10, 10, 1},
-        HostileCase{"LowestClass", kMin, 1, 10, 10, 1},
-        HostileCase{"NegativeLevelAddsFromRowZero", 1, -3, 2, 2, 1 + GainSum(1, 0, 2)},
-        HostileCase{"LowestLevel", 0, kMin, 3, 3, 1 + GainSum(0, 0, 3)},
-        HostileCase{"TargetZero", 0, -5, 0, 0, 0},
-        HostileCase{"TargetNegative", 0, kMin, -1, 0, 0},
-        HostileCase{"LowestTarget", 0, kMin, kMin, 0, 0}),
+    testing::Values(HostileCase{"ClassAboveTheTable", 5, 1, 10, 10, 1},
+                    HostileCase{"NegativeClass", -1, 1, 10, 10, 1},
+                    HostileCase{"LowestClass", kMin, 1, 10, 10, 1},
+                    HostileCase{"NegativeLevelAddsFromRowZero", 1, -3, 2, 2, 1 + GainSum(1, 0, 2)},
+                    HostileCase{"LowestLevel", 0, kMin, 3, 3, 1 + GainSum(0, 0, 3)},
+                    HostileCase{"TargetZero", 0, -5, 0, 0, 0},
+                    HostileCase{"TargetNegative", 0, kMin, -1, 0, 0},
+                    HostileCase{"LowestTarget", 0, kMin, kMin, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,7 +10,9 @@
 namespace {
 
 // The day's periods as rules, written apart from the table.
-int LightRowOf(int p) { return p <= 9 ? 95 + p : (p <= 12 ? 0 : p - 12); }
+int LightRowOf(int p) {
+  return p <= 9 ? 95 + p : (p <= 12 ? 0 : p - 12);
+}
 int DurationOf(int p) {
   if (p <= 9) return 1;
   if (p == 10) return 50;
@@ -105,13 +107,12 @@ TEST_P(OutOfDayHourTest, TakesTheHourModulo24KeepingItsSign) {
   EXPECT_EQ(game_->hour, GetParam().dayTicks / TICKS_PER_HOUR);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutOfDayHourTest,
-                         testing::Values(HourCase{24, 1}, HourCase{25, 225}, HourCase{47, 23 * 225},
-                                         HourCase{-5, 1}, HourCase{-24, 1},
-                                         HourCase{std::numeric_limits<std::int32_t>::min(), 1},
-                                         HourCase{std::numeric_limits<std::int32_t>::max(),
-                                                  (std::numeric_limits<std::int32_t>::max() % 24) *
-                                                      225}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutOfDayHourTest,
+    testing::Values(HourCase{24, 1}, HourCase{25, 225}, HourCase{47, 23 * 225}, HourCase{-5, 1},
+                    HourCase{-24, 1}, HourCase{std::numeric_limits<std::int32_t>::min(), 1},
+                    HourCase{std::numeric_limits<std::int32_t>::max(),
+                             (std::numeric_limits<std::int32_t>::max() % 24) * 225}));
 
 TEST_F(GameClockTest, AWholeDayOfTicksComesBackToTheStart) {
   game_->dayTicks = 0;

@@ -29,8 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoneyTest,
                          testing::Values(MoneyCase{200, -500, 0}, MoneyCase{9999950, 100, 9999999},
                                          MoneyCase{200, -200, 0}, MoneyCase{100, 250, 350},
                                          MoneyCase{9999999, 0, 9999999},
-                                         MoneyCase{9999999, kMax, 9999999},
-                                         MoneyCase{0, kMin, 0},
+                                         MoneyCase{9999999, kMax, 9999999}, MoneyCase{0, kMin, 0},
                                          // a damaged save's money comes back into range
                                          MoneyCase{kMax, 1, 9999999}, MoneyCase{kMin, -1, 0},
                                          MoneyCase{-50, 60, 10}));
