@@ -1,5 +1,8 @@
 #include "platform/ime.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace plat {
 
 namespace {
@@ -9,5 +12,12 @@ Ime* g_ActiveIme = nullptr;
 Ime* ActiveIme() { return g_ActiveIme; }
 
 void SetActiveIme(Ime* ime) { g_ActiveIme = ime; }
+
+size_t CopyImeBytes(const void* source, size_t length, void* destination, size_t size) {
+  if (destination != nullptr && size > 0 && length > 0) {
+    std::memcpy(destination, source, std::min(length, size));
+  }
+  return length;
+}
 
 }  // namespace plat

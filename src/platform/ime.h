@@ -61,4 +61,9 @@ class Ime {
 Ime* ActiveIme();
 void SetActiveIme(Ime* ime);
 
+// For backends: copies at most size bytes of the source into the destination
+// (when one is given) and returns the source's whole length, as the string
+// and list calls answer.
+size_t CopyImeBytes(const void* source, size_t length, void* destination, size_t size);
+
 }  // namespace plat

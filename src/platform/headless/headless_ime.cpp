@@ -1,28 +1,23 @@
 #include "platform/headless/headless_ime.h"
 
-#include <algorithm>
 #include <cstring>
+
+#include "platform/headless/headless_ime_lines.h"
 
 namespace plat::headless {
 
 namespace {
 
-// Copies at most size bytes of the source and returns the source's length.
-size_t CopyPrefix(const void* source, size_t length, void* destination, size_t size) {
-  if (destination != nullptr && size > 0 && length > 0) {
-    std::memcpy(destination, source, std::min(length, size));
-  }
-  return length;
-}
-
 // The one context of the window; its address is all a caller sees.
 struct ImeContextToken {
 } g_Context;
 
+HeadlessIme g_BackendIme;
+
 }  // namespace
 
 int32_t HeadlessIme::QueryName(char* out, size_t size) {
-  return static_cast<int32_t>(CopyPrefix(name.data(), name.size(), out, size));
+  return static_cast<int32_t>(CopyImeBytes(name.data(), name.size(), out, size));
 }
 
 ImeContext* HeadlessIme::TakeContext() {
@@ -47,7 +42,7 @@ int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, v
   if (buffer != nullptr && size > 0) {
     fetchedStrings.push_back(which);
   }
-  return static_cast<int32_t>(CopyPrefix(found->second.data(), found->second.size(), buffer, size));
+  return static_cast<int32_t>(CopyImeBytes(found->second.data(), found->second.size(), buffer, size));
 }
 
 size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* block, size_t size) {
@@ -58,7 +53,7 @@ size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* 
   if (block != nullptr && size > 0 && !list.empty()) {
     fetchedLists.push_back(index);
   }
-  return CopyPrefix(list.data(), list.size(), block, size);
+  return CopyImeBytes(list.data(), list.size(), block, size);
 }
 
 std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates, uint32_t pageStart,
@@ -78,6 +73,14 @@ std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidat
     std::memcpy(block.data() + sizeof header, offsets.data(), count * sizeof(uint32_t));
   }
   return block;
+}
+
+HeadlessIme& BackendIme() { return g_BackendIme; }
+
+void StartBackendIme() {
+  g_BackendIme = HeadlessIme();
+  SetActiveIme(&g_BackendIme);
+  StartImeScriptLines();
 }
 
 }  // namespace plat::headless

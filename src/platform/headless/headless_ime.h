@@ -31,6 +31,12 @@ class HeadlessIme final : public Ime {
   size_t GetCandidateList(ImeContext* context, uint32_t index, void* block, size_t size) override;
 };
 
+// The input method of the headless backend, active from its start.
+HeadlessIme& BackendIme();
+// A fresh BackendIme made the active input method, and the runner's ime lines
+// ready (no composition open).
+void StartBackendIme();
+
 // A well-formed candidate-list block holding the candidates (Big5).
 std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates, uint32_t pageStart,
                                         uint32_t pageSize);
