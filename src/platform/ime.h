@@ -51,10 +51,12 @@ class Ime {
   virtual void ReleaseContext(ImeContext* context) = 0;
   // The string named by one IME_COMP_* or IME_RESULT_* bit: copies at most
   // size bytes of it (no terminator) and returns its whole length in bytes.
-  virtual int32_t GetCompositionString(ImeContext* context, uint32_t which, void* buffer, size_t size) = 0;
+  virtual int32_t GetCompositionString(ImeContext* context, uint32_t which, void* buffer,
+                                       size_t size) = 0;
   // Candidate list `index` (0..31): copies at most size bytes of its block
   // and returns the block's whole size; 0 when there is no such list.
-  virtual size_t GetCandidateList(ImeContext* context, uint32_t index, void* block, size_t size) = 0;
+  virtual size_t GetCandidateList(ImeContext* context, uint32_t index, void* block,
+                                  size_t size) = 0;
 };
 
 // The backend chosen at start; null means no input method.

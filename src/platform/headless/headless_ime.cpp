@@ -34,7 +34,8 @@ void HeadlessIme::ReleaseContext(ImeContext* context) {
   }
 }
 
-int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, void* buffer, size_t size) {
+int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, void* buffer,
+                                          size_t size) {
   const auto found = strings.find(which);
   if (context == nullptr || found == strings.end()) {
     return 0;
@@ -42,10 +43,12 @@ int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, v
   if (buffer != nullptr && size > 0) {
     fetchedStrings.push_back(which);
   }
-  return static_cast<int32_t>(CopyImeBytes(found->second.data(), found->second.size(), buffer, size));
+  return static_cast<int32_t>(
+      CopyImeBytes(found->second.data(), found->second.size(), buffer, size));
 }
 
-size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* block, size_t size) {
+size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* block,
+                                     size_t size) {
   if (context == nullptr || index >= candidateLists.size()) {
     return 0;
   }
@@ -56,8 +59,8 @@ size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* 
   return CopyImeBytes(list.data(), list.size(), block, size);
 }
 
-std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates, uint32_t pageStart,
-                                        uint32_t pageSize) {
+std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates,
+                                        uint32_t pageStart, uint32_t pageSize) {
   const size_t count = candidates.size();
   std::vector<uint8_t> block(sizeof(ImeCandidateListHeader) + count * sizeof(uint32_t));
   std::vector<uint32_t> offsets;
@@ -66,8 +69,8 @@ std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidat
     block.insert(block.end(), candidate.begin(), candidate.end());
     block.push_back(0);
   }
-  const ImeCandidateListHeader header{static_cast<uint32_t>(block.size()), 0, static_cast<uint32_t>(count), 0,
-                                      pageStart, pageSize};
+  const ImeCandidateListHeader header{
+      static_cast<uint32_t>(block.size()), 0, static_cast<uint32_t>(count), 0, pageStart, pageSize};
   std::memcpy(block.data(), &header, sizeof header);
   if (count > 0) {
     std::memcpy(block.data() + sizeof header, offsets.data(), count * sizeof(uint32_t));
@@ -75,7 +78,9 @@ std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidat
   return block;
 }
 
-HeadlessIme& BackendIme() { return g_BackendIme; }
+HeadlessIme& BackendIme() {
+  return g_BackendIme;
+}
 
 void StartBackendIme() {
   g_BackendIme = HeadlessIme();

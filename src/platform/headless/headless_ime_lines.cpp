@@ -34,7 +34,16 @@ constexpr LParam kChineseLayout = 0x04040404;
 constexpr WParam kWesternCharset = 0;
 constexpr LParam kWesternLayout = 0x04090409;
 
-enum class ImeLineKind { On, Off, Composition, Result, Cancel, OpenCandidates, ChangeCandidates, CloseCandidates };
+enum class ImeLineKind {
+  On,
+  Off,
+  Composition,
+  Result,
+  Cancel,
+  OpenCandidates,
+  ChangeCandidates,
+  CloseCandidates
+};
 enum class Takes { Nothing, Text, Candidates };
 
 struct LineForm {
@@ -119,8 +128,9 @@ bool ParseImeLine(std::string_view arguments, ImeLine& line, std::string& what) 
         return false;
       }
       // The rest of the line, blanks inside it kept.
-      return Big5Text(*form, arguments.substr(static_cast<std::size_t>(words[1].data() - arguments.data())),
-                      line.text, what);
+      return Big5Text(
+          *form, arguments.substr(static_cast<std::size_t>(words[1].data() - arguments.data())),
+          line.text, what);
     case Takes::Candidates:
       if (words.size() < 3 || !PageNumber(words[1], line.pageStart) ||
           !PageNumber(words[2], line.pageSize)) {
