@@ -38,7 +38,8 @@ void CopyBig5(char* out, size_t size, const char* text, size_t length) {
 // The main window's input context for the length of a scope.
 class HeldContext {
  public:
-  HeldContext() : ime_(plat::ActiveIme()), context_(ime_ != nullptr ? ime_->TakeContext() : nullptr) {}
+  HeldContext()
+      : ime_(plat::ActiveIme()), context_(ime_ != nullptr ? ime_->TakeContext() : nullptr) {}
   ~HeldContext() {
     if (context_ != nullptr) {
       ime_->ReleaseContext(context_);
@@ -138,7 +139,9 @@ bool ImeInput_QueryImeName(ImeInput& ime) {
   return true;
 }
 
-bool ImeInput_IsOn(const ImeInput& ime) { return ime.on != 0; }
+bool ImeInput_IsOn(const ImeInput& ime) {
+  return ime.on != 0;
+}
 
 bool ImeInput_OnComposition(ImeInput& ime, uint32_t lParam) {
   if ((lParam & plat::IME_RESULT_STRING) != 0) {
@@ -173,11 +176,17 @@ void ImeInput_GetCompString(ImeInput& ime, uint32_t flags) {
   }
 }
 
-void ImeInput_OnOpenCandidate(ImeInput& ime, uint32_t listMask) { ShowCandidateList(ime, listMask); }
+void ImeInput_OnOpenCandidate(ImeInput& ime, uint32_t listMask) {
+  ShowCandidateList(ime, listMask);
+}
 
-void ImeInput_OnChangeCandidate(ImeInput& ime, uint32_t listMask) { ShowCandidateList(ime, listMask); }
+void ImeInput_OnChangeCandidate(ImeInput& ime, uint32_t listMask) {
+  ShowCandidateList(ime, listMask);
+}
 
-void ImeInput_OnCloseCandidate(ImeInput& ime) { ime.candidateLine[0] = '\0'; }
+void ImeInput_OnCloseCandidate(ImeInput& ime) {
+  ime.candidateLine[0] = '\0';
+}
 
 void ImeInput_FormatCandidates(char (&line)[IME_TEXT_SIZE], std::span<const uint8_t> list) {
   line[0] = '\0';
@@ -198,8 +207,8 @@ void ImeInput_FormatCandidates(char (&line)[IME_TEXT_SIZE], std::span<const uint
     if (next > IME_CANDIDATE_LINE_WIDTH) {
       break;
     }
-    std::snprintf(line + pos, sizeof line - pos, "%d:%.*s ", number, static_cast<int>(candidate.size()),
-                  candidate.data());
+    std::snprintf(line + pos, sizeof line - pos, "%d:%.*s ", number,
+                  static_cast<int>(candidate.size()), candidate.data());
     pos = next;
     ++number;
   }

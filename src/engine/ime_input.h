@@ -16,7 +16,7 @@ struct ImeInput {
   int32_t reserved;
   int32_t on;  // 1 while an input method with a name is active
   char name[IME_NAME_SIZE];
-  char inputText[IME_TEXT_SIZE];  // the last composition or result fetched
+  char inputText[IME_TEXT_SIZE];      // the last composition or result fetched
   char candidateLine[IME_TEXT_SIZE];  // empty while no candidate window is open
 };
 

@@ -1,12 +1,10 @@
 #pragma once
-// The game object's input-method group. The input-method module embeds its
-// ImeInput here (Game.ime); until it does, there is no input method: the
-// composition text is always empty and the input method is off.
-struct GameImeFields {};
+// The game object's input-method group: what the input method is composing,
+// its result and candidate line, and whether it is on (Game.ime).
+#include "engine/ime_input.h"
 
-inline bool Ime_CompositionEmpty(const GameImeFields&) {
-  return true;
-}
-inline bool Ime_IsOn(const GameImeFields&) {
-  return false;
-}
+struct GameImeFields {
+  GameImeFields() { ImeInput_Construct(ime); }
+
+  ImeInput ime;
+};

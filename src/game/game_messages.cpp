@@ -21,7 +21,7 @@ bool CaretInLine() {
 // The edit keys act while no composition is open, or with the input method
 // off when the caret can move that way.
 bool EditKeyAllowed(const Game* game, bool caretAllows) {
-  return Ime_CompositionEmpty(*game) || (!Ime_IsOn(*game) && caretAllows);
+  return game->ime.inputText[0] == '\0' || (!ImeInput_IsOn(game->ime) && caretAllows);
 }
 
 void ToggleDebugInfo() {

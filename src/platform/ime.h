@@ -51,14 +51,21 @@ class Ime {
   virtual void ReleaseContext(ImeContext* context) = 0;
   // The string named by one IME_COMP_* or IME_RESULT_* bit: copies at most
   // size bytes of it (no terminator) and returns its whole length in bytes.
-  virtual int32_t GetCompositionString(ImeContext* context, uint32_t which, void* buffer, size_t size) = 0;
+  virtual int32_t GetCompositionString(ImeContext* context, uint32_t which, void* buffer,
+                                       size_t size) = 0;
   // Candidate list `index` (0..31): copies at most size bytes of its block
   // and returns the block's whole size; 0 when there is no such list.
-  virtual size_t GetCandidateList(ImeContext* context, uint32_t index, void* block, size_t size) = 0;
+  virtual size_t GetCandidateList(ImeContext* context, uint32_t index, void* block,
+                                  size_t size) = 0;
 };
 
 // The backend chosen at start; null means no input method.
 Ime* ActiveIme();
 void SetActiveIme(Ime* ime);
+
+// For backends: copies at most size bytes of the source into the destination
+// (when one is given) and returns the source's whole length, as the string
+// and list calls answer.
+size_t CopyImeBytes(const void* source, size_t length, void* destination, size_t size);
 
 }  // namespace plat

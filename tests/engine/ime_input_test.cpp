@@ -16,10 +16,11 @@ using plat::headless::BuildCandidateList;
 using plat::headless::HeadlessIme;
 
 const std::string kChinese = "\xA4\xA4\xA4\xE5"; /* 中文 */
-const std::string kComposing = "\xA4\xA4"; /* 中 */
+const std::string kComposing = "\xA4\xA4";       /* 中 */
 const std::string kReading = "\xA3\xA4\xA3\xB9"; /* ㄓㄨ */
 
-std::string Line(const std::vector<std::string>& candidates, uint32_t pageStart, uint32_t pageSize) {
+std::string Line(const std::vector<std::string>& candidates, uint32_t pageStart,
+                 uint32_t pageSize) {
   char line[IME_TEXT_SIZE];
   std::memset(line, 'Z', sizeof line);
   ImeInput_FormatCandidates(line, BuildCandidateList(candidates, pageStart, pageSize));
@@ -36,8 +37,9 @@ std::vector<std::string> Letters(int count) {
 
 TEST(ImeInputFormatCandidates, NumbersThePageAsFarAsItFits) {
   // Nine Big5 characters: 一 二 三 四 五 六 七 八 九, and 十.
-  const std::vector<std::string> digits = {"\xA4\x40", "\xA4\x47", "\xA4\x54", "\xA5\x7C", "\xA4\xAD",
-                                           "\xA4\xBB", "\xA4\x43", "\xA4\x4B", "\xA4\x45", "\xA4\x51"};
+  const std::vector<std::string> digits = {"\xA4\x40", "\xA4\x47", "\xA4\x54", "\xA5\x7C",
+                                           "\xA4\xAD", "\xA4\xBB", "\xA4\x43", "\xA4\x4B",
+                                           "\xA4\x45", "\xA4\x51"};
   std::string nine;
   for (int i = 0; i < 9; ++i) {
     nine += std::to_string(i + 1) + ":" + digits[i] + " ";
@@ -56,9 +58,16 @@ TEST(ImeInputFormatCandidates, NumbersThePageAsFarAsItFits) {
       {"a later page numbers from 1 again", Letters(7), 5, 5, "1:f 2:g "},
       {"two-digit numbers overwrite the blank before the next entry", Letters(12), 0, 12,
        "1:a 2:b 3:c 4:d 5:e 6:f 7:g 8:h 9:i 10:j11:k"},
-      {"a candidate of 42 bytes fills the line", {std::string(42, 'x'), "y"}, 0, 5,
+      {"a candidate of 42 bytes fills the line",
+       {std::string(42, 'x'), "y"},
+       0,
+       5,
        "1:" + std::string(42, 'x') + " "},
-      {"a candidate too long for the line ends it", {"a", std::string(300, 'x'), "b"}, 0, 5, "1:a "},
+      {"a candidate too long for the line ends it",
+       {"a", std::string(300, 'x'), "b"},
+       0,
+       5,
+       "1:a "},
       {"a page start past the count shows nothing", Letters(3), 3, 5, ""},
       {"an empty candidate takes three bytes", {"", "b"}, 0, 5, "1: 2:b "},
       {"no candidates", {}, 0, 5, ""},
@@ -70,7 +79,9 @@ TEST(ImeInputFormatCandidates, NumbersThePageAsFarAsItFits) {
 
 TEST(ImeInputFormatCandidates, EndsTheLineAtAnythingOutsideTheBlock) {
   std::vector<uint8_t> block = BuildCandidateList({"a", "b", "c"}, 0, 5);
-  const auto setWord = [&block](size_t at, uint32_t value) { std::memcpy(block.data() + at, &value, 4); };
+  const auto setWord = [&block](size_t at, uint32_t value) {
+    std::memcpy(block.data() + at, &value, 4);
+  };
   char line[IME_TEXT_SIZE];
 
   std::vector<uint8_t> original = block;

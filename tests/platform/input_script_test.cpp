@@ -28,7 +28,7 @@ TEST(InputScript, ParsesEveryVerb) {
                        "4 char 0xA4\n"
                        "5 capture\n"
                        "6 deactivate\n"
-                       "7 ime compose  abc\n"
+                       "7 note compose  abc\n"
                        "9 close\n",
                        events, error))
       << error;
@@ -53,7 +53,7 @@ TEST(InputScript, ParsesEveryVerb) {
   EXPECT_EQ(events[10].verb, ScriptVerb::Capture);
   EXPECT_EQ(events[11].verb, ScriptVerb::Deactivate);
   EXPECT_EQ(events[12].verb, ScriptVerb::Extension);
-  EXPECT_EQ(events[12].word, "ime");
+  EXPECT_EQ(events[12].word, "note");
   EXPECT_EQ(events[12].arguments, "compose  abc");
   EXPECT_EQ(events[13].verb, ScriptVerb::Close);
 }

@@ -6,6 +6,7 @@
 #include "platform/headless/audio_capture.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_clock.h"
+#include "platform/headless/headless_ime.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/presented_frame.h"
 #include "platform/message_queue.h"
@@ -49,6 +50,7 @@ void Reset() {
 
 void StartBackend() {
   Reset();
+  StartBackendIme();
 }
 
 void StartRunnerFromEnvironment(const std::string& inputPath, const std::string& capturePath,

@@ -1,28 +1,23 @@
 #include "platform/headless/headless_ime.h"
 
-#include <algorithm>
 #include <cstring>
+
+#include "platform/headless/headless_ime_lines.h"
 
 namespace plat::headless {
 
 namespace {
 
-// Copies at most size bytes of the source and returns the source's length.
-size_t CopyPrefix(const void* source, size_t length, void* destination, size_t size) {
-  if (destination != nullptr && size > 0 && length > 0) {
-    std::memcpy(destination, source, std::min(length, size));
-  }
-  return length;
-}
-
 // The one context of the window; its address is all a caller sees.
 struct ImeContextToken {
 } g_Context;
 
+HeadlessIme g_BackendIme;
+
 }  // namespace
 
 int32_t HeadlessIme::QueryName(char* out, size_t size) {
-  return static_cast<int32_t>(CopyPrefix(name.data(), name.size(), out, size));
+  return static_cast<int32_t>(CopyImeBytes(name.data(), name.size(), out, size));
 }
 
 ImeContext* HeadlessIme::TakeContext() {
@@ -39,7 +34,8 @@ void HeadlessIme::ReleaseContext(ImeContext* context) {
   }
 }
 
-int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, void* buffer, size_t size) {
+int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, void* buffer,
+                                          size_t size) {
   const auto found = strings.find(which);
   if (context == nullptr || found == strings.end()) {
     return 0;
@@ -47,10 +43,12 @@ int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, v
   if (buffer != nullptr && size > 0) {
     fetchedStrings.push_back(which);
   }
-  return static_cast<int32_t>(CopyPrefix(found->second.data(), found->second.size(), buffer, size));
+  return static_cast<int32_t>(
+      CopyImeBytes(found->second.data(), found->second.size(), buffer, size));
 }
 
-size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* block, size_t size) {
+size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* block,
+                                     size_t size) {
   if (context == nullptr || index >= candidateLists.size()) {
     return 0;
   }
@@ -58,11 +56,11 @@ size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* 
   if (block != nullptr && size > 0 && !list.empty()) {
     fetchedLists.push_back(index);
   }
-  return CopyPrefix(list.data(), list.size(), block, size);
+  return CopyImeBytes(list.data(), list.size(), block, size);
 }
 
-std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates, uint32_t pageStart,
-                                        uint32_t pageSize) {
+std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates,
+                                        uint32_t pageStart, uint32_t pageSize) {
   const size_t count = candidates.size();
   std::vector<uint8_t> block(sizeof(ImeCandidateListHeader) + count * sizeof(uint32_t));
   std::vector<uint32_t> offsets;
@@ -71,13 +69,23 @@ std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidat
     block.insert(block.end(), candidate.begin(), candidate.end());
     block.push_back(0);
   }
-  const ImeCandidateListHeader header{static_cast<uint32_t>(block.size()), 0, static_cast<uint32_t>(count), 0,
-                                      pageStart, pageSize};
+  const ImeCandidateListHeader header{
+      static_cast<uint32_t>(block.size()), 0, static_cast<uint32_t>(count), 0, pageStart, pageSize};
   std::memcpy(block.data(), &header, sizeof header);
   if (count > 0) {
     std::memcpy(block.data() + sizeof header, offsets.data(), count * sizeof(uint32_t));
   }
   return block;
+}
+
+HeadlessIme& BackendIme() {
+  return g_BackendIme;
+}
+
+void StartBackendIme() {
+  g_BackendIme = HeadlessIme();
+  SetActiveIme(&g_BackendIme);
+  StartImeScriptLines();
 }
 
 }  // namespace plat::headless

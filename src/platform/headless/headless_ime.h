@@ -13,9 +13,9 @@ namespace plat::headless {
 
 class HeadlessIme final : public Ime {
  public:
-  std::string name;         // Big5; empty: no input method is active
-  bool hasContext = true;   // false: the window has no input context
-  std::map<uint32_t, std::string> strings;  // Big5, by IME_COMP_* / IME_RESULT_* bit
+  std::string name;                                     // Big5; empty: no input method is active
+  bool hasContext = true;                               // false: the window has no input context
+  std::map<uint32_t, std::string> strings;              // Big5, by IME_COMP_* / IME_RESULT_* bit
   std::array<std::vector<uint8_t>, 32> candidateLists;  // blocks by list index; empty: none
 
   // Every string and list whose bytes were fetched (not only measured), in order.
@@ -27,12 +27,19 @@ class HeadlessIme final : public Ime {
   int32_t QueryName(char* out, size_t size) override;
   ImeContext* TakeContext() override;
   void ReleaseContext(ImeContext* context) override;
-  int32_t GetCompositionString(ImeContext* context, uint32_t which, void* buffer, size_t size) override;
+  int32_t GetCompositionString(ImeContext* context, uint32_t which, void* buffer,
+                               size_t size) override;
   size_t GetCandidateList(ImeContext* context, uint32_t index, void* block, size_t size) override;
 };
 
+// The input method of the headless backend, active from its start.
+HeadlessIme& BackendIme();
+// A fresh BackendIme made the active input method, and the runner's ime lines
+// ready (no composition open).
+void StartBackendIme();
+
 // A well-formed candidate-list block holding the candidates (Big5).
-std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates, uint32_t pageStart,
-                                        uint32_t pageSize);
+std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates,
+                                        uint32_t pageStart, uint32_t pageSize);
 
 }  // namespace plat::headless

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <string_view>
 
 #include "platform/big5_bytes.h"
@@ -9,9 +10,7 @@
 
 namespace plat::headless {
 
-namespace {
-
-std::vector<std::string_view> Words(std::string_view line) {
+std::vector<std::string_view> ScriptWords(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < line.size()) {
@@ -29,6 +28,10 @@ std::vector<std::string_view> Words(std::string_view line) {
   }
   return words;
 }
+
+namespace {
+
+std::map<std::string, ScriptArgumentCheck, std::less<>> g_argumentChecks;
 
 // A whole word as a number: decimal, or hexadecimal after "0x".
 bool Number(std::string_view word, std::int64_t& value) {
@@ -183,7 +186,8 @@ bool ParseVerb(const std::vector<std::string_view>& words, std::string_view rest
   event.verb = ScriptVerb::Extension;
   event.word = verb;
   event.arguments = rest;
-  return true;
+  const auto check = g_argumentChecks.find(verb);
+  return check == g_argumentChecks.end() || check->second(rest, what);
 }
 
 }  // namespace
@@ -200,7 +204,7 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptEvent>& out, std:
     const std::string_view line = text.substr(start, end - start);
     start = end + 1;
     ++lineNumber;
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = ScriptWords(line);
     if (words.empty()) {
       continue;
     }
@@ -237,6 +241,10 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptEvent>& out, std:
   }
   out = std::move(events);
   return true;
+}
+
+void RegisterScriptArgumentCheck(std::string_view word, ScriptArgumentCheck check) {
+  g_argumentChecks[std::string(word)] = check;
 }
 
 }  // namespace plat::headless

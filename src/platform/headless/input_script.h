@@ -42,4 +42,13 @@ struct ScriptEvent {
 // Parses a whole script. On an error returns false with "line N: what".
 bool ParseInputScript(std::string_view text, std::vector<ScriptEvent>& out, std::string& error);
 
+// The words of a line, split at blanks, up to a word that starts with '#'.
+std::vector<std::string_view> ScriptWords(std::string_view line);
+
+// Checks the arguments of an extension line while the script is parsed, so a
+// mistake ends the run with its line number before anything is played: false
+// with the message in `what`. Words without a check are taken as they are.
+using ScriptArgumentCheck = bool (*)(std::string_view arguments, std::string& what);
+void RegisterScriptArgumentCheck(std::string_view word, ScriptArgumentCheck check);
+
 }  // namespace plat::headless

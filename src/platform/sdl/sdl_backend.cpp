@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/message_queue.h"
+#include "platform/sdl/sdl_ime.h"
 #include "platform/window_state.h"
 
 namespace plat::sdl {
@@ -22,6 +23,7 @@ void StartBackend() {
     std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
   }
   ResetEventState();
+  StartIme();
 }
 
 void StopBackend() {
