@@ -42,16 +42,28 @@ void ResetMovieHooks() {
   g_MovieHooks = MovieHooks{};
 }
 
-void StartOpeningMovie(Game* game) {
+bool Game_OpenOpeningMovie(Game* game) {
   game->moviePlayer = HaveHooks() ? g_MovieHooks.create(game) : nullptr;
-  if (game->moviePlayer != nullptr) {
-    const char* fileName = TextRes_GetString(&game->textRes, kOpeningMovieText);
-    if (fileName != nullptr && g_MovieHooks.open(game->moviePlayer, fileName)) {
-      g_MovieHooks.start(game->moviePlayer);
-      game->state = GS_OPENING_MOVIE;
-      return;
-    }
-    DeletePlayer(game);
+  if (game->moviePlayer == nullptr) {
+    return false;
+  }
+  const char* fileName = TextRes_GetString(&game->textRes, kOpeningMovieText);
+  if (fileName != nullptr && g_MovieHooks.open(game->moviePlayer, fileName)) {
+    return true;
+  }
+  DeletePlayer(game);
+  return false;
+}
+
+void Game_StartOpenedMovie(Game* game) {
+  g_MovieHooks.start(game->moviePlayer);
+  game->state = GS_OPENING_MOVIE;
+}
+
+void StartOpeningMovie(Game* game) {
+  if (Game_OpenOpeningMovie(game)) {
+    Game_StartOpenedMovie(game);
+    return;
   }
   EnterTitle(game);
 }

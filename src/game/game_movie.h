@@ -33,6 +33,12 @@ struct MovieHooks {
 bool RegisterMovieHooks(const MovieHooks& hooks);
 void ResetMovieHooks();
 
+// A new Game.moviePlayer with the movie named by text 8 open in it. False,
+// with no player left, when no player can be made or the file does not open.
+bool Game_OpenOpeningMovie(Game* game);
+// Starts the opened movie and enters GS_OPENING_MOVIE.
+void Game_StartOpenedMovie(Game* game);
+
 // Entry point: creates the player and opens the movie named by text 8. Opened:
 // starts it and enters GS_OPENING_MOVIE. Otherwise deletes the player, builds
 // the title menu and enters GS_TITLE.

@@ -1,0 +1,5 @@
+#include "game/field_merchant.h"
+
+std::int32_t g_MerchantShop = 0;
+
+void FieldMerchant_Reset() { g_MerchantShop = 0; }

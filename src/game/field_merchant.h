@@ -1,0 +1,9 @@
+#pragma once
+// The merchant summons of field play: the party menu's merchant skill leaves a
+// request here and field play turns it into a shop.
+#include <cstdint>
+
+// The request: 0 none, else the merchant skill's tier + 1.
+extern std::int32_t g_MerchantShop;
+
+void FieldMerchant_Reset();

@@ -1,0 +1,389 @@
+#include "datakit/demo_title.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "datakit/demo_sounds.h"
+#include "datakit/font_builder.h"
+#include "datakit/picture_writer.h"
+#include "engine/pixel_funcs.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+// Text ids of the title screens' files.
+constexpr std::int32_t kTextPointer = 1;
+constexpr std::int32_t kTextTitleBank = 50;
+constexpr std::int32_t kTextOptionsBank = 163;
+constexpr std::int32_t kTextTitleBackdrop = 5200;
+constexpr std::int32_t kTextTitleLogo = 5201;
+constexpr std::int32_t kTextTitleHoverFirst = 5202;  // one per button, 5202-5206
+constexpr std::int32_t kTextTitleButtons = 5207;
+constexpr std::int32_t kTextOptionsBackdrop = 5210;
+constexpr std::int32_t kTextOptionsHeader = 5211;
+constexpr std::int32_t kTextOptionButton = 5212;
+constexpr std::int32_t kTextOptionToggle = 5213;
+constexpr std::int32_t kTextOptionSlider = 5214;
+constexpr std::int32_t kTextTitleMusic = 5230;
+
+constexpr std::array kTitleTexts = {
+    DemoText{kTextPointer, "pic\\pointer.pic"},
+    DemoText{kTextTitleBank, "script\\title.scr"},
+    DemoText{kTextOptionsBank, "script\\options.scr"},
+    DemoText{650, "Defaults"},
+    DemoText{652, "OK"},
+    DemoText{654, "Cancel"},
+    DemoText{656, "On"},
+    DemoText{658, "Off"},
+    DemoText{660, "Gamma"},
+    DemoText{662, "Music"},
+    DemoText{664, "Sound"},
+    DemoText{666, "Auto-save"},
+    DemoText{kTextTitleBackdrop, "pic\\title_bg.pic"},
+    DemoText{kTextTitleLogo, "pic\\title_logo.pic"},
+    DemoText{kTextTitleHoverFirst + 0, "pic\\title_new.pic"},
+    DemoText{kTextTitleHoverFirst + 1, "pic\\title_load.pic"},
+    DemoText{kTextTitleHoverFirst + 2, "pic\\title_options.pic"},
+    DemoText{kTextTitleHoverFirst + 3, "pic\\title_quit.pic"},
+    DemoText{kTextTitleHoverFirst + 4, "pic\\title_movie.pic"},
+    DemoText{kTextTitleButtons, "pic\\title_buttons.pic"},
+    DemoText{kTextOptionsBackdrop, "pic\\options_bg.pic"},
+    DemoText{kTextOptionsHeader, "pic\\options_header.pic"},
+    DemoText{kTextOptionButton, "pic\\options_button.pic"},
+    DemoText{kTextOptionToggle, "pic\\options_toggle.pic"},
+    DemoText{kTextOptionSlider, "pic\\options_slider.pic"},
+    DemoText{kTextTitleMusic, kDemoMusic},
+};
+
+constexpr std::array<std::string_view, kDemoTitleButtonCount> kTitleCaptions = {
+    "New game", "Load", "Options", "Quit", "Opening movie"};
+
+constexpr std::int32_t kOpaque = 128;
+
+struct Rgb {
+  int r;
+  int g;
+  int b;
+};
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+  return Rgb{static_cast<int>(a.r + (b.r - a.r) * t), static_cast<int>(a.g + (b.g - a.g) * t),
+             static_cast<int>(a.b + (b.b - a.b) * t)};
+}
+
+// One frame being painted; `withAlpha` frames start fully transparent,
+// the others black.
+struct Painter {
+  PictureFrame frame;
+
+  Painter(int width, int height, bool withAlpha) {
+    frame.width = width;
+    frame.height = height;
+    frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    if (withAlpha) {
+      frame.alpha.assign(static_cast<std::size_t>(width) * height, 0);
+    }
+  }
+  void Put(int x, int y, Rgb c, int alpha = kOpaque) {
+    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) {
+      return;
+    }
+    const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+    frame.pixels[at] = PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255),
+                                  std::clamp(c.b, 0, 255));
+    if (!frame.alpha.empty()) {
+      frame.alpha[at] = static_cast<std::uint8_t>(std::clamp(alpha, 0, kOpaque));
+    }
+  }
+  // A panel with rounded corners, shaded from `top` to `bottom`, with a
+  // one-pixel `edge`.
+  void Panel(int left, int top, int width, int height, Rgb topColour, Rgb bottomColour, Rgb edge) {
+    constexpr int kRadius = 6;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int cx = std::clamp(x, kRadius, width - 1 - kRadius);
+        const int cy = std::clamp(y, kRadius, height - 1 - kRadius);
+        const double d = std::hypot(x - cx, y - cy);
+        if (d > kRadius) {
+          continue;
+        }
+        const bool border = d > kRadius - 1.5 || x == 0 || y == 0 || x == width - 1 ||
+                            y == height - 1;
+        Put(left + x, top + y,
+            border ? edge : Mix(topColour, bottomColour, static_cast<double>(y) / height));
+      }
+    }
+  }
+  // ASCII text from Unifont's half-width glyphs, each pixel `scale` times,
+  // with a dark shadow one scaled pixel down and right.
+  void Text(const UnifontGlyphs& glyphs, std::string_view text, int x, int y, int scale, Rgb c) {
+    for (int pass = 0; pass < 2; ++pass) {
+      const int shift = pass == 0 ? scale : 0;
+      const Rgb colour = pass == 0 ? Rgb{10, 10, 30} : c;
+      int penX = x;
+      for (const char ch : text) {
+        const HexGlyph& glyph = glyphs.byCodePoint[static_cast<unsigned char>(ch)];
+        for (int row = 0; row < 16; ++row) {
+          for (int col = 0; col < 8; ++col) {
+            if ((glyph.rows[static_cast<std::size_t>(row)] & (0x8000u >> col)) == 0) {
+              continue;
+            }
+            for (int sy = 0; sy < scale; ++sy) {
+              for (int sx = 0; sx < scale; ++sx) {
+                Put(penX + col * scale + sx + shift, y + row * scale + sy + shift, colour);
+              }
+            }
+          }
+        }
+        penX += 8 * scale;
+      }
+    }
+  }
+};
+
+int TextWidth(std::string_view text, int scale) {
+  return static_cast<int>(text.size()) * 8 * scale;
+}
+
+// A night sky over two rows of hills, with stars.
+PictureFrame TitleBackdrop() {
+  Painter p(800, 600, false);
+  for (int y = 0; y < 600; ++y) {
+    const Rgb sky = Mix(Rgb{8, 10, 40}, Rgb{90, 50, 120}, y / 600.0);
+    for (int x = 0; x < 800; ++x) {
+      const double far = 430 + 30 * std::sin(x / 90.0) + 12 * std::sin(x / 23.0);
+      const double near = 500 + 40 * std::sin(x / 140.0 + 1.3) + 8 * std::sin(x / 31.0);
+      if (y > near) {
+        p.Put(x, y, Mix(Rgb{20, 40, 30}, Rgb{5, 12, 10}, (y - near) / 100.0));
+      } else if (y > far) {
+        p.Put(x, y, Mix(Rgb{40, 50, 80}, Rgb{25, 30, 60}, (y - far) / 80.0));
+      } else {
+        // A fixed scatter of stars: a pixel is a star when its hash is small.
+        const unsigned hash = (static_cast<unsigned>(x) * 73856093u) ^
+                              (static_cast<unsigned>(y) * 19349663u);
+        p.Put(x, y, hash % 997 == 0 ? Rgb{230, 230, 255} : sky);
+      }
+    }
+  }
+  return p.frame;
+}
+
+// The name of the game, a band of light sweeping across it frame by frame.
+std::vector<PictureFrame> TitleLogo(const UnifontGlyphs& glyphs) {
+  constexpr std::string_view kName = "QUORVEL";
+  constexpr int kScale = 5;
+  constexpr int kFrames = 12;
+  const int width = TextWidth(kName, kScale) + 2 * kScale;
+  const int height = 16 * kScale + kScale;
+  std::vector<PictureFrame> frames;
+  for (int f = 0; f < kFrames; ++f) {
+    Painter p(width, height, true);
+    p.Text(glyphs, kName, 0, 0, kScale, Rgb{240, 200, 90});
+    const double band = (f + 0.5) * (width + 120.0) / kFrames - 60.0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * width + x;
+        const double glow = std::max(0.0, 1.0 - std::abs(x - band + y * 0.5) / 40.0);
+        if (p.frame.alpha[at] != 0 && glow > 0 && p.frame.pixels[at] != PackRgb565(10, 10, 30)) {
+          p.frame.pixels[at] = PackRgb565(240, 200 + static_cast<int>(55 * glow),
+                                          90 + static_cast<int>(160 * glow));
+        }
+      }
+    }
+    frames.push_back(p.frame);
+  }
+  return frames;
+}
+
+// A title button at hover level t (0 resting, 1 lit), its caption pushed by
+// `press` pixels.
+PictureFrame TitleButton(const UnifontGlyphs& glyphs, std::string_view caption, double t,
+                         int press) {
+  Painter p(kDemoTitleButtonWidth, kDemoTitleButtonHeight, true);
+  const Rgb top = Mix(Rgb{40, 40, 90}, Rgb{110, 90, 200}, t);
+  const Rgb bottom = Mix(Rgb{20, 20, 50}, Rgb{60, 40, 130}, t);
+  const Rgb edge = Mix(Rgb{120, 120, 170}, Rgb{255, 230, 140}, t);
+  p.Panel(0, 0, kDemoTitleButtonWidth, kDemoTitleButtonHeight,
+          press != 0 ? bottom : top, press != 0 ? top : bottom, edge);
+  p.Text(glyphs, caption, (kDemoTitleButtonWidth - TextWidth(caption, 1)) / 2 + press,
+         (kDemoTitleButtonHeight - 16) / 2 + press, 1, Mix(Rgb{200, 200, 220}, Rgb{255, 255, 255}, t));
+  return p.frame;
+}
+
+std::vector<PictureFrame> TitleHover(const UnifontGlyphs& glyphs, std::string_view caption) {
+  std::vector<PictureFrame> frames;
+  for (int f = 0; f < kDemoTitleHoverFrames; ++f) {
+    frames.push_back(TitleButton(glyphs, caption, f / (kDemoTitleHoverFrames - 1.0), 0));
+  }
+  return frames;
+}
+
+// Button i: frame 2i the lit button, frame 2i + 1 the same pressed in.
+std::vector<PictureFrame> TitleButtons(const UnifontGlyphs& glyphs) {
+  std::vector<PictureFrame> frames;
+  for (std::string_view caption : kTitleCaptions) {
+    frames.push_back(TitleButton(glyphs, caption, 1.0, 0));
+    frames.push_back(TitleButton(glyphs, caption, 0.7, 2));
+  }
+  return frames;
+}
+
+// A dim backdrop with the options panel.
+PictureFrame OptionsBackdrop() {
+  Painter p(800, 600, false);
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      p.Put(x, y, Mix(Rgb{15, 20, 45}, Rgb{40, 25, 60}, (x + y) / 1400.0));
+    }
+  }
+  p.Panel(140, 80, 520, 450, Rgb{45, 50, 95}, Rgb{25, 28, 60}, Rgb{150, 150, 200});
+  return p.frame;
+}
+
+PictureFrame OptionsHeader(const UnifontGlyphs& glyphs) {
+  constexpr std::string_view kHeader = "Options";
+  Painter p(200, 44, true);
+  p.Panel(0, 0, 200, 44, Rgb{110, 90, 200}, Rgb{60, 40, 130}, Rgb{255, 230, 140});
+  p.Text(glyphs, kHeader, (200 - TextWidth(kHeader, 2)) / 2, 6, 2, Rgb{255, 240, 200});
+  return p.frame;
+}
+
+// Frame 0 the button, frame 1 pressed in; the screen draws the caption.
+std::vector<PictureFrame> OptionButton() {
+  std::vector<PictureFrame> frames;
+  for (int pressed = 0; pressed < 2; ++pressed) {
+    Painter p(kDemoOptionButtonWidth, kDemoOptionButtonHeight, true);
+    const Rgb top{70, 80, 150};
+    const Rgb bottom{30, 35, 80};
+    p.Panel(0, 0, kDemoOptionButtonWidth, kDemoOptionButtonHeight, pressed ? bottom : top,
+            pressed ? top : bottom, Rgb{170, 180, 230});
+    frames.push_back(p.frame);
+  }
+  return frames;
+}
+
+// Frames 0 disabled, 1 not selected, 2 selected.
+std::vector<PictureFrame> OptionToggle() {
+  const std::array<std::array<Rgb, 3>, 3> looks = {{
+      {Rgb{60, 60, 60}, Rgb{40, 40, 40}, Rgb{90, 90, 90}},
+      {Rgb{40, 45, 90}, Rgb{25, 28, 60}, Rgb{140, 140, 190}},
+      {Rgb{230, 200, 110}, Rgb{190, 150, 60}, Rgb{255, 250, 200}},
+  }};
+  std::vector<PictureFrame> frames;
+  for (const auto& look : looks) {
+    Painter p(kDemoToggleWidth, kDemoToggleHeight, true);
+    p.Panel(0, 0, kDemoToggleWidth, kDemoToggleHeight, look[0], look[1], look[2]);
+    frames.push_back(p.frame);
+  }
+  return frames;
+}
+
+// An arrow button pointing left (dir -1) or right (dir 1).
+PictureFrame SliderArrow(int dir, bool pressed) {
+  Painter p(kDemoSliderThumbWidth + 2, kDemoSliderThumbHeight, true);
+  p.Panel(0, 0, kDemoSliderThumbWidth + 2, kDemoSliderThumbHeight,
+          pressed ? Rgb{30, 35, 80} : Rgb{70, 80, 150}, pressed ? Rgb{70, 80, 150} : Rgb{30, 35, 80},
+          Rgb{170, 180, 230});
+  for (int y = 6; y < 18; ++y) {
+    const int half = 6 - std::abs(y - 12);
+    for (int k = 0; k <= half; ++k) {
+      p.Put(dir < 0 ? 7 + k : 14 - k, y, Rgb{240, 240, 255});
+    }
+  }
+  return p.frame;
+}
+
+// Frames 0 the track, 1-2 the decrement arrow, 3-4 the increment arrow,
+// 5 the thumb.
+std::vector<PictureFrame> OptionSlider() {
+  std::vector<PictureFrame> frames;
+  Painter track(kDemoSliderMaxX - kDemoSliderMinX + kDemoSliderThumbWidth, 12, true);
+  track.Panel(0, 0, track.frame.width, 12, Rgb{15, 15, 35}, Rgb{35, 35, 70}, Rgb{110, 110, 160});
+  frames.push_back(track.frame);
+  frames.push_back(SliderArrow(-1, false));
+  frames.push_back(SliderArrow(-1, true));
+  frames.push_back(SliderArrow(1, false));
+  frames.push_back(SliderArrow(1, true));
+  Painter thumb(kDemoSliderThumbWidth, kDemoSliderThumbHeight, true);
+  thumb.Panel(0, 0, kDemoSliderThumbWidth, kDemoSliderThumbHeight, Rgb{250, 220, 130},
+              Rgb{200, 150, 60}, Rgb{255, 255, 220});
+  frames.push_back(thumb.frame);
+  return frames;
+}
+
+// The pointer of the game's screens: an arrow whose light pulses over the
+// sixteen frames of the first cursor shape.
+std::vector<PictureFrame> Pointer() {
+  constexpr int kFrames = 16;
+  std::vector<PictureFrame> frames;
+  for (int f = 0; f < kFrames; ++f) {
+    Painter p(16, 16, true);
+    const double pulse = 0.5 + 0.5 * std::cos(f * 2.0 * 3.14159265358979 / kFrames);
+    const Rgb fill = Mix(Rgb{150, 160, 230}, Rgb{255, 255, 255}, pulse);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const bool inside = x <= y && x + y / 2 < 14;
+        if (inside) {
+          const bool edge = x == 0 || x == y || x + y / 2 == 13;
+          p.Put(x, y, edge ? Rgb{20, 20, 40} : fill);
+        }
+      }
+    }
+    frames.push_back(p.frame);
+  }
+  return frames;
+}
+
+const char* NameOf(std::int32_t id) {
+  for (const DemoText& text : kTitleTexts) {
+    if (text.id == id) {
+      return text.text.data();
+    }
+  }
+  return nullptr;
+}
+
+bool WritePicture(const std::string& outDir, std::int32_t id,
+                  const std::vector<PictureFrame>& frames) {
+  const char* name = NameOf(id);
+  return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
+}
+
+bool WritePictures(const std::string& outDir, const UnifontGlyphs& glyphs) {
+  bool ok = WritePicture(outDir, kTextPointer, Pointer()) &&
+            WritePicture(outDir, kTextTitleBackdrop, {TitleBackdrop()}) &&
+            WritePicture(outDir, kTextTitleLogo, TitleLogo(glyphs)) &&
+            WritePicture(outDir, kTextTitleButtons, TitleButtons(glyphs)) &&
+            WritePicture(outDir, kTextOptionsBackdrop, {OptionsBackdrop()}) &&
+            WritePicture(outDir, kTextOptionsHeader, {OptionsHeader(glyphs)}) &&
+            WritePicture(outDir, kTextOptionButton, OptionButton()) &&
+            WritePicture(outDir, kTextOptionToggle, OptionToggle()) &&
+            WritePicture(outDir, kTextOptionSlider, OptionSlider());
+  for (int i = 0; ok && i < kDemoTitleButtonCount; ++i) {
+    ok = WritePicture(outDir, kTextTitleHoverFirst + i,
+                      TitleHover(glyphs, kTitleCaptions[static_cast<std::size_t>(i)]));
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoTitleTexts() { return kTitleTexts; }
+
+bool WriteDemoTitle(const std::string& outDir) {
+  UnifontGlyphs glyphs;
+  if (!LoadUnifontHex(kUnifontHexPath, glyphs)) {
+    return false;
+  }
+  plat::MakeFolder(outDir);
+  plat::MakeFolder(outDir + "\\pic");
+  plat::MakeFolder(outDir + "\\script");
+  return WritePictures(outDir, glyphs);
+}
+
+}  // namespace datakit
