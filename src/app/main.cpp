@@ -3,6 +3,7 @@
 // above the game, and the game's entry point.
 #include "engine/config_options.h"
 #include "engine/log.h"
+#include "game/engine_hooks_game.h"
 #include "game/game_winmain.h"
 #include "platform/backend.h"
 
@@ -19,6 +20,7 @@ int main() {
   StaticInitLog();
   InitGlobalConfig();
   RegisterStateHandlers();
+  InstallGameEngineHooks();
   const int exitCode = WinMain();
   plat::Backend_Shutdown();
   return exitCode;

@@ -1,5 +1,7 @@
 #include "engine/glyph_blend.h"
 
+#include "engine/pixel_funcs.h"
+
 namespace {
 
 struct Channels {
@@ -26,13 +28,10 @@ unsigned Mix(unsigned colour, unsigned pixel, unsigned weight) {
 }  // namespace
 
 std::uint16_t PackTextColour(std::uint32_t colour, bool is565) {
-  const unsigned r = colour & 0xFF;
-  const unsigned g = (colour >> 8) & 0xFF;
-  const unsigned b = (colour >> 16) & 0xFF;
-  if (is565) {
-    return static_cast<std::uint16_t>(((r << 8) & 0xF800) | ((g << 3) & 0x07E0) | (b >> 3));
-  }
-  return static_cast<std::uint16_t>(((r << 7) & 0x7C00) | ((g << 2) & 0x03E0) | (b >> 3));
+  const auto r = static_cast<std::int32_t>(colour & 0xFF);
+  const auto g = static_cast<std::int32_t>((colour >> 8) & 0xFF);
+  const auto b = static_cast<std::int32_t>((colour >> 16) & 0xFF);
+  return is565 ? PackRgb565(r, g, b) : PackRgb555(r, g, b);
 }
 
 std::uint16_t BlendGlyphPixel(std::uint16_t pixel, std::uint16_t colour, std::uint8_t weight,

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <png.h>
 
 #include <cstdint>
 #include <memory>
@@ -179,24 +178,15 @@ TEST_F(DisplayDeviceTest, PrimaryOutlivingItsDeviceIsSafe) {
   EXPECT_EQ(plat::headless::LastPresentedFrame().count, 0u);
 }
 
-TEST_F(DisplayDeviceTest, FramesAreWrittenAsPng) {
+TEST_F(DisplayDeviceTest, WhatReachesThePrimaryIsPresented) {
   auto device = plat::CreateDisplayDevice();
   ASSERT_TRUE(device->SetDisplayMode(3, 2, 16));
   plat::SurfaceRef primary = device->CreatePrimary();
   primary->Fill(0xF800);
-  ASSERT_TRUE(plat::headless::WriteFramePng(plat::headless::LastPresentedFrame(), "frame.png"));
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, "frame.png"), 0);
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
-  EXPECT_EQ(image.width, 3u);
-  EXPECT_EQ(image.height, 2u);
-  EXPECT_EQ(rgb[0], 255);
-  EXPECT_EQ(rgb[1], 0);
-  EXPECT_EQ(rgb[2], 0);
-  EXPECT_FALSE(plat::headless::WriteFramePng(plat::headless::PresentedFrame{}, "empty.png"));
+  const plat::headless::PresentedFrame& frame = plat::headless::LastPresentedFrame();
+  EXPECT_EQ(frame.width, 3);
+  EXPECT_EQ(frame.height, 2);
+  EXPECT_EQ(frame.pixels, std::vector<std::uint16_t>(6, 0xF800));
 }
 
 TEST_F(DisplayDeviceTest, SdlDeviceWithoutRendererStillRunsEveryStep) {

@@ -1,6 +1,5 @@
 #include "platform/headless/headless_display.h"
 
-#include <png.h>
 
 #include <cstdint>
 #include <vector>
@@ -104,10 +103,6 @@ class HeadlessDisplayDevice final : public DisplayDevice {
   DisplayMode mode_;
 };
 
-std::uint8_t Expand(int value, int bits) {
-  return static_cast<std::uint8_t>((value << (8 - bits)) | (value >> (2 * bits - 8)));
-}
-
 }  // namespace
 
 HeadlessDisplayConfig& DisplayConfig() { return g_config; }
@@ -119,31 +114,6 @@ std::unique_ptr<DisplayDevice> CreateHeadlessDisplay() {
     return nullptr;
   }
   return std::make_unique<HeadlessDisplayDevice>(g_config);
-}
-
-bool WriteFramePng(const PresentedFrame& frame, const std::string& hostPath) {
-  if (frame.width <= 0 || frame.height <= 0 ||
-      frame.pixels.size() != static_cast<std::size_t>(frame.width) * frame.height) {
-    return false;
-  }
-  std::vector<std::uint8_t> rgb(frame.pixels.size() * 3);
-  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
-    const int p = frame.pixels[i];
-    const int red = frame.is565 ? p >> 11 : (p >> 10) & 31;
-    const int green = frame.is565 ? (p >> 5) & 63 : (p >> 5) & 31;
-    rgb[i * 3] = Expand(red, 5);
-    rgb[i * 3 + 1] = Expand(green, frame.is565 ? 6 : 5);
-    rgb[i * 3 + 2] = Expand(p & 31, 5);
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(frame.width);
-  image.height = static_cast<png_uint_32>(frame.height);
-  image.format = PNG_FORMAT_RGB;
-  const int written = png_image_write_to_file(&image, hostPath.c_str(), 0, rgb.data(),
-                                              frame.width * 3, nullptr);
-  png_image_free(&image);
-  return written != 0;
 }
 
 }  // namespace plat::headless

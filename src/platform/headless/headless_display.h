@@ -38,7 +38,4 @@ void ResetHeadlessDisplay();
 
 std::unique_ptr<DisplayDevice> CreateHeadlessDisplay();
 
-// Writes a recorded frame as an 8-bit RGB PNG file at a host path.
-bool WriteFramePng(const PresentedFrame& frame, const std::string& hostPath);
-
 }  // namespace plat::headless

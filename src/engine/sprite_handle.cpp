@@ -1,0 +1,49 @@
+#include "engine/sprite_handle.h"
+
+#include <unordered_map>
+
+#include "engine/sprite.h"
+
+namespace {
+
+std::unordered_map<std::int32_t, Sprite*>& Registry() {
+  static std::unordered_map<std::int32_t, Sprite*> registry;
+  return registry;
+}
+
+std::int32_t g_LastHandle = 0;
+
+}  // namespace
+
+std::int32_t SpriteHandle_Of(Sprite& sprite) {
+  if (sprite.handle == 0) {
+    // Handles are not reused until the counter has gone round, so a stale
+    // one resolves to nothing rather than to a newer sprite.
+    do {
+      g_LastHandle = g_LastHandle == INT32_MAX ? 1 : g_LastHandle + 1;
+    } while (Registry().contains(g_LastHandle));
+    sprite.handle = g_LastHandle;
+    Registry()[sprite.handle] = &sprite;
+  }
+  return sprite.handle;
+}
+
+Sprite* SpriteHandle_Resolve(std::int32_t handle) {
+  const auto found = Registry().find(handle);
+  return found == Registry().end() ? nullptr : found->second;
+}
+
+void SpriteHandle_Forget(Sprite& sprite) {
+  if (sprite.handle != 0) {
+    Registry().erase(sprite.handle);
+    sprite.handle = 0;
+  }
+}
+
+void SpriteHandles_Reset() {
+  for (auto& [handle, sprite] : Registry()) {
+    sprite->handle = 0;
+  }
+  Registry().clear();
+  g_LastHandle = 0;
+}

@@ -1,0 +1,249 @@
+#include "datakit/demo_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "datakit/anim_script_assembler.h"
+#include "datakit/picture_writer.h"
+#include "engine/pixel_funcs.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr std::int32_t kTextCursorPicture = 5100;
+// Picture texts of the demo tables.
+constexpr std::int32_t kTextHeroPicture = 5060;
+constexpr std::int32_t kTextFriendPicture = 5061;
+constexpr std::int32_t kTextSlimePicture = 5062;
+constexpr std::int32_t kTextEffectPicture = 5063;
+
+constexpr std::array kArtTexts = {DemoText{kTextCursorPicture, "pic\\cursor.pic"}};
+
+constexpr std::int32_t kSheetWidth = 32;
+constexpr std::int32_t kSheetHeight = 48;
+constexpr std::int32_t kEffectSize = 64;
+constexpr std::int32_t kOpaque = 128;
+
+// Unit offsets of the eight directions, clockwise from up.
+constexpr std::array<std::array<int, 2>, 8> kDirections{
+    {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+
+struct Colour {
+  int r;
+  int g;
+  int b;
+};
+
+// A frame being painted: pixels and alpha, with shapes laid over each other.
+struct Canvas {
+  PictureFrame frame;
+
+  Canvas(int width, int height) {
+    frame.width = width;
+    frame.height = height;
+    frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    frame.alpha.assign(static_cast<std::size_t>(width) * height, 0);
+  }
+  void Put(int x, int y, Colour c, int alpha) {
+    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) {
+      return;
+    }
+    const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+    frame.pixels[at] =
+        PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
+    frame.alpha[at] = static_cast<std::uint8_t>(std::max<int>(frame.alpha[at], alpha));
+  }
+  void Ellipse(double cx, double cy, double rx, double ry, Colour c, int alpha, bool shaded) {
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        const double dx = (x + 0.5 - cx) / rx;
+        const double dy = (y + 0.5 - cy) / ry;
+        const double d = dx * dx + dy * dy;
+        if (d <= 1.0) {
+          const double light = shaded ? 1.15 - 0.5 * (dx + dy + 1.0) / 2.0 : 1.0;
+          Put(x, y,
+              Colour{static_cast<int>(c.r * light), static_cast<int>(c.g * light),
+                     static_cast<int>(c.b * light)},
+              alpha);
+        }
+      }
+    }
+  }
+  void Line(double x0, double y0, double x1, double y1, double width, Colour c) {
+    const int steps = 32;
+    for (int i = 0; i <= steps; ++i) {
+      const double t = static_cast<double>(i) / steps;
+      Ellipse(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width, width, c, kOpaque, false);
+    }
+  }
+};
+
+// One frame of a character: a shadow at the feet, legs that swing while
+// walking, a body, a head with a mark on the facing side, and an arm that
+// reaches out when striking.
+PictureFrame CharacterFrame(Colour body, int action, int direction, int step) {
+  Canvas canvas(kSheetWidth, kSheetHeight);
+  const double fx = kDirections[static_cast<std::size_t>(direction)][0];
+  const double fy = kDirections[static_cast<std::size_t>(direction)][1];
+  const double hurtShift = action == 2 ? -2.0 * fx : 0.0;
+  const double cx = 16 + hurtShift;
+  canvas.Ellipse(16, 44, 11, 3.5, Colour{0, 0, 0}, 56, false);
+  const double swing = action == 0 ? (step % 2 == 0 ? 0.0 : (step == 1 ? 3.0 : -3.0)) : 0.0;
+  const Colour legs{body.r / 2, body.g / 2, body.b / 2};
+  canvas.Line(cx - 4, 30, cx - 4 + swing, 43, 2.2, legs);
+  canvas.Line(cx + 4, 30, cx + 4 - swing, 43, 2.2, legs);
+  const Colour tinted = action == 2 ? Colour{255, body.g / 2, body.b / 2} : body;
+  canvas.Ellipse(cx, 24, 9, 10, tinted, kOpaque, true);
+  canvas.Ellipse(cx, 10, 7, 7, Colour{240, 200, 160}, kOpaque, true);
+  canvas.Ellipse(cx + fx * 4.5, 10 + fy * 4.5, 2, 2, Colour{40, 30, 30}, kOpaque, false);
+  if (action == 1) {
+    const double reach = 4.0 + 3.0 * step;
+    canvas.Line(cx, 22, cx + fx * reach * 1.2, 22 + fy * reach, 1.8, Colour{200, 200, 220});
+  }
+  canvas.frame.hotX = 16;
+  canvas.frame.hotY = 44;
+  canvas.frame.packed = true;
+  return canvas.frame;
+}
+
+std::vector<PictureFrame> CharacterSheet(Colour body) {
+  std::vector<PictureFrame> frames;
+  for (int action = 0; action < 3; ++action) {
+    for (int direction = 0; direction < 8; ++direction) {
+      for (int step = 0; step < kDemoSheetFramesPerDirection; ++step) {
+        frames.push_back(CharacterFrame(body, action, direction, step));
+      }
+    }
+  }
+  return frames;
+}
+
+// An expanding ring of light whose alpha falls off from its middle.
+std::vector<PictureFrame> EffectFrames() {
+  std::vector<PictureFrame> frames;
+  for (int i = 0; i < 6; ++i) {
+    Canvas canvas(kEffectSize, kEffectSize);
+    const double radius = 6.0 + 4.5 * i;
+    const double fade = 1.0 - i / 7.0;
+    for (int y = 0; y < kEffectSize; ++y) {
+      for (int x = 0; x < kEffectSize; ++x) {
+        const double d = std::hypot(x + 0.5 - 32, y + 0.5 - 32);
+        const double band = std::max(0.0, 1.0 - std::abs(d - radius) / 6.0);
+        if (band > 0) {
+          canvas.Put(x, y,
+                     Colour{255, static_cast<int>(160 + 95 * band), static_cast<int>(60 * band)},
+                     static_cast<int>(kOpaque * band * fade));
+        }
+      }
+    }
+    canvas.frame.hotX = 32;
+    canvas.frame.hotY = 32;
+    canvas.frame.packed = true;
+    frames.push_back(canvas.frame);
+  }
+  return frames;
+}
+
+// An arrow on a magenta key, brighter frame by frame.
+std::vector<PictureFrame> CursorFrames() {
+  std::vector<PictureFrame> frames;
+  for (int i = 0; i < 4; ++i) {
+    PictureFrame frame;
+    frame.width = 16;
+    frame.height = 16;
+    frame.colourKey = true;
+    frame.keyRed = 255;
+    frame.keyBlue = 255;
+    const int shade = 160 + 30 * i;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const bool inside = x <= y && x + y / 2 < 14;
+        const bool edge = inside && (x == 0 || x == y || x + y / 2 == 13);
+        frame.pixels.push_back(!inside ? PackRgb565(255, 0, 255)
+                               : edge  ? PackRgb565(20, 20, 40)
+                                       : PackRgb565(shade, shade, 255));
+      }
+    }
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+const char* NameOf(std::int32_t id) {
+  for (const DemoText& text : DemoTableTexts()) {
+    if (text.id == id) {
+      return text.text.data();
+    }
+  }
+  for (const DemoText& text : kArtTexts) {
+    if (text.id == id) {
+      return text.text.data();
+    }
+  }
+  return nullptr;
+}
+
+bool WritePicture(const std::string& outDir, std::int32_t id,
+                  const std::vector<PictureFrame>& frames) {
+  const char* name = NameOf(id);
+  return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
+}
+
+struct ScriptSource {
+  std::int32_t number;
+  std::string_view source;
+};
+
+// Direction 2 (right) is frames 8-11 of an action.
+constexpr std::array kScriptSources = {
+    ScriptSource{kDemoScriptCursor, "Label 1  Play 0 0 0 4 6  Jump"},
+    ScriptSource{kDemoScriptEffect,
+                 "DrawMode 8  Light 128 112 80  Alpha 112\n"
+                 "Play 0 0 0 6 3\n"
+                 "End"},
+    ScriptSource{kDemoScriptHeroShowcase,
+                 "SetShift 8\n"
+                 "Label 3  Play 4 0 0 4 3  Shadow  Loop   # walk right, leaving afterimages\n"
+                 "SetShift 40  Call 5063 30001 20 -20  Play 0 0 0 4 4   # strike\n"
+                 "SetShift 8  Label 1  Play 0 0 0 1 30  Jump            # stand"},
+};
+
+}  // namespace
+
+std::span<const DemoText> DemoArtTexts() {
+  return kArtTexts;
+}
+
+std::vector<DemoArtScript> DemoArtScripts() {
+  std::vector<DemoArtScript> scripts;
+  for (const ScriptSource& source : kScriptSources) {
+    DemoArtScript script{source.number, {}};
+    std::string error;
+    if (AssembleAnimScript(source.source, script.words, error)) {
+      scripts.push_back(std::move(script));
+    }
+  }
+  return scripts;
+}
+
+void AddDemoArtScripts(GameScriptFile& file) {
+  for (const DemoArtScript& script : DemoArtScripts()) {
+    file.SetWords(script.number, script.words);
+  }
+}
+
+bool WriteDemoArt(const std::string& outDir) {
+  plat::MakeFolder(outDir);
+  plat::MakeFolder(outDir + "\\pic");
+  return WritePicture(outDir, kTextCursorPicture, CursorFrames()) &&
+         WritePicture(outDir, kTextHeroPicture, CharacterSheet(Colour{60, 110, 220})) &&
+         WritePicture(outDir, kTextFriendPicture, CharacterSheet(Colour{70, 180, 90})) &&
+         WritePicture(outDir, kTextSlimePicture, CharacterSheet(Colour{150, 90, 200})) &&
+         WritePicture(outDir, kTextEffectPicture, EffectFrames());
+}
+
+}  // namespace datakit

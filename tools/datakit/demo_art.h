@@ -1,0 +1,45 @@
+#pragma once
+// The demo world's first art, drawn by code: a cursor (keyed, no alpha), a
+// character sheet of 3 actions x 8 directions x 4 frames in three colourings
+// (packed, with alpha) and an effect with soft alpha, with the animation
+// scripts that play them.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "datakit/tables/demo_tables.h"
+#include "datakit/tables/game_script_writer.h"
+
+namespace datakit {
+
+// Frame layout of a character sheet: action a, direction d (0 up, clockwise),
+// frame f is frame a x 32 + d x 4 + f. Action 0 stands and walks, 1 strikes,
+// 2 is hurt.
+inline constexpr std::int32_t kDemoSheetFramesPerDirection = 4;
+inline constexpr std::int32_t kDemoSheetFramesPerAction = 32;
+
+// Animation scripts of the demo art.
+enum : std::int32_t {
+  kDemoScriptCursor = 30000,
+  kDemoScriptEffect = 30001,
+  kDemoScriptHeroShowcase = 30002,
+};
+
+struct DemoArtScript {
+  std::int32_t number;
+  std::vector<std::int32_t> words;
+};
+
+// The text resources the art adds: picture id -> file name. The character
+// sheets and the effect are the pictures the demo tables already name.
+std::span<const DemoText> DemoArtTexts();
+// The art's animation scripts, assembled from their keywords.
+std::vector<DemoArtScript> DemoArtScripts();
+void AddDemoArtScripts(GameScriptFile& file);
+
+// Writes every picture into outDir (making "pic" there); false when a file
+// cannot be written.
+bool WriteDemoArt(const std::string& outDir);
+
+}  // namespace datakit
