@@ -24,6 +24,10 @@ bool ScriptInstruction_Read(std::span<const std::int32_t> script, std::int32_t p
   return true;
 }
 
+bool EventScript_ChainsAfter(std::int32_t opcode) {
+  return opcode <= kLastStoryOpcode;
+}
+
 int RunEventScript(Game* game, ScriptBank* bank, std::int32_t index, bool chained) {
   // A loop, not a call per instruction: a script of any length runs in one
   // stack frame.
@@ -49,7 +53,7 @@ int RunEventScript(Game* game, ScriptBank* bank, std::int32_t index, bool chaine
     switch (step.outcome) {
       case EventOutcome::Continue:
         bank->pc += instruction.operandCount + 2;
-        chained = instruction.opcode <= kLastStoryOpcode;
+        chained = EventScript_ChainsAfter(instruction.opcode);
         break;
       case EventOutcome::Jump:
         g_CurrentScriptIndex = step.target;

@@ -44,5 +44,10 @@ bool ScriptInstruction_Read(std::span<const std::int32_t> script, std::int32_t p
 // (the run stops there); 1: it holds at its current instruction.
 int RunEventScript(Game* game, ScriptBank* bank, std::int32_t index, bool chained);
 
+// Whether the instruction after one with this opcode runs chained: after the
+// story operations (1..69) it does; after the screen operations (900..912) it
+// runs as if a caller had entered it, so a message there opens only on a click.
+bool EventScript_ChainsAfter(std::int32_t opcode);
+
 // g_CurrentScriptIndex and g_ChoiceIndex back to 0.
 void EventScript_Reset();

@@ -49,6 +49,11 @@ std::int32_t* FindScriptVar(std::int32_t number);
 // the battle's actors, the battle popups): they continue without effect.
 EventStep EventOp_ContinueWithoutEffect(EventContext& context);
 
+// Message, choice and item-gift boxes.
+EventStep EventOp_Say(EventContext& context);
+EventStep EventOp_SayRightClick(EventContext& context);
+EventStep EventOp_SayChoice(EventContext& context);
+
 // Variables, tests and jumps.
 EventStep EventOp_SetVar(EventContext& context);
 EventStep EventOp_WaitVar(EventContext& context);

@@ -66,6 +66,7 @@ EventStep EventOp_PictureShow(EventContext& context) {
   context.game->state = GS_START_PICTURE_SHOW;
   FadeToBlack(context.game);
   g_ScreenFaded = 1;
+  LoadShownPictures(context.game);
   return kContinue;
 }
 

@@ -14,12 +14,15 @@ struct OperationEntry {
 };
 
 constexpr OperationEntry kOperations[] = {
+    {EV_SAY, EventOp_Say},
     {EV_PLAY_MUSIC, EventOp_PlayMusic},
     {EV_STOP_MUSIC, EventOp_StopMusic},
+    {EV_SAY_CHOICE, EventOp_SayChoice},
     {EV_CHANGE_SCENE, EventOp_ChangeScene},
     {EV_SET_VAR, EventOp_SetVar},
     {EV_WAIT_VAR, EventOp_WaitVar},
     {EV_IF_VAR_EQUAL, EventOp_IfVarEqual},
+    {EV_SAY_RIGHT_CLICK, EventOp_SayRightClick},
     {EV_BATTLE, EventOp_Battle},
     {EV_PLAY_WAVE, EventOp_PlayWave},
     {EV_STOP_WAVE, EventOp_StopWave},

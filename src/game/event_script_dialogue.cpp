@@ -1,0 +1,180 @@
+// The message boxes, the choice box and the item-gift box.
+#include "game/event_script_dialogue.h"
+
+#include "engine/game_script.h"
+#include "engine/input.h"
+#include "engine/msg_text.h"
+#include "engine/sprite.h"
+#include "engine/sprite_list.h"
+#include "engine/text_res.h"
+#include "game/event_script_opcodes.h"
+#include "game/event_script_ops.h"
+#include "game/game.h"
+
+namespace {
+
+// Drawn without the camera, over everything of the world.
+constexpr std::int32_t kScreenLayer = 4;
+
+enum class SayKind { Say, RightClick, Choice };
+
+MsgText* TextOf(const Sprite* box) {
+  return box == nullptr ? nullptr : static_cast<MsgText*>(box->userPointer);
+}
+
+Sprite* AppendScreenSprite(Game* game, std::int32_t pictureId, const GameScript* script,
+                           std::int32_t x, std::int32_t y) {
+  Sprite* sprite = SpriteList_Append(*game->drawList);
+  sprite->layer = kScreenLayer;
+  Sprite_Load(*sprite, pictureId, script);
+  Sprite_SetPos(*sprite, x, y);
+  return sprite;
+}
+
+void RemoveSprite(Game* game, Sprite*& sprite) {
+  if (sprite != nullptr && game->drawList != nullptr) {
+    SpriteList_SetCursor(*game->drawList, sprite);
+    SpriteList_RemoveCurrent(*game->drawList);
+  }
+  sprite = nullptr;
+}
+
+void RemoveBox(Game* game) {
+  if (MsgText* text = TextOf(game->sayBoxSprite)) {
+    MsgText_Destruct(text);
+    delete text;
+    game->sayBoxSprite->userPointer = nullptr;
+  }
+  RemoveSprite(game, game->sayBoxSprite);
+}
+
+// The closing click does nothing else in its frame.
+void EndWait(Game* game) {
+  game->scriptWaiting = 0;
+  game->inputBits = 0;
+}
+
+void OpenMessageBox(EventContext& context, SayKind kind) {
+  Game* game = context.game;
+  game->scriptWaiting = 1;
+  game->sayPortraitSprite = nullptr;
+  if (context.A(3) >= 0) {
+    const GameScript* script = context.A(6) >= 0 ? GameScript_Get(context.A(6)) : nullptr;
+    game->sayPortraitSprite =
+        AppendScreenSprite(game, context.A(3), script, context.A(4), context.A(5));
+  }
+  Sprite* box = AppendScreenSprite(game, context.A(0), nullptr, context.A(1), context.A(2));
+  box->onFrameEnd = kind == SayKind::Choice ? TickChoiceBox : TickMessageBox;
+  auto* text = new MsgText;
+  const char* message = TextRes_GetString(&game->textRes, context.A(7));
+  if (kind == SayKind::Choice) {
+    // Five strings at most: all still valid when the box copies them.
+    MsgTextChoice choices[kMsgTextChoiceCount];
+    for (int k = 0; k < kMsgTextChoiceCount; ++k) {
+      const std::int32_t first = kSayOperandCount + kOperandsPerChoice * k;
+      choices[k] = {context.A(first + 1), context.A(first + 2),
+                    TextRes_GetString(&game->textRes, context.A(first))};
+    }
+    MsgText_ConstructWithChoices(text, context.A(8), context.A(9), context.A(11), message, choices,
+                                 context.A(10));
+    g_ChoiceIndex = 0;
+  } else {
+    MsgText_Construct(text, context.A(8), context.A(9), context.A(11), message, context.A(10));
+  }
+  box->userPointer = text;
+  box->drawMode = kind == SayKind::Say ? 0 : 1;
+  game->sayBoxSprite = box;
+}
+
+bool MayOpen(const EventContext& context, SayKind kind) {
+  switch (kind) {
+    case SayKind::Say:
+      return context.chained || (context.game->inputBits & MB_RIGHT_CLICK) != 0;
+    case SayKind::Choice:
+      return context.chained || (context.game->inputBits & MB_LEFT_CLICK) != 0;
+    case SayKind::RightClick:
+      return true;
+  }
+  return false;
+}
+
+bool MayClose(const Game* game, SayKind kind) {
+  const MsgText* text = TextOf(game->sayBoxSprite);
+  const bool complete = text != nullptr && text->done != 0;
+  switch (kind) {
+    case SayKind::Say:
+      return (game->inputBits & MB_LEFT_CLICK) != 0 && complete;
+    case SayKind::RightClick:
+      return (game->inputBits & MB_RIGHT_CLICK) != 0 && complete;
+    case SayKind::Choice:
+      return (game->inputBits & MB_LEFT_CLICK) != 0 && g_ChoiceIndex != 0;
+  }
+  return false;
+}
+
+EventStep Say(EventContext& context, SayKind kind) {
+  Game* game = context.game;
+  if (game->drawList == nullptr) {
+    return kContinue;  // nowhere to show a box
+  }
+  if (game->scriptWaiting == 0 || game->sayBoxSprite == nullptr) {
+    if (MayOpen(context, kind)) {
+      OpenMessageBox(context, kind);
+    }
+    return kHold;
+  }
+  if (!MayClose(game, kind)) {
+    return kHold;
+  }
+  const std::int32_t choice = g_ChoiceIndex;
+  DiscardMessageBox(game);
+  game->talkPartner = nullptr;
+  EndWait(game);
+  if (kind != SayKind::Choice || choice < 1 || choice > kChoiceCount) {
+    return kContinue;
+  }
+  const std::int32_t target = context.A(kSayOperandCount + kOperandsPerChoice * (choice - 1) + 3);
+  return target < 0 ? kContinue : JumpTo(target);
+}
+
+std::int32_t Tick(Sprite* sprite, bool withChoices) {
+  MsgText* text = TextOf(sprite);
+  if (text == nullptr || g_Game == nullptr || g_Game->backSurface == nullptr) {
+    return 1;
+  }
+  const bool fast = (g_Game->inputBits & MB_LEFT_HELD) != 0;
+  const bool showAll = (g_Game->inputBits & MB_RIGHT_CLICK) != 0;
+  if (withChoices) {
+    g_ChoiceIndex = MsgText_DrawWithChoices(text, *g_Game->backSurface, fast, showAll);
+  } else {
+    MsgText_Draw(text, *g_Game->backSurface, fast, showAll);
+  }
+  return 1;
+}
+
+}  // namespace
+
+std::int32_t TickMessageBox(Sprite* sprite) {
+  return Tick(sprite, false);
+}
+
+std::int32_t TickChoiceBox(Sprite* sprite) {
+  return Tick(sprite, true);
+}
+
+void DiscardMessageBox(Game* game) {
+  RemoveBox(game);
+  RemoveSprite(game, game->sayPortraitSprite);
+}
+
+EventStep EventOp_Say(EventContext& context) {
+  return Say(context, SayKind::Say);
+}
+
+EventStep EventOp_SayRightClick(EventContext& context) {
+  return Say(context, SayKind::RightClick);
+}
+
+EventStep EventOp_SayChoice(EventContext& context) {
+  return Say(context, SayKind::Choice);
+}
