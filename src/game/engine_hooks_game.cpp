@@ -7,6 +7,7 @@
 #include "game/game_battle_actor.h"
 #include "game/game_frame.h"
 #include "game/game_messages.h"
+#include "game/sound_channels.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ Sprite* SpriteOf(Actor* actor) {
   return actor->sprite;
 }
 
+void PlayWaveOnce(std::int32_t channel, std::int32_t wave) {
+  PlayWaveOnChannel(channel, wave, false);
+}
+
 }  // namespace
 
 void InstallGameEngineHooks() {
@@ -53,4 +58,5 @@ void InstallGameEngineHooks() {
   g_EngineHooks.isBattleActor = InBattle;
   g_EngineHooks.actorEvents = EventsOf;
   g_EngineHooks.actorSprite = SpriteOf;
+  g_EngineHooks.playWave = PlayWaveOnce;
 }

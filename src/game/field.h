@@ -16,3 +16,19 @@ inline constexpr int LIGHT_TABLE_ROWS = 105;
 // (rows 1-49), then the rows turn to a dark blue night (down to row 72) and
 // return to neutral (rows 74-104).
 extern const std::array<LightRow, LIGHT_TABLE_ROWS> g_LightTable;
+
+// One period of the day: the g_LightTable row that lights it and its length in
+// units of DAY_PERIOD_TICK_UNIT clock ticks.
+struct DayPeriod {
+  std::int32_t lightRow;
+  std::int32_t duration;
+};
+
+inline constexpr int DAY_PERIOD_COUNT = 107;
+inline constexpr int DAY_PERIOD_TICK_UNIT = 15;
+
+// The day's periods in order; their durations add up to one day of 5,400
+// ticks. The dawn periods 0-9 take the last light rows (95-104), the day
+// periods 10-12 row 0, and from period 13 on the light runs through rows 1-94
+// into the night.
+extern const std::array<DayPeriod, DAY_PERIOD_COUNT> g_DayPeriodTable;

@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "engine/input.h"
+#include "engine/picture_cache.h"
 #include "engine/sound_buffer.h"
 #include "game/game_display_steps.h"
 #include "game/game_frame.h"
@@ -26,6 +27,7 @@ void Game_Construct(Game* game) {
   AppBase_Construct(game);
   TextRes_Construct(&game->textRes);
   g_UiSoundChannel = nullptr;
+  g_PictureCache = nullptr;
   // Every device, surface, list, script bank, record pointer and widget pool
   // starts empty (the field groups' initialisers); Game_Init, the entry point
   // and the first state that uses a field give the rest their values.

@@ -1,4 +1,15 @@
 #pragma once
-// The game object's bag group. The bag module embeds the bag here (Game.bag,
-// 9,999 ItemRecords) once the item record's layout exists.
-struct GameBagFields {};
+// The game object's bag: 9,999 item slots in the item record's layout. A slot
+// is free while its count is exactly 0; a free slot keeps the other bytes of
+// the item it last held. The bag operations are in game/bag.h.
+#include <array>
+
+#include "game/tables/item_records.h"
+
+inline constexpr int BAG_SLOT_COUNT = 9999;
+
+using Bag = std::array<ItemRecord, BAG_SLOT_COUNT>;
+
+struct GameBagFields {
+  Bag bag{};
+};

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/config_options.h"
 #include "engine/volume_control.h"
+#include "game/game.h"
+#include "game/tables/game_tables.h"
 
 namespace {
 
@@ -92,4 +95,18 @@ void ApplyMusicLevel(std::int32_t musicLevel) {
   VolumeControl_Construct(control);
   VolumeControl_SetMasterVolume(control, std::clamp(musicLevel, 0, 20) * 5);
   VolumeControl_Destruct(control);
+}
+
+void PlayWaveOnChannel(std::int32_t channel, std::int32_t sound, bool loop) {
+  if (g_Game == nullptr) {
+    return;
+  }
+  const std::span<const char> waveTable(reinterpret_cast<const char*>(g_WaveTable.data()), sizeof g_WaveTable);
+  PlayWaveOnChannel(g_Game->soundChannels, waveTable, channel, sound, loop, g_Config.sound);
+}
+
+void StopWaveChannel(std::int32_t channel) {
+  if (g_Game != nullptr) {
+    StopWaveChannel(g_Game->soundChannels, channel);
+  }
 }

@@ -31,5 +31,10 @@ void PlayWaveOnChannel(SoundChannelArray channels, std::span<const char> waveTab
                        std::int32_t sound, bool loop, std::int32_t soundLevel);
 void StopWaveChannel(SoundChannelArray channels, std::int32_t channel);
 
+// The same on the game's own channels, wave table and sound level: what event
+// and animation scripts call. Nothing happens without a game object.
+void PlayWaveOnChannel(std::int32_t channel, std::int32_t sound, bool loop);
+void StopWaveChannel(std::int32_t channel);
+
 // The master volume for the music level: level * 5 percent, the level held to 0..20.
 void ApplyMusicLevel(std::int32_t musicLevel);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "datakit/demo_art.h"
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "game/tables/game_tables.h"
@@ -316,6 +317,7 @@ GameScriptFile Scripts() {
   for (std::int32_t number = kScriptFirstPopup; number <= kScriptLastPopup; ++number) {
     file.SetWords(number, popup);
   }
+  AddDemoArtScripts(file);
   return file;
 }
 

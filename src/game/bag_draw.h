@@ -1,0 +1,29 @@
+#pragma once
+// Names of bag items, and the list of bag items a character may equip at one
+// equipment position, as the equipment screen draws it.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/text_res.h"
+#include "game/tables/character_record.h"
+#include "game/tables/item_records.h"
+
+class Game;
+
+// Bytes of the name shown on a list line; the item count follows them.
+inline constexpr int BAG_LIST_NAME_BYTES = 17;
+inline constexpr int BAG_LIST_ROW_HEIGHT = 26;
+
+// The item's shown name: its own name (read within its 32 bytes) for a crafted
+// item (id -1), else its name text; empty when that text is missing. A text
+// name stays valid until eight more texts are fetched.
+std::string_view ItemDisplayName(TextRes* textRes, const ItemRecord& item);
+
+// Draws entries firstEntry .. firstEntry + visibleRows - 1 of the
+// Bag_CountUsable list onto the back surface, entry i on the row at
+// y + 26 (i - firstEntry) (firstEntry is the list's scroll position). A row
+// is the name cut to 17 bytes on a character boundary and padded with blanks,
+// in black, then the count in red; over it, one pixel right and down, the same
+// name in (176, 113, 56). Nothing without a back surface.
+void Bag_DrawUsableList(Game* game, int firstEntry, int x, int y, int visibleRows,
+                        const CharacterRecord& character, std::int32_t mask, std::int32_t position);
