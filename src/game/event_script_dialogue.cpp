@@ -1,15 +1,20 @@
 // The message boxes, the choice box and the item-gift box.
 #include "game/event_script_dialogue.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "engine/game_script.h"
 #include "engine/input.h"
 #include "engine/msg_text.h"
 #include "engine/sprite.h"
 #include "engine/sprite_list.h"
 #include "engine/text_res.h"
+#include "game/bag.h"
 #include "game/event_script_opcodes.h"
 #include "game/event_script_ops.h"
 #include "game/game.h"
+#include "game/tables/game_tables.h"
 
 namespace {
 
@@ -17,6 +22,15 @@ namespace {
 constexpr std::int32_t kScreenLayer = 4;
 
 enum class SayKind { Say, RightClick, Choice };
+
+// The item-gift box: its picture, place and text.
+constexpr std::int32_t kGiftPicture = 139;
+constexpr std::int32_t kGiftBoxX = 350;
+constexpr std::int32_t kGiftBoxY = 230;
+constexpr std::int32_t kGiftTextX = 368;
+constexpr std::int32_t kGiftTextY = 270;
+constexpr std::size_t kGiftTextSize = 256;
+constexpr int kGiftPairs = 3;
 
 MsgText* TextOf(const Sprite* box) {
   return box == nullptr ? nullptr : static_cast<MsgText*>(box->userPointer);
@@ -137,6 +151,40 @@ EventStep Say(EventContext& context, SayKind kind) {
   return target < 0 ? kContinue : JumpTo(target);
 }
 
+const ItemRecord* FindTool(std::int32_t id) {
+  return id >= 0 && id < kToolTableCapacity ? &g_ToolTable[id] : nullptr;
+}
+
+// Appends a whole line when it fits in the text with its terminator.
+void AppendLine(char (&text)[kGiftTextSize], std::size_t& used, const char* line) {
+  const std::size_t length = std::strlen(line);
+  if (used + length < kGiftTextSize) {
+    std::memcpy(text + used, line, length + 1);
+    used += length;
+  }
+}
+
+// Gives the items of the three (id, count) pairs, skipping ids outside the
+// table, and writes one line per item given. The lines are shown whether or
+// not the bag had room.
+void GiveItems(EventContext& context, char (&text)[kGiftTextSize]) {
+  Game* game = context.game;
+  std::size_t used = 0;
+  text[0] = '\0';
+  for (int pair = 0; pair < kGiftPairs; ++pair) {
+    const ItemRecord* item = FindTool(context.A(2 * pair));
+    const std::int32_t count = context.A(2 * pair + 1);
+    if (item == nullptr) {
+      continue;
+    }
+    AddInventoryItem(game->bag, *item, count);
+    const char* name = TextRes_GetString(&game->textRes, item->nameTextId);
+    char line[TEXT_RES_STRING_SIZE + 32];  // a whole name and its count
+    std::snprintf(line, sizeof(line), "%-12s%2d\n", name != nullptr ? name : "", count);
+    AppendLine(text, used, line);
+  }
+}
+
 std::int32_t Tick(Sprite* sprite, bool withChoices) {
   MsgText* text = TextOf(sprite);
   if (text == nullptr || g_Game == nullptr || g_Game->backSurface == nullptr) {
@@ -177,4 +225,30 @@ EventStep EventOp_SayRightClick(EventContext& context) {
 
 EventStep EventOp_SayChoice(EventContext& context) {
   return Say(context, SayKind::Choice);
+}
+
+EventStep EventOp_GiveItems(EventContext& context) {
+  Game* game = context.game;
+  if (game->scriptWaiting == 0 || game->sayBoxSprite == nullptr) {
+    char text[kGiftTextSize];
+    GiveItems(context, text);
+    if (game->drawList == nullptr) {
+      return kContinue;
+    }
+    Sprite* box = AppendScreenSprite(game, kGiftPicture, nullptr, kGiftBoxX, kGiftBoxY);
+    box->onFrameEnd = TickMessageBox;
+    auto* message = new MsgText;
+    MsgText_Construct(message, kGiftTextX, kGiftTextY, 1, text, 0);
+    box->userPointer = message;
+    game->sayBoxSprite = box;
+    game->scriptWaiting = 1;
+    return kHold;
+  }
+  const MsgText* message = TextOf(game->sayBoxSprite);
+  if ((game->inputBits & MB_RIGHT_CLICK) == 0 || message == nullptr || message->done == 0) {
+    return kHold;
+  }
+  RemoveBox(game);
+  EndWait(game);
+  return kContinue;
 }

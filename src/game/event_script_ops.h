@@ -53,6 +53,7 @@ EventStep EventOp_ContinueWithoutEffect(EventContext& context);
 EventStep EventOp_Say(EventContext& context);
 EventStep EventOp_SayRightClick(EventContext& context);
 EventStep EventOp_SayChoice(EventContext& context);
+EventStep EventOp_GiveItems(EventContext& context);
 
 // Variables, tests and jumps.
 EventStep EventOp_SetVar(EventContext& context);

@@ -1,6 +1,7 @@
 // The operation of every opcode. Opcodes without an entry hold the script:
 // 8, 9, 907 and 908, and for now the operations on the party, the actors, the
-// camera, items, money, the clock and the screens' widgets.
+// camera, the bag, money, the clock, the leader's animation and the screens'
+// widgets.
 #include <array>
 
 #include "game/event_script_opcodes.h"
@@ -15,6 +16,7 @@ struct OperationEntry {
 
 constexpr OperationEntry kOperations[] = {
     {EV_SAY, EventOp_Say},
+    {EV_GIVE_ITEMS, EventOp_GiveItems},
     {EV_PLAY_MUSIC, EventOp_PlayMusic},
     {EV_STOP_MUSIC, EventOp_StopMusic},
     {EV_SAY_CHOICE, EventOp_SayChoice},

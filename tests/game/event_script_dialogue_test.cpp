@@ -15,8 +15,10 @@
 #include "engine/sprite_list.h"
 #include "event_script_test_support.h"
 #include "game/actor.h"
+#include "game/bag.h"
 #include "game/event_script_opcodes.h"
 #include "game/game_display_steps.h"
+#include "game/tables/game_tables.h"
 
 namespace {
 
@@ -259,6 +261,62 @@ TEST_F(ChoiceTest, AClickBesideTheAnswersDoesNotClose) {
   Frame(0);
   EXPECT_EQ(Frame(MB_LEFT_CLICK), 1);
   EXPECT_NE(game_->sayBoxSprite, nullptr);
+}
+
+class GiftTest : public DialogueTest {
+ protected:
+  void SetUp() override {
+    DialogueTest::SetUp();
+    datakit::StrResFile texts;
+    texts.Set(30, "Herb");
+    texts.Set(31, "Sword");
+    texts.Set(32, std::string(300, 'L'));  // longer than the box's text
+    ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
+    ASSERT_TRUE(TextRes_Load(&game_->textRes, "StrRes.bin"));
+    for (auto [id, name] : {std::pair{5, 30}, std::pair{7, 31}, std::pair{8, 32}}) {
+      g_ToolTable[id].id = id;
+      g_ToolTable[id].nameTextId = name;
+    }
+  }
+  void TearDown() override {
+    ResetGameTables();
+    DialogueTest::TearDown();
+  }
+  std::int32_t CountInBag(std::int32_t id) const {
+    const int slot = FindInventoryItem(game_->bag, id);
+    return slot < 0 ? 0 : game_->bag[slot].count;
+  }
+};
+
+TEST_F(GiftTest, GivesTheItemsShowsTheirLinesAndClosesOnARightClick) {
+  EXPECT_EQ(StartWith(0, Then({EV_GIVE_ITEMS, 6, 5, 2, -1, 0, 7, 1}, kSetVar1)), 1);
+  EXPECT_EQ(CountInBag(5), 2);
+  EXPECT_EQ(CountInBag(7), 1);
+  ASSERT_NE(game_->sayBoxSprite, nullptr);
+  EXPECT_EQ(Sprites(), 1);
+  EXPECT_EQ(game_->sayBoxSprite->x, 350);
+  EXPECT_EQ(game_->sayBoxSprite->y, 230);
+  EXPECT_EQ(game_->sayBoxSprite->layer, 4);
+  EXPECT_EQ(BoxText()->text,
+            "Herb" + std::string(8, ' ') + " 2\n" + "Sword" + std::string(7, ' ') + " 1\n");
+  EXPECT_EQ(BoxText()->x, 368);
+  EXPECT_EQ(BoxText()->y, 270);
+
+  Frame(0);
+  EXPECT_EQ(Frame(MB_LEFT_CLICK), 1);
+  EXPECT_EQ(Frame(MB_RIGHT_CLICK), 0);
+  EXPECT_EQ(game_->inputBits, 0);
+  EXPECT_EQ(Sprites(), 0);
+  EXPECT_EQ(g_ScriptVars[1], 1);
+  EXPECT_EQ(CountInBag(5), 2) << "given once";
+}
+
+// Ids outside the item table are skipped; a line that does not fit in the
+// box's text is left out, though its item is given.
+TEST_F(GiftTest, BadIdsAreSkippedAndLongLinesLeftOut) {
+  EXPECT_EQ(StartWith(0, {EV_GIVE_ITEMS, 6, kToolTableCapacity, 1, 8, 3, 1 << 30, 1}), 1);
+  EXPECT_EQ(CountInBag(8), 3);
+  EXPECT_EQ(BoxText()->text, "");
 }
 
 TEST_F(DialogueTest, WithoutADrawListBoxesGoOn) {
