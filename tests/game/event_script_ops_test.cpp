@@ -4,8 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "datakit/picture_writer.h"
 #include "datakit/str_res_writer.h"
 #include "datakit/wave_writer.h"
+#include "engine/pic_frame.h"
 #include "engine/random.h"
 #include "engine/surface.h"
 #include "event_script_test_support.h"
@@ -197,9 +199,15 @@ TEST_F(EventOpsTest, StateChangesAndSettingsGoOn) {
 
 // The fade darkens the shown frame in four steps of at least 21 ms each, then
 // shows black.
-TEST_F(EventOpsTest, PictureShowFadesTheScreenToBlackFirst) {
+TEST_F(EventOpsTest, PictureShowFadesTheScreenToBlackAndLoadsItsPictures) {
+  datakit::PictureFrame picture;
+  picture.width = 4;
+  picture.height = 2;
+  picture.pixels.assign(8, 0x1234);
+  ASSERT_TRUE(datakit::WritePictureFile("first.pic", std::span(&picture, 1)));
   datakit::StrResFile texts;
-  texts.Set(0, "-");
+  texts.Set(5, "first.pic");
+  texts.Set(6, "missing.pic");
   ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
   ASSERT_TRUE(Game_Init(game_, "Quorvel", false));
   Game_SelectPixelFuncs(game_);
@@ -214,6 +222,17 @@ TEST_F(EventOpsTest, PictureShowFadesTheScreenToBlackFirst) {
   EXPECT_EQ(frame.count, 5u);
   EXPECT_EQ(std::count(frame.pixels.begin(), frame.pixels.end(), 0), 800 * 600);
   EXPECT_EQ(g_ScreenFaded, 1);
+  EXPECT_EQ(game_->state, GS_START_PICTURE_SHOW);
+  ASSERT_NE(g_ShownPictureA, nullptr);
+  ASSERT_NE(g_ShownPictureB, nullptr);
+  EXPECT_EQ(g_ShownPictureA->width, 4);
+  EXPECT_NE(g_ShownPictureA->surface, nullptr);
+  EXPECT_EQ(g_ShownPictureB->surface, nullptr) << "a file that does not load leaves no pixels";
+
+  // A second show replaces the pictures (the leak checker sees the old ones freed).
+  EXPECT_EQ(Start(1), 0);
+  ASSERT_NE(g_ShownPictureA, nullptr);
+  EXPECT_EQ(g_ShownPictureA->width, 4);
 }
 
 TEST_F(EventOpsTest, TextFileSwitchLoadsTheNumberedFile) {

@@ -24,6 +24,7 @@ class EventScriptTest : public GameTest {
   }
   void TearDown() override {
     ScriptBank_Destruct(&bank_);
+    FieldPictures_Reset();
     GameTest::TearDown();
   }
 
