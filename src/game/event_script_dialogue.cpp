@@ -70,8 +70,8 @@ void EndWait(Game* game) {
 
 void OpenMessageBox(EventContext& context, SayKind kind) {
   Game* game = context.game;
+  DiscardMessageBox(game);  // only one box is ever open
   game->scriptWaiting = 1;
-  game->sayPortraitSprite = nullptr;
   if (context.A(3) >= 0) {
     const GameScript* script = context.A(6) >= 0 ? GameScript_Get(context.A(6)) : nullptr;
     game->sayPortraitSprite =
@@ -235,6 +235,7 @@ EventStep EventOp_GiveItems(EventContext& context) {
     if (game->drawList == nullptr) {
       return kContinue;
     }
+    DiscardMessageBox(game);
     Sprite* box = AppendScreenSprite(game, kGiftPicture, nullptr, kGiftBoxX, kGiftBoxY);
     box->onFrameEnd = TickMessageBox;
     auto* message = new MsgText;

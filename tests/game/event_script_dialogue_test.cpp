@@ -319,6 +319,19 @@ TEST_F(GiftTest, BadIdsAreSkippedAndLongLinesLeftOut) {
   EXPECT_EQ(BoxText()->text, "");
 }
 
+// Only one box is ever open: a box opened while another is still on the list
+// (its wait abandoned) replaces it, text and portrait included.
+TEST_F(DialogueTest, ANewBoxReplacesAnAbandonedOne) {
+  EXPECT_EQ(StartWith(0, Box(EV_SAY_RIGHT_CLICK, 7)), 1);
+  game_->scriptWaiting = 0;
+  EXPECT_EQ(StartWith(0, {EV_GIVE_ITEMS, 6, -1, 0, -1, 0, -1, 0}), 1);
+  EXPECT_EQ(Sprites(), 1);
+  EXPECT_EQ(game_->sayPortraitSprite, nullptr);
+  game_->scriptWaiting = 0;
+  EXPECT_EQ(StartWith(0, Box(EV_SAY_RIGHT_CLICK, 7)), 1);
+  EXPECT_EQ(Sprites(), 2);
+}
+
 TEST_F(DialogueTest, WithoutADrawListBoxesGoOn) {
   SpriteList_Destruct(*game_->drawList);
   delete game_->drawList;
