@@ -1,0 +1,30 @@
+#pragma once
+// The demo world's first conversation: a villager asks for iron ore. Talk
+// script kDemoTalkScript greets a new visitor and asks; the answer "Yes"
+// sets kDemoQuestVar to 1 (the journal then lists the task) and is thanked,
+// "No" leaves it at 0. Once the variable is set, the villager only reminds.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "datakit/script_builder.h"
+#include "datakit/tables/demo_tables.h"
+
+namespace datakit {
+
+inline constexpr std::int32_t kDemoTalkScript = 10;
+inline constexpr std::int32_t kDemoQuestVar = 2001;
+
+// Texts of the conversation, its answers and its box picture.
+std::span<const DemoText> DemoDialogueTexts();
+
+// Adds the conversation's scripts to a bank: the talk script at its fixed
+// number, the branches wherever the builder puts them.
+void AddDemoDialogue(ScriptBankBuilder& bank);
+
+// Writes the village's bank ("script\village.scr") with the conversation, and
+// the box picture, under outDir (making the folders). False when a file
+// cannot be written.
+bool WriteDemoDialogue(const std::string& outDir);
+
+}  // namespace datakit
