@@ -5,6 +5,7 @@
 
 #include "engine/pixel_target.h"
 #include "engine/surface.h"
+#include "engine/surface_target.h"
 #include "engine/text_draw.h"
 #include "engine/text_measure.h"
 
@@ -76,19 +77,6 @@ int DrawChoices(const MsgText& box, const PixelTarget& target) {
   return hovered;
 }
 
-// Text drawing needs the surface's pixels: it is locked for the frame.
-template <typename Draw>
-auto WithLockedSurface(Surface& surface, Draw draw) -> decltype(draw(PixelTarget{})) {
-  SurfaceLock lock;
-  if (!Surface_Lock(surface, lock)) {
-    return draw(PixelTarget{});
-  }
-  const PixelTarget target{lock.pixels, lock.width, lock.height, lock.pitchBytes / 2, lock.is565};
-  auto result = draw(target);
-  Surface_Unlock(surface);
-  return result;
-}
-
 }  // namespace
 
 void MsgText_Construct(MsgText* box, std::int32_t x, std::int32_t y, std::int32_t framesPerChar,
@@ -145,12 +133,12 @@ int MsgText_DrawWithChoices(MsgText* box, const PixelTarget& target, bool fast, 
 }
 
 bool MsgText_Draw(MsgText* box, Surface& surface, bool fast, bool showAll) {
-  return WithLockedSurface(
+  return WithSurfaceTarget(
       surface, [&](const PixelTarget& target) { return MsgText_Draw(box, target, fast, showAll); });
 }
 
 int MsgText_DrawWithChoices(MsgText* box, Surface& surface, bool fast, bool showAll) {
-  return WithLockedSurface(surface, [&](const PixelTarget& target) {
+  return WithSurfaceTarget(surface, [&](const PixelTarget& target) {
     return MsgText_DrawWithChoices(box, target, fast, showAll);
   });
 }

@@ -159,11 +159,12 @@ bool File::Open(std::string_view name, const char* mode) {
 }
 
 std::size_t File::Read(void* destination, std::size_t bytes) {
-  return handle_ == nullptr ? 0 : std::fread(destination, 1, bytes, handle_);
+  return handle_ == nullptr || bytes == 0 ? 0 : std::fread(destination, 1, bytes, handle_);
 }
 
 std::size_t File::Write(const void* source, std::size_t bytes) {
-  return handle_ == nullptr ? 0 : std::fwrite(source, 1, bytes, handle_);
+  // fwrite must not see a null pointer, even for nothing to write.
+  return handle_ == nullptr || bytes == 0 ? 0 : std::fwrite(source, 1, bytes, handle_);
 }
 
 bool File::Seek(std::int64_t offset, SeekFrom from) {

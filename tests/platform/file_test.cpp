@@ -49,6 +49,10 @@ TEST(WindowsPath, CreatesNewFilesInExistingFolders) {
   file.Close();
   EXPECT_TRUE(plat::FileExists("save/save00.img"));
   EXPECT_FALSE(file.Open("missing\\x.img", "wb"));
+  EXPECT_TRUE(plat::WriteWholeFile("empty.dat", {})) << "an empty file is written without a buffer";
+  std::vector<std::uint8_t> bytes{1};
+  EXPECT_TRUE(plat::ReadWholeFile("EMPTY.DAT", bytes));
+  EXPECT_TRUE(bytes.empty());
 }
 
 void WriteHostFile(const std::string& name, const std::string& bytes) {

@@ -12,7 +12,7 @@ namespace datakit {
 namespace {
 
 enum : std::int32_t {
-  kTextBoxPicture = 5200,
+  kTextBoxPicture = 5300,
   kTextGreeting,
   kTextQuestion,
   kTextYes,
