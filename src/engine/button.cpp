@@ -43,8 +43,7 @@ std::int32_t ClickState(const UpdateRules& rules, std::int32_t inputBits) {
 
 void DrawFace(Button& button, Surface& surface, std::int32_t frame, std::int32_t cameraX,
               std::int32_t cameraY, std::int32_t captionShift) {
-  Sprite_DrawFrame(*button.sprite, WrappingAdd(button.frameBase, frame), surface, cameraX,
-                   cameraY);
+  Sprite_DrawFrame(*button.sprite, WrappingAdd(button.frameBase, frame), surface, cameraX, cameraY);
   if (button.caption == -1) {
     return;
   }
@@ -79,8 +78,8 @@ void RunUpdate(const UpdateRules& rules, Button& button, Surface& surface, std::
     return;
   }
   const bool inside =
-      IsInsideExclusive(std::int64_t{mouseX} + cameraX, std::int64_t{mouseY} + cameraY,
-                        button.left, button.top, button.right, button.bottom);
+      IsInsideExclusive(std::int64_t{mouseX} + cameraX, std::int64_t{mouseY} + cameraY, button.left,
+                        button.top, button.right, button.bottom);
   const std::int32_t click = inside ? ClickState(rules, inputBits) : BTN_IDLE;
   const auto callBack = [&] {
     if (rules.callsBack && button.onClick != nullptr) {
@@ -212,9 +211,8 @@ void Button_Update(Button& button, Surface& surface, std::int32_t mouseX, std::i
   RunUpdate(kUpdate, button, surface, mouseX, mouseY, cameraX, cameraY, inputBits);
 }
 
-void Button_UpdateRepeat(Button& button, Surface& surface, std::int32_t mouseX,
-                         std::int32_t mouseY, std::int32_t cameraX, std::int32_t cameraY,
-                         std::int32_t inputBits) {
+void Button_UpdateRepeat(Button& button, Surface& surface, std::int32_t mouseX, std::int32_t mouseY,
+                         std::int32_t cameraX, std::int32_t cameraY, std::int32_t inputBits) {
   RunUpdate(kUpdateRepeat, button, surface, mouseX, mouseY, cameraX, cameraY, inputBits);
 }
 
@@ -243,8 +241,7 @@ void DrawWidgetCaption(Surface& surface, std::int32_t textId, std::int32_t x, st
   if (!Surface_Lock(surface, lock)) {
     return;
   }
-  const PixelTarget target{lock.pixels, lock.width, lock.height, lock.pitchBytes / 2,
-                           lock.is565};
+  const PixelTarget target{lock.pixels, lock.width, lock.height, lock.pitchBytes / 2, lock.is565};
   DrawResString(textId, x, y, target, colour, 0, 0);
   Surface_Unlock(surface);
 }
@@ -273,8 +270,9 @@ bool WidgetFrameSize(const Sprite* sprite, std::int32_t frame, std::int32_t& wid
                      std::int32_t& height) {
   width = 0;
   height = 0;
-  const PicFrame* picFrame =
-      sprite == nullptr || sprite->picture == nullptr ? nullptr : Picture_Frame(*sprite->picture, frame);
+  const PicFrame* picFrame = sprite == nullptr || sprite->picture == nullptr
+                                 ? nullptr
+                                 : Picture_Frame(*sprite->picture, frame);
   if (picFrame == nullptr) {
     return false;
   }

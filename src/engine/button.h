@@ -92,9 +92,8 @@ void Button_SyncToSprite(Button& button);
 //                          drawing, sound or callback.
 void Button_Update(Button& button, Surface& surface, std::int32_t mouseX, std::int32_t mouseY,
                    std::int32_t cameraX, std::int32_t cameraY, std::int32_t inputBits);
-void Button_UpdateRepeat(Button& button, Surface& surface, std::int32_t mouseX,
-                         std::int32_t mouseY, std::int32_t cameraX, std::int32_t cameraY,
-                         std::int32_t inputBits);
+void Button_UpdateRepeat(Button& button, Surface& surface, std::int32_t mouseX, std::int32_t mouseY,
+                         std::int32_t cameraX, std::int32_t cameraY, std::int32_t inputBits);
 void Button_UpdateLeftRight(Button& button, Surface& surface, std::int32_t mouseX,
                             std::int32_t mouseY, std::int32_t cameraX, std::int32_t cameraY,
                             std::int32_t inputBits);

@@ -14,18 +14,18 @@ namespace {
 // along it, which pointer coordinate drags, and whether a thumb dragged to
 // the end of its travel stands for the whole range.
 struct Axis {
-  std::int32_t Sprite::* thumbPos;
-  std::int32_t ScrollBar::* min;
-  std::int32_t ScrollBar::* max;
-  std::int32_t ScrollBar::* anchor;
+  std::int32_t Sprite::*thumbPos;
+  std::int32_t ScrollBar::*min;
+  std::int32_t ScrollBar::*max;
+  std::int32_t ScrollBar::*anchor;
   bool vertical;
   bool endGivesRange;
 };
 
-constexpr Axis kVertical{&Sprite::y,          &ScrollBar::minY, &ScrollBar::maxY,
-                         &ScrollBar::anchorY, true,             true};
-constexpr Axis kHorizontal{&Sprite::x,          &ScrollBar::minX, &ScrollBar::maxX,
-                           &ScrollBar::anchorX, false,            false};
+constexpr Axis kVertical{&Sprite::y, &ScrollBar::minY, &ScrollBar::maxY, &ScrollBar::anchorY, true,
+                         true};
+constexpr Axis kHorizontal{
+    &Sprite::x, &ScrollBar::minX, &ScrollBar::maxX, &ScrollBar::anchorX, false, false};
 
 std::int32_t ClampToInt32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(

@@ -11,12 +11,12 @@ struct Button;
 struct Sprite;
 
 struct ScrollBar {
-  Sprite* thumb = nullptr;  // owned
-  Sprite* track = nullptr;  // owned; null for a bar without track
+  Sprite* thumb = nullptr;      // owned
+  Sprite* track = nullptr;      // owned; null for a bar without track
   Button* decButton = nullptr;  // owned
   Button* incButton = nullptr;  // owned
-  std::int32_t range = 0;     // at least 0
-  std::int32_t position = 0;  // 0..range
+  std::int32_t range = 0;       // at least 0
+  std::int32_t position = 0;    // 0..range
   std::int32_t thumbFrame = 0;
   std::int32_t trackFrame = 0;
   // The thumb's travel.

@@ -10,7 +10,7 @@ struct Sprite;
 struct TextLabel {
   Sprite* sprite = nullptr;  // owned; null for a caption without picture
   std::int32_t frame = 0;
-  std::int32_t caption = -1;      // text-resource number; -1 none
+  std::int32_t caption = -1;       // text-resource number; -1 none
   std::int32_t captionColour = 0;  // set by the owner
   std::int32_t x = 0;
   std::int32_t y = 0;

@@ -18,8 +18,7 @@ void SizeRect(ToggleButton& toggle) {
 
 void DrawFace(ToggleButton& toggle, Surface& surface, std::int32_t frame, std::int32_t cameraX,
               std::int32_t cameraY, std::uint32_t captionColour) {
-  Sprite_DrawFrame(*toggle.sprite, WrappingAdd(toggle.frameBase, frame), surface, cameraX,
-                   cameraY);
+  Sprite_DrawFrame(*toggle.sprite, WrappingAdd(toggle.frameBase, frame), surface, cameraX, cameraY);
   DrawWidgetCaption(surface, toggle.caption, toggle.left, toggle.top, captionColour);
 }
 
@@ -90,13 +89,12 @@ void ToggleButton_Update(ToggleButton& toggle, Surface& surface, std::int32_t mo
     return;
   }
   if (toggle.enabled == 0) {
-    DrawFace(toggle, surface, toggle.disabledFrame, cameraX, cameraY,
-             kToggleDisabledCaptionColour);
+    DrawFace(toggle, surface, toggle.disabledFrame, cameraX, cameraY, kToggleDisabledCaptionColour);
     return;
   }
   if ((inputBits & MB_LEFT_CLICK) != 0 &&
-      IsInsideExclusive(std::int64_t{mouseX} + cameraX, std::int64_t{mouseY} + cameraY,
-                        toggle.left, toggle.top, toggle.right, toggle.bottom)) {
+      IsInsideExclusive(std::int64_t{mouseX} + cameraX, std::int64_t{mouseY} + cameraY, toggle.left,
+                        toggle.top, toggle.right, toggle.bottom)) {
     toggle.selected = 1;
     if (toggle.onClick != nullptr) {
       toggle.onClick();

@@ -15,9 +15,10 @@
 namespace widget_test {
 
 // Pictures by id.
-inline constexpr std::int32_t kButtonPicture = 1;  // frames 0 pressed, 1 normal (40 x 20), 2 (30 x 10)
-inline constexpr std::int32_t kStripPicture = 2;   // frames 0-3, 1 x 1, colours kStrip[i]
-inline constexpr std::int32_t kThumbPicture = 3;   // one 10 x 8 frame
+inline constexpr std::int32_t kButtonPicture =
+    1;  // frames 0 pressed, 1 normal (40 x 20), 2 (30 x 10)
+inline constexpr std::int32_t kStripPicture = 2;  // frames 0-3, 1 x 1, colours kStrip[i]
+inline constexpr std::int32_t kThumbPicture = 3;  // one 10 x 8 frame
 inline constexpr std::int32_t kMissingPicture = 4;
 // A text resource holding one Chinese character (a 12 x 12 solid glyph).
 inline constexpr std::int32_t kCaptionText = 10;
@@ -38,7 +39,9 @@ inline datakit::PictureFrame PlainFrame(int width, int height, std::uint16_t col
 }
 
 inline int g_Calls = 0;
-inline void CountCall() { ++g_Calls; }
+inline void CountCall() {
+  ++g_Calls;
+}
 
 class WidgetFixture : public picture_test::PictureFixture {
  protected:
@@ -47,14 +50,16 @@ class WidgetFixture : public picture_test::PictureFixture {
     ResetFonts();
     g_Calls = 0;
     ASSERT_TRUE(datakit::WritePictureFile(
-        "button.pic", std::vector{PlainFrame(40, 20, kPressedColour),
-                                  PlainFrame(40, 20, kNormalColour), PlainFrame(30, 10, kSmallColour)}));
+        "button.pic",
+        std::vector{PlainFrame(40, 20, kPressedColour), PlainFrame(40, 20, kNormalColour),
+                    PlainFrame(30, 10, kSmallColour)}));
     std::vector<datakit::PictureFrame> strip;
     for (const std::uint16_t colour : kStrip) {
       strip.push_back(PlainFrame(1, 1, colour));
     }
     ASSERT_TRUE(datakit::WritePictureFile("strip.pic", strip));
-    ASSERT_TRUE(datakit::WritePictureFile("thumb.pic", std::vector{PlainFrame(10, 8, kThumbColour)}));
+    ASSERT_TRUE(
+        datakit::WritePictureFile("thumb.pic", std::vector{PlainFrame(10, 8, kThumbColour)}));
     UseCache({{kButtonPicture, "button.pic"},
               {kStripPicture, "strip.pic"},
               {kThumbPicture, "thumb.pic"},
