@@ -1,6 +1,7 @@
 #pragma once
 // The game object's widgets: the six pools that screen-building scripts fill
-// by number, and the single widgets of the screens that make them by code.
+// by number (emptied by Game_FreeWidgetPools, widget_pools.h), and the single
+// widgets of the screens that make them by code, each owned by its screen.
 struct Sprite;
 struct Button;
 struct ToggleButton;

@@ -1,0 +1,65 @@
+#include "engine/text_label.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/glyph_blend.h"
+#include "engine/sprite.h"
+#include "widget_test_fixture.h"
+
+namespace {
+
+using namespace widget_test;
+
+class TextLabelTest : public WidgetFixture {
+ protected:
+  void SetUp() override {
+    WidgetFixture::SetUp();
+    TextLabel_Construct(label_);
+  }
+  void TearDown() override {
+    TextLabel_Destruct(label_);
+    WidgetFixture::TearDown();
+  }
+  static std::uint16_t Glyph(std::uint16_t under, std::uint32_t colour) {
+    return BlendGlyphPixel(under, PackTextColour(colour, true), 255, true);
+  }
+
+  TextLabel label_;
+};
+
+TEST_F(TextLabelTest, DrawsItsFrameAndTheCaptionShifted) {
+  ASSERT_TRUE(TextLabel_Setup(label_, kButtonPicture, 20, 30, 2, kCaptionText));
+  label_.captionColour = 0x00FF00;
+  TextLabel_Draw(label_, surface_, 100, 50);
+  EXPECT_EQ(Pixel(20, 30), kSmallColour);
+  EXPECT_EQ(Pixel(49, 39), kSmallColour);
+  EXPECT_EQ(Pixel(50, 40), kBackground);
+  EXPECT_EQ(Pixel(120, 80), Glyph(kBackground, 0x00FF00));
+  EXPECT_EQ(Pixel(131, 91), Glyph(kBackground, 0x00FF00));
+  EXPECT_EQ(Pixel(132, 92), kBackground);
+
+  Clear();
+  TextLabel_Move(label_, 60, 70);
+  TextLabel_Draw(label_, surface_, 0, 0);
+  EXPECT_EQ(Pixel(60, 70), Glyph(kSmallColour, 0x00FF00));  // the caption over its picture
+  EXPECT_EQ(Pixel(89, 79), kSmallColour);
+  EXPECT_EQ(Pixel(20, 30), kBackground);
+}
+
+TEST_F(TextLabelTest, CaptionOnlyLabelAndBack) {
+  ASSERT_TRUE(TextLabel_Setup(label_, -1, 20, 30, 0, kCaptionText));
+  EXPECT_EQ(label_.sprite, nullptr);
+  label_.captionColour = 0xFF0000;
+  TextLabel_Move(label_, 40, 40);
+  TextLabel_Draw(label_, surface_, 0, 0);
+  EXPECT_EQ(Pixel(40, 40), Glyph(kBackground, 0xFF0000));
+  EXPECT_EQ(Pixel(39, 40), kBackground);
+
+  // Given a picture again, the label gets a sprite again.
+  ASSERT_TRUE(TextLabel_Setup(label_, kButtonPicture, 100, 100, 1, -1));
+  ASSERT_NE(label_.sprite, nullptr);
+  TextLabel_Draw(label_, surface_, 0, 0);
+  EXPECT_EQ(Pixel(100, 100), kNormalColour);
+}
+
+}  // namespace

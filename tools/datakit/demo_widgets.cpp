@@ -1,0 +1,242 @@
+#include "datakit/demo_widgets.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "datakit/picture_writer.h"
+#include "engine/pixel_funcs.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr std::array kWidgetTexts = {
+    DemoText{kDemoMessageBoxPicture, "pic\\msgbox.pic"},
+    DemoText{kDemoButtonPicture, "pic\\button.pic"},
+    DemoText{kDemoTogglePicture, "pic\\toggle.pic"},
+    DemoText{kDemoScrollBarPicture, "pic\\scroll.pic"},
+    DemoText{kDemoAnimationPicture, "pic\\ring.pic"},
+    DemoText{kDemoPanelPicture, "pic\\panel.pic"},
+};
+
+constexpr int kOpaque = 128;
+
+struct Rgb {
+  int r;
+  int g;
+  int b;
+};
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+  const auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+  return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b)};
+}
+
+// A frame painted shape by shape; pixels outside every shape stay fully
+// transparent.
+struct Painter {
+  PictureFrame frame;
+
+  Painter(int width, int height) {
+    frame.width = width;
+    frame.height = height;
+    frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    frame.alpha.assign(static_cast<std::size_t>(width) * height, 0);
+    frame.packed = true;
+  }
+
+  void Put(int x, int y, Rgb c, int alpha) {
+    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) {
+      return;
+    }
+    const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+    frame.pixels[at] =
+        PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
+    frame.alpha[at] = static_cast<std::uint8_t>(std::clamp(alpha, 0, kOpaque));
+  }
+
+  // Inside a rectangle of the frame's size whose corners (only the top two
+  // for tabs) are rounded with `radius`.
+  bool InsideRounded(int x, int y, int radius, bool topOnly) const {
+    const int w = frame.width;
+    const int h = frame.height;
+    const bool inTop = y < radius;
+    const bool inBottom = !topOnly && y >= h - radius;
+    const bool inLeft = x < radius;
+    const bool inRight = x >= w - radius;
+    if (!(inTop || inBottom) || !(inLeft || inRight)) {
+      return true;
+    }
+    const int dx = x - (inLeft ? radius : w - radius - 1);
+    const int dy = y - (inTop ? radius : h - radius - 1);
+    return dx * dx + dy * dy <= radius * radius;
+  }
+
+  // A bevelled body: a vertical gradient, light edges at the top and left and
+  // dark ones at the bottom and right (swapped when sunk), in a rounded shape.
+  void Bevel(Rgb top, Rgb bottom, Rgb light, Rgb dark, int edge, int radius, bool topOnly,
+             bool sunk, int bodyAlpha) {
+    const int w = frame.width;
+    const int h = frame.height;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (!InsideRounded(x, y, radius, topOnly)) {
+          continue;
+        }
+        const bool nearTopLeft = x < edge || y < edge;
+        const bool nearBottomRight = x >= w - edge || (!topOnly && y >= h - edge);
+        if (nearTopLeft || nearBottomRight) {
+          const bool lit = nearTopLeft != sunk;
+          Put(x, y, lit ? light : dark, kOpaque);
+        } else {
+          Put(x, y, Mix(top, bottom, static_cast<double>(y) / std::max(1, h - 1)), bodyAlpha);
+        }
+      }
+    }
+  }
+
+  // A filled triangle pointing up (or down) in the middle of the frame.
+  void Arrow(bool up, int shift, Rgb c) {
+    const int w = frame.width;
+    const int h = frame.height;
+    const int rows = h / 3;
+    for (int i = 0; i < rows; ++i) {
+      const int y = (up ? h / 2 - rows / 2 + i : h / 2 + rows / 2 - i) + shift;
+      for (int x = w / 2 - i; x <= w / 2 + i - 1; ++x) {
+        Put(x + shift, y, c, kOpaque);
+      }
+    }
+  }
+};
+
+// A dark blue, half-transparent box with a gold frame and rounded corners.
+PictureFrame MessageBoxFrame(int width, int height) {
+  Painter p(width, height);
+  p.Bevel(Rgb{28, 40, 92}, Rgb{10, 16, 44}, Rgb{220, 190, 110}, Rgb{150, 120, 60}, 3, 8, false,
+          false, 100);
+  for (int x = 6; x < width - 6; ++x) {  // a thin inner line under the frame
+    p.Put(x, 5, Rgb{120, 110, 80}, kOpaque);
+    p.Put(x, height - 6, Rgb{120, 110, 80}, kOpaque);
+  }
+  return p.frame;
+}
+
+PictureFrame ButtonFrame(int width, int height, bool pressed) {
+  Painter p(width, height);
+  const Rgb top = pressed ? Rgb{50, 70, 130} : Rgb{100, 130, 200};
+  const Rgb bottom = pressed ? Rgb{70, 95, 160} : Rgb{40, 60, 120};
+  p.Bevel(top, bottom, Rgb{180, 200, 245}, Rgb{20, 28, 60}, 2, 4, false, pressed, kOpaque);
+  return p.frame;
+}
+
+PictureFrame ToggleFrame(Rgb top, Rgb bottom) {
+  Painter p(kDemoToggleWidth, kDemoToggleHeight);
+  p.Bevel(top, bottom, Mix(top, Rgb{255, 255, 255}, 0.5), Mix(bottom, Rgb{0, 0, 0}, 0.5), 2, 6,
+          true, false, kOpaque);
+  return p.frame;
+}
+
+PictureFrame ArrowFrame(bool up, bool pressed) {
+  Painter p(kDemoScrollWidth, kDemoArrowHeight);
+  p.Bevel(Rgb{130, 140, 185}, Rgb{80, 90, 140}, Rgb{200, 210, 240}, Rgb{30, 35, 60}, 1, 2, false,
+          pressed, kOpaque);
+  p.Arrow(up, pressed ? 1 : 0, Rgb{240, 240, 255});
+  return p.frame;
+}
+
+std::vector<PictureFrame> ScrollBarFrames() {
+  Painter track(kDemoScrollWidth, kDemoTrackHeight);
+  track.Bevel(Rgb{24, 26, 40}, Rgb{36, 38, 56}, Rgb{16, 16, 24}, Rgb{90, 95, 120}, 1, 3, false,
+              false, kOpaque);
+  Painter thumb(kDemoScrollWidth, kDemoThumbHeight);
+  thumb.Bevel(Rgb{170, 180, 220}, Rgb{110, 120, 170}, Rgb{230, 235, 255}, Rgb{40, 45, 80}, 2, 3,
+              false, false, kOpaque);
+  return {track.frame,
+          thumb.frame,
+          ArrowFrame(true, false),
+          ArrowFrame(true, true),
+          ArrowFrame(false, false),
+          ArrowFrame(false, true)};
+}
+
+// Eight lights on a ring; in frame i light i is brightest and the ones
+// behind it fade.
+std::vector<PictureFrame> RingFrames() {
+  std::vector<PictureFrame> frames;
+  constexpr double kPi = 3.14159265358979323846;
+  const double centre = kDemoAnimationSize / 2.0;
+  for (int i = 0; i < kDemoAnimationFrames; ++i) {
+    Painter p(kDemoAnimationSize, kDemoAnimationSize);
+    for (int light = 0; light < kDemoAnimationFrames; ++light) {
+      const int behind = (i - light + kDemoAnimationFrames) % kDemoAnimationFrames;
+      const double strength = 1.0 - behind / static_cast<double>(kDemoAnimationFrames);
+      const double angle = 2.0 * kPi * light / kDemoAnimationFrames;
+      const double lx = centre + 11.0 * std::sin(angle);
+      const double ly = centre - 11.0 * std::cos(angle);
+      for (int y = 0; y < kDemoAnimationSize; ++y) {
+        for (int x = 0; x < kDemoAnimationSize; ++x) {
+          const double d = std::hypot(x + 0.5 - lx, y + 0.5 - ly);
+          if (d <= 3.5) {
+            const double soft = std::min(1.0, (3.5 - d) / 1.5);
+            p.Put(x, y, Mix(Rgb{90, 70, 30}, Rgb{255, 235, 130}, strength),
+                  static_cast<int>(kOpaque * soft * (0.35 + 0.65 * strength)));
+          }
+        }
+      }
+    }
+    p.frame.hotX = kDemoAnimationSize / 2;
+    p.frame.hotY = kDemoAnimationSize / 2;
+    frames.push_back(p.frame);
+  }
+  return frames;
+}
+
+PictureFrame PanelFrame() {
+  Painter p(kDemoPanelWidth, kDemoPanelHeight);
+  p.Bevel(Rgb{50, 44, 30}, Rgb{26, 22, 14}, Rgb{190, 160, 90}, Rgb{90, 70, 40}, 1, 4, false, false,
+          112);
+  return p.frame;
+}
+
+bool WritePicture(const std::string& outDir, std::int32_t id,
+                  const std::vector<PictureFrame>& frames) {
+  for (const DemoText& text : kWidgetTexts) {
+    if (text.id == id) {
+      return WritePictureFile(outDir + "\\" + std::string(text.text), frames);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoWidgetTexts() {
+  return kWidgetTexts;
+}
+
+bool WriteDemoWidgetArt(const std::string& outDir) {
+  plat::MakeFolder(outDir);
+  plat::MakeFolder(outDir + "\\pic");
+  const std::vector<PictureFrame> messageBoxes = {
+      MessageBoxFrame(kDemoMessageBoxWidth, kDemoMessageBoxHeight),
+      MessageBoxFrame(kDemoListBoxWidth, kDemoListBoxHeight)};
+  const std::vector<PictureFrame> buttons = {
+      ButtonFrame(kDemoButtonWidth, kDemoButtonHeight, true),
+      ButtonFrame(kDemoButtonWidth, kDemoButtonHeight, false),
+      ButtonFrame(kDemoSmallButtonWidth, kDemoSmallButtonHeight, true),
+      ButtonFrame(kDemoSmallButtonWidth, kDemoSmallButtonHeight, false)};
+  const std::vector<PictureFrame> toggles = {ToggleFrame(Rgb{96, 96, 96}, Rgb{60, 60, 60}),
+                                             ToggleFrame(Rgb{80, 100, 150}, Rgb{40, 55, 95}),
+                                             ToggleFrame(Rgb{230, 200, 120}, Rgb{170, 130, 60})};
+  return WritePicture(outDir, kDemoMessageBoxPicture, messageBoxes) &&
+         WritePicture(outDir, kDemoButtonPicture, buttons) &&
+         WritePicture(outDir, kDemoTogglePicture, toggles) &&
+         WritePicture(outDir, kDemoScrollBarPicture, ScrollBarFrames()) &&
+         WritePicture(outDir, kDemoAnimationPicture, RingFrames()) &&
+         WritePicture(outDir, kDemoPanelPicture, {PanelFrame()});
+}
+
+}  // namespace datakit

@@ -1,0 +1,57 @@
+#pragma once
+// The demo world's widget art, drawn by code: a message-box frame, push
+// buttons, tab toggles, a scroll bar, a label panel and a small animation, for
+// the screens that the demo world builds. Each picture's frame numbers are
+// listed here so that screens and tests name them.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "datakit/tables/demo_tables.h"
+
+namespace datakit {
+
+// Picture ids (text resources holding the file names).
+enum : std::int32_t {
+  kDemoMessageBoxPicture = 5200,
+  kDemoButtonPicture = 5201,
+  kDemoTogglePicture = 5202,
+  kDemoScrollBarPicture = 5203,
+  kDemoAnimationPicture = 5204,
+  kDemoPanelPicture = 5205,
+};
+
+// Message box: frame 0 the dialogue box, frame 1 the smaller list box.
+inline constexpr std::int32_t kDemoMessageBoxWidth = 600;
+inline constexpr std::int32_t kDemoMessageBoxHeight = 150;
+inline constexpr std::int32_t kDemoListBoxWidth = 260;
+inline constexpr std::int32_t kDemoListBoxHeight = 160;
+// Buttons: frame 0 pressed, 1 normal (wide); 2 pressed, 3 normal (small).
+inline constexpr std::int32_t kDemoButtonWidth = 120;
+inline constexpr std::int32_t kDemoButtonHeight = 32;
+inline constexpr std::int32_t kDemoSmallButtonWidth = 64;
+inline constexpr std::int32_t kDemoSmallButtonHeight = 24;
+// Toggles: frame 0 disabled, 1 normal, 2 selected.
+inline constexpr std::int32_t kDemoToggleWidth = 96;
+inline constexpr std::int32_t kDemoToggleHeight = 28;
+// Scroll bar: frame 0 track, 1 thumb, 2 and 3 the up arrow (normal,
+// pressed), 4 and 5 the down arrow (normal, pressed).
+inline constexpr std::int32_t kDemoScrollWidth = 16;
+inline constexpr std::int32_t kDemoTrackHeight = 160;
+inline constexpr std::int32_t kDemoThumbHeight = 24;
+inline constexpr std::int32_t kDemoArrowHeight = 16;
+// Animation: a ring of lights turning through eight frames.
+inline constexpr std::int32_t kDemoAnimationFrames = 8;
+inline constexpr std::int32_t kDemoAnimationSize = 32;
+// Panel: one frame for labels.
+inline constexpr std::int32_t kDemoPanelWidth = 160;
+inline constexpr std::int32_t kDemoPanelHeight = 28;
+
+// The text resources the art needs: picture id -> file name.
+std::span<const DemoText> DemoWidgetTexts();
+
+// Writes every widget picture into outDir (making "pic" there); false when a
+// file cannot be written.
+bool WriteDemoWidgetArt(const std::string& outDir);
+
+}  // namespace datakit
