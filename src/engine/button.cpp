@@ -7,6 +7,7 @@
 #include "engine/sound_buffer.h"
 #include "engine/sprite.h"
 #include "engine/text_draw.h"
+#include "engine/text_surface.h"
 
 namespace {
 
@@ -237,13 +238,7 @@ void DrawWidgetCaption(Surface& surface, std::int32_t textId, std::int32_t x, st
   if (textId < 0) {
     return;
   }
-  SurfaceLock lock;
-  if (!Surface_Lock(surface, lock)) {
-    return;
-  }
-  const PixelTarget target{lock.pixels, lock.width, lock.height, lock.pitchBytes / 2, lock.is565};
-  DrawResString(textId, x, y, target, colour, 0, 0);
-  Surface_Unlock(surface);
+  DrawResString(textId, x, y, surface, colour, 0, 0);
 }
 
 void PlayWidgetClick(const char* wavePath) {

@@ -13,12 +13,12 @@ namespace datakit {
 
 // Picture ids (text resources holding the file names).
 enum : std::int32_t {
-  kDemoMessageBoxPicture = 5200,
-  kDemoButtonPicture = 5201,
-  kDemoTogglePicture = 5202,
-  kDemoScrollBarPicture = 5203,
-  kDemoAnimationPicture = 5204,
-  kDemoPanelPicture = 5205,
+  kDemoMessageBoxPicture = 5400,
+  kDemoButtonPicture = 5401,
+  kDemoTogglePicture = 5402,
+  kDemoScrollBarPicture = 5403,
+  kDemoAnimationPicture = 5404,
+  kDemoPanelPicture = 5405,
 };
 
 // Message box: frame 0 the dialogue box, frame 1 the smaller list box.
