@@ -24,6 +24,7 @@
 #include "platform/headless/headless_control.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/input_script.h"
+#include "game/game_test_support.h"
 
 namespace {
 
@@ -56,15 +57,7 @@ const char kScript[] =
 
 TEST(ImeEndToEnd, TypesChineseThroughTheInputMethodLines) {
   plat::Backend_InitAs(plat::BackendKind::Headless);
-  Log_Reset(&g_Log);
-  ConfigOptions_Reset(&g_Config);
-  Input_ResetButtons();
-  GameFrame_Reset();
-  GameMusic_Reset();
-  GameMessages_Reset();
-  EditLine_Reset();
-  ResetGameStateHandlers();
-  ResetMovieHooks();
+  ResetGlobals();
   g_frames.clear();
   ASSERT_TRUE(RegisterGameStateHandler(GS_TITLE, RecordImeState));
 

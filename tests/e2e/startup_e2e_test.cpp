@@ -27,6 +27,7 @@
 #include "platform/headless/headless_control.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/input_script.h"
+#include "game/game_test_support.h"
 
 namespace {
 
@@ -59,15 +60,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 
 TEST(StartUp, HundredFramesThenCloseInProcess) {
   plat::Backend_InitAs(plat::BackendKind::Headless);
-  Log_Reset(&g_Log);
-  ConfigOptions_Reset(&g_Config);
-  Input_ResetButtons();
-  GameFrame_Reset();
-  GameMusic_Reset();
-  GameMessages_Reset();
-  EditLine_Reset();
-  ResetGameStateHandlers();
-  ResetMovieHooks();
+  ResetGlobals();
 
   datakit::StrResFile texts;
   texts.Set(8, "movie\\missing.avi");
