@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/big5_bytes.h"
 #include "platform/ime.h"
 
 namespace {
@@ -15,22 +16,10 @@ namespace {
 // beyond this is read only up to here.
 constexpr size_t kMaxCandidateBlock = 64 * 1024;
 
-bool IsBig5Lead(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x81 && byte <= 0xFE;
-}
-
 // Copies up to `length` bytes of Big5 text into `out` of `size` bytes with a
 // terminator, cutting before a pair that would not fit whole.
 void CopyBig5(char* out, size_t size, const char* text, size_t length) {
-  size_t kept = 0;
-  while (kept < length) {
-    const size_t step = IsBig5Lead(text[kept]) && kept + 1 < length ? 2 : 1;
-    if (kept + step > size - 1) {
-      break;
-    }
-    kept += step;
-  }
+  const size_t kept = plat::Big5CutLength(std::string_view(text, length), size - 1);
   std::memcpy(out, text, kept);
   out[kept] = '\0';
 }
