@@ -9,6 +9,9 @@
 #include "datakit/demo_sounds.h"
 #include "datakit/font_builder.h"
 #include "datakit/picture_writer.h"
+#include "datakit/script_bank_writer.h"
+#include "datakit/script_builder.h"
+#include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 
@@ -371,6 +374,62 @@ bool WritePictures(const std::string& outDir, const UnifontGlyphs& glyphs) {
   return ok;
 }
 
+bool WriteBank(const std::string& outDir, std::int32_t id, ScriptBankBuilder& builder) {
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  const char* name = NameOf(id);
+  return name != nullptr && builder.Build(bank, errors) &&
+         plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
+}
+
+// Title menu: the backdrop, the name's shimmer, five buttons each under its
+// hover animation (run backwards to rest), the title music.
+bool WriteTitleBank(const std::string& outDir) {
+  constexpr std::int32_t kLogoX = 400 - 150;
+  constexpr std::int32_t kLogoY = 90;
+  ScriptBankBuilder builder;
+  ScriptWriter& script = builder.Script(builder.ScriptAt(0));
+  script.Op(EV_NEW_SPRITE_WIDGET, {kTextTitleBackdrop, 0, 0, 0});
+  script.Op(EV_NEW_ANIM_WIDGET, {0, kTextTitleLogo, kLogoX, kLogoY, AWM_LOOP, 1, 4});
+  for (int i = 0; i < kDemoTitleButtonCount; ++i) {
+    const std::int32_t y = kDemoTitleButtonY + i * kDemoTitleButtonStep;
+    script.Op(EV_NEW_BUTTON, {kTextTitleButtons, kDemoTitleButtonX, y, 2 * i, 2 * i + 1, i, -1, 0});
+    script.Op(EV_NEW_ANIM_WIDGET,
+              {1 + i, kTextTitleHoverFirst + i, kDemoTitleButtonX, y, AWM_BACKWARD, 1, 2});
+  }
+  script.PlayMusic(kTextTitleMusic);
+  return WriteBank(outDir, kTextTitleBank, builder);
+}
+
+// Title options: the backdrop and header, OK / cancel / defaults, the two
+// auto-save toggles and the gamma, music and sound sliders (track frame 0,
+// arrows 1-2 and 3-4, thumb 5). The screen draws the captions itself.
+bool WriteOptionsBank(const std::string& outDir) {
+  constexpr std::int32_t kHeaderX = 300;
+  constexpr std::int32_t kHeaderY = 30;
+  constexpr std::int32_t kArrowGap = kDemoSliderThumbWidth + 4;
+  ScriptBankBuilder builder;
+  ScriptWriter& script = builder.Script(builder.ScriptAt(0));
+  script.Op(EV_NEW_SPRITE_WIDGET, {kTextOptionsBackdrop, 0, 0, 0});
+  script.Op(EV_NEW_LABEL, {kTextOptionsHeader, kHeaderX, kHeaderY, 0, 0, -1});
+  for (int i = 0; i < 3; ++i) {
+    script.Op(EV_NEW_BUTTON, {kTextOptionButton, kDemoOptionButtonX[i], kDemoOptionButtonY, 0, 1,
+                              i, -1, 0});
+  }
+  for (int i = 0; i < 2; ++i) {
+    script.Op(EV_NEW_TOGGLE, {kTextOptionToggle, kDemoToggleX[i], kDemoToggleY, 0, 1, 2, i, -1});
+  }
+  for (int i = 0; i < 3; ++i) {
+    const std::int32_t y = kDemoSliderRowY[i];
+    script.Op(EV_NEW_SCROLLBAR,
+              {i, kTextOptionSlider, kDemoSliderMinX, y + 6, 0,
+               kTextOptionSlider, kDemoSliderMinX - kArrowGap, y, 1, 2,
+               kTextOptionSlider, kDemoSliderMaxX + kArrowGap, y, 3, 4,
+               kTextOptionSlider, kDemoSliderMinX, y, kDemoSliderMaxX, y, 5, 0});
+  }
+  return WriteBank(outDir, kTextOptionsBank, builder);
+}
+
 }  // namespace
 
 std::span<const DemoText> DemoTitleTexts() { return kTitleTexts; }
@@ -383,7 +442,7 @@ bool WriteDemoTitle(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\pic");
   plat::MakeFolder(outDir + "\\script");
-  return WritePictures(outDir, glyphs);
+  return WritePictures(outDir, glyphs) && WriteTitleBank(outDir) && WriteOptionsBank(outDir);
 }
 
 }  // namespace datakit
