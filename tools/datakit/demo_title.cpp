@@ -295,7 +295,7 @@ PictureFrame SliderArrow(int dir, bool pressed) {
   for (int y = 6; y < 18; ++y) {
     const int half = 6 - std::abs(y - 12);
     for (int k = 0; k <= half; ++k) {
-      p.Put(dir < 0 ? 7 + k : 14 - k, y, Rgb{240, 240, 255});
+      p.Put(dir < 0 ? 14 - k : 7 + k, y, Rgb{240, 240, 255});
     }
   }
   return p.frame;
