@@ -2,4 +2,6 @@
 
 #include "game/title_menu.h"
 
-void Game_EnterTitleMenu(Game* game) { EnterTitleMenu(game); }
+void Game_EnterTitleMenu(Game* game) {
+  EnterTitleMenu(game);
+}

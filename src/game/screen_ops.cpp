@@ -30,19 +30,43 @@ void SetOpaqueCopy(Sprite* sprite) {
   }
 }
 
-void DeleteWidget(Sprite* sprite) { Sprite_Delete(sprite); }
-void DeleteWidget(Button* button) { Button_Delete(button); }
-void DeleteWidget(ToggleButton* toggle) { ToggleButton_Delete(toggle); }
-void DeleteWidget(TextLabel* label) { TextLabel_Delete(label); }
-void DeleteWidget(ScrollBar* bar) { ScrollBar_Delete(bar); }
-void DeleteWidget(AnimWidget* anim) { AnimWidget_Delete(anim); }
+void DeleteWidget(Sprite* sprite) {
+  Sprite_Delete(sprite);
+}
+void DeleteWidget(Button* button) {
+  Button_Delete(button);
+}
+void DeleteWidget(ToggleButton* toggle) {
+  ToggleButton_Delete(toggle);
+}
+void DeleteWidget(TextLabel* label) {
+  TextLabel_Delete(label);
+}
+void DeleteWidget(ScrollBar* bar) {
+  ScrollBar_Delete(bar);
+}
+void DeleteWidget(AnimWidget* anim) {
+  AnimWidget_Delete(anim);
+}
 
-void ConstructWidget(Sprite& sprite) { Sprite_Construct(sprite); }
-void ConstructWidget(Button& button) { Button_Construct(button); }
-void ConstructWidget(ToggleButton& toggle) { ToggleButton_Construct(toggle); }
-void ConstructWidget(TextLabel& label) { TextLabel_Construct(label); }
-void ConstructWidget(ScrollBar& bar) { ScrollBar_Construct(bar); }
-void ConstructWidget(AnimWidget& anim) { AnimWidget_Construct(anim); }
+void ConstructWidget(Sprite& sprite) {
+  Sprite_Construct(sprite);
+}
+void ConstructWidget(Button& button) {
+  Button_Construct(button);
+}
+void ConstructWidget(ToggleButton& toggle) {
+  ToggleButton_Construct(toggle);
+}
+void ConstructWidget(TextLabel& label) {
+  TextLabel_Construct(label);
+}
+void ConstructWidget(ScrollBar& bar) {
+  ScrollBar_Construct(bar);
+}
+void ConstructWidget(AnimWidget& anim) {
+  AnimWidget_Construct(anim);
+}
 
 // A freshly constructed widget in pool slot `slot`, the slot's old widget
 // deleted first; null (nothing made) for a slot outside the pool.
@@ -66,8 +90,8 @@ void NewAnimWidget(EventContext& context, bool opaque) {
   if (anim == nullptr) {
     return;
   }
-  if (!AnimWidget_Setup(*anim, context.A(1), context.A(2), context.A(3), context.A(4),
-                        context.A(5), context.A(6))) {
+  if (!AnimWidget_Setup(*anim, context.A(1), context.A(2), context.A(3), context.A(4), context.A(5),
+                        context.A(6))) {
     ShowReadError(game, "Error 905");
   }
   if (opaque && anim->sprite != nullptr) {
@@ -100,8 +124,8 @@ EventStep EventOp_NewButton(EventContext& context) {
   if (button == nullptr) {
     return kContinue;
   }
-  if (!Button_Setup(*button, context.A(0), context.A(1), context.A(2), context.A(3),
-                    context.A(4), context.A(6), context.A(7))) {
+  if (!Button_Setup(*button, context.A(0), context.A(1), context.A(2), context.A(3), context.A(4),
+                    context.A(6), context.A(7))) {
     ShowReadError(game, "Error 901");
   }
   SetOpaqueCopy(button->sprite);

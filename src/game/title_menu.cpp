@@ -2,11 +2,11 @@
 
 #include "engine/anim_widget.h"
 #include "engine/button.h"
+#include "game/field_pictures.h"
 #include "game/game.h"
 #include "game/game_movie.h"
 #include "game/game_music.h"
 #include "game/game_scene_steps.h"
-#include "game/field_pictures.h"
 #include "game/new_game.h"
 #include "game/screen_fade.h"
 #include "game/title_screen.h"
@@ -132,7 +132,9 @@ bool UpdateTitleMenu(Game* game) {
   return true;
 }
 
-void LeaveTitleMenu(Game* game) { TitleScreen_Leave(game); }
+void LeaveTitleMenu(Game* game) {
+  TitleScreen_Leave(game);
+}
 
 bool ReturnToTitle(Game* game) {
   FadeToBlack(game);

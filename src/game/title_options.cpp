@@ -43,7 +43,7 @@ void DrawCaption(Game* game, int textId, const char* colour, int x, int y) {
 // A widget caption: its shadow one pixel up and left of the text, both 8 and
 // 9 pixels below the point.
 void DrawShadowedCaption(Game* game, int textId, const char* shadow, const char* colour, int x,
-                       int y) {
+                         int y) {
   DrawCaption(game, textId, shadow, x - 1, y + 8);
   DrawCaption(game, textId, colour, x, y + 9);
 }
@@ -102,7 +102,7 @@ void DrawScreen(Game* game) {
     if (button->sprite != nullptr) {
       const int d = button->state == BTN_PRESSED ? kPressOffset : 0;
       DrawShadowedCaption(game, kButtonCaptions[i], "-c040040040", "-c100220255",
-                        button->sprite->x + 18 + d, button->sprite->y + 6 + d);
+                          button->sprite->x + 18 + d, button->sprite->y + 6 + d);
     }
   }
   for (int i = 0; i < kToggleCount; ++i) {
@@ -115,8 +115,8 @@ void DrawScreen(Game* game) {
       const bool selected = toggle->selected != 0;
       const int d = selected ? kPressOffset : 0;
       DrawShadowedCaption(game, kToggleCaptions[i], selected ? "-c200200200" : "-c000000040",
-                        selected ? "-c000000255" : "-c255255255", toggle->sprite->x + 16 + d,
-                        toggle->sprite->y + 2 + d);
+                          selected ? "-c000000255" : "-c255255255", toggle->sprite->x + 16 + d,
+                          toggle->sprite->y + 2 + d);
     }
   }
   for (int i = 0; i < kBarCount; ++i) {
@@ -130,15 +130,18 @@ void DrawScreen(Game* game) {
 // The sliders' levels into the configuration, gamma and music heard and seen
 // at once.
 void ApplySliders(Game* game) {
-  if (ScrollBar* bar = game->scrollBars[kGammaBar]; bar != nullptr && bar->position != g_Config.gamma) {
+  if (ScrollBar* bar = game->scrollBars[kGammaBar];
+      bar != nullptr && bar->position != g_Config.gamma) {
     g_Config.gamma = bar->position;
     ApplyGamma(game, g_Config.gamma);
   }
-  if (ScrollBar* bar = game->scrollBars[kMusicBar]; bar != nullptr && bar->position != g_Config.music) {
+  if (ScrollBar* bar = game->scrollBars[kMusicBar];
+      bar != nullptr && bar->position != g_Config.music) {
     g_Config.music = bar->position;
     ApplyMusicVolume(game, g_Config.music);
   }
-  if (ScrollBar* bar = game->scrollBars[kSoundBar]; bar != nullptr && bar->position != g_Config.sound) {
+  if (ScrollBar* bar = game->scrollBars[kSoundBar];
+      bar != nullptr && bar->position != g_Config.sound) {
     g_Config.sound = bar->position;
   }
 }
@@ -155,8 +158,12 @@ void BackToTitle(Game* game) {
 
 }  // namespace
 
-int GammaPercentOf(int level) { return level * 2 + 60; }
-int MasterVolumeOf(int level) { return level * 5; }
+int GammaPercentOf(int level) {
+  return level * 2 + 60;
+}
+int MasterVolumeOf(int level) {
+  return level * 5;
+}
 
 void OnAutoSaveOn() {
   g_Config.autoSave = 1;

@@ -22,8 +22,9 @@ void TitleScreen_Enter(Game* game, int bankTextId) {
   game->sceneScript = new ScriptBank;
   ScriptBank_Construct(game->sceneScript);
   g_PictureCache = new PictureCache;
-  PictureCache_Construct(*g_PictureCache, &game->textRes,
-                         game->display != nullptr ? Display_GetDirectDraw(*game->display) : nullptr);
+  PictureCache_Construct(
+      *g_PictureCache, &game->textRes,
+      game->display != nullptr ? Display_GetDirectDraw(*game->display) : nullptr);
   game->cursorSprite = new Sprite;
   Sprite_Construct(*game->cursorSprite);
   // A missing bank leaves every script absent: the screen is empty, not broken.

@@ -52,8 +52,9 @@ TEST(TitleEndToEnd, OptionsGammaOkThenQuit) {
   std::filesystem::copy(demo, ".", std::filesystem::copy_options::recursive);
   WriteText("input.txt", kSession);
 
-  const std::string command = "QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots \"" +
-                              std::string(buildDir) + "/quorvel\" 2> stderr.txt";
+  const std::string command =
+      "QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots \"" +
+      std::string(buildDir) + "/quorvel\" 2> stderr.txt";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

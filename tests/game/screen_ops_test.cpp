@@ -71,8 +71,8 @@ TEST_F(ScreenOpsTest, EachOperationBuildsItsWidgetFromItsOperands) {
       .Op(EV_NEW_TOGGLE, {kToggle, 31, 32, 0, 1, 2, 8, 656})
       .Op(EV_NEW_LABEL, {kHeader, 41, 42, 0, 9, 660})
       .Op(EV_NEW_LABEL, {-1, 43, 44, 0, 10, 662})
-      .Op(EV_NEW_SCROLLBAR, {6, kSlider, 300, 115, 0, kSlider, 276, 109, 1, 2, kSlider, 564, 109, 3,
-                             4, kSlider, 300, 109, 540, 109, 5, 0})
+      .Op(EV_NEW_SCROLLBAR, {6,   kSlider, 300, 115, 0,       kSlider, 276, 109, 1,   2, kSlider,
+                             564, 109,     3,   4,   kSlider, 300,     109, 540, 109, 5, 0})
       .Op(EV_NEW_ANIM_WIDGET, {12, kHover, 51, 52, AWM_LOOP, 1, 3})
       .Op(EV_NEW_ANIM_WIDGET_OPAQUE, {13, kHover, 61, 62, AWM_BACKWARD, 0, 2});
   Run(builder);
@@ -150,8 +150,8 @@ TEST_F(ScreenOpsTest, AnOccupiedSlotIsReplacedAndSlotsOutsideThePoolAreRefused) 
       .Op(EV_NEW_BUTTON, {kButtons, 1, 1, 0, 1, 50, -1, 0})
       .Op(EV_NEW_SPRITE_WIDGET, {kBackdrop, 0, 0, -1})
       .Op(EV_NEW_ANIM_WIDGET, {WIDGET_POOL_SIZE, kHover, 0, 0, AWM_LOOP, 1, 1})
-      .Op(EV_NEW_SCROLLBAR, {-7, kSlider, 0, 0, 0, kSlider, 0, 0, 1, 2, kSlider, 0, 0, 3, 4,
-                             kSlider, 0, 0, 10, 0, 5, 0})
+      .Op(EV_NEW_SCROLLBAR, {-7, kSlider, 0, 0, 0,       kSlider, 0, 0,  1, 2, kSlider,
+                             0,  0,       3, 4, kSlider, 0,       0, 10, 0, 5, 0})
       .SetVar(0, 1);
   Run(builder);
   ASSERT_NE(game_->buttons[2], nullptr);
