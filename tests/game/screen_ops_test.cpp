@@ -28,6 +28,7 @@ constexpr std::int32_t kButtons = 5207;
 constexpr std::int32_t kHeader = 5211;
 constexpr std::int32_t kToggle = 5213;
 constexpr std::int32_t kSlider = 5214;
+constexpr std::int32_t kMissing = 5299;  // names a picture file that does not exist
 
 // The game on the headless backend with the demo title pictures and a
 // picture cache, as a screen has while its script 0 runs.
@@ -40,6 +41,7 @@ class ScreenOpsTest : public EventScriptTest {
     for (const datakit::DemoText& text : datakit::DemoTitleTexts()) {
       texts.Set(text.id, std::string(text.text));
     }
+    texts.Set(kMissing, "pic\\missing.pic");
     ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
     ASSERT_TRUE(Game_Init(game_, "Quorvel", false));
     InitPixelFunctions(true);
@@ -166,6 +168,27 @@ TEST_F(ScreenOpsTest, AnOccupiedSlotIsReplacedAndSlotsOutsideThePoolAreRefused) 
     EXPECT_EQ(game_->scrollBars[i], nullptr) << i;
   }
   EXPECT_EQ(*FindScriptVar(0), 1);  // refused instructions continue the script
+}
+
+// The widgets are kept without their picture. The loader and the cache report
+// the file on its first acquire and 900 adds its "Read Error"; the button's
+// set-up cannot fail and the animation's second acquire of the same picture
+// finds the cache's empty entry, so neither shows a box.
+TEST_F(ScreenOpsTest, AMissingPictureKeepsTheWidgetAndIsReported) {
+  ScriptBankBuilder builder;
+  builder.Script(builder.ScriptAt(0))
+      .Op(EV_NEW_SPRITE_WIDGET, {kMissing, 0, 0, 0})
+      .Op(EV_NEW_BUTTON, {kMissing, 0, 0, 0, 1, 0, -1, 0})
+      .Op(EV_NEW_ANIM_WIDGET, {0, kMissing, 0, 0, AWM_LOOP, 1, 1});
+  Run(builder);
+  EXPECT_NE(game_->sprites[0], nullptr);
+  EXPECT_NE(game_->buttons[0], nullptr);
+  EXPECT_NE(game_->anims[0], nullptr);
+  const auto& boxes = plat::headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 3u);  // the loader's, the cache's, then 900's
+  EXPECT_EQ(boxes[2].text, "Read Error");
+  EXPECT_EQ(boxes[2].caption, "Error 900");
+  EXPECT_TRUE(boxes[2].hadOwner);
 }
 
 TEST_F(ScreenOpsTest, OpenShopSavesTheStateToReturnTo) {
