@@ -7,8 +7,10 @@
 #include "datakit/str_res_writer.h"
 #include "engine/button.h"
 #include "engine/input.h"
+#include "engine/picture_cache.h"
 #include "engine/pixel_funcs.h"
 #include "game/game_test_support.h"
+#include "game/title_options.h"
 #include "platform/file.h"
 
 namespace {
@@ -64,6 +66,19 @@ TEST_F(TitleMenuTest, OfTwoButtonsReleasedTogetherTheLowerIndexWins) {
   EXPECT_EQ(game_->buttons[TITLE_LOAD], nullptr);
   EXPECT_EQ(game_->sceneScript, nullptr);
   EXPECT_EQ(game_->cursorSprite, nullptr);
+}
+
+// The sanitizers check that leaving frees all a screen made.
+TEST_F(TitleMenuTest, EnterAndLeaveCyclesLeaveNothingBehind) {
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    LeaveTitleMenu(game_);
+    EXPECT_EQ(g_PictureCache, nullptr);
+    ASSERT_TRUE(EnterTitleOptions(game_));
+    LeaveTitleOptions(game_);
+    EXPECT_EQ(game_->volumeControl, nullptr);
+    EnterTitleMenu(game_);
+  }
+  EXPECT_NE(game_->buttons[TITLE_QUIT], nullptr);
 }
 
 }  // namespace
