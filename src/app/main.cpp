@@ -5,13 +5,14 @@
 #include "engine/log.h"
 #include "game/engine_hooks_game.h"
 #include "game/game_winmain.h"
+#include "game/title_states.h"
 #include "platform/backend.h"
 
 namespace {
 
 // The battle, menu and movie libraries register their state handlers and the
 // movie player's operations here as they come.
-void RegisterStateHandlers() {}
+void RegisterStateHandlers() { RegisterTitleStateHandlers(); }
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 // The operation of every opcode. Opcodes without an entry hold the script:
 // 8, 9, 907 and 908, and for now the operations on the party, the actors, the
-// camera, the bag, money, the clock, the leader's animation and the screens'
-// widgets.
+// camera, the bag, money, the clock and the leader's animation.
 #include <array>
 
 #include "game/event_script_opcodes.h"
 #include "game/event_script_ops.h"
+#include "game/screen_ops.h"
 
 namespace {
 
@@ -43,6 +43,15 @@ constexpr OperationEntry kOperations[] = {
     {EV_SHOW_TEXT_POPUP, EventOp_ContinueWithoutEffect},
     {EV_NEXT_SERIAL, EventOp_NextSerial},
     {EV_RETURN_TO_TITLE, EventOp_ReturnToTitle},
+    {EV_NEW_SPRITE_WIDGET, EventOp_NewSpriteWidget},
+    {EV_NEW_BUTTON, EventOp_NewButton},
+    {EV_OPEN_SHOP, EventOp_OpenShop},
+    {EV_NEW_TOGGLE, EventOp_NewToggle},
+    {EV_NEW_LABEL, EventOp_NewLabel},
+    {EV_NEW_SCROLLBAR, EventOp_NewScrollBar},
+    {EV_NEW_ANIM_WIDGET, EventOp_NewAnimWidget},
+    {EV_NEW_ANIM_WIDGET_OPAQUE, EventOp_NewAnimWidgetOpaque},
+    {EV_PRELOAD_PICTURE, EventOp_PreloadPicture},
 };
 
 constexpr std::int32_t kStorySlots = kLastStoryOpcode + 1;

@@ -10,6 +10,7 @@
 #include "game/game_scene_steps.h"
 #include "game/game_sound_steps.h"
 #include "game/game_table_steps.h"
+#include "game/title_screen.h"
 #include "platform/message_box.h"
 
 Game* g_Game = nullptr;
@@ -39,6 +40,7 @@ void Game_Destruct(Game* game) {
   Game_FreeCharacterRecords(game);
   Game_FreeSoundChannels(game);
   Game_UnloadScene(game);
+  TitleScreen_Free(game);
   Game_FreeSurfacesAndDisplay(game);
   if (game->input != nullptr) {
     Input_Destruct(game->input);

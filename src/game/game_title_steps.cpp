@@ -1,3 +1,7 @@
 #include "game/game_title_steps.h"
 
-void Game_EnterTitleMenu(Game*) {}
+#include "game/title_menu.h"
+
+void Game_EnterTitleMenu(Game* game) {
+  EnterTitleMenu(game);
+}

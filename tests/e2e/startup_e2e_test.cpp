@@ -81,7 +81,9 @@ TEST(StartUp, HundredFramesThenCloseInProcess) {
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(plat::headless::FrameCount(), 100u);
-  EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+  // A world without title files: the title menu reports its missing bank and
+  // pointer picture, and runs on empty.
+  EXPECT_EQ(plat::headless::MessageBoxes().size(), 2u);
   EXPECT_EQ(g_Game, nullptr);
   EXPECT_EQ(g_Config.gamma, 20);
   EXPECT_EQ(g_Config.music, 10);

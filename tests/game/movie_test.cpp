@@ -1,5 +1,6 @@
 #include "datakit/str_res_writer.h"
 #include "game/game_movie.h"
+#include "game/title_menu.h"
 #include "game_test_support.h"
 
 namespace {
@@ -59,6 +60,7 @@ TEST_F(MovieTest, WithoutHooksOrAnOpenableFileTheTitleComes) {
   EXPECT_EQ(g_movie.destroys, 1);
   EXPECT_EQ(game_->moviePlayer, nullptr);
 
+  LeaveTitleMenu(game_);
   ResetMovieHooks();
   game_->state = GS_FIELD;
   StartOpeningMovie(game_);

@@ -9,6 +9,9 @@
 #include "datakit/demo_sounds.h"
 #include "datakit/font_builder.h"
 #include "datakit/picture_writer.h"
+#include "datakit/script_bank_writer.h"
+#include "datakit/script_builder.h"
+#include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 
@@ -94,8 +97,8 @@ struct Painter {
       return;
     }
     const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
-    frame.pixels[at] = PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255),
-                                  std::clamp(c.b, 0, 255));
+    frame.pixels[at] =
+        PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
     if (!frame.alpha.empty()) {
       frame.alpha[at] = static_cast<std::uint8_t>(std::clamp(alpha, 0, kOpaque));
     }
@@ -112,8 +115,8 @@ struct Painter {
         if (d > kRadius) {
           continue;
         }
-        const bool border = d > kRadius - 1.5 || x == 0 || y == 0 || x == width - 1 ||
-                            y == height - 1;
+        const bool border =
+            d > kRadius - 1.5 || x == 0 || y == 0 || x == width - 1 || y == height - 1;
         Put(left + x, top + y,
             border ? edge : Mix(topColour, bottomColour, static_cast<double>(y) / height));
       }
@@ -164,8 +167,8 @@ PictureFrame TitleBackdrop() {
         p.Put(x, y, Mix(Rgb{40, 50, 80}, Rgb{25, 30, 60}, (y - far) / 80.0));
       } else {
         // A fixed scatter of stars: a pixel is a star when its hash is small.
-        const unsigned hash = (static_cast<unsigned>(x) * 73856093u) ^
-                              (static_cast<unsigned>(y) * 19349663u);
+        const unsigned hash =
+            (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
         p.Put(x, y, hash % 997 == 0 ? Rgb{230, 230, 255} : sky);
       }
     }
@@ -190,8 +193,8 @@ std::vector<PictureFrame> TitleLogo(const UnifontGlyphs& glyphs) {
         const std::size_t at = static_cast<std::size_t>(y) * width + x;
         const double glow = std::max(0.0, 1.0 - std::abs(x - band + y * 0.5) / 40.0);
         if (p.frame.alpha[at] != 0 && glow > 0 && p.frame.pixels[at] != PackRgb565(10, 10, 30)) {
-          p.frame.pixels[at] = PackRgb565(240, 200 + static_cast<int>(55 * glow),
-                                          90 + static_cast<int>(160 * glow));
+          p.frame.pixels[at] =
+              PackRgb565(240, 200 + static_cast<int>(55 * glow), 90 + static_cast<int>(160 * glow));
         }
       }
     }
@@ -208,10 +211,11 @@ PictureFrame TitleButton(const UnifontGlyphs& glyphs, std::string_view caption, 
   const Rgb top = Mix(Rgb{40, 40, 90}, Rgb{110, 90, 200}, t);
   const Rgb bottom = Mix(Rgb{20, 20, 50}, Rgb{60, 40, 130}, t);
   const Rgb edge = Mix(Rgb{120, 120, 170}, Rgb{255, 230, 140}, t);
-  p.Panel(0, 0, kDemoTitleButtonWidth, kDemoTitleButtonHeight,
-          press != 0 ? bottom : top, press != 0 ? top : bottom, edge);
+  p.Panel(0, 0, kDemoTitleButtonWidth, kDemoTitleButtonHeight, press != 0 ? bottom : top,
+          press != 0 ? top : bottom, edge);
   p.Text(glyphs, caption, (kDemoTitleButtonWidth - TextWidth(caption, 1)) / 2 + press,
-         (kDemoTitleButtonHeight - 16) / 2 + press, 1, Mix(Rgb{200, 200, 220}, Rgb{255, 255, 255}, t));
+         (kDemoTitleButtonHeight - 16) / 2 + press, 1,
+         Mix(Rgb{200, 200, 220}, Rgb{255, 255, 255}, t));
   return p.frame;
 }
 
@@ -287,12 +291,12 @@ std::vector<PictureFrame> OptionToggle() {
 PictureFrame SliderArrow(int dir, bool pressed) {
   Painter p(kDemoSliderThumbWidth + 2, kDemoSliderThumbHeight, true);
   p.Panel(0, 0, kDemoSliderThumbWidth + 2, kDemoSliderThumbHeight,
-          pressed ? Rgb{30, 35, 80} : Rgb{70, 80, 150}, pressed ? Rgb{70, 80, 150} : Rgb{30, 35, 80},
-          Rgb{170, 180, 230});
+          pressed ? Rgb{30, 35, 80} : Rgb{70, 80, 150},
+          pressed ? Rgb{70, 80, 150} : Rgb{30, 35, 80}, Rgb{170, 180, 230});
   for (int y = 6; y < 18; ++y) {
     const int half = 6 - std::abs(y - 12);
     for (int k = 0; k <= half; ++k) {
-      p.Put(dir < 0 ? 7 + k : 14 - k, y, Rgb{240, 240, 255});
+      p.Put(dir < 0 ? 14 - k : 7 + k, y, Rgb{240, 240, 255});
     }
   }
   return p.frame;
@@ -371,9 +375,84 @@ bool WritePictures(const std::string& outDir, const UnifontGlyphs& glyphs) {
   return ok;
 }
 
+bool WriteBank(const std::string& outDir, std::int32_t id, ScriptBankBuilder& builder) {
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  const char* name = NameOf(id);
+  return name != nullptr && builder.Build(bank, errors) &&
+         plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
+}
+
+// Title menu: the backdrop, the name's shimmer, five buttons each under its
+// hover animation (run backwards to rest), the title music.
+bool WriteTitleBank(const std::string& outDir) {
+  constexpr std::int32_t kLogoX = 400 - 150;
+  constexpr std::int32_t kLogoY = 90;
+  ScriptBankBuilder builder;
+  ScriptWriter& script = builder.Script(builder.ScriptAt(0));
+  script.Op(EV_NEW_SPRITE_WIDGET, {kTextTitleBackdrop, 0, 0, 0});
+  script.Op(EV_NEW_ANIM_WIDGET, {0, kTextTitleLogo, kLogoX, kLogoY, AWM_LOOP, 1, 4});
+  for (int i = 0; i < kDemoTitleButtonCount; ++i) {
+    const std::int32_t y = kDemoTitleButtonY + i * kDemoTitleButtonStep;
+    script.Op(EV_NEW_BUTTON, {kTextTitleButtons, kDemoTitleButtonX, y, 2 * i, 2 * i + 1, i, -1, 0});
+    script.Op(EV_NEW_ANIM_WIDGET,
+              {1 + i, kTextTitleHoverFirst + i, kDemoTitleButtonX, y, AWM_BACKWARD, 1, 2});
+  }
+  script.PlayMusic(kTextTitleMusic);
+  return WriteBank(outDir, kTextTitleBank, builder);
+}
+
+// Title options: the backdrop and header, OK / cancel / defaults, the two
+// auto-save toggles and the gamma, music and sound sliders (track frame 0,
+// arrows 1-2 and 3-4, thumb 5). The screen draws the captions itself.
+bool WriteOptionsBank(const std::string& outDir) {
+  constexpr std::int32_t kHeaderX = 300;
+  constexpr std::int32_t kHeaderY = 30;
+  constexpr std::int32_t kArrowGap = kDemoSliderThumbWidth + 4;
+  ScriptBankBuilder builder;
+  ScriptWriter& script = builder.Script(builder.ScriptAt(0));
+  script.Op(EV_NEW_SPRITE_WIDGET, {kTextOptionsBackdrop, 0, 0, 0});
+  script.Op(EV_NEW_LABEL, {kTextOptionsHeader, kHeaderX, kHeaderY, 0, 0, -1});
+  for (int i = 0; i < 3; ++i) {
+    script.Op(EV_NEW_BUTTON,
+              {kTextOptionButton, kDemoOptionButtonX[i], kDemoOptionButtonY, 0, 1, i, -1, 0});
+  }
+  for (int i = 0; i < 2; ++i) {
+    script.Op(EV_NEW_TOGGLE, {kTextOptionToggle, kDemoToggleX[i], kDemoToggleY, 0, 1, 2, i, -1});
+  }
+  for (int i = 0; i < 3; ++i) {
+    const std::int32_t y = kDemoSliderRowY[i];
+    script.Op(EV_NEW_SCROLLBAR, {i,
+                                 kTextOptionSlider,
+                                 kDemoSliderMinX,
+                                 y + 6,
+                                 0,
+                                 kTextOptionSlider,
+                                 kDemoSliderMinX - kArrowGap,
+                                 y,
+                                 1,
+                                 2,
+                                 kTextOptionSlider,
+                                 kDemoSliderMaxX + kArrowGap,
+                                 y,
+                                 3,
+                                 4,
+                                 kTextOptionSlider,
+                                 kDemoSliderMinX,
+                                 y,
+                                 kDemoSliderMaxX,
+                                 y,
+                                 5,
+                                 0});
+  }
+  return WriteBank(outDir, kTextOptionsBank, builder);
+}
+
 }  // namespace
 
-std::span<const DemoText> DemoTitleTexts() { return kTitleTexts; }
+std::span<const DemoText> DemoTitleTexts() {
+  return kTitleTexts;
+}
 
 bool WriteDemoTitle(const std::string& outDir) {
   UnifontGlyphs glyphs;
@@ -383,7 +462,7 @@ bool WriteDemoTitle(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\pic");
   plat::MakeFolder(outDir + "\\script");
-  return WritePictures(outDir, glyphs);
+  return WritePictures(outDir, glyphs) && WriteTitleBank(outDir) && WriteOptionsBank(outDir);
 }
 
 }  // namespace datakit

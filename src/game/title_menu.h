@@ -1,0 +1,37 @@
+#pragma once
+// The title menu (GS_TITLE): the screen built by script 0 of the bank named by
+// text 50, with five buttons (0 new game, 1 load, 2 options, 3 quit, 4 the
+// opening movie) and animation widgets 0 (the backdrop's) and 1 + i (button
+// i's hover animation). Any widget the script did not make is left out.
+class Game;
+
+inline constexpr int TITLE_MENU_BANK_TEXT = 50;
+inline constexpr int TITLE_BUTTON_COUNT = 5;
+
+enum TitleButton : int {
+  TITLE_NEW_GAME = 0,
+  TITLE_LOAD = 1,
+  TITLE_OPTIONS = 2,
+  TITLE_QUIT = 3,
+  TITLE_MOVIE = 4,
+};
+
+// Builds the menu; sprite and button slots 0-9 start empty. The caller sets
+// GS_TITLE.
+void EnterTitleMenu(Game* game);
+
+// One frame: the backdrop, the buttons (a hovered button plays its animation
+// forward and holds its last frame, the others run theirs back to frame 0, a
+// pressed one shows its own pressed frame), the cursor; presented.
+void DrawTitleMenu(Game* game);
+
+// Handler of GS_TITLE: draws, then acts on the first released button in the
+// order 0-4.
+bool UpdateTitleMenu(Game* game);
+
+// Fades out and deletes what EnterTitleMenu made.
+void LeaveTitleMenu(Game* game);
+
+// Handler of GS_RETURN_TO_TITLE: fades out, unloads the scene, builds the menu
+// and enters GS_TITLE.
+bool ReturnToTitle(Game* game);
