@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "datakit/demo_dialogue.h"
@@ -30,6 +31,7 @@
 #include "game/game_messages.h"
 #include "game/script_bank.h"
 #include "platform/backend.h"
+#include "platform/headless/frame_capture.h"
 #include "platform/headless/headless_control.h"
 #include "platform/headless/presented_frame.h"
 #include "platform/messages.h"
@@ -179,7 +181,8 @@ class DialogueEndToEnd : public testing::Test {
 // first message whole; the question after it is typed out.
 TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
   Talk();
-  ASSERT_EQ(OpenText(), "Welcome, traveller. Our smith has run out of iron.");
+  ASSERT_EQ(OpenText(),
+            "\xC5\x77\xAA\xEF\xA7\x41\xA1\x41\xAE\xC8\xA4\x48\xA1\x43\xA7\xDA\xAD\xCC\xAA\xBA\xC5\x4B\xA6\x4B\xA8\x53\xA6\xB3\xC5\x4B\xA4\x46\xA1\x43" /* 歡迎你，旅人。我們的鐵匠沒有鐵了。 */);
   EXPECT_EQ(game_->scriptWaiting, 1);
   const int greeting = Count(kTextRed);
   EXPECT_GT(greeting, 0);
@@ -187,7 +190,8 @@ TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
   EXPECT_EQ(Count(kTextRed), greeting);
 
   Click();  // closes the greeting; the question follows in the same run
-  ASSERT_EQ(OpenText(), "Will you bring him some iron ore?");
+  ASSERT_EQ(OpenText(),
+            "\xA7\x41\xC4\x40\xB7\x4E\xC0\xB0\xA5\x4C\xB1\x61\xA8\xC7\xC5\x4B\xC4\x71\xA8\xD3\xB6\xDC\xA1\x48" /* 你願意幫他帶些鐵礦來嗎？ */);
   const int early = Count(kTextRed);
   for (int i = 0; i < 10; ++i) {
     Frame();
@@ -204,17 +208,24 @@ TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
   Frame();
   EXPECT_GT(Count(kHoverMagenta), 0) << "the answer under the pointer is highlighted";
   EXPECT_EQ(g_ChoiceIndex, 1);
+  if (const char* folder = std::getenv("QUORVEL_CAPTURE_DIR")) {
+    std::string error;
+    headless::WriteFramePng(std::string(folder) + "/dialogue_choice.png", headless::LastPresentedFrame(),
+                            error);
+  }
 
   Click();
   EXPECT_EQ(g_ScriptVars[datakit::kDemoQuestVar], 1);
-  ASSERT_EQ(OpenText(), "Thank you! Look for ore near the old mine.");
+  ASSERT_EQ(OpenText(),
+            "\xC1\xC2\xC1\xC2\xA7\x41\xA1\x49\xC2\xC2\xC4\x71\xA7\x7C\xAA\xFE\xAA\xF1\xA5\x69\xA5\x48\xA7\xE4\xA8\xEC\xC4\x71\xA5\xDB\xA1\x43" /* 謝謝你！舊礦坑附近可以找到礦石。 */);
   TypeOut();
   Click();
   EXPECT_EQ(game_->scriptWaiting, 0);
   EXPECT_EQ(game_->drawList->count, 0);
 
   Talk();
-  EXPECT_EQ(OpenText(), "The smith is waiting for the iron ore.");
+  EXPECT_EQ(OpenText(),
+            "\xC5\x4B\xA6\x4B\xC1\xD9\xA6\x62\xB5\xA5\xC5\x4B\xC4\x71\xA1\x43" /* 鐵匠還在等鐵礦。 */);
 }
 
 TEST_F(DialogueEndToEnd, AnswerNoLeavesTheQuestOpen) {
@@ -228,7 +239,8 @@ TEST_F(DialogueEndToEnd, AnswerNoLeavesTheQuestOpen) {
   Frame();
   EXPECT_EQ(g_ChoiceIndex, 2);
   Click();
-  EXPECT_EQ(OpenText(), "Come back if you change your mind.");
+  EXPECT_EQ(OpenText(),
+            "\xA7\xEF\xC5\xDC\xA5\x44\xB7\x4E\xAA\xBA\xB8\xDC\xA6\x41\xA8\xD3\xA7\x61\xA1\x43" /* 改變主意的話再來吧。 */);
   EXPECT_EQ(g_ScriptVars[datakit::kDemoQuestVar], 0);
 }
 

@@ -24,13 +24,13 @@ enum : std::int32_t {
 
 constexpr std::array kTexts = {
     DemoText{kTextBoxPicture, "pic\\msgbox.pic"},
-    DemoText{kTextGreeting, "Welcome, traveller. Our smith has run out of iron."},
-    DemoText{kTextQuestion, "Will you bring him some iron ore?"},
-    DemoText{kTextYes, "Yes, gladly."},
-    DemoText{kTextNo, "Not now."},
-    DemoText{kTextThanks, "Thank you! Look for ore near the old mine."},
-    DemoText{kTextLater, "Come back if you change your mind."},
-    DemoText{kTextReminder, "The smith is waiting for the iron ore."},
+    DemoText{kTextGreeting, "\xC5\x77\xAA\xEF\xA7\x41\xA1\x41\xAE\xC8\xA4\x48\xA1\x43\xA7\xDA\xAD\xCC\xAA\xBA\xC5\x4B\xA6\x4B\xA8\x53\xA6\xB3\xC5\x4B\xA4\x46\xA1\x43" /* 歡迎你，旅人。我們的鐵匠沒有鐵了。 */},
+    DemoText{kTextQuestion, "\xA7\x41\xC4\x40\xB7\x4E\xC0\xB0\xA5\x4C\xB1\x61\xA8\xC7\xC5\x4B\xC4\x71\xA8\xD3\xB6\xDC\xA1\x48" /* 你願意幫他帶些鐵礦來嗎？ */},
+    DemoText{kTextYes, "\xA6\x6E\xA1\x41\xBC\xD6\xB7\x4E\xA4\xA7\xA6\xDC\xA1\x43" /* 好，樂意之至。 */},
+    DemoText{kTextNo, "\xB2\x7B\xA6\x62\xA4\xA3\xA6\xE6\xA1\x43" /* 現在不行。 */},
+    DemoText{kTextThanks, "\xC1\xC2\xC1\xC2\xA7\x41\xA1\x49\xC2\xC2\xC4\x71\xA7\x7C\xAA\xFE\xAA\xF1\xA5\x69\xA5\x48\xA7\xE4\xA8\xEC\xC4\x71\xA5\xDB\xA1\x43" /* 謝謝你！舊礦坑附近可以找到礦石。 */},
+    DemoText{kTextLater, "\xA7\xEF\xC5\xDC\xA5\x44\xB7\x4E\xAA\xBA\xB8\xDC\xA6\x41\xA8\xD3\xA7\x61\xA1\x43" /* 改變主意的話再來吧。 */},
+    DemoText{kTextReminder, "\xC5\x4B\xA6\x4B\xC1\xD9\xA6\x62\xB5\xA5\xC5\x4B\xC4\x71\xA1\x43" /* 鐵匠還在等鐵礦。 */},
 };
 
 // The box along the bottom of the screen, the text inside its top-left.
