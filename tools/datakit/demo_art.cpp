@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "datakit/anim_script_assembler.h"
+#include "datakit/demo_files.h"
 #include "datakit/picture_writer.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
@@ -173,24 +174,9 @@ std::vector<PictureFrame> CursorFrames() {
   return frames;
 }
 
-const char* NameOf(std::int32_t id) {
-  for (const DemoText& text : DemoTableTexts()) {
-    if (text.id == id) {
-      return text.text.data();
-    }
-  }
-  for (const DemoText& text : kArtTexts) {
-    if (text.id == id) {
-      return text.text.data();
-    }
-  }
-  return nullptr;
-}
-
 bool WritePicture(const std::string& outDir, std::int32_t id,
                   const std::vector<PictureFrame>& frames) {
-  const char* name = NameOf(id);
-  return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
+  return WriteNamedPicture(outDir, {DemoTableTexts(), kArtTexts}, id, frames);
 }
 
 struct ScriptSource {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datakit/demo_files.h"
 #include "datakit/demo_sounds.h"
 #include "datakit/font_builder.h"
 #include "datakit/picture_writer.h"
@@ -343,19 +344,11 @@ std::vector<PictureFrame> Pointer() {
   return frames;
 }
 
-const char* NameOf(std::int32_t id) {
-  for (const DemoText& text : kTitleTexts) {
-    if (text.id == id) {
-      return text.text.data();
-    }
-  }
-  return nullptr;
-}
+const char* NameOf(std::int32_t id) { return FindDemoText({kTitleTexts}, id); }
 
 bool WritePicture(const std::string& outDir, std::int32_t id,
                   const std::vector<PictureFrame>& frames) {
-  const char* name = NameOf(id);
-  return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
+  return WriteNamedPicture(outDir, {kTitleTexts}, id, frames);
 }
 
 bool WritePictures(const std::string& outDir, const UnifontGlyphs& glyphs) {

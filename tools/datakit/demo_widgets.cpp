@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "datakit/demo_files.h"
 #include "datakit/picture_writer.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
@@ -203,12 +204,7 @@ PictureFrame PanelFrame() {
 
 bool WritePicture(const std::string& outDir, std::int32_t id,
                   const std::vector<PictureFrame>& frames) {
-  for (const DemoText& text : kWidgetTexts) {
-    if (text.id == id) {
-      return WritePictureFile(outDir + "\\" + std::string(text.text), frames);
-    }
-  }
-  return false;
+  return WriteNamedPicture(outDir, {kWidgetTexts}, id, frames);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The demo world names its files by text resource: these find a file's name
+// among a content's texts and write the file under that name.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "datakit/picture_writer.h"
+#include "datakit/tables/demo_tables.h"
+
+namespace datakit {
+
+// The text of `id` in the first list that holds it, or null.
+const char* FindDemoText(std::initializer_list<std::span<const DemoText>> lists, std::int32_t id);
+
+// Writes `frames` as the picture file named by text `id`; false when no list
+// names it or the file cannot be written.
+bool WriteNamedPicture(const std::string& outDir,
+                       std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
+                       const std::vector<PictureFrame>& frames);
+
+}  // namespace datakit
