@@ -2,12 +2,8 @@
 // headless backend: start-up, frames, closing the window, and what it leaves in
 // the log and the configuration file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "datakit/config_writer.h"
@@ -28,6 +24,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/input_script.h"
 #include "game/game_test_support.h"
+#include "support/built_program.h"
 
 namespace {
 
@@ -47,16 +44,6 @@ const std::string kStartUpLines =
     "Init DirectSound .....OK\r\n"
     "Sound output: 48000 Hz, 2 channels, S16, 480-frame buffer\r\n";
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  std::stringstream text;
-  text << stream.rdbuf();
-  return text.str();
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 TEST(StartUp, HundredFramesThenCloseInProcess) {
   plat::Backend_InitAs(plat::BackendKind::Headless);
@@ -93,27 +80,11 @@ TEST(StartUp, HundredFramesThenCloseInProcess) {
   plat::Backend_Shutdown();
 }
 
-// Runs the built program in the current folder; its standard error goes to a file.
-int RunProgram(const std::string& environment) {
-  const char* buildDir = std::getenv("QUORVEL_BUILD_DIR");
-  if (buildDir == nullptr) {
-    return -1;
-  }
-  const std::string command =
-      environment + " \"" + std::string(buildDir) + "/quorvel\" 2> stderr.txt";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(StartUp, BuiltProgramRunsTheDemoWorldHeadless) {
-  const char* buildDir = std::getenv("QUORVEL_BUILD_DIR");
-  ASSERT_NE(buildDir, nullptr);
-  const std::filesystem::path demo = std::filesystem::path(buildDir) / "demo";
-  ASSERT_TRUE(std::filesystem::exists(demo / "StrRes.bin"));
-  std::filesystem::copy(demo, ".", std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(CopyDemoWorldHere());
   WriteText("input.txt", "# a short session\n10 down left\n12 up left\n100 close\n");
 
-  EXPECT_EQ(RunProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt"), 0);
+  EXPECT_EQ(RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt"), 0);
   EXPECT_EQ(ReadText("ZEF.log"), kHeader + kStartUpLines);
   const std::string config = ReadText("zefconfig.ini");
   EXPECT_NE(config.find("GameName=Quorvel"), std::string::npos);

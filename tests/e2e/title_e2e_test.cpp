@@ -2,26 +2,13 @@
 // screens headless: the menu, the options with the gamma slider dragged down,
 // OK, back on the menu, and Quit.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/built_program.h"
+
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  std::stringstream text;
-  text << stream.rdbuf();
-  return text.str();
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 // Frame by frame: "Options" hovered and clicked; the gamma thumb dragged from
 // level 20 to level 10; OK; "Quit". The window is closed only if Quit fails.
@@ -45,19 +32,9 @@ constexpr const char* kSession =
     "400 close\n";
 
 TEST(TitleEndToEnd, OptionsGammaOkThenQuit) {
-  const char* buildDir = std::getenv("QUORVEL_BUILD_DIR");
-  ASSERT_NE(buildDir, nullptr);
-  const std::filesystem::path demo = std::filesystem::path(buildDir) / "demo";
-  ASSERT_TRUE(std::filesystem::exists(demo / "StrRes.bin"));
-  std::filesystem::copy(demo, ".", std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(CopyDemoWorldHere());
   WriteText("input.txt", kSession);
-
-  const std::string command =
-      "QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots \"" +
-      std::string(buildDir) + "/quorvel\" 2> stderr.txt";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots"), 0);
 
   const std::string config = ReadText("zefconfig.ini");
   EXPECT_NE(config.find("Gamma=0A0000000A"), std::string::npos) << config;
