@@ -2,7 +2,7 @@
 // a new item walks every slot looking for its id, then every slot again for a
 // free one; an item the bag already holds in its last slot walks once. And the
 // equipment list's count over the same full bag.
-#include "game/bag.h"
+#include "game/party/bag.h"
 
 #include <benchmark/benchmark.h>
 

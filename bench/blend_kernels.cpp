@@ -154,8 +154,8 @@ void BlendRowConstFrame(benchmark::State& state) {
   Finish(state, f);
 }
 
-#define QUORVEL_BENCH_PAIR(Harness, Kernel)                  \
-  BENCHMARK(Harness<::Kernel>)->Name("fast/" #Kernel);         \
+#define QUORVEL_BENCH_PAIR(Harness, Kernel)            \
+  BENCHMARK(Harness<::Kernel>)->Name("fast/" #Kernel); \
   BENCHMARK(Harness<pixel_ref::Kernel>)->Name("reference/" #Kernel);
 
 QUORVEL_BENCH_PAIR(Alpha, BlitAlphaMask565)

@@ -1,15 +1,15 @@
 // RunEventScript over long runs: straight-line variable writes, and a loop of
 // jumps that counts a serial up, the two shapes a story script's work takes.
-#include "game/event_script.h"
+#include "game/script/event_script.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "game/event_script_opcodes.h"
-#include "game/game.h"
-#include "game/script_bank.h"
+#include "game/script/event_script_opcodes.h"
+#include "game/script/script_bank.h"
+#include "game/spine/game.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/path_finder.h"
+#include "game/world/path_finder.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ MapLayer MakeLayer(bool walkable) {
   MapLayer layer;
   layer.columns = kColumns;
   layer.rows = kRows;
-  layer.cells.assign(static_cast<size_t>(kColumns) * kRows, MapCell{walkable ? MCF_WALKABLE : 0, 0, 0, 0, 0, 0});
+  layer.cells.assign(static_cast<size_t>(kColumns) * kRows,
+                     MapCell{walkable ? MCF_WALKABLE : 0, 0, 0, 0, 0, 0});
   return layer;
 }
 
@@ -35,8 +36,8 @@ MapLayer MakeMaze() {
   return layer;
 }
 
-void RunSearch(benchmark::State& state, MapLayer layer, int32_t startX, int32_t startY, int32_t goalX,
-               int32_t goalY) {
+void RunSearch(benchmark::State& state, MapLayer layer, int32_t startX, int32_t startY,
+               int32_t goalX, int32_t goalY) {
   int64_t nodes = 0;
   for (auto _ : state) {
     PathNode* path = FindPath(layer, startX, startY, goalX, goalY, PATH_DEPTH_LIMIT);
@@ -50,8 +51,12 @@ void RunSearch(benchmark::State& state, MapLayer layer, int32_t startX, int32_t 
   state.counters["path_nodes"] = static_cast<double>(nodes);
 }
 
-void BM_OpenNear(benchmark::State& state) { RunSearch(state, MakeLayer(true), 100, 75, 140, 100); }
-void BM_OpenAcrossQueueFills(benchmark::State& state) { RunSearch(state, MakeLayer(true), 0, 75, 199, 75); }
+void BM_OpenNear(benchmark::State& state) {
+  RunSearch(state, MakeLayer(true), 100, 75, 140, 100);
+}
+void BM_OpenAcrossQueueFills(benchmark::State& state) {
+  RunSearch(state, MakeLayer(true), 0, 75, 199, 75);
+}
 void BM_Maze(benchmark::State& state) {
   // The last corridor, row 148, is entered at column 0 and ends at column 199.
   RunSearch(state, MakeMaze(), 0, 0, kColumns - 1, 148);

@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format
   # platform layer
   libsdl2-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev

@@ -3,16 +3,18 @@
 // above the game, and the game's entry point.
 #include "engine/config_options.h"
 #include "engine/log.h"
-#include "game/engine_hooks_game.h"
-#include "game/game_winmain.h"
-#include "game/title_states.h"
+#include "game/spine/engine_hooks_game.h"
+#include "game/spine/game_winmain.h"
+#include "game/title/title_states.h"
 #include "platform/backend.h"
 
 namespace {
 
 // The battle, menu and movie libraries register their state handlers and the
 // movie player's operations here as they come.
-void RegisterStateHandlers() { RegisterTitleStateHandlers(); }
+void RegisterStateHandlers() {
+  RegisterTitleStateHandlers();
+}
 
 }  // namespace
 

@@ -32,8 +32,7 @@ std::int32_t CreateDevice(Display& d) {
               1);
 }
 
-std::int32_t CreateBack(Display& d, std::int32_t width, std::int32_t height,
-                        std::int32_t failure) {
+std::int32_t CreateBack(Display& d, std::int32_t width, std::int32_t height, std::int32_t failure) {
   return Step(Display_CreateBackSurface(d, width, height, d.backSurface, SURFACE_CAPS_ANY),
               "Create Back Surface .....OK\n", "Create Back Surface Error\n", failure);
 }
@@ -60,7 +59,9 @@ std::uint16_t ScaleRampValue(std::uint16_t saved, std::int32_t percent) {
 
 }  // namespace
 
-void Display_SetLogSink(DisplayLogSink sink) { g_DisplayLog = sink != nullptr ? sink : DropLine; }
+void Display_SetLogSink(DisplayLogSink sink) {
+  g_DisplayLog = sink != nullptr ? sink : DropLine;
+}
 
 void Display_Construct(Display& d, const void* window) {
   d = Display{};
@@ -127,9 +128,9 @@ std::int32_t Display_InitWindowed(Display& d) {
     return failed;
   }
   plat::DisplayDevice& device = *d.directDraw;
-  if (std::int32_t failed = Step(device.SetCooperativeLevel(d.window, plat::CooperativeLevel::Normal),
-                                 "DirectDraw SetCooperativeLevel .....OK\n",
-                                 "SetCooperativeLevel Error\n", 2)) {
+  if (std::int32_t failed =
+          Step(device.SetCooperativeLevel(d.window, plat::CooperativeLevel::Normal),
+               "DirectDraw SetCooperativeLevel .....OK\n", "SetCooperativeLevel Error\n", 2)) {
     return failed;
   }
   d.primary = device.CreatePrimary();
@@ -141,8 +142,8 @@ std::int32_t Display_InitWindowed(Display& d) {
           Step(device.CreateClipper(), "Create Clipper .....OK\n", "Create Clipper Error\n", 4)) {
     return failed;
   }
-  if (std::int32_t failed = Step(device.SetClipperWindow(d.window), "Set HWND .....OK\n",
-                                 "Set HWND Error\n", 5)) {
+  if (std::int32_t failed =
+          Step(device.SetClipperWindow(d.window), "Set HWND .....OK\n", "Set HWND Error\n", 5)) {
     return failed;
   }
   if (std::int32_t failed =
@@ -221,11 +222,17 @@ void Display_Shutdown(Display& d) {
   }
 }
 
-void Display_Destruct(Display& d) { Display_Shutdown(d); }
+void Display_Destruct(Display& d) {
+  Display_Shutdown(d);
+}
 
-plat::DisplayDevice* Display_GetDirectDraw(const Display& d) { return d.directDraw.get(); }
+plat::DisplayDevice* Display_GetDirectDraw(const Display& d) {
+  return d.directDraw.get();
+}
 
-bool Display_IsFullScreen(const Display& d) { return d.fullScreen != 0; }
+bool Display_IsFullScreen(const Display& d) {
+  return d.fullScreen != 0;
+}
 
 bool Display_CreateBackSurface(Display& d, std::int32_t width, std::int32_t height,
                                plat::SurfaceRef& slot, std::uint32_t caps) {

@@ -1,6 +1,8 @@
 #include "engine/music_stream.h"
 
-void MusicStream_Construct(MusicStream& music) { music = MusicStream{}; }
+void MusicStream_Construct(MusicStream& music) {
+  music = MusicStream{};
+}
 
 void MusicStream_Destruct(MusicStream& music) {
   plat::MusicSource_Release(music.stream);
@@ -27,15 +29,25 @@ std::int32_t MusicStream_Open(MusicStream& music, std::string_view path) {
   return MUSIC_OPEN_OK;
 }
 
-void MusicStream_Play(MusicStream& music) { plat::MusicSource_Run(music.stream); }
+void MusicStream_Play(MusicStream& music) {
+  plat::MusicSource_Run(music.stream);
+}
 
-void MusicStream_Stop(MusicStream& music) { plat::MusicSource_Stop(music.stream); }
+void MusicStream_Stop(MusicStream& music) {
+  plat::MusicSource_Stop(music.stream);
+}
 
-void MusicStream_Rewind(MusicStream& music) { plat::MusicSource_SeekToStart(music.stream); }
+void MusicStream_Rewind(MusicStream& music) {
+  plat::MusicSource_SeekToStart(music.stream);
+}
 
-std::int64_t MusicStream_GetTime(const MusicStream& music) { return plat::MusicSource_Position(music.stream); }
+std::int64_t MusicStream_GetTime(const MusicStream& music) {
+  return plat::MusicSource_Position(music.stream);
+}
 
-std::int64_t MusicStream_GetDuration(const MusicStream& music) { return plat::MusicSource_Duration(music.stream); }
+std::int64_t MusicStream_GetDuration(const MusicStream& music) {
+  return plat::MusicSource_Duration(music.stream);
+}
 
 void MusicStream_LoopIfEnded(MusicStream& music) {
   if (music.stream == nullptr) {

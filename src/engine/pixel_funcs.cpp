@@ -9,7 +9,9 @@ std::int32_t g_Is565 = 0;
 
 namespace {
 
-constexpr PixelMask Lanes(std::uint16_t mask) { return PixelMask{mask, mask, mask, mask}; }
+constexpr PixelMask Lanes(std::uint16_t mask) {
+  return PixelMask{mask, mask, mask, mask};
+}
 
 // (colour x m + pixel x (255 - m)) >> 8 per channel, the channels where the
 // table's masks put them.

@@ -56,5 +56,5 @@ std::uint16_t PackRgb555(std::int32_t r, std::int32_t g, std::int32_t b);
 // Per channel at the table's positions: (p1 x w + p0 x (255 - w)) >> 8.
 std::uint16_t BlendPixel(std::uint16_t p0, std::uint16_t p1, std::int32_t weight);
 // Each pixel whose weight m is not 0 := (colour x m + pixel x (255 - m)) >> 8.
-void BlendColorSpanMasked(std::uint16_t* pixels, std::uint16_t colour,
-                          const std::uint8_t* weights, std::int32_t n);
+void BlendColorSpanMasked(std::uint16_t* pixels, std::uint16_t colour, const std::uint8_t* weights,
+                          std::int32_t n);

@@ -40,65 +40,65 @@ using BlendRowConstKernel = void (*)(std::uint16_t* dst, const std::uint16_t* sr
 
 // One set of kernels of one format; the reference and the fast set both
 // instantiate this for 565 (true) and 555 (false).
-#define QUORVEL_DECLARE_KERNEL_SET                                                               \
-  template <bool Is565>                                                                          \
-  void BlitAlphaMask(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,           \
-                     const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t);              \
-  template <bool Is565>                                                                          \
-  void BlitAlphaMaskCopyOpaque(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, \
-                               const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t);    \
-  template <bool Is565>                                                                          \
-  void BlitAlphaMaskLit(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,        \
-                        const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t,            \
-                        std::int32_t, std::int32_t, std::int32_t);                                \
-  template <bool Is565>                                                                          \
-  void BlitAlphaMaskTint(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,       \
-                         const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t,           \
-                         std::int32_t, std::int32_t, std::int32_t);                               \
-  template <bool Is565>                                                                          \
-  void BlitAlphaMaskTintAdd(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,    \
-                            const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t,        \
-                            std::int32_t, std::int32_t, std::int32_t, std::int32_t);              \
-  template <bool Is565>                                                                          \
-  void BlitAlphaMaskFade(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,       \
-                         const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t,           \
-                         std::int32_t);                                                           \
-  template <bool Is565>                                                                          \
-  void BlitKeyedLit(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,            \
-                    std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,         \
-                    std::uint16_t);                                                               \
-  template <bool Is565>                                                                          \
-  void TintRect(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, std::int32_t,  \
-                std::int32_t, std::int32_t, std::int32_t, std::int32_t);                          \
-  template <bool Is565>                                                                          \
-  void TintRow(std::uint16_t*, std::int32_t, std::int32_t, std::int32_t, std::int32_t);          \
-  template <bool Is565>                                                                          \
-  void TintRowCopy(std::uint16_t*, const std::uint16_t*, std::int32_t, std::int32_t,             \
-                   std::int32_t, std::int32_t);                                                   \
-  template <bool Is565>                                                                          \
-  void BlendRowConstAlpha(std::uint16_t*, const std::uint16_t*, std::int32_t, std::int32_t);     \
-                                                                                                 \
-  inline constexpr AlphaKernel BlitAlphaMask565 = &BlitAlphaMask<true>;                          \
-  inline constexpr AlphaKernel BlitAlphaMask555 = &BlitAlphaMask<false>;                         \
-  inline constexpr AlphaKernel BlitAlphaMaskCopyOpaque565 = &BlitAlphaMaskCopyOpaque<true>;      \
-  inline constexpr AlphaKernel BlitAlphaMaskCopyOpaque555 = &BlitAlphaMaskCopyOpaque<false>;     \
-  inline constexpr AlphaFactorKernel BlitAlphaMaskLit565 = &BlitAlphaMaskLit<true>;              \
-  inline constexpr AlphaFactorKernel BlitAlphaMaskLit555 = &BlitAlphaMaskLit<false>;             \
-  inline constexpr AlphaFactorKernel BlitAlphaMaskTint565 = &BlitAlphaMaskTint<true>;            \
-  inline constexpr AlphaFactorKernel BlitAlphaMaskTint555 = &BlitAlphaMaskTint<false>;           \
-  inline constexpr AlphaTintAddKernel BlitAlphaMaskTintAdd565 = &BlitAlphaMaskTintAdd<true>;     \
-  inline constexpr AlphaTintAddKernel BlitAlphaMaskTintAdd555 = &BlitAlphaMaskTintAdd<false>;    \
-  inline constexpr AlphaFadeKernel BlitAlphaMaskFade565 = &BlitAlphaMaskFade<true>;              \
-  inline constexpr AlphaFadeKernel BlitAlphaMaskFade555 = &BlitAlphaMaskFade<false>;             \
-  inline constexpr KeyedLitKernel BlitKeyedLit565 = &BlitKeyedLit<true>;                         \
-  inline constexpr KeyedLitKernel BlitKeyedLit555 = &BlitKeyedLit<false>;                        \
-  inline constexpr TintRectKernel TintRect565 = &TintRect<true>;                                 \
-  inline constexpr TintRectKernel TintRect555 = &TintRect<false>;                                \
-  inline constexpr TintRowKernel TintRow565 = &TintRow<true>;                                    \
-  inline constexpr TintRowKernel TintRow555 = &TintRow<false>;                                   \
-  inline constexpr TintRowCopyKernel TintRowCopy565 = &TintRowCopy<true>;                        \
-  inline constexpr TintRowCopyKernel TintRowCopy555 = &TintRowCopy<false>;                       \
-  inline constexpr BlendRowConstKernel BlendRowConstAlpha565 = &BlendRowConstAlpha<true>;        \
+#define QUORVEL_DECLARE_KERNEL_SET                                                                 \
+  template <bool Is565>                                                                            \
+  void BlitAlphaMask(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,             \
+                     const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t);               \
+  template <bool Is565>                                                                            \
+  void BlitAlphaMaskCopyOpaque(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,   \
+                               const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t);     \
+  template <bool Is565>                                                                            \
+  void BlitAlphaMaskLit(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,          \
+                        const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t,             \
+                        std::int32_t, std::int32_t, std::int32_t);                                 \
+  template <bool Is565>                                                                            \
+  void BlitAlphaMaskTint(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,         \
+                         const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t,            \
+                         std::int32_t, std::int32_t, std::int32_t);                                \
+  template <bool Is565>                                                                            \
+  void BlitAlphaMaskTintAdd(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,      \
+                            const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t,         \
+                            std::int32_t, std::int32_t, std::int32_t, std::int32_t);               \
+  template <bool Is565>                                                                            \
+  void BlitAlphaMaskFade(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,         \
+                         const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t,            \
+                         std::int32_t);                                                            \
+  template <bool Is565>                                                                            \
+  void BlitKeyedLit(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t,              \
+                    std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,          \
+                    std::uint16_t);                                                                \
+  template <bool Is565>                                                                            \
+  void TintRect(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, std::int32_t,    \
+                std::int32_t, std::int32_t, std::int32_t, std::int32_t);                           \
+  template <bool Is565>                                                                            \
+  void TintRow(std::uint16_t*, std::int32_t, std::int32_t, std::int32_t, std::int32_t);            \
+  template <bool Is565>                                                                            \
+  void TintRowCopy(std::uint16_t*, const std::uint16_t*, std::int32_t, std::int32_t, std::int32_t, \
+                   std::int32_t);                                                                  \
+  template <bool Is565>                                                                            \
+  void BlendRowConstAlpha(std::uint16_t*, const std::uint16_t*, std::int32_t, std::int32_t);       \
+                                                                                                   \
+  inline constexpr AlphaKernel BlitAlphaMask565 = &BlitAlphaMask<true>;                            \
+  inline constexpr AlphaKernel BlitAlphaMask555 = &BlitAlphaMask<false>;                           \
+  inline constexpr AlphaKernel BlitAlphaMaskCopyOpaque565 = &BlitAlphaMaskCopyOpaque<true>;        \
+  inline constexpr AlphaKernel BlitAlphaMaskCopyOpaque555 = &BlitAlphaMaskCopyOpaque<false>;       \
+  inline constexpr AlphaFactorKernel BlitAlphaMaskLit565 = &BlitAlphaMaskLit<true>;                \
+  inline constexpr AlphaFactorKernel BlitAlphaMaskLit555 = &BlitAlphaMaskLit<false>;               \
+  inline constexpr AlphaFactorKernel BlitAlphaMaskTint565 = &BlitAlphaMaskTint<true>;              \
+  inline constexpr AlphaFactorKernel BlitAlphaMaskTint555 = &BlitAlphaMaskTint<false>;             \
+  inline constexpr AlphaTintAddKernel BlitAlphaMaskTintAdd565 = &BlitAlphaMaskTintAdd<true>;       \
+  inline constexpr AlphaTintAddKernel BlitAlphaMaskTintAdd555 = &BlitAlphaMaskTintAdd<false>;      \
+  inline constexpr AlphaFadeKernel BlitAlphaMaskFade565 = &BlitAlphaMaskFade<true>;                \
+  inline constexpr AlphaFadeKernel BlitAlphaMaskFade555 = &BlitAlphaMaskFade<false>;               \
+  inline constexpr KeyedLitKernel BlitKeyedLit565 = &BlitKeyedLit<true>;                           \
+  inline constexpr KeyedLitKernel BlitKeyedLit555 = &BlitKeyedLit<false>;                          \
+  inline constexpr TintRectKernel TintRect565 = &TintRect<true>;                                   \
+  inline constexpr TintRectKernel TintRect555 = &TintRect<false>;                                  \
+  inline constexpr TintRowKernel TintRow565 = &TintRow<true>;                                      \
+  inline constexpr TintRowKernel TintRow555 = &TintRow<false>;                                     \
+  inline constexpr TintRowCopyKernel TintRowCopy565 = &TintRowCopy<true>;                          \
+  inline constexpr TintRowCopyKernel TintRowCopy555 = &TintRowCopy<false>;                         \
+  inline constexpr BlendRowConstKernel BlendRowConstAlpha565 = &BlendRowConstAlpha<true>;          \
   inline constexpr BlendRowConstKernel BlendRowConstAlpha555 = &BlendRowConstAlpha<false>;
 
 QUORVEL_DECLARE_KERNEL_SET

@@ -21,11 +21,17 @@ using pixel_ref::MakeFactors;
 
 #if defined(__SSE2__)
 
-__m128i Splat(unsigned value) { return _mm_set1_epi16(static_cast<short>(value)); }
+__m128i Splat(unsigned value) {
+  return _mm_set1_epi16(static_cast<short>(value));
+}
 
-__m128i Load(const std::uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+__m128i Load(const std::uint16_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 
-void Store(std::uint16_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+void Store(std::uint16_t* p, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
 
 // mask ? a : b
 __m128i Select(__m128i mask, __m128i a, __m128i b) {
@@ -66,7 +72,9 @@ __m128i BlendVector(const Channels& s, __m128i dst, __m128i a) {
       Channels{BlendLanes(s.r, d.r, a), BlendLanes(s.g, d.g, a), BlendLanes(s.b, d.b, a)});
 }
 
-__m128i LightLanes(__m128i c, __m128i l) { return _mm_srli_epi16(_mm_mullo_epi16(c, l), 7); }
+__m128i LightLanes(__m128i c, __m128i l) {
+  return _mm_srli_epi16(_mm_mullo_epi16(c, l), 7);
+}
 
 template <bool Is565>
 Channels LightChannels(__m128i p, const __m128i (&light)[3]) {
@@ -164,7 +172,9 @@ template <bool Is565>
 struct LightVector {
   __m128i light[3];
   explicit LightVector(const Factors& f) { SplatFactors(f, light); }
-  __m128i operator()(__m128i s, __m128i) const { return Pack<Is565>(LightChannels<Is565>(s, light)); }
+  __m128i operator()(__m128i s, __m128i) const {
+    return Pack<Is565>(LightChannels<Is565>(s, light));
+  }
 };
 
 #endif  // __SSE2__
@@ -259,9 +269,9 @@ void BlitAlphaMaskTint(std::uint16_t* dst, std::int32_t dstPitch, const std::uin
 
 template <bool Is565>
 void BlitAlphaMaskTintAdd(std::uint16_t* dst, std::int32_t dstPitch, const std::uint16_t* src,
-                          std::int32_t srcPitch, const std::uint8_t* alpha,
-                          std::int32_t alphaPitch, std::int32_t width, std::int32_t height,
-                          std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t k) {
+                          std::int32_t srcPitch, const std::uint8_t* alpha, std::int32_t alphaPitch,
+                          std::int32_t width, std::int32_t height, std::int32_t r, std::int32_t g,
+                          std::int32_t b, std::int32_t k) {
   const Factors tint = MakeFactors(r, g, b);
   const std::uint16_t share = pixel_math::U16(static_cast<unsigned>(k));
 #if defined(__SSE2__)
@@ -370,7 +380,9 @@ void BlendRowConstAlpha(std::uint16_t* dst, const std::uint16_t* src, std::int32
   const pixel_ref::ConstBlendOp<Is565> op{pixel_math::U16(static_cast<unsigned>(alpha))};
 #if defined(__SSE2__)
   const __m128i a = Splat(op.alpha);
-  const auto vec = [&a](__m128i s, __m128i d) { return BlendVector<Is565>(Unpack<Is565>(s), d, a); };
+  const auto vec = [&a](__m128i s, __m128i d) {
+    return BlendVector<Is565>(Unpack<Is565>(s), d, a);
+  };
   PixelRowFast(dst, src, n, vec, op);
 #else
   pixel_ref::PixelRow(dst, src, n, op);

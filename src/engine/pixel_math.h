@@ -6,7 +6,9 @@
 
 namespace pixel_math {
 
-inline std::uint16_t U16(unsigned value) { return static_cast<std::uint16_t>(value); }
+inline std::uint16_t U16(unsigned value) {
+  return static_cast<std::uint16_t>(value);
+}
 
 template <bool Is565>
 struct Format {
@@ -30,7 +32,9 @@ inline std::uint16_t Blend(std::uint16_t s, std::uint16_t d, std::uint16_t a) {
 }
 
 // (s x l) >> 7
-inline std::uint16_t Light(std::uint16_t s, std::uint16_t l) { return U16(s * l) >> 7; }
+inline std::uint16_t Light(std::uint16_t s, std::uint16_t l) {
+  return U16(s * l) >> 7;
+}
 
 // (s x t + (128 - t) x M) >> 7: factor 0 pulls the channel to its maximum.
 inline std::uint16_t Tint(std::uint16_t s, std::uint16_t t, std::uint16_t max) {
@@ -44,8 +48,8 @@ inline std::uint16_t AdditiveWeight(std::uint16_t a, std::uint16_t k) {
 }
 
 // min(M, (s x a + d x w) >> 7), the clamp taken on the sum as 128 x M + 127.
-inline std::uint16_t AddClamped(std::uint16_t s, std::uint16_t d, std::uint16_t a,
-                                std::uint16_t w, std::uint16_t max) {
+inline std::uint16_t AddClamped(std::uint16_t s, std::uint16_t d, std::uint16_t a, std::uint16_t w,
+                                std::uint16_t max) {
   const std::uint16_t sum = U16(U16(s * a) + U16(d * w));
   return sum > 128 * max + 127 ? max : sum >> 7;
 }

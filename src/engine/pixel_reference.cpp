@@ -14,8 +14,7 @@ template <bool Is565>
 void BlitAlphaMaskCopyOpaque(std::uint16_t* dst, std::int32_t dstPitch, const std::uint16_t* src,
                              std::int32_t srcPitch, const std::uint8_t* alpha,
                              std::int32_t alphaPitch, std::int32_t width, std::int32_t height) {
-  AlphaRect(dst, dstPitch, src, srcPitch, alpha, alphaPitch, width, height, true,
-            AlphaOp<Is565>{});
+  AlphaRect(dst, dstPitch, src, srcPitch, alpha, alphaPitch, width, height, true, AlphaOp<Is565>{});
 }
 
 template <bool Is565>
@@ -38,9 +37,9 @@ void BlitAlphaMaskTint(std::uint16_t* dst, std::int32_t dstPitch, const std::uin
 
 template <bool Is565>
 void BlitAlphaMaskTintAdd(std::uint16_t* dst, std::int32_t dstPitch, const std::uint16_t* src,
-                          std::int32_t srcPitch, const std::uint8_t* alpha,
-                          std::int32_t alphaPitch, std::int32_t width, std::int32_t height,
-                          std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t k) {
+                          std::int32_t srcPitch, const std::uint8_t* alpha, std::int32_t alphaPitch,
+                          std::int32_t width, std::int32_t height, std::int32_t r, std::int32_t g,
+                          std::int32_t b, std::int32_t k) {
   AlphaRect(dst, dstPitch, src, srcPitch, alpha, alphaPitch, width, height, false,
             AlphaTintAddOp<Is565>{MakeFactors(r, g, b), pixel_math::U16(static_cast<unsigned>(k))});
 }

@@ -10,40 +10,37 @@
 
 // Explicit instantiations of one kernel set for one format, in the namespace
 // where it is used.
-#define QUORVEL_INSTANTIATE_KERNEL_SET(Format)                                                              \
-  template void BlitAlphaMask<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,        \
-                                      std::int32_t, const std::uint8_t*, std::int32_t,            \
-                                      std::int32_t, std::int32_t);                                \
-  template void BlitAlphaMaskCopyOpaque<Format>(std::uint16_t*, std::int32_t,                    \
-                                                const std::uint16_t*, std::int32_t,               \
-                                                const std::uint8_t*, std::int32_t, std::int32_t,  \
-                                                std::int32_t);                                    \
-  template void BlitAlphaMaskLit<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,     \
-                                         std::int32_t, const std::uint8_t*, std::int32_t,         \
-                                         std::int32_t, std::int32_t, std::int32_t, std::int32_t,  \
-                                         std::int32_t);                                           \
-  template void BlitAlphaMaskTint<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,    \
-                                          std::int32_t, const std::uint8_t*, std::int32_t,        \
-                                          std::int32_t, std::int32_t, std::int32_t,               \
-                                          std::int32_t, std::int32_t);                            \
-  template void BlitAlphaMaskTintAdd<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*, \
-                                             std::int32_t, const std::uint8_t*, std::int32_t,     \
-                                             std::int32_t, std::int32_t, std::int32_t,            \
-                                             std::int32_t, std::int32_t, std::int32_t);           \
-  template void BlitAlphaMaskFade<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,    \
-                                          std::int32_t, const std::uint8_t*, std::int32_t,        \
-                                          std::int32_t, std::int32_t, std::int32_t);              \
-  template void BlitKeyedLit<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,         \
-                                     std::int32_t, std::int32_t, std::int32_t, std::int32_t,      \
-                                     std::int32_t, std::int32_t, std::uint16_t);                  \
-  template void TintRect<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,             \
-                                 std::int32_t, std::int32_t, std::int32_t, std::int32_t,          \
-                                 std::int32_t, std::int32_t);                                     \
-  template void TintRow<Format>(std::uint16_t*, std::int32_t, std::int32_t, std::int32_t,        \
-                                std::int32_t);                                                    \
-  template void TintRowCopy<Format>(std::uint16_t*, const std::uint16_t*, std::int32_t,          \
-                                    std::int32_t, std::int32_t, std::int32_t);                    \
-  template void BlendRowConstAlpha<Format>(std::uint16_t*, const std::uint16_t*, std::int32_t,   \
+#define QUORVEL_INSTANTIATE_KERNEL_SET(Format)                                                     \
+  template void BlitAlphaMask<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,          \
+                                      std::int32_t, const std::uint8_t*, std::int32_t,             \
+                                      std::int32_t, std::int32_t);                                 \
+  template void BlitAlphaMaskCopyOpaque<Format>(                                                   \
+      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,       \
+      std::int32_t, std::int32_t, std::int32_t);                                                   \
+  template void BlitAlphaMaskLit<Format>(                                                          \
+      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,       \
+      std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t);         \
+  template void BlitAlphaMaskTint<Format>(                                                         \
+      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,       \
+      std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t);         \
+  template void BlitAlphaMaskTintAdd<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,   \
+                                             std::int32_t, const std::uint8_t*, std::int32_t,      \
+                                             std::int32_t, std::int32_t, std::int32_t,             \
+                                             std::int32_t, std::int32_t, std::int32_t);            \
+  template void BlitAlphaMaskFade<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,      \
+                                          std::int32_t, const std::uint8_t*, std::int32_t,         \
+                                          std::int32_t, std::int32_t, std::int32_t);               \
+  template void BlitKeyedLit<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,           \
+                                     std::int32_t, std::int32_t, std::int32_t, std::int32_t,       \
+                                     std::int32_t, std::int32_t, std::uint16_t);                   \
+  template void TintRect<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, \
+                                 std::int32_t, std::int32_t, std::int32_t, std::int32_t,           \
+                                 std::int32_t);                                                    \
+  template void TintRow<Format>(std::uint16_t*, std::int32_t, std::int32_t, std::int32_t,          \
+                                std::int32_t);                                                     \
+  template void TintRowCopy<Format>(std::uint16_t*, const std::uint16_t*, std::int32_t,            \
+                                    std::int32_t, std::int32_t, std::int32_t);                     \
+  template void BlendRowConstAlpha<Format>(std::uint16_t*, const std::uint16_t*, std::int32_t,     \
                                            std::int32_t);
 
 namespace pixel_ref {
@@ -51,7 +48,8 @@ namespace pixel_ref {
 using pixel_math::Factors;
 
 inline Factors MakeFactors(std::int32_t r, std::int32_t g, std::int32_t b) {
-  return Factors{pixel_math::U16(static_cast<unsigned>(r)), pixel_math::U16(static_cast<unsigned>(g)),
+  return Factors{pixel_math::U16(static_cast<unsigned>(r)),
+                 pixel_math::U16(static_cast<unsigned>(g)),
                  pixel_math::U16(static_cast<unsigned>(b))};
 }
 

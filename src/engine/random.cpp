@@ -15,4 +15,6 @@ void WarmUpRandom(std::uint32_t nowMs) {
   }
 }
 
-void ResetGameRand() { g_RandState = 1; }
+void ResetGameRand() {
+  g_RandState = 1;
+}

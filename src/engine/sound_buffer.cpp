@@ -35,8 +35,8 @@ bool SoundBuffer_Create(SoundBuffer& channel, const WaveFormat& format, std::uin
   if (channel.directSound == nullptr) {
     return false;
   }
-  const plat::PcmFormat pcm{format.formatTag, format.channels, format.samplesPerSecond, format.blockAlign,
-                            format.bitsPerSample};
+  const plat::PcmFormat pcm{format.formatTag, format.channels, format.samplesPerSecond,
+                            format.blockAlign, format.bitsPerSample};
   channel.buffer = plat::AudioBuffer_Create(channel.directSound, pcm, size);
   return channel.buffer != nullptr;
 }
@@ -52,7 +52,9 @@ void SoundBuffer_Play(SoundBuffer& channel, bool loop, std::int32_t soundLevel) 
   }
 }
 
-void SoundBuffer_Stop(SoundBuffer& channel) { plat::AudioBuffer_Stop(channel.buffer); }
+void SoundBuffer_Stop(SoundBuffer& channel) {
+  plat::AudioBuffer_Stop(channel.buffer);
+}
 
 void SoundBuffer_SetVolume(SoundBuffer& channel, std::int32_t level) {
   if (channel.directSound != nullptr && channel.buffer != nullptr) {
@@ -70,4 +72,6 @@ void SoundBuffer_Destruct(SoundBuffer& channel) {
   channel.directSound = nullptr;
 }
 
-std::int32_t SoundBuffer_VolumeForLevel(std::int32_t level) { return (19 - std::clamp(level, 0, 19)) * -500; }
+std::int32_t SoundBuffer_VolumeForLevel(std::int32_t level) {
+  return (19 - std::clamp(level, 0, 19)) * -500;
+}

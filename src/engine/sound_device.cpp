@@ -9,7 +9,9 @@ SoundTextSink g_messageBoxSink = &DropText;
 
 }  // namespace
 
-void SoundDevice_Construct(SoundDevice& device) { device = SoundDevice{}; }
+void SoundDevice_Construct(SoundDevice& device) {
+  device = SoundDevice{};
+}
 
 std::int32_t SoundDevice_Init(SoundDevice& device) {
   device.directSound = plat::AudioDevice_Create();
@@ -43,7 +45,15 @@ void SoundDevice_Destruct(SoundDevice& device) {
   device = SoundDevice{};
 }
 
-void SoundDevice_SetLogSink(SoundTextSink sink) { g_logSink = sink != nullptr ? sink : &DropText; }
-void SoundDevice_SetMessageBoxSink(SoundTextSink sink) { g_messageBoxSink = sink != nullptr ? sink : &DropText; }
-void SoundDevice_Log(const char* text) { g_logSink(text); }
-void SoundDevice_ShowMessageBox(const char* big5Text) { g_messageBoxSink(big5Text); }
+void SoundDevice_SetLogSink(SoundTextSink sink) {
+  g_logSink = sink != nullptr ? sink : &DropText;
+}
+void SoundDevice_SetMessageBoxSink(SoundTextSink sink) {
+  g_messageBoxSink = sink != nullptr ? sink : &DropText;
+}
+void SoundDevice_Log(const char* text) {
+  g_logSink(text);
+}
+void SoundDevice_ShowMessageBox(const char* big5Text) {
+  g_messageBoxSink(big5Text);
+}

@@ -11,15 +11,15 @@
 
 namespace {
 
+// 超出範圍的圖檔編號
 constexpr const char* kFrameOutOfRange =
-    "\xB6\x57\xA5\x58\xBD\x64\xB3\xF2\xAA\xBA\xB9\xCF\xC0\xC9\xBD\x73\xB8\xB9"; /* 超出範圍的圖檔編號
-                                                                                 */
+    "\xB6\x57\xA5\x58\xBD\x64\xB3\xF2\xAA\xBA\xB9\xCF\xC0\xC9\xBD\x73\xB8\xB9";
 constexpr const char* kDrawError = "\xB6\x4B\xB9\xCF\xBF\xF9\xBB\x7E"; /* 貼圖錯誤 */
 constexpr const char* kFrameNumberFormat =
     "\xB9\xCF\xC0\xC9\xBD\x73\xB8\xB9%d:%d / %d"; /* 圖檔編號%d:%d / %d */
+// 超出圖檔張數的編號
 constexpr const char* kFrameBeyondCount =
-    "\xB6\x57\xA5\x58\xB9\xCF\xC0\xC9\xB1\x69\xBC\xC6\xAA\xBA\xBD\x73\xB8\xB9"; /* 超出圖檔張數的編號
-                                                                                 */
+    "\xB6\x57\xA5\x58\xB9\xCF\xC0\xC9\xB1\x69\xBC\xC6\xAA\xBA\xBD\x73\xB8\xB9";
 
 bool FrameHasNoPixels(const Picture& picture, std::int32_t n) {
   const PicFrame* frame = Picture_Frame(picture, n);

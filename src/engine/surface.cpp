@@ -15,7 +15,8 @@ namespace {
 // size: the destination rectangle results, and srcRect is moved with it.
 // False when nothing lies on the destination.
 bool ClipToDestination(std::int32_t x, std::int32_t y, std::int32_t destWidth,
-                       std::int32_t destHeight, plat::PixelRect& srcRect, plat::PixelRect& dstRect) {
+                       std::int32_t destHeight, plat::PixelRect& srcRect,
+                       plat::PixelRect& dstRect) {
   const std::int32_t w = srcRect.Width();
   const std::int32_t h = srcRect.Height();
   if (x >= destWidth || y >= destHeight || x + w < 0 || y + h < 0) {
@@ -153,9 +154,13 @@ void Surface_Destruct(Surface& s) {
   s.height = 0;
 }
 
-bool Surface_Lock(Surface& s, SurfaceLock& out) { return s.surface && s.surface->Lock(out); }
+bool Surface_Lock(Surface& s, SurfaceLock& out) {
+  return s.surface && s.surface->Lock(out);
+}
 
-bool Surface_Unlock(Surface& s) { return s.surface && s.surface->Unlock(); }
+bool Surface_Unlock(Surface& s) {
+  return s.surface && s.surface->Unlock();
+}
 
 void Surface_Fill(Surface& s, std::uint16_t colour) {
   if (s.surface) {
@@ -277,17 +282,18 @@ bool Surface_LoadBmp(Surface& s, std::string_view path) {
   std::uint16_t planes = 0;
   std::uint16_t bitCount = 0;
   std::uint32_t compression = 0;
-  if (!reader.ReadU8(b) || !reader.ReadU8(m) || b != 'B' || m != 'M' ||
-      !reader.ReadU32(fileSize) || !reader.ReadU32(reserved) || !reader.ReadU32(pixelOffset) ||
-      !reader.ReadU32(infoSize) || !reader.ReadI32(width) || !reader.ReadI32(height) ||
-      !reader.ReadU16(planes) || !reader.ReadU16(bitCount) || !reader.ReadU32(compression)) {
+  if (!reader.ReadU8(b) || !reader.ReadU8(m) || b != 'B' || m != 'M' || !reader.ReadU32(fileSize) ||
+      !reader.ReadU32(reserved) || !reader.ReadU32(pixelOffset) || !reader.ReadU32(infoSize) ||
+      !reader.ReadI32(width) || !reader.ReadI32(height) || !reader.ReadU16(planes) ||
+      !reader.ReadU16(bitCount) || !reader.ReadU32(compression)) {
     return false;
   }
   if (infoSize < 40 || width <= 0 || height <= 0 || compression != 0 ||
       (bitCount != 8 && bitCount != 24)) {
     return false;
   }
-  const std::size_t stride = (static_cast<std::size_t>(width) * (bitCount / 8) + 3) & ~std::size_t{3};
+  const std::size_t stride =
+      (static_cast<std::size_t>(width) * (bitCount / 8) + 3) & ~std::size_t{3};
   std::array<std::uint8_t, 1024> palette{};
   if (bitCount == 8) {
     const std::size_t paletteAt = 14 + static_cast<std::size_t>(infoSize);
@@ -342,13 +348,15 @@ bool Surface_LoadTga(Surface& s, std::string_view path) {
   s.alphaPlane.assign((pixelCount + 3) & ~std::size_t{3}, 0);
   const MakePixelOp pack = s.is565 != 0 ? PackRgb565 : PackRgb555;
   const std::uint8_t* rows = file.data() + reader.Position();
-  return FillRowsBottomUp(s, rows, stride, [&](std::uint16_t* out, const std::uint8_t* row, int fileRow) {
-    std::uint8_t* alpha = s.alphaPlane.data() + static_cast<std::size_t>(height - 1 - fileRow) * width;
-    for (std::size_t x = 0; x < width; ++x) {
-      out[x] = pack(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
-      alpha[x] = row[4 * x + 3];
-    }
-  });
+  return FillRowsBottomUp(
+      s, rows, stride, [&](std::uint16_t* out, const std::uint8_t* row, int fileRow) {
+        std::uint8_t* alpha =
+            s.alphaPlane.data() + static_cast<std::size_t>(height - 1 - fileRow) * width;
+        for (std::size_t x = 0; x < width; ++x) {
+          out[x] = pack(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+          alpha[x] = row[4 * x + 3];
+        }
+      });
 }
 
 void Surface_DrawAlpha24(std::uint8_t* dst, std::int32_t dstPitch, const std::uint8_t* src,
@@ -365,7 +373,8 @@ void Surface_DrawAlpha32(std::uint8_t* dst, std::int32_t dstPitch, const std::ui
 
 void Surface_DrawAlpha(const Surface& s, Surface& destination, std::int32_t x, std::int32_t y) {
   if (!s.surface || !destination.surface ||
-      s.alphaPlane.size() < static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height)) {
+      s.alphaPlane.size() <
+          static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height)) {
     return;
   }
   plat::PixelRect srcRect{0, 0, s.width, s.height};

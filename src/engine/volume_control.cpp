@@ -31,9 +31,13 @@ std::int32_t GetLine(VolumeControl& control, std::int32_t componentType) {
 
 }  // namespace
 
-void VolumeControl_Construct(VolumeControl& control) { control = VolumeControl{}; }
+void VolumeControl_Construct(VolumeControl& control) {
+  control = VolumeControl{};
+}
 
-void VolumeControl_Destruct(VolumeControl& control) { control = VolumeControl{}; }
+void VolumeControl_Destruct(VolumeControl& control) {
+  control = VolumeControl{};
+}
 
 bool VolumeControl_SetVolume(VolumeControl& control, std::int32_t percent) {
   std::int64_t value = MulDiv(std::clamp(percent, 0, 100), kLineMaximum, 100);
@@ -64,6 +68,12 @@ bool VolumeControl_SetWaveVolume(VolumeControl& control, std::int32_t percent) {
 bool VolumeControl_SetMidiVolume(VolumeControl& control, std::int32_t percent) {
   return SetLine(control, MIXER_LINE_SYNTHESIZER, percent);
 }
-std::int32_t VolumeControl_GetMasterVolume(VolumeControl& control) { return GetLine(control, MIXER_LINE_SPEAKERS); }
-std::int32_t VolumeControl_GetCdVolume(VolumeControl& control) { return GetLine(control, MIXER_LINE_COMPACT_DISC); }
-std::int32_t VolumeControl_GetWaveVolume(VolumeControl& control) { return GetLine(control, MIXER_LINE_WAVE_OUT); }
+std::int32_t VolumeControl_GetMasterVolume(VolumeControl& control) {
+  return GetLine(control, MIXER_LINE_SPEAKERS);
+}
+std::int32_t VolumeControl_GetCdVolume(VolumeControl& control) {
+  return GetLine(control, MIXER_LINE_COMPACT_DISC);
+}
+std::int32_t VolumeControl_GetWaveVolume(VolumeControl& control) {
+  return GetLine(control, MIXER_LINE_WAVE_OUT);
+}

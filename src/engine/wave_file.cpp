@@ -68,7 +68,8 @@ bool WaveFile_Parse(WaveFile& wave, std::vector<std::uint8_t> bytes) {
     return false;
   }
   // Out of "fmt " past its pad byte; "data" is looked for only after it.
-  const std::size_t formatEnd = formatChunk->dataOffset + formatChunk->declaredSize + (formatChunk->declaredSize & 1u);
+  const std::size_t formatEnd =
+      formatChunk->dataOffset + formatChunk->declaredSize + (formatChunk->declaredSize & 1u);
   if (!reader.Seek(formatEnd)) {
     return false;
   }
@@ -77,7 +78,8 @@ bool WaveFile_Parse(WaveFile& wave, std::vector<std::uint8_t> bytes) {
     return false;
   }
   wave.dataOffset = dataChunk->dataOffset;
-  wave.dataSize = std::min<std::size_t>(dataChunk->declaredSize, wave.bytes.size() - wave.dataOffset);
+  wave.dataSize =
+      std::min<std::size_t>(dataChunk->declaredSize, wave.bytes.size() - wave.dataOffset);
   return true;
 }
 

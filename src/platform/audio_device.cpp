@@ -61,15 +61,16 @@ std::int32_t SourceSample(const PcmFormat& format, const std::uint8_t* frame, in
 }
 
 // The source PCM as interleaved stereo frames at `mixRate`, by linear interpolation.
-std::vector<std::int16_t> ConvertToMixFormat(const PcmFormat& format, std::span<const std::uint8_t> bytes,
-                                             int mixRate) {
+std::vector<std::int16_t> ConvertToMixFormat(const PcmFormat& format,
+                                             std::span<const std::uint8_t> bytes, int mixRate) {
   const std::size_t inFrames = bytes.size() / format.blockAlign;
   if (inFrames == 0) {
     return {};
   }
   const std::uint64_t inRate = format.samplesPerSecond;
   const std::uint64_t outRate = static_cast<std::uint64_t>(mixRate);
-  const std::size_t outFrames = static_cast<std::size_t>((inFrames * outRate + inRate - 1) / inRate);
+  const std::size_t outFrames =
+      static_cast<std::size_t>((inFrames * outRate + inRate - 1) / inRate);
   std::vector<std::int16_t> out(outFrames * kMixChannels);
   for (std::size_t j = 0; j < outFrames; ++j) {
     const std::uint64_t source = j * inRate;
@@ -78,9 +79,11 @@ std::vector<std::int16_t> ConvertToMixFormat(const PcmFormat& format, std::span<
     const std::size_t next = std::min(index + 1, inFrames - 1);
     for (int c = 0; c < kMixChannels; ++c) {
       const int channel = format.channels == 2 ? c : 0;
-      const std::int64_t a = SourceSample(format, bytes.data() + index * format.blockAlign, channel);
+      const std::int64_t a =
+          SourceSample(format, bytes.data() + index * format.blockAlign, channel);
       const std::int64_t b = SourceSample(format, bytes.data() + next * format.blockAlign, channel);
-      out[j * kMixChannels + c] = static_cast<std::int16_t>(a + (b - a) * remainder / static_cast<std::int64_t>(outRate));
+      out[j * kMixChannels + c] =
+          static_cast<std::int16_t>(a + (b - a) * remainder / static_cast<std::int64_t>(outRate));
     }
   }
   return out;
@@ -98,8 +101,12 @@ void ChangeVoice(Owner* owner, Change change) {
 
 }  // namespace
 
-void UseHeadlessAudio(bool headless) { g_headless = headless; }
-bool UsingHeadlessAudio() { return g_headless; }
+void UseHeadlessAudio(bool headless) {
+  g_headless = headless;
+}
+bool UsingHeadlessAudio() {
+  return g_headless;
+}
 
 AudioDevice* AudioDevice_Create() {
   if (g_device != nullptr) {
@@ -152,7 +159,9 @@ void AudioDevice_Release(AudioDevice* device) {
   delete device;
 }
 
-AudioDevice* AudioDevice_Running() { return g_device != nullptr && g_device->running ? g_device : nullptr; }
+AudioDevice* AudioDevice_Running() {
+  return g_device != nullptr && g_device->running ? g_device : nullptr;
+}
 
 int AudioDevice_MixRate(const AudioDevice* device) {
   return device != nullptr && device->running ? device->format.rate : 0;
@@ -192,7 +201,8 @@ void AudioBuffer_Unlock(AudioBuffer* buffer) {
   if (buffer == nullptr || buffer->device == nullptr) {
     return;
   }
-  std::vector<std::int16_t> frames = ConvertToMixFormat(buffer->format, buffer->bytes, buffer->device->format.rate);
+  std::vector<std::int16_t> frames =
+      ConvertToMixFormat(buffer->format, buffer->bytes, buffer->device->format.rate);
   ChangeVoice(buffer, [&frames](MixVoice& voice) {
     voice.frames.swap(frames);
     voice.position = 0;
@@ -256,7 +266,9 @@ std::size_t AudioStream_Write(AudioStream* stream, const std::int16_t* frames, s
   return stream == nullptr ? 0 : stream->ring.Write(frames, count);
 }
 
-std::size_t AudioStream_FreeFrames(AudioStream* stream) { return stream == nullptr ? 0 : stream->ring.FreeFrames(); }
+std::size_t AudioStream_FreeFrames(AudioStream* stream) {
+  return stream == nullptr ? 0 : stream->ring.FreeFrames();
+}
 
 std::uint64_t AudioStream_PlayedFrames(AudioStream* stream) {
   return stream == nullptr ? 0 : stream->ring.FramesRead();
@@ -304,7 +316,11 @@ void AudioStream_Release(AudioStream* stream) {
   delete stream;
 }
 
-void AudioMasterLine_Set(std::uint16_t value) { g_masterLine.store(value, std::memory_order_relaxed); }
-std::uint16_t AudioMasterLine_Get() { return g_masterLine.load(std::memory_order_relaxed); }
+void AudioMasterLine_Set(std::uint16_t value) {
+  g_masterLine.store(value, std::memory_order_relaxed);
+}
+std::uint16_t AudioMasterLine_Get() {
+  return g_masterLine.load(std::memory_order_relaxed);
+}
 
 }  // namespace plat

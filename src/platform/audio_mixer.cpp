@@ -41,7 +41,9 @@ std::size_t StreamRing::Read(std::int16_t* out, std::size_t count) {
   return available;
 }
 
-void StreamRing::Clear() { read_.store(write_.load(std::memory_order_acquire), std::memory_order_release); }
+void StreamRing::Clear() {
+  read_.store(write_.load(std::memory_order_acquire), std::memory_order_release);
+}
 
 void AudioMixer::AddVoice(MixVoice* voice) {
   std::lock_guard lock(mutex_);

@@ -41,7 +41,9 @@ bool ClipCopy(PixelRect& dst, PixelRect& src, int dstWidth, int dstHeight, int s
 }
 
 // Expands a channel of `bits` bits to the 8-bit index the ramp is read at.
-int RampIndex(int value, int bits) { return (value << (8 - bits)) | (value >> (2 * bits - 8)); }
+int RampIndex(int value, int bits) {
+  return (value << (8 - bits)) | (value >> (2 * bits - 8));
+}
 
 std::uint16_t RampChannel(const std::array<std::uint16_t, 256>& ramp, int value, int bits) {
   return static_cast<std::uint16_t>(ramp[static_cast<std::size_t>(RampIndex(value, bits))] >>
@@ -187,7 +189,9 @@ void DisplaySurface::Changed() {
   }
 }
 
-DisplayDevice::~DisplayDevice() { ReleasePrimary(); }
+DisplayDevice::~DisplayDevice() {
+  ReleasePrimary();
+}
 
 void DisplayDevice::Flip() {
   if (!primary_ || chain_.empty() || primary_->lost_) {
@@ -262,8 +266,12 @@ std::unique_ptr<DisplayDevice> CreateDisplayDevice() {
   return sdl::CreateSdlDisplay();
 }
 
-void UseHeadlessDisplay(bool headless) { g_headlessDisplay = headless; }
+void UseHeadlessDisplay(bool headless) {
+  g_headlessDisplay = headless;
+}
 
-bool UsingHeadlessDisplay() { return g_headlessDisplay; }
+bool UsingHeadlessDisplay() {
+  return g_headlessDisplay;
+}
 
 }  // namespace plat

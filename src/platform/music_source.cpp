@@ -31,9 +31,9 @@ struct MusicSource {
   bool inputOpen = false;  // the container holds an opened file
   bool opened = false;     // and its audio is ready to decode
   std::int64_t duration = 0;
-  std::int64_t decodedFrames = 0;  // at the file's own rate, since the start
-  bool decoderDrained = false;     // the end of the file has been handed to the decoder
-  bool ended = false;              // and everything it held has been converted
+  std::int64_t decodedFrames = 0;     // at the file's own rate, since the start
+  bool decoderDrained = false;        // the end of the file has been handed to the decoder
+  bool ended = false;                 // and everything it held has been converted
   std::vector<std::int16_t> pending;  // converted frames waiting for room in the ring
   std::size_t pendingOffset = 0;      // frames of `pending` already written
 };
@@ -45,7 +45,9 @@ namespace {
 constexpr int kQueueDivisor = 4;
 constexpr std::int64_t kUnitsPerSecond = 10'000'000;
 
-std::size_t PendingFrames(const MusicSource& source) { return source.pending.size() / kMixChannels; }
+std::size_t PendingFrames(const MusicSource& source) {
+  return source.pending.size() / kMixChannels;
+}
 
 // Appends what the converter gives for `input` (null drains it) to the pending frames.
 void Convert(MusicSource& source, const std::uint8_t** input, int inputFrames) {
@@ -64,7 +66,8 @@ void Convert(MusicSource& source, const std::uint8_t** input, int inputFrames) {
 void DecodeStep(MusicSource& source) {
   const int received = avcodec_receive_frame(source.decoder, source.frame);
   if (received == 0) {
-    Convert(source, const_cast<const std::uint8_t**>(source.frame->extended_data), source.frame->nb_samples);
+    Convert(source, const_cast<const std::uint8_t**>(source.frame->extended_data),
+            source.frame->nb_samples);
     source.decodedFrames += source.frame->nb_samples;
     av_frame_unref(source.frame);
     return;
@@ -93,8 +96,9 @@ void Fill(MusicSource& source) {
   }
   for (;;) {
     if (source.pendingOffset < PendingFrames(source)) {
-      source.pendingOffset += AudioStream_Write(source.output, source.pending.data() + source.pendingOffset * kMixChannels,
-                                                PendingFrames(source) - source.pendingOffset);
+      source.pendingOffset += AudioStream_Write(
+          source.output, source.pending.data() + source.pendingOffset * kMixChannels,
+          PendingFrames(source) - source.pendingOffset);
       if (source.pendingOffset < PendingFrames(source)) {
         return;
       }
@@ -119,7 +123,8 @@ std::int64_t ReportedDuration(const AVFormatContext* container, const AVStream* 
     return av_rescale(container->duration, kUnitsPerSecond, AV_TIME_BASE);
   }
   if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
-    return av_rescale_q(stream->duration, stream->time_base, AVRational{1, static_cast<int>(kUnitsPerSecond)});
+    return av_rescale_q(stream->duration, stream->time_base,
+                        AVRational{1, static_cast<int>(kUnitsPerSecond)});
   }
   return std::numeric_limits<std::int64_t>::max();
 }
@@ -132,7 +137,8 @@ bool OpenDecoder(MusicSource& source) {
   }
   const AVStream* stream = source.container->streams[source.streamIndex];
   source.decoder = avcodec_alloc_context3(codec);
-  if (source.decoder == nullptr || avcodec_parameters_to_context(source.decoder, stream->codecpar) < 0 ||
+  if (source.decoder == nullptr ||
+      avcodec_parameters_to_context(source.decoder, stream->codecpar) < 0 ||
       avcodec_open2(source.decoder, codec, nullptr) < 0 || source.decoder->sample_rate <= 0) {
     return false;
   }
@@ -144,9 +150,9 @@ bool OpenDecoder(MusicSource& source) {
   }
   const bool mono = inputLayout.nb_channels == 1;
   AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-  const int made = swr_alloc_set_opts2(&source.converter, &stereo, AV_SAMPLE_FMT_S16,
-                                       AudioDevice_MixRate(AudioDevice_Running()), &inputLayout,
-                                       source.decoder->sample_fmt, source.decoder->sample_rate, 0, nullptr);
+  const int made = swr_alloc_set_opts2(
+      &source.converter, &stereo, AV_SAMPLE_FMT_S16, AudioDevice_MixRate(AudioDevice_Running()),
+      &inputLayout, source.decoder->sample_fmt, source.decoder->sample_rate, 0, nullptr);
   av_channel_layout_uninit(&inputLayout);
   // A mono file plays at full level on both sides, as mono wave buffers do
   // (the converter's own choice would be 3 dB down).
@@ -188,7 +194,8 @@ bool MusicSource_AddAudioOutput(MusicSource* source) {
     return false;
   }
   AudioDevice* device = AudioDevice_Running();
-  source->output = AudioStream_Create(device, static_cast<std::size_t>(AudioDevice_MixRate(device) / kQueueDivisor));
+  source->output = AudioStream_Create(
+      device, static_cast<std::size_t>(AudioDevice_MixRate(device) / kQueueDivisor));
   if (source->output == nullptr) {
     return false;
   }
@@ -228,7 +235,8 @@ std::int64_t MusicSource_Position(MusicSource* source) {
     return 0;
   }
   std::lock_guard lock(source->mutex);
-  return source->opened ? source->decodedFrames * kUnitsPerSecond / source->decoder->sample_rate : 0;
+  return source->opened ? source->decodedFrames * kUnitsPerSecond / source->decoder->sample_rate
+                        : 0;
 }
 
 bool MusicSource_HasEnded(MusicSource* source) {

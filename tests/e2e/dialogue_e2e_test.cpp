@@ -23,13 +23,13 @@
 #include "engine/sprite.h"
 #include "engine/sprite_list.h"
 #include "engine/surface.h"
-#include "game/event_script.h"
-#include "game/event_script_dialogue.h"
-#include "game/game.h"
-#include "game/game_display_steps.h"
-#include "game/game_font_steps.h"
-#include "game/game_messages.h"
-#include "game/script_bank.h"
+#include "game/script/event_script.h"
+#include "game/script/event_script_dialogue.h"
+#include "game/script/script_bank.h"
+#include "game/spine/game.h"
+#include "game/spine/game_display_steps.h"
+#include "game/spine/game_font_steps.h"
+#include "game/spine/game_messages.h"
 #include "platform/backend.h"
 #include "platform/headless/frame_capture.h"
 #include "platform/headless/headless_control.h"
@@ -181,8 +181,10 @@ class DialogueEndToEnd : public testing::Test {
 // first message whole; the question after it is typed out.
 TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
   Talk();
-  ASSERT_EQ(OpenText(),
-            "\xC5\x77\xAA\xEF\xA7\x41\xA1\x41\xAE\xC8\xA4\x48\xA1\x43\xA7\xDA\xAD\xCC\xAA\xBA\xC5\x4B\xA6\x4B\xA8\x53\xA6\xB3\xC5\x4B\xA4\x46\xA1\x43" /* 歡迎你，旅人。我們的鐵匠沒有鐵了。 */);
+  ASSERT_EQ(
+      OpenText(),
+      "\xC5\x77\xAA\xEF\xA7\x41\xA1\x41\xAE\xC8\xA4\x48\xA1\x43\xA7\xDA\xAD\xCC\xAA\xBA\xC5\x4B\xA6"
+      "\x4B\xA8\x53\xA6\xB3\xC5\x4B\xA4\x46\xA1\x43" /* 歡迎你，旅人。我們的鐵匠沒有鐵了。 */);
   EXPECT_EQ(game_->scriptWaiting, 1);
   const int greeting = Count(kTextRed);
   EXPECT_GT(greeting, 0);
@@ -191,7 +193,8 @@ TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
 
   Click();  // closes the greeting; the question follows in the same run
   ASSERT_EQ(OpenText(),
-            "\xA7\x41\xC4\x40\xB7\x4E\xC0\xB0\xA5\x4C\xB1\x61\xA8\xC7\xC5\x4B\xC4\x71\xA8\xD3\xB6\xDC\xA1\x48" /* 你願意幫他帶些鐵礦來嗎？ */);
+            "\xA7\x41\xC4\x40\xB7\x4E\xC0\xB0\xA5\x4C\xB1\x61\xA8\xC7\xC5\x4B\xC4\x71\xA8\xD3\xB6"
+            "\xDC\xA1\x48" /* 你願意幫他帶些鐵礦來嗎？ */);
   const int early = Count(kTextRed);
   for (int i = 0; i < 10; ++i) {
     Frame();
@@ -210,22 +213,24 @@ TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
   EXPECT_EQ(g_ChoiceIndex, 1);
   if (const char* folder = std::getenv("QUORVEL_CAPTURE_DIR")) {
     std::string error;
-    headless::WriteFramePng(std::string(folder) + "/dialogue_choice.png", headless::LastPresentedFrame(),
-                            error);
+    headless::WriteFramePng(std::string(folder) + "/dialogue_choice.png",
+                            headless::LastPresentedFrame(), error);
   }
 
   Click();
   EXPECT_EQ(g_ScriptVars[datakit::kDemoQuestVar], 1);
   ASSERT_EQ(OpenText(),
-            "\xC1\xC2\xC1\xC2\xA7\x41\xA1\x49\xC2\xC2\xC4\x71\xA7\x7C\xAA\xFE\xAA\xF1\xA5\x69\xA5\x48\xA7\xE4\xA8\xEC\xC4\x71\xA5\xDB\xA1\x43" /* 謝謝你！舊礦坑附近可以找到礦石。 */);
+            "\xC1\xC2\xC1\xC2\xA7\x41\xA1\x49\xC2\xC2\xC4\x71\xA7\x7C\xAA\xFE\xAA\xF1\xA5\x69\xA5"
+            "\x48\xA7\xE4\xA8\xEC\xC4\x71\xA5\xDB\xA1\x43" /* 謝謝你！舊礦坑附近可以找到礦石。 */);
   TypeOut();
   Click();
   EXPECT_EQ(game_->scriptWaiting, 0);
   EXPECT_EQ(game_->drawList->count, 0);
 
   Talk();
-  EXPECT_EQ(OpenText(),
-            "\xC5\x4B\xA6\x4B\xC1\xD9\xA6\x62\xB5\xA5\xC5\x4B\xC4\x71\xA1\x43" /* 鐵匠還在等鐵礦。 */);
+  EXPECT_EQ(
+      OpenText(),
+      "\xC5\x4B\xA6\x4B\xC1\xD9\xA6\x62\xB5\xA5\xC5\x4B\xC4\x71\xA1\x43" /* 鐵匠還在等鐵礦。 */);
 }
 
 TEST_F(DialogueEndToEnd, AnswerNoLeavesTheQuestOpen) {
@@ -239,8 +244,9 @@ TEST_F(DialogueEndToEnd, AnswerNoLeavesTheQuestOpen) {
   Frame();
   EXPECT_EQ(g_ChoiceIndex, 2);
   Click();
+  // 改變主意的話再來吧。
   EXPECT_EQ(OpenText(),
-            "\xA7\xEF\xC5\xDC\xA5\x44\xB7\x4E\xAA\xBA\xB8\xDC\xA6\x41\xA8\xD3\xA7\x61\xA1\x43" /* 改變主意的話再來吧。 */);
+            "\xA7\xEF\xC5\xDC\xA5\x44\xB7\x4E\xAA\xBA\xB8\xDC\xA6\x41\xA8\xD3\xA7\x61\xA1\x43");
   EXPECT_EQ(g_ScriptVars[datakit::kDemoQuestVar], 0);
 }
 

@@ -11,19 +11,19 @@
 #include "engine/config_options.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "game/game.h"
-#include "game/game_edit_line.h"
-#include "game/game_frame.h"
-#include "game/game_messages.h"
-#include "game/game_movie.h"
-#include "game/game_music.h"
-#include "game/game_state_table.h"
-#include "game/game_winmain.h"
+#include "game/game_test_support.h"
+#include "game/sound/game_music.h"
+#include "game/spine/game.h"
+#include "game/spine/game_frame.h"
+#include "game/spine/game_messages.h"
+#include "game/spine/game_movie.h"
+#include "game/spine/game_state_table.h"
+#include "game/spine/game_winmain.h"
+#include "game/ui/game_edit_line.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_control.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/input_script.h"
-#include "game/game_test_support.h"
 #include "support/built_program.h"
 
 namespace {
@@ -43,7 +43,6 @@ const std::string kStartUpLines =
     "Init DirectInput Mouse Device .....OK\r\n"
     "Init DirectSound .....OK\r\n"
     "Sound output: 48000 Hz, 2 channels, S16, 480-frame buffer\r\n";
-
 
 TEST(StartUp, HundredFramesThenCloseInProcess) {
   plat::Backend_InitAs(plat::BackendKind::Headless);

@@ -1,3 +1,5 @@
+#include "engine/display.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdarg>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/display.h"
 #include "engine/surface.h"
 #include "platform/file.h"
 #include "platform/headless/headless_display.h"
@@ -90,11 +91,11 @@ TEST_F(DisplayTest, FlipChainFallsBackToShorterChainsThenAPlainPrimary) {
   ASSERT_EQ(Display_InitFullScreen(display_, 800, 600, 16, 2), 0);
   EXPECT_EQ(display_.backBufferCount, 0);
   EXPECT_EQ(display_.flipBuffer, nullptr);
-  EXPECT_EQ(g_lines, (Lines{"Init DirectDraw Width 800 Height 600 Color 16\n",
-                            "Create DirectDraw .....OK\n",
-                            "DirectDraw SetCooperativeLevel .....OK\n", "SetDisplayMode .....OK\n",
-                            "Create Primary Surface .....OK\n", "Create Back Surface .....OK\n",
-                            "GammaSupport .....Yes\n", "DirectDraw Init OK\n"}));
+  EXPECT_EQ(g_lines,
+            (Lines{"Init DirectDraw Width 800 Height 600 Color 16\n", "Create DirectDraw .....OK\n",
+                   "DirectDraw SetCooperativeLevel .....OK\n", "SetDisplayMode .....OK\n",
+                   "Create Primary Surface .....OK\n", "Create Back Surface .....OK\n",
+                   "GammaSupport .....Yes\n", "DirectDraw Init OK\n"}));
   display_.backSurface->Fill(0x0F0F);
   EXPECT_TRUE(Display_Present(display_));
   EXPECT_EQ(plat::headless::LastPresentedFrame().count, 1u);
@@ -149,12 +150,12 @@ TEST_F(DisplayTest, FullScreenFailuresReturnTheirStepAndLogTheirLine) {
 TEST_F(DisplayTest, WindowedSetUpUsesTheDesktopMode) {
   Config().desktop = plat::DisplayMode{1024, 768, 16};
   ASSERT_EQ(Display_InitWindowed(display_), 0);
-  EXPECT_EQ(g_lines, (Lines{"Init DirectDraw Window Mode\n", "Create DirectDraw .....OK\n",
-                            "DirectDraw SetCooperativeLevel .....OK\n",
-                            "Create Primary Surface .....OK\n", "Create Clipper .....OK\n",
-                            "Set HWND .....OK\n", "Set Clipper .....OK\n",
-                            "GetDisplayMode .....OK\n", "Create Back Surface .....OK\n",
-                            "GammaSupport .....Yes\n", "DirectDraw Init OK\n"}));
+  EXPECT_EQ(g_lines,
+            (Lines{"Init DirectDraw Window Mode\n", "Create DirectDraw .....OK\n",
+                   "DirectDraw SetCooperativeLevel .....OK\n", "Create Primary Surface .....OK\n",
+                   "Create Clipper .....OK\n", "Set HWND .....OK\n", "Set Clipper .....OK\n",
+                   "GetDisplayMode .....OK\n", "Create Back Surface .....OK\n",
+                   "GammaSupport .....Yes\n", "DirectDraw Init OK\n"}));
   EXPECT_EQ(display_.fullScreen, 0);
   EXPECT_EQ(display_.backSurface->Width(), 1024);
   EXPECT_EQ(display_.depth, 16);

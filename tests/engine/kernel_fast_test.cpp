@@ -90,77 +90,90 @@ std::vector<Kernel> KernelsOf() {
   std::vector<Kernel> k;
   k.push_back({"alpha" + format,
                [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMask<Is565> : pixel_ref::BlitAlphaMask<Is565>)(
-                     i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(),
-                     i.alphaPitch, i.width, i.height);
+                 (fast ? ::BlitAlphaMask<Is565>
+                       : pixel_ref::BlitAlphaMask<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
+                                                          i.srcPitch, i.alpha.data(), i.alphaPitch,
+                                                          i.width, i.height);
                },
                false});
   k.push_back({"alphaCopyOpaque" + format,
                [](Inputs& i, bool fast) {
                  (fast ? ::BlitAlphaMaskCopyOpaque<Is565>
-                       : pixel_ref::BlitAlphaMaskCopyOpaque<Is565>)(
-                     i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(),
-                     i.alphaPitch, i.width, i.height);
+                       : pixel_ref::BlitAlphaMaskCopyOpaque<Is565>)(i.dst.data(), i.dstPitch,
+                                                                    i.src.data(), i.srcPitch,
+                                                                    i.alpha.data(), i.alphaPitch,
+                                                                    i.width, i.height);
                },
                false});
   k.push_back({"alphaLit" + format,
                [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMaskLit<Is565> : pixel_ref::BlitAlphaMaskLit<Is565>)(
-                     i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(),
-                     i.alphaPitch, i.width, i.height, i.r, i.g, i.b);
+                 (fast ? ::BlitAlphaMaskLit<Is565>
+                       : pixel_ref::BlitAlphaMaskLit<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
+                                                             i.srcPitch, i.alpha.data(),
+                                                             i.alphaPitch, i.width, i.height, i.r,
+                                                             i.g, i.b);
                },
                false});
   k.push_back({"alphaTint" + format,
                [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMaskTint<Is565> : pixel_ref::BlitAlphaMaskTint<Is565>)(
-                     i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(),
-                     i.alphaPitch, i.width, i.height, i.r, i.g, i.b);
+                 (fast ? ::BlitAlphaMaskTint<Is565>
+                       : pixel_ref::BlitAlphaMaskTint<Is565>)(i.dst.data(), i.dstPitch,
+                                                              i.src.data(), i.srcPitch,
+                                                              i.alpha.data(), i.alphaPitch, i.width,
+                                                              i.height, i.r, i.g, i.b);
                },
                false});
-  k.push_back({"alphaTintAdd" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMaskTintAdd<Is565> : pixel_ref::BlitAlphaMaskTintAdd<Is565>)(
-                     i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(),
-                     i.alphaPitch, i.width, i.height, i.r, i.g, i.b, i.k);
-               },
-               false});
+  k.push_back(
+      {"alphaTintAdd" + format,
+       [](Inputs& i, bool fast) {
+         (fast ? ::BlitAlphaMaskTintAdd<Is565>
+               : pixel_ref::BlitAlphaMaskTintAdd<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
+                                                         i.srcPitch, i.alpha.data(), i.alphaPitch,
+                                                         i.width, i.height, i.r, i.g, i.b, i.k);
+       },
+       false});
   k.push_back({"alphaFade" + format,
                [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMaskFade<Is565> : pixel_ref::BlitAlphaMaskFade<Is565>)(
-                     i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(),
-                     i.alphaPitch, i.width, i.height, i.fade);
+                 (fast ? ::BlitAlphaMaskFade<Is565>
+                       : pixel_ref::BlitAlphaMaskFade<Is565>)(i.dst.data(), i.dstPitch,
+                                                              i.src.data(), i.srcPitch,
+                                                              i.alpha.data(), i.alphaPitch, i.width,
+                                                              i.height, i.fade);
                },
                false});
   k.push_back({"keyedLit" + format,
                [](Inputs& i, bool fast) {
-                 (fast ? ::BlitKeyedLit<Is565> : pixel_ref::BlitKeyedLit<Is565>)(
-                     i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.r, i.g, i.b, i.width,
-                     i.height, i.key);
+                 (fast ? ::BlitKeyedLit<Is565>
+                       : pixel_ref::BlitKeyedLit<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
+                                                         i.srcPitch, i.r, i.g, i.b, i.width,
+                                                         i.height, i.key);
                },
                false});
   k.push_back({"tintRect" + format,
                [](Inputs& i, bool fast) {
-                 (fast ? ::TintRect<Is565> : pixel_ref::TintRect<Is565>)(
-                     i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.r, i.g, i.b, i.width,
-                     i.height);
+                 (fast ? ::TintRect<Is565>
+                       : pixel_ref::TintRect<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
+                                                     i.srcPitch, i.r, i.g, i.b, i.width, i.height);
                },
                false});
   k.push_back({"tintRow" + format,
                [](Inputs& i, bool fast) {
-                 (fast ? ::TintRow<Is565> : pixel_ref::TintRow<Is565>)(i.dst.data(), i.r, i.g,
-                                                                        i.b, i.width);
+                 (fast ? ::TintRow<Is565> : pixel_ref::TintRow<Is565>)(i.dst.data(), i.r, i.g, i.b,
+                                                                       i.width);
                },
                true});
   k.push_back({"tintRowCopy" + format,
                [](Inputs& i, bool fast) {
-                 (fast ? ::TintRowCopy<Is565> : pixel_ref::TintRowCopy<Is565>)(
-                     i.dst.data(), i.src.data(), i.r, i.g, i.b, i.width);
+                 (fast ? ::TintRowCopy<Is565> : pixel_ref::TintRowCopy<Is565>)(i.dst.data(),
+                                                                               i.src.data(), i.r,
+                                                                               i.g, i.b, i.width);
                },
                true});
   k.push_back({"blendRowConst" + format,
                [](Inputs& i, bool fast) {
-                 (fast ? ::BlendRowConstAlpha<Is565> : pixel_ref::BlendRowConstAlpha<Is565>)(
-                     i.dst.data(), i.src.data(), i.k, i.width);
+                 (fast ? ::BlendRowConstAlpha<Is565>
+                       : pixel_ref::BlendRowConstAlpha<Is565>)(i.dst.data(), i.src.data(), i.k,
+                                                               i.width);
                },
                true});
   return k;
@@ -185,7 +198,8 @@ TEST(KernelFast, MatchesTheReferenceBitForBitAndLeavesCanaries) {
         Inputs fast = original;
         kernel.run(reference, false);
         kernel.run(fast, true);
-        ASSERT_EQ(fast.dst, reference.dst) << kernel.name << " width " << width << " trial " << trial;
+        ASSERT_EQ(fast.dst, reference.dst)
+            << kernel.name << " width " << width << " trial " << trial;
         ASSERT_EQ(fast.src, original.src) << kernel.name;
         ASSERT_EQ(fast.alpha, original.alpha) << kernel.name;
         for (int y = 0; y < height; ++y) {

@@ -38,20 +38,23 @@ TEST_P(KernelGolden, AlphaFamilyFormulas) {
   const std::uint16_t red = Pixel(31, 0, 0);
   const std::uint16_t blue = Pixel(0, 0, 31);
   // alpha 64: (31 x 64) >> 7 = 15 on both sides.
-  EXPECT_EQ(OnePixel(red, blue, 64,
-                     [&](auto* d, auto* s, auto* a) { t.alpha(d, 1, s, 1, a, 1, 1, 1); }),
-            Pixel(15, 0, 15));
+  EXPECT_EQ(
+      OnePixel(red, blue, 64, [&](auto* d, auto* s, auto* a) { t.alpha(d, 1, s, 1, a, 1, 1, 1); }),
+      Pixel(15, 0, 15));
   EXPECT_EQ(OnePixel(red, blue, 64,
                      [&](auto* d, auto* s, auto* a) { t.alphaCopyOpaque(d, 1, s, 1, a, 1, 1, 1); }),
             Pixel(15, 0, 15));
   // Lit by (64, 128, 0) and opaque: red halves, green stays, blue goes.
   const std::uint16_t white = Pixel(31, GreenMax(), 31);
-  EXPECT_EQ(OnePixel(white, 0, 128,
-                     [&](auto* d, auto* s, auto* a) { t.alphaLit(d, 1, s, 1, a, 1, 1, 1, 64, 128, 0); }),
-            Pixel(15, GreenMax(), 0));
+  EXPECT_EQ(
+      OnePixel(white, 0, 128,
+               [&](auto* d, auto* s, auto* a) { t.alphaLit(d, 1, s, 1, a, 1, 1, 1, 64, 128, 0); }),
+      Pixel(15, GreenMax(), 0));
   // Tint 0 pulls a black edge pixel to white, blended at half weight; an
   // opaque pixel keeps its colour.
-  const auto tint0 = [&](auto* d, auto* s, auto* a) { t.alphaTint(d, 1, s, 1, a, 1, 1, 1, 0, 0, 0); };
+  const auto tint0 = [&](auto* d, auto* s, auto* a) {
+    t.alphaTint(d, 1, s, 1, a, 1, 1, 1, 0, 0, 0);
+  };
   EXPECT_EQ(OnePixel(0, 0, 64, tint0), Pixel(15, GreenMax() / 2, 15));
   EXPECT_EQ(OnePixel(Pixel(3, 4, 5), 0, 128, tint0), Pixel(3, 4, 5));
   // Fade 16 turns alpha 112 into 96: (31 x 96) >> 7 = 23.
@@ -75,15 +78,17 @@ TEST_P(KernelGolden, AlphaTintAddClampsEachChannel) {
   }
   // k 128 over white stays white; k 0 with factors 128 is the plain blend.
   const std::uint16_t white = Pixel(31, GreenMax(), 31);
-  EXPECT_EQ(OnePixel(Pixel(7, 9, 11), white, 77, [](auto* dp, auto* sp, auto* a) {
-              g_PixelFuncs.alphaTintAdd(dp, 1, sp, 1, a, 1, 1, 1, 40, 50, 60, 128);
-            }),
+  EXPECT_EQ(OnePixel(Pixel(7, 9, 11), white, 77,
+                     [](auto* dp, auto* sp, auto* a) {
+                       g_PixelFuncs.alphaTintAdd(dp, 1, sp, 1, a, 1, 1, 1, 40, 50, 60, 128);
+                     }),
             white);
   const std::uint16_t src = Pixel(7, 9, 11);
   const std::uint16_t dst = Pixel(30, 2, 19);
-  EXPECT_EQ(OnePixel(src, dst, 77, [](auto* dp, auto* sp, auto* a) {
-              g_PixelFuncs.alphaTintAdd(dp, 1, sp, 1, a, 1, 1, 1, 128, 128, 128, 0);
-            }),
+  EXPECT_EQ(OnePixel(src, dst, 77,
+                     [](auto* dp, auto* sp, auto* a) {
+                       g_PixelFuncs.alphaTintAdd(dp, 1, sp, 1, a, 1, 1, 1, 128, 128, 128, 0);
+                     }),
             OnePixel(src, dst, 77, [](auto* dp, auto* sp, auto* a) {
               g_PixelFuncs.alpha(dp, 1, sp, 1, a, 1, 1, 1);
             }));

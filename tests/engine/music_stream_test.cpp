@@ -15,7 +15,8 @@ namespace headless = plat::headless;
 constexpr std::int64_t kSecond = 10'000'000;
 
 std::vector<std::uint8_t> MusicWave(std::size_t frames) {
-  return datakit::BuildPcmWave({1, 1, 48000, 16}, datakit::Pcm16Bytes(std::vector<std::int16_t>(frames, 700)));
+  return datakit::BuildPcmWave({1, 1, 48000, 16},
+                               datakit::Pcm16Bytes(std::vector<std::int16_t>(frames, 700)));
 }
 
 class MusicStreamTest : public testing::Test {
@@ -38,7 +39,8 @@ class MusicStreamTest : public testing::Test {
 
 TEST_F(MusicStreamTest, ReturnsTheFailedOpeningStep) {
   ASSERT_TRUE(datakit::WriteBytesFile("song.wav", MusicWave(4800)));
-  for (const std::int32_t step : {MUSIC_OPEN_CREATE, MUSIC_OPEN_INITIALISE, MUSIC_OPEN_AUDIO_STREAM, MUSIC_OPEN_FILE}) {
+  for (const std::int32_t step :
+       {MUSIC_OPEN_CREATE, MUSIC_OPEN_INITIALISE, MUSIC_OPEN_AUDIO_STREAM, MUSIC_OPEN_FILE}) {
     headless::FailMusicOpenStep(step);
     EXPECT_EQ(MusicStream_Open(music_, "song.wav"), step);
     EXPECT_EQ(music_.duration, 0);

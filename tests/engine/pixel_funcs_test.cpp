@@ -1,10 +1,11 @@
+#include "engine/pixel_funcs.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/pixel_convert.h"
-#include "engine/pixel_funcs.h"
 #include "platform/cpu.h"
 
 namespace {
@@ -54,8 +55,8 @@ TEST_F(PixelFuncsTest, ConversionsBetweenFormats) {
   // 555 to 565 leaves the last width mod 4 pixels; 565 to 555 converts all.
   std::vector<std::uint16_t> seven(7, 0x7FFF);
   ConvertRect555To565(seven.data(), 14, seven.data(), 14, 7, 1);
-  EXPECT_EQ(seven, (std::vector<std::uint16_t>{0xFFDF, 0xFFDF, 0xFFDF, 0xFFDF, 0x7FFF, 0x7FFF,
-                                               0x7FFF}));
+  EXPECT_EQ(seven,
+            (std::vector<std::uint16_t>{0xFFDF, 0xFFDF, 0xFFDF, 0xFFDF, 0x7FFF, 0x7FFF, 0x7FFF}));
   std::vector<std::uint16_t> narrow(3, 0x7FFF);
   ConvertRect555To565(narrow.data(), 6, narrow.data(), 6, 3, 1);
   EXPECT_EQ(narrow, std::vector<std::uint16_t>(3, 0x7FFF));

@@ -25,10 +25,10 @@ TEST(PixelRle16, LiteralsAndRuns) {
 TEST(PixelRle16, RowsFollowThePitchAndTheStreamContinues) {
   std::vector<std::uint16_t> out(2 * 4, 0xEEEE);
   // Row 0: run of 3 of 0x8001; row 1: literal 0x0102, run of 2 of 0xFFFF.
-  EXPECT_TRUE(DecodeRle16(Bytes{0x83, 0x01, 0x80, 0x01, 0x02, 0x82, 0xFF, 0xFF}, out.data(), 4, 3,
-                          2));
-  EXPECT_EQ(out, (std::vector<std::uint16_t>{0x8001, 0x8001, 0x8001, 0xEEEE, 0x0102, 0xFFFF,
-                                             0xFFFF, 0xEEEE}));
+  EXPECT_TRUE(
+      DecodeRle16(Bytes{0x83, 0x01, 0x80, 0x01, 0x02, 0x82, 0xFF, 0xFF}, out.data(), 4, 3, 2));
+  EXPECT_EQ(out, (std::vector<std::uint16_t>{0x8001, 0x8001, 0x8001, 0xEEEE, 0x0102, 0xFFFF, 0xFFFF,
+                                             0xEEEE}));
 }
 
 TEST(PixelRle16, RunsAreCutAtTheRowEnd) {

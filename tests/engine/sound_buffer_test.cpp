@@ -14,14 +14,17 @@ namespace {
 namespace headless = plat::headless;
 
 // Sample i of a fixture wave; never 0, so silence shows.
-std::int16_t Ramp(std::size_t i, std::int16_t base) { return static_cast<std::int16_t>(base + i % 500); }
+std::int16_t Ramp(std::size_t i, std::int16_t base) {
+  return static_cast<std::int16_t>(base + i % 500);
+}
 
 void WriteWave(const char* name, std::size_t frames, std::int16_t base) {
   std::vector<std::int16_t> samples;
   for (std::size_t i = 0; i < frames; ++i) {
     samples.push_back(Ramp(i, base));
   }
-  ASSERT_TRUE(datakit::WriteBytesFile(name, datakit::BuildPcmWave({1, 1, 48000, 16}, datakit::Pcm16Bytes(samples))));
+  ASSERT_TRUE(datakit::WriteBytesFile(
+      name, datakit::BuildPcmWave({1, 1, 48000, 16}, datakit::Pcm16Bytes(samples))));
 }
 
 class SoundBufferTest : public testing::Test {
@@ -106,7 +109,8 @@ TEST_F(SoundBufferTest, AMissingFileKeepsThePreviousSound) {
 
 TEST_F(SoundBufferTest, AFailedCreationLeavesTheChannelEmpty) {
   WriteWave("a.wav", 100, 3000);
-  ASSERT_TRUE(datakit::WriteBytesFile("adpcm.wav", datakit::BuildPcmWave({2, 1, 22050, 4}, std::vector<std::uint8_t>(64, 7))));
+  ASSERT_TRUE(datakit::WriteBytesFile(
+      "adpcm.wav", datakit::BuildPcmWave({2, 1, 22050, 4}, std::vector<std::uint8_t>(64, 7))));
   SoundBuffer_LoadWave(channel_, "a.wav");
   SoundBuffer_Play(channel_, true, 20);
   EXPECT_EQ(SoundBuffer_LoadWave(channel_, "adpcm.wav"), WAVE_LOAD_CREATE_FAILED);

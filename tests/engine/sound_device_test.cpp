@@ -26,13 +26,14 @@ class SoundDeviceTest : public testing::Test {
 };
 
 TEST_F(SoundDeviceTest, ReportsTheFirstFailedStepAndHandsOutNoDevice) {
-  for (const std::int32_t step : {SOUND_INIT_CREATE, SOUND_INIT_COOPERATIVE_LEVEL, SOUND_INIT_PRIMARY_BUFFER,
-                                  SOUND_INIT_LISTENER}) {
+  for (const std::int32_t step : {SOUND_INIT_CREATE, SOUND_INIT_COOPERATIVE_LEVEL,
+                                  SOUND_INIT_PRIMARY_BUFFER, SOUND_INIT_LISTENER}) {
     SCOPED_TRACE(step);
     headless::FailAudioDeviceStep(step);
     SoundDevice_Construct(device_);
     EXPECT_EQ(SoundDevice_Init(device_), step);
-    EXPECT_EQ(device_.directSound == nullptr, step == SOUND_INIT_CREATE) << "kept for the destructor";
+    EXPECT_EQ(device_.directSound == nullptr, step == SOUND_INIT_CREATE)
+        << "kept for the destructor";
     EXPECT_EQ(SoundDevice_GetDirectSound(device_), nullptr);
     SoundDevice_Destruct(device_);
     EXPECT_EQ(device_.directSound, nullptr);

@@ -12,9 +12,9 @@ namespace {
 
 using picture_test::NumberedFrame;
 
+// 超出圖檔張數的編號
 constexpr const char* kFrameBeyondCount =
-    "\xB6\x57\xA5\x58\xB9\xCF\xC0\xC9\xB1\x69\xBC\xC6\xAA\xBA\xBD\x73\xB8\xB9"; /* 超出圖檔張數的編號
-                                                                                 */
+    "\xB6\x57\xA5\x58\xB9\xCF\xC0\xC9\xB1\x69\xBC\xC6\xAA\xBA\xBD\x73\xB8\xB9";
 constexpr const char* kDrawError = "\xB6\x4B\xB9\xCF\xBF\xF9\xBB\x7E"; /* 貼圖錯誤 */
 
 // Picture 1: frame 0 with alpha, frame 1 without; both 4x1 with the key colour

@@ -1,3 +1,5 @@
+#include "engine/surface.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 
 #include "datakit/byte_writer.h"
 #include "engine/pixel_funcs.h"
-#include "engine/surface.h"
 #include "platform/display_device.h"
 #include "platform/file.h"
 #include "platform/headless/headless_display.h"
@@ -60,11 +61,8 @@ struct ClipCase {
 
 TEST_F(SurfaceTest, BlitsClipToTheDestination) {
   const ClipCase cases[] = {
-      {-10, -5, {10, 5, 100, 50}},
-      {750, 580, {0, 0, 50, 20}},
-      {800, 0, {0, 0, 0, 0}},
-      {-100, 0, {0, 0, 0, 0}},
-      {-99, 0, {99, 0, 100, 50}},
+      {-10, -5, {10, 5, 100, 50}}, {750, 580, {0, 0, 50, 20}}, {800, 0, {0, 0, 0, 0}},
+      {-100, 0, {0, 0, 0, 0}},     {-99, 0, {99, 0, 100, 50}},
   };
   Surface src = Numbered(100, 50);
   for (const ClipCase& c : cases) {
@@ -91,8 +89,7 @@ TEST_F(SurfaceTest, BlitsClipToTheDestination) {
     const int bottom = top + c.copied.Height() - 1;
     for (Surface* out : {&dst, &whole}) {
       EXPECT_EQ(PixelAt(*out, left, top), c.copied.top * 256 + c.copied.left + 1);
-      EXPECT_EQ(PixelAt(*out, right, bottom),
-                (c.copied.bottom - 1) * 256 + c.copied.right - 1 + 1);
+      EXPECT_EQ(PixelAt(*out, right, bottom), (c.copied.bottom - 1) * 256 + c.copied.right - 1 + 1);
       if (right + 1 < 800) {
         EXPECT_EQ(PixelAt(*out, right + 1, top), 0);
       }
@@ -200,7 +197,8 @@ TEST_F(SurfaceTest, LoadBmpReadsEightAndTwentyFourBitRowsBottomUp) {
   palette[4 * 1 + 2] = 255;  // index 1: red
   palette[4 * 2 + 0] = 255;  // index 2: blue
   // 2 x 2, rows of 2 bytes padded to 4: bottom row {1, 2}, top row {2, 1}.
-  ASSERT_TRUE(plat::WriteWholeFile("eight.bmp", BmpFile(2, 2, 8, {1, 2, 0, 0, 2, 1, 0, 0}, palette)));
+  ASSERT_TRUE(
+      plat::WriteWholeFile("eight.bmp", BmpFile(2, 2, 8, {1, 2, 0, 0, 2, 1, 0, 0}, palette)));
   Surface s;
   Surface_Construct(s, device_.get());
   ASSERT_TRUE(Surface_LoadBmp(s, "eight.bmp"));
@@ -208,8 +206,8 @@ TEST_F(SurfaceTest, LoadBmpReadsEightAndTwentyFourBitRowsBottomUp) {
   EXPECT_EQ(PixelAt(s, 1, 0), 0xF800);
   EXPECT_EQ(PixelAt(s, 0, 1), 0xF800);
   // 1 x 2 at 24 bits: bottom (blue, green, red) = white, top = green.
-  ASSERT_TRUE(plat::WriteWholeFile(
-      "colour.bmp", BmpFile(1, 2, 24, {255, 255, 255, 0, 0, 255, 0, 0}, {})));
+  ASSERT_TRUE(
+      plat::WriteWholeFile("colour.bmp", BmpFile(1, 2, 24, {255, 255, 255, 0, 0, 255, 0, 0}, {})));
   ASSERT_TRUE(Surface_LoadBmp(s, "colour.bmp"));
   EXPECT_EQ(PixelAt(s, 0, 0), 0x07E0);
   EXPECT_EQ(PixelAt(s, 0, 1), 0xFFFF);
@@ -231,7 +229,8 @@ TEST_F(SurfaceTest, BmpRowConverters) {
   const std::uint8_t index[2] = {3, 0};
   std::uint8_t bytes[8] = {};
   Surface_ReadBmp8To24(bytes, index, 2, BmpPalette(palette.data(), 1024));
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + 6), (std::vector<std::uint8_t>{10, 20, 255, 0, 0, 0}));
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + 6),
+            (std::vector<std::uint8_t>{10, 20, 255, 0, 0, 0}));
   Surface_ReadBmp8To32(bytes, index, 2, BmpPalette(palette.data(), 1024));
   EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + 8),
             (std::vector<std::uint8_t>{10, 20, 255, 0, 0, 0, 0, 0}));
@@ -294,11 +293,13 @@ TEST_F(SurfaceTest, DrawAlphaBlendsThroughThePlaneClipped) {
   const std::uint8_t white24[3] = {255, 255, 255};
   const std::uint8_t half = 64;
   Surface_DrawAlpha24(bytes24, 3, white24, 3, &half, 1, 1, 1);
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes24, bytes24 + 3), (std::vector<std::uint8_t>{127, 177, 255}));
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes24, bytes24 + 3),
+            (std::vector<std::uint8_t>{127, 177, 255}));
   std::uint8_t bytes32[4] = {0, 0, 0, 9};
   const std::uint8_t white32[4] = {255, 255, 255, 255};
   Surface_DrawAlpha32(bytes32, 4, white32, 4, &half, 1, 1, 1);
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes32, bytes32 + 4), (std::vector<std::uint8_t>{127, 127, 127, 9}));
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes32, bytes32 + 4),
+            (std::vector<std::uint8_t>{127, 127, 127, 9}));
 }
 
 }  // namespace

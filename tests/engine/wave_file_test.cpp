@@ -21,7 +21,9 @@ std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t first) {
   return bytes;
 }
 
-std::vector<std::uint8_t> Riff(std::vector<RiffChunk> chunks) { return datakit::BuildRiffWave(chunks); }
+std::vector<std::uint8_t> Riff(std::vector<RiffChunk> chunks) {
+  return datakit::BuildRiffWave(chunks);
+}
 
 TEST(WaveFile, ReadsFormatAndDataOfAPlainFile) {
   WaveFile wave;
@@ -44,10 +46,28 @@ TEST(WaveFile, SkipsOtherChunksAndTheirPadBytes) {
     std::size_t dataSize;
   };
   const Case cases[] = {
-      {"LIST before fmt", Riff({{"LIST", Bytes(12, 0x40)}, datakit::WaveFormatChunk(kMono8), datakit::WaveDataChunk(Bytes(6, 9))}), 6},
-      {"odd chunk with its pad byte", Riff({{"junk", Bytes(5, 0x66)}, datakit::WaveFormatChunk(kMono8), {"fact", Bytes(3, 1)}, datakit::WaveDataChunk(Bytes(7, 9))}), 7},
-      {"fmt of 18 bytes", Riff({datakit::WaveFormatChunk(kMono8, true), datakit::WaveDataChunk(Bytes(4, 9))}), 4},
-      {"fmt longer than 18 bytes", Riff({{"fmt ", [] { auto f = datakit::WaveFormatChunk(kMono8, true).bytes; f.resize(25, 0xEE); return f; }()}, datakit::WaveDataChunk(Bytes(4, 9))}), 4},
+      {"LIST before fmt",
+       Riff({{"LIST", Bytes(12, 0x40)},
+             datakit::WaveFormatChunk(kMono8),
+             datakit::WaveDataChunk(Bytes(6, 9))}),
+       6},
+      {"odd chunk with its pad byte",
+       Riff({{"junk", Bytes(5, 0x66)},
+             datakit::WaveFormatChunk(kMono8),
+             {"fact", Bytes(3, 1)},
+             datakit::WaveDataChunk(Bytes(7, 9))}),
+       7},
+      {"fmt of 18 bytes",
+       Riff({datakit::WaveFormatChunk(kMono8, true), datakit::WaveDataChunk(Bytes(4, 9))}), 4},
+      {"fmt longer than 18 bytes",
+       Riff({{"fmt ",
+              [] {
+                auto f = datakit::WaveFormatChunk(kMono8, true).bytes;
+                f.resize(25, 0xEE);
+                return f;
+              }()},
+             datakit::WaveDataChunk(Bytes(4, 9))}),
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -92,8 +112,9 @@ TEST(WaveFile, RefusesWhatIsNotAWaveWithFormatThenData) {
   notRiff[0] = 'X';
   std::vector<std::uint8_t> notWave = plain;
   notWave[8] = 'A';
-  std::vector<std::uint8_t> hugeChunk =
-      Riff({{"LIST", Bytes(4, 0)}, datakit::WaveFormatChunk(kMono8), datakit::WaveDataChunk(Bytes(4, 0))});
+  std::vector<std::uint8_t> hugeChunk = Riff({{"LIST", Bytes(4, 0)},
+                                              datakit::WaveFormatChunk(kMono8),
+                                              datakit::WaveDataChunk(Bytes(4, 0))});
   hugeChunk[16 + 3] = 0x7F;  // the LIST chunk claims 2 GiB
   std::vector<std::uint8_t> cutInFormat = plain;
   cutInFormat.resize(12 + 8 + 10);
@@ -107,7 +128,8 @@ TEST(WaveFile, RefusesWhatIsNotAWaveWithFormatThenData) {
       {"not WAVE", notWave},
       {"no fmt", Riff({{"LIST", Bytes(4, 0)}, datakit::WaveDataChunk(Bytes(4, 0))})},
       {"no data", Riff({datakit::WaveFormatChunk(kMono8), {"LIST", Bytes(4, 0)}})},
-      {"data only before fmt", Riff({datakit::WaveDataChunk(Bytes(4, 0)), datakit::WaveFormatChunk(kMono8)})},
+      {"data only before fmt",
+       Riff({datakit::WaveDataChunk(Bytes(4, 0)), datakit::WaveFormatChunk(kMono8)})},
       {"cut inside fmt", cutInFormat},
       {"chunk size past the end", hugeChunk},
   };

@@ -1,5 +1,5 @@
 // Item names and the equipment list of the bag drawn onto the back surface.
-#include "game/bag_draw.h"
+#include "game/party/bag_draw.h"
 
 #include <cstring>
 #include <memory>
@@ -8,7 +8,7 @@
 #include "datakit/str_res_writer.h"
 #include "engine/font_test_fixture.h"
 #include "engine/surface.h"
-#include "game/bag.h"
+#include "game/party/bag.h"
 #include "game_test_support.h"
 #include "platform/headless/headless_display.h"
 

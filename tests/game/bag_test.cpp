@@ -1,5 +1,5 @@
 // Adding to the bag, finding items in it and the filtered lists.
-#include "game/bag.h"
+#include "game/party/bag.h"
 
 #include <gtest/gtest.h>
 

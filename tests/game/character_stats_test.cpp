@@ -1,6 +1,6 @@
 // HP and MP changes, effective stats from equipment, the skill tier and
 // raising a character's level.
-#include "game/character_stats.h"
+#include "game/party/character_stats.h"
 
 #include <gtest/gtest.h>
 

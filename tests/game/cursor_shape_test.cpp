@@ -1,4 +1,4 @@
-#include "game/cursor_shape.h"
+#include "game/ui/cursor_shape.h"
 
 #include "engine/sprite.h"
 #include "game_test_support.h"

@@ -1,4 +1,4 @@
-#include "game/direction.h"
+#include "game/world/direction.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/path_report.h"
+#include "game/world/path_report.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ TEST(DirectionTable, EveryEntryMatchesTheRuns) {
     const std::vector<int32_t> values = DecodeRuns(table.runs);
     for (int32_t dx = -40; dx < 40; ++dx) {
       ASSERT_NE(values[dx + 40], -1) << "dy " << table.dy << " dx " << dx;
-      EXPECT_EQ(DirectionTableValue(dx, table.dy), values[dx + 40]) << "dy " << table.dy << " dx " << dx;
+      EXPECT_EQ(DirectionTableValue(dx, table.dy), values[dx + 40])
+          << "dy " << table.dy << " dx " << dx;
     }
   }
 }
@@ -134,19 +135,19 @@ struct TowardCase {
 
 TEST(DirectionToward, HalvesLongOffsetsAndFoldsTheCentre) {
   const TowardCase cases[] = {
-      {0, 0, 100, 0, 2},      // dx 100 -> 50 -> 25
-      {0, 0, 0, 0, 0},        // the centre's 8
-      {5, 5, 5, 4, 0},        // the cells just above the centre hold 8 too
-      {5, 5, 4, 2, 0},        // (-1, -3)
-      {0, 0, 1, 0, 4},        // the row of the centre holds 4 beside it
+      {0, 0, 100, 0, 2},  // dx 100 -> 50 -> 25
+      {0, 0, 0, 0, 0},    // the centre's 8
+      {5, 5, 5, 4, 0},    // the cells just above the centre hold 8 too
+      {5, 5, 4, 2, 0},    // (-1, -3)
+      {0, 0, 1, 0, 4},    // the row of the centre holds 4 beside it
       {0, 0, -1, 0, 4},
       {0, 0, 2, 0, 2},
-      {0, 0, 39, 0, 2},       // 39 is halved to 19
-      {0, 0, -39, -13, 7},    // (-19, -13)
-      {0, 0, -38, -13, 6},    // (-38, -13) is not halved
-      {0, 0, 0, 29, 4},       // dy 29 -> 14
-      {0, 0, 13, 29, 3},      // (13, 14)
-      {0, 0, 13, 28, 4},      // (13, 28) is not halved
+      {0, 0, 39, 0, 2},     // 39 is halved to 19
+      {0, 0, -39, -13, 7},  // (-19, -13)
+      {0, 0, -38, -13, 6},  // (-38, -13) is not halved
+      {0, 0, 0, 29, 4},     // dy 29 -> 14
+      {0, 0, 13, 29, 3},    // (13, 14)
+      {0, 0, 13, 28, 4},    // (13, 28) is not halved
       {10, 10, 0, 0, 7},
       {0, 0, 3, 3, 3},
       {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 3},  // offsets wider than int32
@@ -166,7 +167,8 @@ TEST(DirectionToward, AgreesWithTheTableAfterHalving) {
       while (hx > 38 || hx < -38) hx /= 2;
       while (hy > 28 || hy < -28) hy /= 2;
       const int32_t value = DirectionTableValue(hx, hy);
-      EXPECT_EQ(DirectionToward(3, -4, 3 + dx, -4 + dy), value == 8 ? 0 : value) << dx << ", " << dy;
+      EXPECT_EQ(DirectionToward(3, -4, 3 + dx, -4 + dy), value == 8 ? 0 : value)
+          << dx << ", " << dy;
     }
   }
 }
@@ -195,9 +197,16 @@ class DirectionBetweenCellsTest : public testing::Test {
 
 TEST_F(DirectionBetweenCellsTest, ReadsTheSignsOfTheOffset) {
   const TowardCase cases[] = {
-      {4, 4, 4, 3, 0}, {4, 4, 9, 0, 1}, {4, 4, 5, 4, 2}, {4, 4, 5, 100, 3},
-      {4, 4, 4, 5, 4}, {4, 4, 3, 5, 5}, {4, 4, -7, 4, 6}, {4, 4, 3, 3, 7},
-      {INT32_MIN, 0, INT32_MAX, 0, 2}, {0, INT32_MAX, 0, INT32_MIN, 0},
+      {4, 4, 4, 3, 0},
+      {4, 4, 9, 0, 1},
+      {4, 4, 5, 4, 2},
+      {4, 4, 5, 100, 3},
+      {4, 4, 4, 5, 4},
+      {4, 4, 3, 5, 5},
+      {4, 4, -7, 4, 6},
+      {4, 4, 3, 3, 7},
+      {INT32_MIN, 0, INT32_MAX, 0, 2},
+      {0, INT32_MAX, 0, INT32_MIN, 0},
   };
   for (const TowardCase& c : cases) {
     EXPECT_EQ(DirectionBetweenCells(c.x0, c.y0, c.x1, c.y1), c.expected)

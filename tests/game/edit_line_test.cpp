@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "game/game_edit_line.h"
+#include "game/ui/game_edit_line.h"
 #include "game_test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Message, choice and item-gift boxes: when they open, what they put on the
 // draw list, when they close, and where a choice leads.
-#include "game/event_script_dialogue.h"
+#include "game/script/event_script_dialogue.h"
 
 #include <vector>
 
@@ -14,11 +14,11 @@
 #include "engine/sprite.h"
 #include "engine/sprite_list.h"
 #include "event_script_test_support.h"
-#include "game/actor.h"
-#include "game/bag.h"
-#include "game/event_script_opcodes.h"
-#include "game/game_display_steps.h"
+#include "game/party/bag.h"
+#include "game/script/event_script_opcodes.h"
+#include "game/spine/game_display_steps.h"
 #include "game/tables/game_tables.h"
+#include "game/world/actor.h"
 
 namespace {
 

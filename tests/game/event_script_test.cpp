@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "event_script_test_support.h"
-#include "game/event_script_opcodes.h"
+#include "game/script/event_script_opcodes.h"
 
 namespace {
 

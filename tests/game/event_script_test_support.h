@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "datakit/script_builder.h"
-#include "game/battle_flags.h"
-#include "game/event_script.h"
-#include "game/field_pictures.h"
 #include "game/game_test_support.h"
-#include "game/script_bank.h"
+#include "game/script/event_script.h"
+#include "game/script/script_bank.h"
+#include "game/spine/battle_flags.h"
+#include "game/world/field_pictures.h"
 
 class EventScriptTest : public GameTest {
  protected:

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "game/game_frame.h"
+#include "game/spine/game_frame.h"
 #include "game_test_support.h"
 
 namespace {

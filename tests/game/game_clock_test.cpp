@@ -1,10 +1,10 @@
 // The day-period table, one tick of the day clock, and setting the clock to
 // an hour.
-#include "game/game_clock.h"
+#include "game/party/game_clock.h"
 
 #include <numeric>
 
-#include "game/field.h"
+#include "game/world/field.h"
 #include "game_test_support.h"
 
 namespace {

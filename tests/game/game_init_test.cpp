@@ -1,6 +1,6 @@
 #include "datakit/str_res_writer.h"
-#include "game/game_winmain.h"
 #include "engine/surface.h"
+#include "game/spine/game_winmain.h"
 #include "game_test_support.h"
 #include "platform/headless/headless_display.h"
 

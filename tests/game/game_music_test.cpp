@@ -1,7 +1,7 @@
 // The game's music helpers over a real (headless) music stream: the file comes
 // from the text resources, the stream stays when it does not open, stopping
 // clears both numbers, pausing holds the position and the music loops.
-#include "game/game_music.h"
+#include "game/sound/game_music.h"
 
 #include <vector>
 

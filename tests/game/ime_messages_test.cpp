@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/game_messages.h"
+#include "game/spine/game_messages.h"
 #include "game_test_support.h"
 #include "platform/headless/headless_ime.h"
 #include "platform/ime.h"

@@ -1,3 +1,5 @@
+#include "game/world/light_passes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,8 +8,7 @@
 
 #include "engine/pixel_funcs.h"
 #include "engine/surface.h"
-#include "game/field.h"
-#include "game/light_passes.h"
+#include "game/world/field.h"
 #include "platform/headless/headless_display.h"
 
 namespace {

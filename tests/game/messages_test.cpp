@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "game/game_messages.h"
+#include "game/spine/game_messages.h"
 #include "game_test_support.h"
 
 namespace {

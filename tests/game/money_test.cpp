@@ -1,5 +1,5 @@
 // Money changes stay within 0 and 9,999,999.
-#include "game/money.h"
+#include "game/party/money.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "datakit/str_res_writer.h"
-#include "game/game_movie.h"
-#include "game/title_menu.h"
+#include "game/spine/game_movie.h"
+#include "game/title/title_menu.h"
 #include "game_test_support.h"
 
 namespace {

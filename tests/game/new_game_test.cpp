@@ -1,15 +1,15 @@
 // A new game from a game that was played: everything it resets, and the one
 // party member it starts with.
-#include "game/new_game.h"
+#include "game/title/new_game.h"
 
 #include <cstring>
 
 #include "engine/anim_script_globals.h"
-#include "game/field_merchant.h"
-#include "game/game_clock.h"
-#include "game/save_flags.h"
+#include "game/party/game_clock.h"
+#include "game/party/save_flags.h"
 #include "game/tables/character_record.h"
 #include "game/tables/game_tables.h"
+#include "game/world/field_merchant.h"
 #include "game_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/path_finder.h"
+#include "game/world/path_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/path_report.h"
+#include "game/world/path_report.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ class PathFinderTest : public testing::Test {
       g_Reports.messages.push_back(text);
       g_Reports.messages.push_back(caption);
     };
-    g_PathReportHooks.checkFailed = [](const char*, int32_t, const char*) { ++g_Reports.failedChecks; };
+    g_PathReportHooks.checkFailed = [](const char*, int32_t, const char*) {
+      ++g_Reports.failedChecks;
+    };
   }
   void TearDown() override {
     // A search never trips its own argument checks.
@@ -135,50 +137,24 @@ struct DrawnCase {
 TEST_F(PathFinderTest, FindsTheDrawnPaths) {
   const DrawnCase cases[] = {
       {"diagonal",
-       {"S....",
-        ".....",
-        ".....",
-        "...G.",
-        "....."},
+       {"S....", ".....", ".....", "...G.", "....."},
        {{0, 0, 3}, {1, 1, 3}, {2, 2, 3}, {3, 3, -1}}},
       {"wall with a gap",
-       {"S..#..G",
-        "...#...",
-        "...#...",
-        "......."},
+       {"S..#..G", "...#...", "...#...", "......."},
        {{0, 0, 3}, {1, 1, 3}, {2, 2, 3}, {3, 3, 1}, {4, 2, 1}, {5, 1, 1}, {6, 0, -1}}},
       // The goal lies right (2): of the two ways round, 3 comes before 1.
       {"tie broken clockwise from right",
-       {"...",
-        "S#G",
-        "..."},
+       {"...", "S#G", "..."},
        {{0, 1, 3}, {1, 2, 1}, {2, 1, -1}}},
       // The goal lies left (6): 7 comes before 5.
-      {"tie broken clockwise from left",
-       {"...",
-        "G#S",
-        "..."},
-       {{2, 1, 7}, {1, 0, 5}, {0, 1, -1}}},
+      {"tie broken clockwise from left", {"...", "G#S", "..."}, {{2, 1, 7}, {1, 0, 5}, {0, 1, -1}}},
       // The goal lies down (4): 5 comes before 3.
-      {"tie broken clockwise from down",
-       {".S.",
-        ".#.",
-        ".G."},
-       {{1, 0, 5}, {0, 1, 3}, {1, 2, -1}}},
-      {"blocked goal",
-       {"S..X"},
-       {{0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {3, 0, -1}}},
-      {"blocked goal behind walls",
-       {"S.#",
-        "##X"},
-       {{0, 0, 2}, {1, 0, 3}, {2, 1, -1}}},
-      {"blocked start",
-       {"#.G"},
-       {{0, 0, 2}, {1, 0, 2}, {2, 0, -1}}},
+      {"tie broken clockwise from down", {".S.", ".#.", ".G."}, {{1, 0, 5}, {0, 1, 3}, {1, 2, -1}}},
+      {"blocked goal", {"S..X"}, {{0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {3, 0, -1}}},
+      {"blocked goal behind walls", {"S.#", "##X"}, {{0, 0, 2}, {1, 0, 3}, {2, 1, -1}}},
+      {"blocked start", {"#.G"}, {{0, 0, 2}, {1, 0, 2}, {2, 0, -1}}},
       {"corridor round a bend",
-       {"S#...",
-        ".#.#.",
-        "...#G"},
+       {"S#...", ".#.#.", "...#G"},
        {{0, 0, 4}, {0, 1, 3}, {1, 2, 1}, {2, 1, 1}, {3, 0, 3}, {4, 1, 4}, {4, 2, -1}}},
   };
   for (const DrawnCase& c : cases) {
@@ -195,8 +171,10 @@ TEST_F(PathFinderTest, FindsTheDrawnPaths) {
 
 TEST_F(PathFinderTest, PullsAGoalBeyondTheMapOntoItsLastColumnAndRow) {
   DrawnMap map = OpenMap(3, 3);
-  EXPECT_EQ(Steps(Search(map, 0, 0, 10, 10)), (std::vector<Step>{{0, 0, 3}, {1, 1, 3}, {2, 2, -1}}));
-  EXPECT_EQ(Steps(Search(map, 0, 2, INT32_MAX, 2)), (std::vector<Step>{{0, 2, 2}, {1, 2, 2}, {2, 2, -1}}));
+  EXPECT_EQ(Steps(Search(map, 0, 0, 10, 10)),
+            (std::vector<Step>{{0, 0, 3}, {1, 1, 3}, {2, 2, -1}}));
+  EXPECT_EQ(Steps(Search(map, 0, 2, INT32_MAX, 2)),
+            (std::vector<Step>{{0, 2, 2}, {1, 2, 2}, {2, 2, -1}}));
 }
 
 TEST_F(PathFinderTest, LetsTheGoalThroughOneStepBeyondTheDepthLimit) {
@@ -217,16 +195,8 @@ TEST_F(PathFinderTest, ComesBackWithoutAPathWhenTheQueueFills) {
 
 TEST_F(PathFinderTest, ReturnsNoPathAndLeavesTheMapAsItWas) {
   const DrawnCase cases[] = {
-      {"goal walled in",
-       {"S..###",
-        "...#G#",
-        "...###"},
-       {}},
-      {"blocked goal walled in",
-       {"S.###",
-        "..#X#",
-        "..###"},
-       {}},
+      {"goal walled in", {"S..###", "...#G#", "...###"}, {}},
+      {"blocked goal walled in", {"S.###", "..#X#", "..###"}, {}},
       {"start equal to goal", {"..G.."}, {}},
   };
   for (const DrawnCase& c : cases) {
@@ -247,7 +217,8 @@ TEST_F(PathFinderTest, RejectsStartsOutsideTheMap) {
     int32_t x;
     int32_t y;
   };
-  const Start starts[] = {{5, 0}, {0, 5}, {5, 5}, {6, 2}, {100, 100}, {INT32_MAX, 0}, {0, INT32_MAX}};
+  const Start starts[] = {{5, 0},     {0, 5},         {5, 5},        {6, 2},
+                          {100, 100}, {INT32_MAX, 0}, {0, INT32_MAX}};
   DrawnMap map = OpenMap(5, 5);
   for (const Start& start : starts) {
     EXPECT_EQ(Search(map, start.x, start.y, 1, 1), nullptr) << start.x << ", " << start.y;
@@ -281,10 +252,12 @@ TEST_F(PathFinderTest, ShowsANegativePositionInAMessageBox) {
   for (const Case& c : cases) {
     g_Reports.messages.clear();
     EXPECT_EQ(Search(map, c.startX, c.startY, c.goalX, c.goalY), nullptr);
-    const std::string text = std::string("\xA4\xA3\xA6\x58\xAA\x6B\xAA\xBA\xB7\x6A\xB4\x4D\xA6\xEC\xB8\x6D\xB0\x5F"
-                                         "\xA9\x6C:") /* 不合法的搜尋位置起始: */ +
-                             c.numbers[0] + " " + c.numbers[1] + "\xB2\xD7\xA4\xEE:" /* 終止: */ + c.numbers[2] +
-                             " " + c.numbers[3];
+    const std::string text =
+        std::string(
+            "\xA4\xA3\xA6\x58\xAA\x6B\xAA\xBA\xB7\x6A\xB4\x4D\xA6\xEC\xB8\x6D\xB0\x5F"
+            "\xA9\x6C:") /* 不合法的搜尋位置起始: */
+        + c.numbers[0] + " " + c.numbers[1] + "\xB2\xD7\xA4\xEE:" /* 終止: */ + c.numbers[2] + " " +
+        c.numbers[3];
     ASSERT_EQ(g_Reports.messages.size(), 2u);
     EXPECT_EQ(g_Reports.messages[0], text);
     EXPECT_EQ(g_Reports.messages[1], "\xB8\xF4\xAE\x7C\xB7\x6A\xB4\x4D" /* 路徑搜尋 */);
@@ -299,9 +272,7 @@ TEST_F(PathFinderTest, ShowsANegativePositionInAMessageBox) {
 TEST_F(PathFinderTest, RepeatedSearchesAgree) {
   // The shared queue and a fresh visited grid per search: the same search
   // gives the same path after an unrelated one.
-  DrawnMap map = DrawMap({"S..#....",
-                          "...#.##.",
-                          "......#G"});
+  DrawnMap map = DrawMap({"S..#....", "...#.##.", "......#G"});
   const std::vector<Step> first = Steps(Search(map));
   DrawnMap other = OpenMap(30, 30);
   EXPECT_NE(Search(other, 0, 0, 29, 29), nullptr);
@@ -313,7 +284,10 @@ TEST(IsCellBlocked, TestsTheWalkableBitAndTheMapBounds) {
   MapLayer layer;
   layer.columns = 4;
   layer.rows = 1;
-  layer.cells = {{MCF_WALKABLE, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {INT32_MAX, 0, 0, 0, 0, 0}, {-1, 0, 0, 0, 0, 0}};
+  layer.cells = {{MCF_WALKABLE, 0, 0, 0, 0, 0},
+                 {0, 0, 0, 0, 0, 0},
+                 {INT32_MAX, 0, 0, 0, 0, 0},
+                 {-1, 0, 0, 0, 0, 0}};
   EXPECT_FALSE(IsCellBlocked(layer, 0, 0));
   EXPECT_TRUE(IsCellBlocked(layer, 1, 0));
   EXPECT_TRUE(IsCellBlocked(layer, 2, 0)) << "every bit but the walkable one";

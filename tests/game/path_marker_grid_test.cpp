@@ -1,5 +1,3 @@
-#include "game/marker_grid.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/path_report.h"
+#include "game/world/marker_grid.h"
+#include "game/world/path_report.h"
 
 namespace {
 

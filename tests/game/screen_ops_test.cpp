@@ -1,4 +1,4 @@
-#include "game/screen_ops.h"
+#include "game/script/screen_ops.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@
 #include "engine/text_label.h"
 #include "engine/toggle_button.h"
 #include "game/event_script_test_support.h"
-#include "game/widget_pools.h"
+#include "game/ui/widget_pools.h"
 #include "platform/headless/headless_control.h"
 
 namespace {

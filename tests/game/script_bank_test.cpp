@@ -1,6 +1,6 @@
 // Loading event-script banks: present and absent scripts, the file's word
 // counts, and files that lie about their lengths.
-#include "game/script_bank.h"
+#include "game/script/script_bank.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/sound_channels.h"
+#include "game/sound/sound_channels.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ void WriteWave(const char* name, std::int16_t value, std::size_t frames) {
   for (std::size_t i = 0; i < frames; ++i) {
     samples[i] = static_cast<std::int16_t>(value + i);
   }
-  ASSERT_TRUE(datakit::WriteBytesFile(name, datakit::BuildPcmWave({1, 1, 48000, 16}, datakit::Pcm16Bytes(samples))));
+  ASSERT_TRUE(datakit::WriteBytesFile(
+      name, datakit::BuildPcmWave({1, 1, 48000, 16}, datakit::Pcm16Bytes(samples))));
 }
 
 class GameSoundTest : public testing::Test {
@@ -45,7 +46,9 @@ class GameSoundTest : public testing::Test {
     headless::ResetAudio();
   }
 
-  void SetRow(int row, const char* name) { std::memcpy(table_.data() + row * kWaveTableNameBytes, name, std::strlen(name)); }
+  void SetRow(int row, const char* name) {
+    std::memcpy(table_.data() + row * kWaveTableNameBytes, name, std::strlen(name));
+  }
 
   // Left samples of the next `frames` frames mixed.
   static std::vector<std::int16_t> Mix(std::size_t frames) {
@@ -84,7 +87,9 @@ TEST_F(GameSoundTest, AFailedDeviceIsReportedAndLeavesSilentChannels) {
   CreateGameSound(device_, channels_);
   EXPECT_EQ(g_log, std::vector<std::string>{"Init DirectSound Error\n"});
   ASSERT_EQ(g_boxes.size(), 1u);
-  EXPECT_EQ(g_boxes[0], "\xC1\x6E\xAD\xB5\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1");  // 聲音裝置建立失敗
+  EXPECT_EQ(
+      g_boxes[0],
+      "\xC1\x6E\xAD\xB5\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1");  // 聲音裝置建立失敗
   WriteWave("a.wav", 100, 50);
   SetRow(1, "a.wav");
   PlayWaveOnChannel(channels_, table_, 0, 1, true, 20);

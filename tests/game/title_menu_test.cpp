@@ -1,4 +1,4 @@
-#include "game/title_menu.h"
+#include "game/title/title_menu.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "engine/picture_cache.h"
 #include "engine/pixel_funcs.h"
 #include "game/game_test_support.h"
-#include "game/title_options.h"
+#include "game/title/title_options.h"
 #include "platform/file.h"
 
 namespace {

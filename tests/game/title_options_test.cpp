@@ -1,4 +1,4 @@
-#include "game/title_options.h"
+#include "game/title/title_options.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/widget_pools.h"
+#include "game/ui/widget_pools.h"
 
 #include <cstdlib>
 #include <string>
@@ -19,7 +19,7 @@
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/toggle_button.h"
-#include "game/game_font_steps.h"
+#include "game/spine/game_font_steps.h"
 #include "game_test_support.h"
 #include "platform/headless/frame_capture.h"
 #include "platform/headless/headless_display.h"

@@ -36,8 +36,10 @@ class HeadlessAudio : public testing::Test {
   }
 
   // A static buffer filled with `bytes` of the given PCM layout.
-  plat::AudioBuffer* MakeBuffer(const plat::PcmFormat& format, const std::vector<std::uint8_t>& bytes) {
-    plat::AudioBuffer* buffer = plat::AudioBuffer_Create(device_, format, static_cast<std::uint32_t>(bytes.size()));
+  plat::AudioBuffer* MakeBuffer(const plat::PcmFormat& format,
+                                const std::vector<std::uint8_t>& bytes) {
+    plat::AudioBuffer* buffer =
+        plat::AudioBuffer_Create(device_, format, static_cast<std::uint32_t>(bytes.size()));
     if (buffer != nullptr) {
       const std::span<std::uint8_t> locked = plat::AudioBuffer_Lock(buffer);
       std::memcpy(locked.data(), bytes.data(), bytes.size());
@@ -144,7 +146,8 @@ TEST_F(HeadlessAudio, PlaysOnceOrLoopsAndReportsItsStatus) {
 
   plat::AudioBuffer_Rewind(buffer);
   plat::AudioBuffer_Play(buffer, true);
-  EXPECT_EQ(plat::AudioBuffer_GetStatus(buffer), plat::kAudioStatusPlaying | plat::kAudioStatusLooping);
+  EXPECT_EQ(plat::AudioBuffer_GetStatus(buffer),
+            plat::kAudioStatusPlaying | plat::kAudioStatusLooping);
   out = Step(25);
   EXPECT_EQ(out[2 * 24], 500);
   plat::AudioBuffer_Stop(buffer);
@@ -160,10 +163,11 @@ struct ConversionCase {
 
 TEST_F(HeadlessAudio, ConvertsEveryRateAndLayoutToTheMixFormat) {
   OpenDevice();
-  const ConversionCase cases[] = {{8000, 1, 8},   {11025, 2, 8},  {22050, 1, 16}, {22050, 2, 8},
-                                  {44100, 2, 16}, {48000, 1, 8},  {48000, 2, 16}, {11025, 1, 16}};
+  const ConversionCase cases[] = {{8000, 1, 8},   {11025, 2, 8}, {22050, 1, 16}, {22050, 2, 8},
+                                  {44100, 2, 16}, {48000, 1, 8}, {48000, 2, 16}, {11025, 1, 16}};
   for (const ConversionCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit");
+    SCOPED_TRACE(testing::Message()
+                 << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit");
     const std::size_t inFrames = 300;
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < inFrames; ++i) {
@@ -213,13 +217,12 @@ TEST_F(HeadlessAudio, InterpolatesBetweenSourceSamples) {
 
 TEST_F(HeadlessAudio, RefusesFormatsItCannotPlay) {
   OpenDevice();
-  const plat::PcmFormat refused[] = {
-      {2, 1, 22050, 2, 16},    // not PCM
-      {1, 3, 22050, 6, 16},    // three channels
-      {1, 1, 22050, 3, 24},    // 24 bits
-      {1, 2, 22050, 2, 16},    // block align does not match
-      {1, 1, 50, 2, 16},       // rate too low
-      {1, 1, 400000, 2, 16}};  // rate too high
+  const plat::PcmFormat refused[] = {{2, 1, 22050, 2, 16},    // not PCM
+                                     {1, 3, 22050, 6, 16},    // three channels
+                                     {1, 1, 22050, 3, 24},    // 24 bits
+                                     {1, 2, 22050, 2, 16},    // block align does not match
+                                     {1, 1, 50, 2, 16},       // rate too low
+                                     {1, 1, 400000, 2, 16}};  // rate too high
   for (const plat::PcmFormat& format : refused) {
     EXPECT_EQ(plat::AudioBuffer_Create(device_, format, 64), nullptr);
   }
@@ -265,7 +268,8 @@ TEST_F(HeadlessAudio, StreamedVoicePlaysWhatWasWrittenThenSilence) {
     frames.push_back(static_cast<std::int16_t>(i));
     frames.push_back(static_cast<std::int16_t>(-i));
   }
-  EXPECT_EQ(plat::AudioStream_Write(stream, frames.data(), 150), 100u) << "only the ring's room fits";
+  EXPECT_EQ(plat::AudioStream_Write(stream, frames.data(), 150), 100u)
+      << "only the ring's room fits";
   EXPECT_EQ(plat::AudioStream_FreeFrames(stream), 0u);
   RefillCount refills;
   plat::AudioStream_SetRefill(stream, &RefillCount::Run, &refills);
@@ -298,7 +302,8 @@ TEST_F(HeadlessAudio, StreamedVoiceCanBeFedFromAnotherThread) {
   std::thread producer([&] {
     int next = 1;
     while (next <= kFrames) {
-      const std::int16_t frame[2] = {static_cast<std::int16_t>(next), static_cast<std::int16_t>(next)};
+      const std::int16_t frame[2] = {static_cast<std::int16_t>(next),
+                                     static_cast<std::int16_t>(next)};
       if (plat::AudioStream_Write(stream, frame, 1) == 1) {
         ++next;
       } else {
@@ -340,7 +345,7 @@ TEST_F(HeadlessAudio, WritesEverythingMixedToAWaveFile) {
   ASSERT_EQ(size, 44u + 16u);
   EXPECT_EQ(std::memcmp(bytes, "RIFF", 4), 0);
   EXPECT_EQ(std::memcmp(bytes + 8, "WAVEfmt ", 8), 0);
-  EXPECT_EQ(bytes[22], 2);                                     // channels
+  EXPECT_EQ(bytes[22], 2);                                         // channels
   EXPECT_EQ(bytes[24] | bytes[25] << 8 | bytes[26] << 16, 48000);  // rate
   EXPECT_EQ(std::memcmp(bytes + 36, "data", 4), 0);
   EXPECT_EQ(bytes[40], 16);
@@ -371,7 +376,8 @@ TEST(SdlAudio, OpensTheRealDeviceUnderTheDummyDriver) {
   char text[96];
   EXPECT_TRUE(plat::AudioDevice_DescribeOutput(device, text, sizeof text));
   const std::vector<std::uint8_t> bytes = Mono16(1000, 4800);
-  plat::AudioBuffer* buffer = plat::AudioBuffer_Create(device, kMono16At48k, static_cast<std::uint32_t>(bytes.size()));
+  plat::AudioBuffer* buffer =
+      plat::AudioBuffer_Create(device, kMono16At48k, static_cast<std::uint32_t>(bytes.size()));
   ASSERT_NE(buffer, nullptr);
   std::memcpy(plat::AudioBuffer_Lock(buffer).data(), bytes.data(), bytes.size());
   plat::AudioBuffer_Unlock(buffer);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/display_device.h"
 
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "platform/display_device.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/presented_frame.h"
 
@@ -43,7 +43,9 @@ std::unique_ptr<DisplaySurface> Numbered(int width, int height) {
   return s;
 }
 
-std::uint16_t At(const DisplaySurface& s, int x, int y) { return s.Pixels()[y * s.Width() + x]; }
+std::uint16_t At(const DisplaySurface& s, int x, int y) {
+  return s.Pixels()[y * s.Width() + x];
+}
 
 TEST_F(DisplayDeviceTest, SurfacesArePackedSixteenBitBuffers) {
   DisplaySurface s(7, 3, false, SurfaceMemory::Video);

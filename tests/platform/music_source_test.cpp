@@ -15,14 +15,17 @@ namespace headless = plat::headless;
 constexpr std::int64_t kSecond = 10'000'000;
 
 // Sample i of the fixture music: never 0, so silence shows.
-std::int16_t RampSample(std::size_t i) { return static_cast<std::int16_t>(1 + i % 2000); }
+std::int16_t RampSample(std::size_t i) {
+  return static_cast<std::int16_t>(1 + i % 2000);
+}
 
 void WriteRampWave(const char* name, std::uint32_t rate, std::size_t frames) {
   std::vector<std::int16_t> samples;
   for (std::size_t i = 0; i < frames; ++i) {
     samples.push_back(RampSample(i));
   }
-  ASSERT_TRUE(datakit::WriteBytesFile(name, datakit::BuildPcmWave({1, 1, rate, 16}, datakit::Pcm16Bytes(samples))));
+  ASSERT_TRUE(datakit::WriteBytesFile(
+      name, datakit::BuildPcmWave({1, 1, rate, 16}, datakit::Pcm16Bytes(samples))));
 }
 
 class MusicSourceTest : public testing::Test {
@@ -31,7 +34,8 @@ class MusicSourceTest : public testing::Test {
     plat::UseHeadlessAudio(true);
     headless::ResetAudio();
     device_ = plat::AudioDevice_Create();
-    ASSERT_TRUE(plat::AudioDevice_SetCooperativeLevel(device_) && plat::AudioDevice_CreatePrimaryBuffer(device_) &&
+    ASSERT_TRUE(plat::AudioDevice_SetCooperativeLevel(device_) &&
+                plat::AudioDevice_CreatePrimaryBuffer(device_) &&
                 plat::AudioDevice_CommitListener(device_));
   }
   void TearDown() override {

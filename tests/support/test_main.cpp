@@ -1,11 +1,11 @@
 // Every test runs in a fresh temporary folder, because the game writes its log,
 // configuration and saves into the current directory.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 

@@ -73,7 +73,9 @@ TEST(DemoSounds, EveryFileLoadsAndTheMusicLoopsClean) {
   WaveFile file;
   ASSERT_TRUE(WaveFile_Load(file, datakit::kDemoMusic));
   const auto data = WaveFile_Data(file);
-  const auto sample = [&](std::size_t i) { return static_cast<std::int16_t>(data[2 * i] | data[2 * i + 1] << 8); };
+  const auto sample = [&](std::size_t i) {
+    return static_cast<std::int16_t>(data[2 * i] | data[2 * i + 1] << 8);
+  };
   EXPECT_EQ(sample(0), 0);
   EXPECT_LT(std::abs(sample(data.size() / 2 - 1)), 64);
   MusicStream_Destruct(music);

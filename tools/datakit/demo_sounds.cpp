@@ -11,7 +11,8 @@ namespace datakit {
 
 namespace {
 
-void WriteTrack(const std::string& outDir, const char* name, const Track& track, const WaveSpec& spec) {
+void WriteTrack(const std::string& outDir, const char* name, const Track& track,
+                const WaveSpec& spec) {
   std::string relative = name;
   std::replace(relative.begin(), relative.end(), '\\', '/');
   const std::filesystem::path path = std::filesystem::path(outDir) / relative;
@@ -83,18 +84,25 @@ Track MusicPiece() {
   for (int bar = 0; bar < 4; ++bar) {
     const double barStart = bar * 4 * kBeat;
     for (int beat = 0; beat < 4; ++beat) {
-      AddTone(track, {barStart + beat * kBeat, kBeat * 0.9, NoteFrequency(roots[bar]), 0, 0.3, Waveform::Triangle,
-                      kPluck});
-      AddNoise(track, {barStart + beat * kBeat + kBeat / 2, 0.05, 0, 0, 0.05, Waveform::Sine,
-                       {0.001, 0.02, 0.1, 0.02}},
+      AddTone(track, {barStart + beat * kBeat, kBeat * 0.9, NoteFrequency(roots[bar]), 0, 0.3,
+                      Waveform::Triangle, kPluck});
+      AddNoise(track,
+               {barStart + beat * kBeat + kBeat / 2,
+                0.05,
+                0,
+                0,
+                0.05,
+                Waveform::Sine,
+                {0.001, 0.02, 0.1, 0.02}},
                static_cast<std::uint32_t>(bar * 4 + beat + 1));
     }
     for (const int note : chords[bar]) {
-      AddTone(track, {barStart, 4 * kBeat * 0.95, NoteFrequency(note), 0, 0.07, Waveform::Sine, kPad});
+      AddTone(track,
+              {barStart, 4 * kBeat * 0.95, NoteFrequency(note), 0, 0.07, Waveform::Sine, kPad});
     }
     for (int step = 0; step < 8; ++step) {
-      AddTone(track, {barStart + step * kBeat / 2, kBeat / 2 * 0.85, NoteFrequency(melody[bar][step]), 0, 0.18,
-                      Waveform::Square, kPluck});
+      AddTone(track, {barStart + step * kBeat / 2, kBeat / 2 * 0.85,
+                      NoteFrequency(melody[bar][step]), 0, 0.18, Waveform::Square, kPluck});
     }
   }
   track.samples.resize(static_cast<std::size_t>(16 * kBeat * track.rate), 0.0f);

@@ -9,8 +9,8 @@ namespace datakit {
 // Names as the game's data gives them, relative to the world's folder.
 inline constexpr const char* kDemoStartWave = "wav\\start.wav";
 inline constexpr const char* kDemoClickWave = "wav\\1001.wav";
-inline constexpr std::array<const char*, 4> kDemoEffectWaves = {"wav\\hit.wav", "wav\\heal.wav", "wav\\step.wav",
-                                                                 "wav\\magic.wav"};
+inline constexpr std::array<const char*, 4> kDemoEffectWaves = {"wav\\hit.wav", "wav\\heal.wav",
+                                                                "wav\\step.wav", "wav\\magic.wav"};
 inline constexpr const char* kDemoMusic = "music\\theme.wav";
 
 // Writes every file above under outDir (a host path), making the folders.

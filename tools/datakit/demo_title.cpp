@@ -344,7 +344,9 @@ std::vector<PictureFrame> Pointer() {
   return frames;
 }
 
-const char* NameOf(std::int32_t id) { return FindDemoText({kTitleTexts}, id); }
+const char* NameOf(std::int32_t id) {
+  return FindDemoText({kTitleTexts}, id);
+}
 
 bool WritePicture(const std::string& outDir, std::int32_t id,
                   const std::vector<PictureFrame>& frames) {

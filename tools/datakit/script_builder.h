@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "datakit/script_bank_writer.h"
-#include "game/event_script_opcodes.h"
+#include "game/script/event_script_opcodes.h"
 
 namespace datakit {
 

@@ -75,7 +75,8 @@ void AddNoise(Track& track, const Note& note, std::uint32_t seed) {
     state = state * 1664525u + 1013904223u;
     const double white = static_cast<double>(state >> 8) / static_cast<double>(1u << 23) - 1.0;
     const double t = static_cast<double>(i) / track.rate;
-    track.samples[first + i] += static_cast<float>(note.amplitude * EnvelopeLevel(note.envelope, t, note.length) * white);
+    track.samples[first + i] +=
+        static_cast<float>(note.amplitude * EnvelopeLevel(note.envelope, t, note.length) * white);
   }
 }
 
@@ -83,11 +84,14 @@ std::vector<std::int16_t> ToPcm16(const Track& track) {
   std::vector<std::int16_t> pcm;
   pcm.reserve(track.samples.size());
   for (const float sample : track.samples) {
-    pcm.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)));
+    pcm.push_back(
+        static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)));
   }
   return pcm;
 }
 
-double NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double NoteFrequency(int midiNote) {
+  return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 }  // namespace datakit

@@ -23,7 +23,9 @@ RiffChunk WaveFormatChunk(const WaveSpec& spec, bool withExtraSize) {
   return {"fmt ", writer.Data()};
 }
 
-RiffChunk WaveDataChunk(std::vector<std::uint8_t> bytes) { return {"data", std::move(bytes)}; }
+RiffChunk WaveDataChunk(std::vector<std::uint8_t> bytes) {
+  return {"data", std::move(bytes)};
+}
 
 std::vector<std::uint8_t> BuildRiffWave(std::span<const RiffChunk> chunks) {
   ByteWriter writer;

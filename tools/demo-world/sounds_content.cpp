@@ -2,4 +2,6 @@
 #include "datakit/demo_sounds.h"
 #include "demo_world.h"
 
-DEMO_CONTENT(sounds) { datakit::WriteDemoSounds(world.folder.string()); }
+DEMO_CONTENT(sounds) {
+  datakit::WriteDemoSounds(world.folder.string());
+}

@@ -51,7 +51,8 @@ class HeadlessAudioOutput final : public AudioOutput {
 };
 
 void PutU16(std::FILE* file, std::uint16_t value) {
-  const unsigned char bytes[2] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8)};
+  const unsigned char bytes[2] = {static_cast<unsigned char>(value),
+                                  static_cast<unsigned char>(value >> 8)};
   std::fwrite(bytes, 1, 2, file);
 }
 
@@ -62,7 +63,9 @@ void PutU32(std::FILE* file, std::uint32_t value) {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> MakeHeadlessAudioOutput() { return std::make_unique<HeadlessAudioOutput>(); }
+std::unique_ptr<AudioOutput> MakeHeadlessAudioOutput() {
+  return std::make_unique<HeadlessAudioOutput>();
+}
 
 namespace headless {
 
@@ -82,7 +85,9 @@ bool StepAudio(std::size_t frames) {
   return true;
 }
 
-std::span<const std::int16_t> MixedAudio() { return g_mixed; }
+std::span<const std::int16_t> MixedAudio() {
+  return g_mixed;
+}
 
 bool WriteMixedAudioWav(const std::string& hostPath) {
   std::FILE* file = std::fopen(hostPath.c_str(), "wb");
@@ -110,10 +115,18 @@ bool WriteMixedAudioWav(const std::string& hostPath) {
   return std::fclose(file) == 0 && written;
 }
 
-void FailAudioDeviceStep(int step) { g_failDeviceStep = step; }
-void FailMusicOpenStep(int step) { g_failMusicStep = step; }
-void FailAudioBufferCreate(bool fail) { g_failBufferCreate = fail; }
-void FailAudioBufferLock(bool fail) { g_failBufferLock = fail; }
+void FailAudioDeviceStep(int step) {
+  g_failDeviceStep = step;
+}
+void FailMusicOpenStep(int step) {
+  g_failMusicStep = step;
+}
+void FailAudioBufferCreate(bool fail) {
+  g_failBufferCreate = fail;
+}
+void FailAudioBufferLock(bool fail) {
+  g_failBufferLock = fail;
+}
 
 void ResetAudio() {
   g_mixed.clear();
@@ -125,10 +138,18 @@ void ResetAudio() {
   AudioMasterLine_Set(65535);
 }
 
-bool AudioDeviceStepFails(int step) { return UsingHeadlessAudio() && g_failDeviceStep == step; }
-bool MusicOpenStepFails(int step) { return UsingHeadlessAudio() && g_failMusicStep == step; }
-bool AudioBufferCreateFails() { return UsingHeadlessAudio() && g_failBufferCreate; }
-bool AudioBufferLockFails() { return UsingHeadlessAudio() && g_failBufferLock; }
+bool AudioDeviceStepFails(int step) {
+  return UsingHeadlessAudio() && g_failDeviceStep == step;
+}
+bool MusicOpenStepFails(int step) {
+  return UsingHeadlessAudio() && g_failMusicStep == step;
+}
+bool AudioBufferCreateFails() {
+  return UsingHeadlessAudio() && g_failBufferCreate;
+}
+bool AudioBufferLockFails() {
+  return UsingHeadlessAudio() && g_failBufferLock;
+}
 
 }  // namespace headless
 

@@ -1,6 +1,5 @@
 #include "platform/headless/headless_display.h"
 
-
 #include <cstdint>
 #include <vector>
 
@@ -105,9 +104,13 @@ class HeadlessDisplayDevice final : public DisplayDevice {
 
 }  // namespace
 
-HeadlessDisplayConfig& DisplayConfig() { return g_config; }
+HeadlessDisplayConfig& DisplayConfig() {
+  return g_config;
+}
 
-void ResetHeadlessDisplay() { g_config = HeadlessDisplayConfig{}; }
+void ResetHeadlessDisplay() {
+  g_config = HeadlessDisplayConfig{};
+}
 
 std::unique_ptr<DisplayDevice> CreateHeadlessDisplay() {
   if (g_config.failCreate) {

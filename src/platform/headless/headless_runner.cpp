@@ -1,7 +1,5 @@
 #include "platform/headless/headless_runner.h"
 
-#include "platform/headless/audio_capture.h"
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/headless/audio_capture.h"
 #include "platform/headless/frame_capture.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/presented_frame.h"

@@ -34,8 +34,9 @@ class SdlAudioOutput final : public AudioOutput {
     SDL_AudioSpec have{};
     // SDL converts format and channel count for us; rate and buffer size are
     // taken as the device offers them, and the mixer runs at that rate.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &have,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &have,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device_ == 0) {
       return false;
     }
@@ -81,6 +82,8 @@ class SdlAudioOutput final : public AudioOutput {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> MakeSdlAudioOutput() { return std::make_unique<SdlAudioOutput>(); }
+std::unique_ptr<AudioOutput> MakeSdlAudioOutput() {
+  return std::make_unique<SdlAudioOutput>();
+}
 
 }  // namespace plat

@@ -132,6 +132,8 @@ class SdlDisplayDevice final : public DisplayDevice {
 
 }  // namespace
 
-std::unique_ptr<DisplayDevice> CreateSdlDisplay() { return std::make_unique<SdlDisplayDevice>(); }
+std::unique_ptr<DisplayDevice> CreateSdlDisplay() {
+  return std::make_unique<SdlDisplayDevice>();
+}
 
 }  // namespace plat::sdl

@@ -1,5 +1,0 @@
-#include "game/field_merchant.h"
-
-std::int32_t g_MerchantShop = 0;
-
-void FieldMerchant_Reset() { g_MerchantShop = 0; }

@@ -1,5 +1,0 @@
-#include "game/game_actor_steps.h"
-
-bool SeekActorInList(ActorList*, const Actor*) {
-  return false;
-}

@@ -1,3 +1,0 @@
-#include "game/game_scene_steps.h"
-
-void Game_UnloadScene(Game*) {}

@@ -1,0 +1,84 @@
+#include "game/party/bag_draw.h"
+
+#include <cstdio>
+
+#include "engine/text_surface.h"
+#include "game/party/bag.h"
+#include "game/spine/game.h"
+
+namespace {
+
+constexpr const char* kNameColour = "-c000000000";
+constexpr const char* kCountColour = "-c255000000";
+constexpr const char* kShadeColour = "-c176113056";
+
+// The longest prefix of at most maxBytes that does not split a two-byte
+// character, as the text drawing reads them (any byte of 0x80 or more leads
+// one). Cutting a pair would make its lead byte swallow the colour code after
+// the name.
+std::string_view CutOnCharacter(std::string_view text, std::size_t maxBytes) {
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const std::size_t next = length + (static_cast<unsigned char>(text[length]) >= 0x80 ? 2 : 1);
+    if (next > maxBytes || next > text.size()) {
+      break;
+    }
+    length = next;
+  }
+  return text.substr(0, length);
+}
+
+// A list line: the colour code, the name, its padding and the count; and the
+// shade line: the colour code and the name. Both fit their buffers whatever
+// the count.
+constexpr std::size_t kLineSize = 64;
+
+struct ListLines {
+  char line[kLineSize];
+  char shade[kLineSize];
+};
+
+void BuildLines(std::string_view name, std::int32_t count, ListLines& lines) {
+  const std::string_view shown = CutOnCharacter(name, BAG_LIST_NAME_BYTES);
+  const int length = static_cast<int>(shown.size());
+  std::snprintf(lines.line, kLineSize, "%s%.*s%*s%s%2d", kNameColour, length, shown.data(),
+                BAG_LIST_NAME_BYTES - length, "", kCountColour, static_cast<int>(count));
+  std::snprintf(lines.shade, kLineSize, "%s%.*s", kShadeColour, length, shown.data());
+}
+
+}  // namespace
+
+std::string_view ItemDisplayName(TextRes* textRes, const ItemRecord& item) {
+  if (item.id == -1) {
+    return RecordText(item.customName);
+  }
+  const char* text = TextRes_GetString(textRes, item.nameTextId);
+  return std::string_view(text == nullptr ? "" : text);
+}
+
+void Bag_DrawUsableList(Game* game, int firstEntry, int x, int y, int visibleRows,
+                        const CharacterRecord& character, std::int32_t mask,
+                        std::int32_t position) {
+  if (game->backSurface == nullptr) {
+    return;
+  }
+  Surface& back = *game->backSurface;
+  std::int64_t entry = 0;
+  for (const ItemRecord& slot : game->bag) {
+    if (!Bag_IsUsableSlot(slot, character, mask, position)) {
+      continue;
+    }
+    const std::int64_t row = entry++ - firstEntry;
+    if (row < 0) {
+      continue;
+    }
+    if (row >= visibleRows) {
+      break;
+    }
+    ListLines lines;
+    BuildLines(ItemDisplayName(&game->textRes, slot), slot.count, lines);
+    const int top = y + BAG_LIST_ROW_HEIGHT * static_cast<int>(row);
+    DrawFormattedTextRows(lines.line, x, top, back, 0, 0, {0});
+    DrawFormattedTextRows(lines.shade, x + 1, top + 1, back, 0, 0, {0});
+  }
+}

@@ -1,0 +1,95 @@
+// Operations that hand the game to another state, and the small settings that
+// belong with them.
+#include <cstdint>
+
+#include "engine/random.h"
+#include "engine/text_res.h"
+#include "game/script/event_script_ops.h"
+#include "game/spine/battle_flags.h"
+#include "game/spine/game.h"
+#include "game/tables/game_tables.h"
+#include "game/ui/screen_fade.h"
+#include "game/world/field_pictures.h"
+
+namespace {
+
+const FightRecord* FindFight(std::int32_t row) {
+  return row >= 0 && row < kFightTableCapacity ? &g_FightTable[row] : nullptr;
+}
+
+// The leading group numbers of the zone: the first negative one ends the list.
+std::int32_t CountGroups(const FightRecord& fight) {
+  std::int32_t count = 0;
+  while (count < kFightGroupCount && fight.groups[count] >= 0) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+EventStep EventOp_ChangeScene(EventContext& context) {
+  // The scene and its bank are about to be unloaded: nothing more of this
+  // script runs.
+  context.game->stateArg = context.A(1);
+  context.game->state = GS_UNLOAD_SCENE;
+  return kEnd;
+}
+
+EventStep EventOp_Battle(EventContext& context) {
+  Game* game = context.game;
+  if (game->scriptWaiting != 0) {
+    // Back from the battle, whose outcome is in variable 1.
+    game->scriptWaiting = 0;
+    return kContinue;
+  }
+  const FightRecord* fight = FindFight(context.A(0));
+  if (fight == nullptr) {
+    return kContinue;
+  }
+  game->fightId = context.A(0);
+  const std::int32_t count = CountGroups(*fight);
+  if (count == 0) {
+    return kContinue;
+  }
+  const std::int32_t group = fight->groups[GameRand() % count];
+  if (FindMonsterGroup(group) == nullptr) {
+    return kContinue;
+  }
+  game->scriptWaiting = 1;
+  game->monsterGroupId = group;
+  game->state = GS_BATTLE_START;
+  return kHold;
+}
+
+EventStep EventOp_PictureShow(EventContext& context) {
+  context.game->state = GS_START_PICTURE_SHOW;
+  FadeToBlack(context.game);
+  g_ScreenFaded = 1;
+  LoadShownPictures(context.game);
+  return kContinue;
+}
+
+EventStep EventOp_ReturnToTitle(EventContext& context) {
+  context.game->state = GS_RETURN_TO_TITLE;
+  return kContinue;
+}
+
+EventStep EventOp_SetEscapeAllowed(EventContext& context) {
+  g_EscapeAllowed = context.A(0) != 0 ? 1 : 0;
+  return kContinue;
+}
+
+EventStep EventOp_SetTextFile(EventContext& context) {
+  const char* fileName = TextResFileName(context.A(0));
+  if (fileName != nullptr) {
+    context.game->textResIndex = context.A(0);
+    TextRes_Load(&context.game->textRes, fileName);
+  }
+  return kContinue;
+}
+
+EventStep EventOp_SetLoadingPicture(EventContext& context) {
+  context.game->loadingPictureBase = context.A(0);
+  return kContinue;
+}

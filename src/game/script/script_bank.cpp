@@ -1,0 +1,70 @@
+#include "game/script/script_bank.h"
+
+#include "engine/byte_reader.h"
+#include "platform/file.h"
+
+namespace {
+
+// The lengths and words of a whole file, or false when it is too short for
+// them. Nothing of the bank changes on failure.
+bool ParseBank(ScriptBank* bank, std::span<const std::uint8_t> bytes) {
+  ByteReader reader(bytes);
+  std::array<std::int32_t, kScriptBankSize> lengths{};
+  for (std::int32_t& length : lengths) {
+    if (!reader.ReadI32(length)) {
+      return false;
+    }
+  }
+  std::uint64_t words = 0;
+  for (const std::int32_t length : lengths) {
+    words += length > 0 ? static_cast<std::uint64_t>(length) : 0;
+  }
+  if (words > reader.Remaining() / 4) {
+    return false;
+  }
+  for (int i = 0; i < kScriptBankSize; ++i) {
+    bank->length[i] = lengths[i];
+    if (lengths[i] > 0) {
+      bank->code[i].resize(static_cast<std::size_t>(lengths[i]));
+      reader.ReadBytes(bank->code[i].data(), bank->code[i].size() * 4);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void ScriptBank_Construct(ScriptBank* bank) {
+  ScriptBank_Free(bank);
+  bank->length.fill(0);
+  bank->currentScript = 0;
+  bank->pc = 0;
+}
+
+void ScriptBank_Destruct(ScriptBank* bank) {
+  ScriptBank_Free(bank);
+}
+
+bool ScriptBank_Load(ScriptBank* bank, const char* fileName) {
+  if (fileName == nullptr) {
+    return false;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!plat::ReadWholeFile(fileName, bytes)) {
+    return false;
+  }
+  return ParseBank(bank, bytes);
+}
+
+void ScriptBank_Free(ScriptBank* bank) {
+  for (std::vector<std::int32_t>& script : bank->code) {
+    std::vector<std::int32_t>().swap(script);
+  }
+}
+
+std::span<const std::int32_t> ScriptBank_Script(const ScriptBank* bank, std::int32_t index) {
+  if (index < 0 || index >= kScriptBankSize) {
+    return {};
+  }
+  return bank->code[index];
+}

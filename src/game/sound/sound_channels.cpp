@@ -1,0 +1,116 @@
+#include "game/sound/sound_channels.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/config_options.h"
+#include "engine/volume_control.h"
+#include "game/spine/game.h"
+#include "game/tables/game_tables.h"
+
+namespace {
+
+constexpr char kSoundDeviceFailed[] =
+    "\xC1\x6E\xAD\xB5\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1";  // 聲音裝置建立失敗
+
+SoundBuffer* NewChannel(plat::AudioDevice* directSound) {
+  auto* channel = new SoundBuffer;
+  SoundBuffer_Construct(*channel, directSound);
+  return channel;
+}
+
+void DeleteChannel(SoundBuffer*& channel) {
+  if (channel != nullptr) {
+    SoundBuffer_Destruct(*channel);
+    delete channel;
+    channel = nullptr;
+  }
+}
+
+SoundBuffer* ChannelAt(SoundChannelArray channels, std::int32_t channel) {
+  return channel >= 0 && channel < kSoundChannelCount ? channels[static_cast<std::size_t>(channel)]
+                                                      : nullptr;
+}
+
+}  // namespace
+
+void CreateGameSound(SoundDevice*& device, SoundChannelArray channels) {
+  device = new SoundDevice;
+  SoundDevice_Construct(*device);
+  if (SoundDevice_Init(*device) != SOUND_INIT_OK) {
+    SoundDevice_Log("Init DirectSound Error\n");
+    SoundDevice_ShowMessageBox(kSoundDeviceFailed);
+  } else {
+    SoundDevice_Log("Init DirectSound .....OK\n");
+    char format[96];
+    if (SoundDevice_DescribeOutput(*device, format, sizeof format)) {
+      char line[128];
+      std::snprintf(line, sizeof line, "Sound output: %s\n", format);
+      SoundDevice_Log(line);
+    }
+  }
+  plat::AudioDevice* directSound = SoundDevice_GetDirectSound(*device);
+  for (SoundBuffer*& channel : channels) {
+    channel = NewChannel(directSound);
+  }
+  g_UiSoundChannel = NewChannel(directSound);
+}
+
+void DeleteSoundChannels(SoundChannelArray channels) {
+  for (SoundBuffer*& channel : channels) {
+    DeleteChannel(channel);
+  }
+  DeleteChannel(g_UiSoundChannel);
+}
+
+void DeleteSoundDevice(SoundDevice*& device) {
+  if (device != nullptr) {
+    SoundDevice_Destruct(*device);
+    delete device;
+    device = nullptr;
+  }
+}
+
+void PlayWaveOnChannel(SoundChannelArray channels, std::span<const char> waveTable,
+                       std::int32_t channel, std::int32_t sound, bool loop,
+                       std::int32_t soundLevel) {
+  SoundBuffer* target = ChannelAt(channels, channel);
+  const std::size_t rows = waveTable.size() / kWaveTableNameBytes;
+  if (target == nullptr || sound < 0 || static_cast<std::size_t>(sound) >= rows) {
+    return;
+  }
+  const std::span<const char> row =
+      waveTable.subspan(static_cast<std::size_t>(sound) * kWaveTableNameBytes, kWaveTableNameBytes);
+  const std::string name(row.begin(), std::find(row.begin(), row.end(), '\0'));
+  SoundBuffer_LoadWave(*target, name);
+  SoundBuffer_Play(*target, loop, soundLevel);
+}
+
+void StopWaveChannel(SoundChannelArray channels, std::int32_t channel) {
+  if (SoundBuffer* target = ChannelAt(channels, channel)) {
+    SoundBuffer_Stop(*target);
+  }
+}
+
+void ApplyMusicLevel(std::int32_t musicLevel) {
+  VolumeControl control;
+  VolumeControl_Construct(control);
+  VolumeControl_SetMasterVolume(control, std::clamp(musicLevel, 0, 20) * 5);
+  VolumeControl_Destruct(control);
+}
+
+void PlayWaveOnChannel(std::int32_t channel, std::int32_t sound, bool loop) {
+  if (g_Game == nullptr) {
+    return;
+  }
+  const std::span<const char> waveTable(reinterpret_cast<const char*>(g_WaveTable.data()),
+                                        sizeof g_WaveTable);
+  PlayWaveOnChannel(g_Game->soundChannels, waveTable, channel, sound, loop, g_Config.sound);
+}
+
+void StopWaveChannel(std::int32_t channel) {
+  if (g_Game != nullptr) {
+    StopWaveChannel(g_Game->soundChannels, channel);
+  }
+}

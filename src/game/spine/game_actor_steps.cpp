@@ -1,0 +1,5 @@
+#include "game/spine/game_actor_steps.h"
+
+bool SeekActorInList(ActorList*, const Actor*) {
+  return false;
+}

@@ -1,0 +1,7 @@
+#include "game/world/field_merchant.h"
+
+std::int32_t g_MerchantShop = 0;
+
+void FieldMerchant_Reset() {
+  g_MerchantShop = 0;
+}
