@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int32_t kColumns = 200;
-constexpr int32_t kRows = 150;
+constexpr std::int32_t kColumns = 200;
+constexpr std::int32_t kRows = 150;
 
 MapLayer MakeLayer(bool walkable) {
   MapLayer layer;
@@ -24,21 +24,21 @@ MapLayer MakeLayer(bool walkable) {
 // Corridors on every fourth row, joined at alternate ends.
 MapLayer MakeMaze() {
   MapLayer layer = MakeLayer(false);
-  for (int32_t y = 0; y < kRows; y += 4) {
-    for (int32_t x = 0; x < kColumns; ++x) {
+  for (std::int32_t y = 0; y < kRows; y += 4) {
+    for (std::int32_t x = 0; x < kColumns; ++x) {
       MapLayer_At(layer, x, y)->flags = MCF_WALKABLE;
     }
-    const int32_t joint = (y / 4) % 2 == 0 ? kColumns - 1 : 0;
-    for (int32_t step = 1; step < 4 && y + step < kRows; ++step) {
+    const std::int32_t joint = (y / 4) % 2 == 0 ? kColumns - 1 : 0;
+    for (std::int32_t step = 1; step < 4 && y + step < kRows; ++step) {
       MapLayer_At(layer, joint, y + step)->flags = MCF_WALKABLE;
     }
   }
   return layer;
 }
 
-void RunSearch(benchmark::State& state, MapLayer layer, int32_t startX, int32_t startY,
-               int32_t goalX, int32_t goalY) {
-  int64_t nodes = 0;
+void RunSearch(benchmark::State& state, MapLayer layer, std::int32_t startX, std::int32_t startY,
+               std::int32_t goalX, std::int32_t goalY) {
+  std::int64_t nodes = 0;
   for (auto _ : state) {
     PathNode* path = FindPath(layer, startX, startY, goalX, goalY, PATH_DEPTH_LIMIT);
     benchmark::DoNotOptimize(path);

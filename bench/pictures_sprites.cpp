@@ -53,7 +53,7 @@ datakit::PictureFrame ArtFrame(int width, int height, bool packed) {
 std::unique_ptr<Picture> PictureOf(const std::vector<datakit::PictureFrame>& frames) {
   const std::vector<std::uint8_t> bytes = datakit::PictureFileBytes(frames);
   ByteReader reader(bytes);
-  reader.Seek(datakit::kPictureHeaderBytes);
+  reader.Seek(datakit::PICTURE_HEADER_BYTES);
   auto picture = std::make_unique<Picture>();
   Picture_Construct(*picture, TheSetup().device.get());
   for (std::size_t i = 0; i < frames.size(); ++i) {

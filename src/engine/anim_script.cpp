@@ -310,7 +310,7 @@ Step Execute(Sprite& sprite, const FrameContext& context) {
       StartScript(sprite, GameScript_Get(op[1]));
       return Step::Continue;
     case AOP_PLAY_WAVE:
-      if (op[1] >= 0 && op[1] < kAnimSoundChannels) {
+      if (op[1] >= 0 && op[1] < ANIM_SOUND_CHANNELS) {
         g_EngineHooks.playWave(op[1], op[2]);
       }
       break;
@@ -404,7 +404,7 @@ std::int32_t Sprite_RunScript(Sprite& sprite, Surface& destination, std::int32_t
   SpriteLight light;
   const bool lit = lightRow >= 0 && g_EngineHooks.lightRow(lightRow, light.r, light.g, light.b);
   const FrameContext context{destination, cameraX, cameraY, lit ? &light : nullptr};
-  for (std::int32_t executed = 0; executed < kMaxInstructionsPerFrame; ++executed) {
+  for (std::int32_t executed = 0; executed < MAX_INSTRUCTIONS_PER_FRAME; ++executed) {
     if (sprite.script == nullptr) {
       Sprite_DrawAnimatedWith(sprite, destination, cameraX, cameraY, context.light);
       break;

@@ -80,10 +80,10 @@ extern const GameScript g_AfterimageScript;
 
 // A script whose loops never end a frame stops after this many instructions
 // in one frame; the frame then ends as if an instruction had ended it.
-inline constexpr std::int32_t kMaxInstructionsPerFrame = 10000;
+inline constexpr std::int32_t MAX_INSTRUCTIONS_PER_FRAME = 10000;
 
 // Sound channels a script may play on.
-inline constexpr std::int32_t kAnimSoundChannels = 8;
+inline constexpr std::int32_t ANIM_SOUND_CHANNELS = 8;
 
 // One frame of the sprite's script. lightRow 0 or more lights every draw of
 // the frame with that row of the game's light table; -1 draws unlit. 0 once

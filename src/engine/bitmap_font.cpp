@@ -9,8 +9,8 @@
 namespace {
 
 bool HeaderIsSound(const FontFileHeader& header, std::size_t glyphBytesInFile) {
-  if (header.width <= 0 || header.height <= 0 || header.width > kMaxGlyphSide ||
-      header.height > kMaxGlyphSide || header.glyphCount < 0) {
+  if (header.width <= 0 || header.height <= 0 || header.width > MAX_GLYPH_SIDE ||
+      header.height > MAX_GLYPH_SIDE || header.glyphCount < 0) {
     return false;
   }
   const std::int64_t glyphArea = std::int64_t{header.width} * header.height;

@@ -25,7 +25,7 @@ static_assert(offsetof(FontFileHeader, bytesPerGlyph) == 20);
 static_assert(offsetof(FontFileHeader, glyphCount) == 24);
 
 // Glyphs larger than this are refused: no text cell is bigger than the screen.
-inline constexpr int kMaxGlyphSide = 1024;
+inline constexpr int MAX_GLYPH_SIDE = 1024;
 
 struct BitmapFont {
   FontFileHeader header{};  // all zero unless a load succeeded

@@ -97,7 +97,7 @@ void RunUpdate(const UpdateRules& rules, Button& button, Surface& surface, std::
       return;
     }
     button.pressed = 1;
-    button.countdown = kButtonPressFrames;
+    button.countdown = BUTTON_PRESS_FRAMES;
     button.state = click;
     if (rules.wave != nullptr && (rules.waveAlways || button.clickSound >= 0)) {
       PlayWidgetClick(rules.wave);
@@ -120,7 +120,7 @@ void RunUpdate(const UpdateRules& rules, Button& button, Surface& surface, std::
   }
   button.state = BTN_PRESSED;
   if (click != BTN_IDLE) {
-    button.countdown = kButtonPressFrames;
+    button.countdown = BUTTON_PRESS_FRAMES;
     if (rules.repeats) {
       button.state = click;
       callBack();

@@ -27,7 +27,7 @@ enum ButtonState : std::int32_t {
 
 // Frames a click keeps a button pressed: the click frame and four more show
 // it, the next one reports the release.
-inline constexpr std::int32_t kButtonPressFrames = 5;
+inline constexpr std::int32_t BUTTON_PRESS_FRAMES = 5;
 
 struct Button {
   Sprite* sprite = nullptr;  // owned; draw mode 0

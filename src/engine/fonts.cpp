@@ -6,7 +6,7 @@
 #include "engine/byte_reader.h"
 #include "platform/file.h"
 
-std::array<std::uint16_t, kBig5CodeCapacity> g_Big5CodeTable{};
+std::array<std::uint16_t, BIG5_CODE_CAPACITY> g_Big5CodeTable{};
 int g_Big5CodeCount = 0;
 std::unique_ptr<BitmapFont> g_ChineseFont;
 std::unique_ptr<BitmapFont> g_AsciiFont;
@@ -23,7 +23,7 @@ void LoadBig5CodeTable() {
   }
   ByteReader reader(file);
   std::uint16_t code = 0;
-  while (g_Big5CodeCount < kBig5CodeCapacity && reader.ReadU16(code)) {
+  while (g_Big5CodeCount < BIG5_CODE_CAPACITY && reader.ReadU16(code)) {
     g_Big5CodeTable[static_cast<std::size_t>(g_Big5CodeCount++)] = code;
   }
 }

@@ -7,11 +7,11 @@
 
 #include "engine/bitmap_font.h"
 
-inline constexpr int kBig5CodeCapacity = 14000;
+inline constexpr int BIG5_CODE_CAPACITY = 14000;
 
 // Big5 codes (lead x 256 + trail) in ascending order; a code's position is its
 // glyph number in the Chinese font.
-extern std::array<std::uint16_t, kBig5CodeCapacity> g_Big5CodeTable;
+extern std::array<std::uint16_t, BIG5_CODE_CAPACITY> g_Big5CodeTable;
 extern int g_Big5CodeCount;
 
 extern std::unique_ptr<BitmapFont> g_ChineseFont;  // "CFont.Fon"
@@ -21,7 +21,7 @@ extern std::unique_ptr<BitmapFont> g_AsciiFont;    // "EFont.Fon": byte b is gly
 using TextLookup = const char* (*)(int textId);
 
 // Remembers the text source; when neither font exists yet, reads "CFont.tbl"
-// (at most kBig5CodeCapacity codes; a missing file leaves none) and loads
+// (at most BIG5_CODE_CAPACITY codes; a missing file leaves none) and loads
 // "CFont.Fon" and "EFont.Fon". A font that fails to load stays unloaded.
 void LoadFonts(TextLookup lookup);
 void FreeFonts();

@@ -8,8 +8,8 @@
 #include "engine/text_draw.h"
 #include "engine/text_measure.h"
 
-char g_TextBuffer[kTextBufferSize] = {};
-std::uint32_t g_DefaultTextColour = kDefaultTextColour;
+char g_TextBuffer[TEXT_BUFFER_SIZE] = {};
+std::uint32_t g_DefaultTextColour = DEFAULT_TEXT_COLOUR;
 
 namespace {
 
@@ -20,7 +20,7 @@ class TextBufferWriter {
   // lone lead byte, or when it does not fit.
   bool AppendCharacter(const unsigned char*& text) {
     const std::size_t length = text[0] >= 0x80 ? 2 : 1;
-    if (text[0] == 0 || text[length - 1] == 0 || used_ + length > kTextBufferSize - 1) {
+    if (text[0] == 0 || text[length - 1] == 0 || used_ + length > TEXT_BUFFER_SIZE - 1) {
       return false;
     }
     std::memcpy(g_TextBuffer + used_, text, length);
@@ -62,7 +62,7 @@ bool FetchResText(int textId, std::string& out) {
   if (text == nullptr) {
     return false;
   }
-  out.assign(std::string_view(text).substr(0, kTextBufferSize - 1));
+  out.assign(std::string_view(text).substr(0, TEXT_BUFFER_SIZE - 1));
   return true;
 }
 
@@ -128,5 +128,5 @@ int MeasureFormattedResText(int textId, int charSpacing, std::initializer_list<i
 
 void ResetFormattedText() {
   std::memset(g_TextBuffer, 0, sizeof g_TextBuffer);
-  g_DefaultTextColour = kDefaultTextColour;
+  g_DefaultTextColour = DEFAULT_TEXT_COLOUR;
 }

@@ -9,20 +9,20 @@
 
 #include "engine/pixel_target.h"
 
-inline constexpr int kTextBufferSize = 1024;
+inline constexpr int TEXT_BUFFER_SIZE = 1024;
 
 // Overwritten by every formatted call; the expansion is used at once.
-extern char g_TextBuffer[kTextBufferSize];
+extern char g_TextBuffer[TEXT_BUFFER_SIZE];
 
 // The colour of formatted text without a "-c" code: light grey.
-inline constexpr std::uint32_t kDefaultTextColour = 0x00CDCDCD;
+inline constexpr std::uint32_t DEFAULT_TEXT_COLOUR = 0x00CDCDCD;
 extern std::uint32_t g_DefaultTextColour;
 
 // Expands text into g_TextBuffer: each "-x" is replaced by the next text id's
 // string and consumes that id whether or not the string exists (a "-x" past
 // the last id inserts nothing). Two-byte characters are copied whole, never
 // read as markup and never split: the expansion stops before a character that
-// does not fit in kTextBufferSize - 1 bytes, and at a lead byte without its
+// does not fit in TEXT_BUFFER_SIZE - 1 bytes, and at a lead byte without its
 // trail. False, with an empty buffer, for a null text.
 bool ExpandFormattedText(const char* text, std::span<const int> textIds);
 

@@ -7,12 +7,12 @@
 // The words are copied as stored, little-endian.
 static_assert(std::endian::native == std::endian::little);
 
-std::array<GameScript, kGameScriptCount> g_GameScript;
+std::array<GameScript, GAME_SCRIPT_COUNT> g_GameScript;
 
 namespace {
 
 bool IsScriptNumber(std::int32_t number) {
-  return number >= 0 && number < kGameScriptCount;
+  return number >= 0 && number < GAME_SCRIPT_COUNT;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-inline constexpr int kGameScriptCount = 100000;
+inline constexpr int GAME_SCRIPT_COUNT = 100000;
 
 struct GameScript {
   std::unique_ptr<std::int32_t[]> words;  // null: an empty script
@@ -17,7 +17,7 @@ struct GameScript {
   std::int32_t wordCount = 0;             // byteLength rounded up to whole words
 };
 
-extern std::array<GameScript, kGameScriptCount> g_GameScript;
+extern std::array<GameScript, GAME_SCRIPT_COUNT> g_GameScript;
 
 // Script `number`, or null when the number is outside the table or the script
 // is empty.

@@ -49,8 +49,8 @@ class HeldContext {
 // One string of the composition into `out` (IME_TEXT_SIZE bytes), up to its
 // first zero byte; an empty or missing string leaves `out` as it was. One
 // byte more than fits is fetched, so a cut never splits a pair.
-void FetchString(const HeldContext& held, uint32_t which, char* out) {
-  const int32_t length = held.Ime().GetCompositionString(held.Context(), which, nullptr, 0);
+void FetchString(const HeldContext& held, std::uint32_t which, char* out) {
+  const std::int32_t length = held.Ime().GetCompositionString(held.Context(), which, nullptr, 0);
   if (length <= 0) {
     return;
   }
@@ -61,34 +61,34 @@ void FetchString(const HeldContext& held, uint32_t which, char* out) {
 }
 
 // A string the input method offers along with the one kept: fetched, not kept.
-void FetchAndDrop(const HeldContext& held, uint32_t which) {
+void FetchAndDrop(const HeldContext& held, std::uint32_t which) {
   char dropped[IME_TEXT_SIZE] = {};
   FetchString(held, which, dropped);
 }
 
-void ShowCandidateList(ImeInput& ime, uint32_t listMask) {
+void ShowCandidateList(ImeInput& ime, std::uint32_t listMask) {
   const HeldContext held;
   if (!held || listMask == 0) {
     return;
   }
-  const auto index = static_cast<uint32_t>(std::countr_zero(listMask));
+  const auto index = static_cast<std::uint32_t>(std::countr_zero(listMask));
   const size_t size = held.Ime().GetCandidateList(held.Context(), index, nullptr, 0);
   if (size == 0) {
     return;
   }
-  std::vector<uint8_t> block(std::min(size, kMaxCandidateBlock));
+  std::vector<std::uint8_t> block(std::min(size, kMaxCandidateBlock));
   held.Ime().GetCandidateList(held.Context(), index, block.data(), block.size());
   ImeInput_FormatCandidates(ime.candidateLine, block);
 }
 
 // Candidate i of the block, or false when its offset or its terminator lies
 // outside the block.
-bool CandidateAt(std::span<const uint8_t> list, uint64_t i, std::string_view& candidate) {
-  const uint64_t slot = sizeof(plat::ImeCandidateListHeader) + i * sizeof(uint32_t);
-  if (slot + sizeof(uint32_t) > list.size()) {
+bool CandidateAt(std::span<const std::uint8_t> list, std::uint64_t i, std::string_view& candidate) {
+  const std::uint64_t slot = sizeof(plat::ImeCandidateListHeader) + i * sizeof(std::uint32_t);
+  if (slot + sizeof(std::uint32_t) > list.size()) {
     return false;
   }
-  uint32_t offset = 0;
+  std::uint32_t offset = 0;
   std::memcpy(&offset, list.data() + slot, sizeof offset);
   if (offset >= list.size()) {
     return false;
@@ -116,7 +116,7 @@ void ImeInput_Construct(ImeInput& ime) {
 bool ImeInput_QueryImeName(ImeInput& ime) {
   plat::Ime* platform = plat::ActiveIme();
   char fetched[IME_NAME_SIZE + 1] = {};
-  const int32_t length = platform != nullptr ? platform->QueryName(fetched, IME_NAME_SIZE) : 0;
+  const std::int32_t length = platform != nullptr ? platform->QueryName(fetched, IME_NAME_SIZE) : 0;
   if (length <= 0) {
     ime.name[0] = '\0';
     ime.on = 0;
@@ -132,7 +132,7 @@ bool ImeInput_IsOn(const ImeInput& ime) {
   return ime.on != 0;
 }
 
-bool ImeInput_OnComposition(ImeInput& ime, uint32_t lParam) {
+bool ImeInput_OnComposition(ImeInput& ime, std::uint32_t lParam) {
   if ((lParam & plat::IME_RESULT_STRING) != 0) {
     ImeInput_GetResultString(ime, (lParam & plat::IME_RESULT_READING) != 0);
     return true;
@@ -154,7 +154,7 @@ void ImeInput_GetResultString(ImeInput& ime, bool withReading) {
   }
 }
 
-void ImeInput_GetCompString(ImeInput& ime, uint32_t flags) {
+void ImeInput_GetCompString(ImeInput& ime, std::uint32_t flags) {
   const HeldContext held;
   if (!held) {
     return;
@@ -165,11 +165,11 @@ void ImeInput_GetCompString(ImeInput& ime, uint32_t flags) {
   }
 }
 
-void ImeInput_OnOpenCandidate(ImeInput& ime, uint32_t listMask) {
+void ImeInput_OnOpenCandidate(ImeInput& ime, std::uint32_t listMask) {
   ShowCandidateList(ime, listMask);
 }
 
-void ImeInput_OnChangeCandidate(ImeInput& ime, uint32_t listMask) {
+void ImeInput_OnChangeCandidate(ImeInput& ime, std::uint32_t listMask) {
   ShowCandidateList(ime, listMask);
 }
 
@@ -177,19 +177,20 @@ void ImeInput_OnCloseCandidate(ImeInput& ime) {
   ime.candidateLine[0] = '\0';
 }
 
-void ImeInput_FormatCandidates(char (&line)[IME_TEXT_SIZE], std::span<const uint8_t> list) {
+void ImeInput_FormatCandidates(char (&line)[IME_TEXT_SIZE], std::span<const std::uint8_t> list) {
   line[0] = '\0';
   plat::ImeCandidateListHeader header{};
   if (list.size() < sizeof header) {
     return;
   }
   std::memcpy(&header, list.data(), sizeof header);
-  const uint64_t pageSize = header.pageSize == 0 ? 5 : header.pageSize;
-  const uint64_t end = std::min<uint64_t>(uint64_t{header.pageStart} + pageSize, header.count);
+  const std::uint64_t pageSize = header.pageSize == 0 ? 5 : header.pageSize;
+  const std::uint64_t end =
+      std::min<std::uint64_t>(std::uint64_t{header.pageStart} + pageSize, header.count);
   size_t pos = 0;
-  int32_t number = 1;
+  std::int32_t number = 1;
   std::string_view candidate;
-  for (uint64_t i = header.pageStart; i < end && CandidateAt(list, i, candidate); ++i) {
+  for (std::uint64_t i = header.pageStart; i < end && CandidateAt(list, i, candidate); ++i) {
     // Each entry is counted as one digit, colon, candidate and blank; a
     // two-digit number's blank is overwritten by the next entry.
     const size_t next = pos + candidate.size() + 3;
@@ -204,7 +205,7 @@ void ImeInput_FormatCandidates(char (&line)[IME_TEXT_SIZE], std::span<const uint
   line[pos] = '\0';
 }
 
-bool ImeInput_OnNotify(ImeInput& ime, uint32_t command, uint32_t lParam) {
+bool ImeInput_OnNotify(ImeInput& ime, std::uint32_t command, std::uint32_t lParam) {
   switch (command) {
     case plat::IME_NOTIFY_CHANGE_CANDIDATE:
       ImeInput_OnChangeCandidate(ime, lParam);

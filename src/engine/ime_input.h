@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <span>
 
-inline constexpr int32_t IME_NAME_SIZE = 64;
-inline constexpr int32_t IME_TEXT_SIZE = 256;
+inline constexpr std::int32_t IME_NAME_SIZE = 64;
+inline constexpr std::int32_t IME_TEXT_SIZE = 256;
 // Width of the candidate line, counted with a one-digit number per entry.
-inline constexpr int32_t IME_CANDIDATE_LINE_WIDTH = 45;
+inline constexpr std::int32_t IME_CANDIDATE_LINE_WIDTH = 45;
 
 struct ImeInput {
   const void* savedKeyboardLayout;  // nothing sets it: stays null
-  int32_t reserved;
-  int32_t on;  // 1 while an input method with a name is active
+  std::int32_t reserved;
+  std::int32_t on;  // 1 while an input method with a name is active
   char name[IME_NAME_SIZE];
   char inputText[IME_TEXT_SIZE];      // the last composition or result fetched
   char candidateLine[IME_TEXT_SIZE];  // empty while no candidate window is open
@@ -30,7 +30,7 @@ bool ImeInput_IsOn(const ImeInput& ime);
 
 // For a composition message with the string bits in lParam: true when a
 // finished result was taken into the input text.
-bool ImeInput_OnComposition(ImeInput& ime, uint32_t lParam);
+bool ImeInput_OnComposition(ImeInput& ime, std::uint32_t lParam);
 
 // The result string into the input text; with reading, the reading string is
 // fetched too and dropped. No context or an empty string changes nothing.
@@ -38,19 +38,19 @@ void ImeInput_GetResultString(ImeInput& ime, bool withReading);
 
 // The composition string into the input text; with the attribute bit in the
 // flags, the attribute string is fetched too and dropped.
-void ImeInput_GetCompString(ImeInput& ime, uint32_t flags);
+void ImeInput_GetCompString(ImeInput& ime, std::uint32_t flags);
 
 // The candidate list of the lowest bit set in the mask, formatted into the
 // candidate line; an empty mask fetches nothing.
-void ImeInput_OnOpenCandidate(ImeInput& ime, uint32_t listMask);
-void ImeInput_OnChangeCandidate(ImeInput& ime, uint32_t listMask);
+void ImeInput_OnOpenCandidate(ImeInput& ime, std::uint32_t listMask);
+void ImeInput_OnChangeCandidate(ImeInput& ime, std::uint32_t listMask);
 void ImeInput_OnCloseCandidate(ImeInput& ime);
 
 // The current page of a candidate-list block as "1:first 2:second ", as many
 // entries as fit the line's width. The block is outside input: an entry
 // whose offset or string lies outside it ends the line there.
-void ImeInput_FormatCandidates(char (&line)[IME_TEXT_SIZE], std::span<const uint8_t> list);
+void ImeInput_FormatCandidates(char (&line)[IME_TEXT_SIZE], std::span<const std::uint8_t> list);
 
 // Dispatches a notification command: change, close and open candidate
 // windows, and accepts the open-status change; false for any other.
-bool ImeInput_OnNotify(ImeInput& ime, uint32_t command, uint32_t lParam);
+bool ImeInput_OnNotify(ImeInput& ime, std::uint32_t command, std::uint32_t lParam);

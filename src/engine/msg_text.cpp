@@ -56,7 +56,7 @@ void DrawRevealed(MsgText& box, const PixelTarget& target, bool showAll) {
   }
   SkipColourCodes(box);
   box.line.assign(box.text, 0, static_cast<std::size_t>(box.revealPos));
-  DrawString(box.line.c_str(), box.x, box.y, target, kMsgTextColour, 0, 0);
+  DrawString(box.line.c_str(), box.x, box.y, target, MSG_TEXT_COLOUR, 0, 0);
 }
 
 bool Complete(const MsgText& box) {
@@ -72,7 +72,7 @@ int DrawChoices(const MsgText& box, const PixelTarget& target) {
       hovered = i + 1;
     }
     DrawString(choice, box.choiceX[i], box.choiceY[i], target,
-               over ? kMsgChoiceHoverColour : kMsgChoiceColour, 0, 0);
+               over ? MSG_CHOICE_HOVER_COLOUR : MSG_CHOICE_COLOUR, 0, 0);
   }
   return hovered;
 }
@@ -95,7 +95,7 @@ void MsgText_Construct(MsgText* box, std::int32_t x, std::int32_t y, std::int32_
 
 void MsgText_ConstructWithChoices(MsgText* box, std::int32_t x, std::int32_t y,
                                   std::int32_t framesPerChar, const char* text,
-                                  const MsgTextChoice (&choices)[kMsgTextChoiceCount],
+                                  const MsgTextChoice (&choices)[MSG_TEXT_CHOICE_COUNT],
                                   std::int32_t typewriter) {
   MsgText_Construct(box, x, y, framesPerChar, text, typewriter);
   for (const MsgTextChoice& choice : choices) {

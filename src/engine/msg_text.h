@@ -9,21 +9,21 @@
 struct Surface;
 struct PixelTarget;
 
-inline constexpr int kMsgTextChoiceCount = 4;
+inline constexpr int MSG_TEXT_CHOICE_COUNT = 4;
 
 // Colours (0x00BBGGRR): the text, the answers, and the answer under the pointer.
-inline constexpr std::uint32_t kMsgTextColour = 0x000000FF;
-inline constexpr std::uint32_t kMsgChoiceColour = 0x00FF0000;
-inline constexpr std::uint32_t kMsgChoiceHoverColour = 0x00FF00FF;
+inline constexpr std::uint32_t MSG_TEXT_COLOUR = 0x000000FF;
+inline constexpr std::uint32_t MSG_CHOICE_COLOUR = 0x00FF0000;
+inline constexpr std::uint32_t MSG_CHOICE_HOVER_COLOUR = 0x00FF00FF;
 
 struct MsgText {
   std::int32_t x = 0;
   std::int32_t y = 0;
-  std::int32_t choiceX[kMsgTextChoiceCount] = {};
-  std::int32_t choiceY[kMsgTextChoiceCount] = {};
+  std::int32_t choiceX[MSG_TEXT_CHOICE_COUNT] = {};
+  std::int32_t choiceY[MSG_TEXT_CHOICE_COUNT] = {};
   std::int32_t revealPos = 0;  // bytes of the text revealed, never above its length
   std::string text;
-  std::string choices[kMsgTextChoiceCount];
+  std::string choices[MSG_TEXT_CHOICE_COUNT];
   std::int32_t choiceCount = 0;  // the answers present come first
   std::int32_t frameCounter = 0;
   std::int32_t framesPerChar = 1;  // at least 1
@@ -46,7 +46,7 @@ void MsgText_Construct(MsgText* box, std::int32_t x, std::int32_t y, std::int32_
 // absent too); without a first answer the box has none.
 void MsgText_ConstructWithChoices(MsgText* box, std::int32_t x, std::int32_t y,
                                   std::int32_t framesPerChar, const char* text,
-                                  const MsgTextChoice (&choices)[kMsgTextChoiceCount],
+                                  const MsgTextChoice (&choices)[MSG_TEXT_CHOICE_COUNT],
                                   std::int32_t typewriter);
 void MsgText_Destruct(MsgText* box);
 

@@ -48,8 +48,8 @@ void CopyRecordFields(PicFrame& frame, const PicFrameRecord& record) {
 }
 
 bool RecordIsPossible(const PicFrameRecord& record) {
-  return record.width >= 0 && record.height >= 0 && record.width <= kMaxPicFrameSide &&
-         record.height <= kMaxPicFrameSide && record.alphaBytes >= 0;
+  return record.width >= 0 && record.height >= 0 && record.width <= MAX_PIC_FRAME_SIDE &&
+         record.height <= MAX_PIC_FRAME_SIDE && record.alphaBytes >= 0;
 }
 
 void DropPixels(PicFrame& frame) {

@@ -57,7 +57,7 @@ static_assert(offsetof(PicFrameRecord, keyBlue) == 54);
 
 // Frames wider or taller than this are refused: no picture of the game comes
 // near it, and a hostile record could otherwise ask for any surface size.
-inline constexpr std::int32_t kMaxPicFrameSide = 8192;
+inline constexpr std::int32_t MAX_PIC_FRAME_SIDE = 8192;
 
 struct PicFrame {
   std::int32_t packed = 0;

@@ -12,7 +12,7 @@ constexpr const char* kOpenPictureFailed =
 
 // The slot holding the node of pictureId, or -1.
 int FindSlot(const PictureCache& cache, std::int32_t pictureId) {
-  for (int slot = 0; slot < kPictureCacheSlots; ++slot) {
+  for (int slot = 0; slot < PICTURE_CACHE_SLOTS; ++slot) {
     const PictureCacheNode* node = cache.index[static_cast<std::size_t>(slot)];
     if (node != nullptr && node->pictureId == pictureId) {
       return slot;
@@ -22,7 +22,7 @@ int FindSlot(const PictureCache& cache, std::int32_t pictureId) {
 }
 
 int FindFreeSlot(const PictureCache& cache) {
-  for (int slot = 0; slot < kPictureCacheSlots; ++slot) {
+  for (int slot = 0; slot < PICTURE_CACHE_SLOTS; ++slot) {
     if (cache.index[static_cast<std::size_t>(slot)] == nullptr) {
       return slot;
     }

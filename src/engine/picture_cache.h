@@ -10,7 +10,7 @@
 
 struct TextRes;
 
-inline constexpr int kPictureCacheSlots = 500;
+inline constexpr int PICTURE_CACHE_SLOTS = 500;
 
 struct PictureCacheNode {
   PictureCacheNode* prev = nullptr;
@@ -26,7 +26,7 @@ struct PictureCache {
   PictureCacheNode* tail = nullptr;
   PictureCacheNode* cursor = nullptr;
   // Lookups go through the index only; a free slot is null.
-  std::array<PictureCacheNode*, kPictureCacheSlots> index{};
+  std::array<PictureCacheNode*, PICTURE_CACHE_SLOTS> index{};
   TextRes* textRes = nullptr;  // turns an id into a file name; not owned
   std::int32_t count = 0;
 };

@@ -92,9 +92,9 @@ void SplatFactors(const Factors& f, __m128i (&out)[3]) {
 template <bool Is565>
 void TintOffsets(const Factors& t, __m128i (&out)[3]) {
   using F = pixel_math::Format<Is565>;
-  out[0] = Splat(pixel_math::U16(pixel_math::U16(128 - t.r) * F::kRedMax));
-  out[1] = Splat(pixel_math::U16(pixel_math::U16(128 - t.g) * F::kGreenMax));
-  out[2] = Splat(pixel_math::U16(pixel_math::U16(128 - t.b) * F::kBlueMax));
+  out[0] = Splat(pixel_math::U16(pixel_math::U16(128 - t.r) * F::RED_MAX));
+  out[1] = Splat(pixel_math::U16(pixel_math::U16(128 - t.g) * F::GREEN_MAX));
+  out[2] = Splat(pixel_math::U16(pixel_math::U16(128 - t.b) * F::BLUE_MAX));
 }
 
 __m128i TintLanes(__m128i c, __m128i t, __m128i offset) {
@@ -293,9 +293,9 @@ void BlitAlphaMaskTintAdd(std::uint16_t* dst, std::int32_t dstPitch, const std::
       return _mm_min_epi16(_mm_srli_epi16(sum, 7), Splat(max));
     };
     const __m128i result =
-        Pack<Is565>(Channels{add(c.r, d.r, factors[0], offsets[0], F::kRedMax),
-                             add(c.g, d.g, factors[1], offsets[1], F::kGreenMax),
-                             add(c.b, d.b, factors[2], offsets[2], F::kBlueMax)});
+        Pack<Is565>(Channels{add(c.r, d.r, factors[0], offsets[0], F::RED_MAX),
+                             add(c.g, d.g, factors[1], offsets[1], F::GREEN_MAX),
+                             add(c.b, d.b, factors[2], offsets[2], F::BLUE_MAX)});
     if constexpr (Is565) {
       return result;
     } else {

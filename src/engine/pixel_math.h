@@ -12,17 +12,17 @@ inline std::uint16_t U16(unsigned value) {
 
 template <bool Is565>
 struct Format {
-  static constexpr int kRedShift = Is565 ? 11 : 10;
-  static constexpr std::uint16_t kGreenMask = Is565 ? 0x07E0 : 0x03E0;
-  static constexpr std::uint16_t kRedMax = 31;
-  static constexpr std::uint16_t kGreenMax = Is565 ? 63 : 31;
-  static constexpr std::uint16_t kBlueMax = 31;
+  static constexpr int RED_SHIFT = Is565 ? 11 : 10;
+  static constexpr std::uint16_t GREEN_MASK = Is565 ? 0x07E0 : 0x03E0;
+  static constexpr std::uint16_t RED_MAX = 31;
+  static constexpr std::uint16_t GREEN_MAX = Is565 ? 63 : 31;
+  static constexpr std::uint16_t BLUE_MAX = 31;
 
   static std::uint16_t Red(std::uint16_t p) { return Is565 ? p >> 11 : (p & 0x7C00) >> 10; }
-  static std::uint16_t Green(std::uint16_t p) { return (p & kGreenMask) >> 5; }
+  static std::uint16_t Green(std::uint16_t p) { return (p & GREEN_MASK) >> 5; }
   static std::uint16_t Blue(std::uint16_t p) { return p & 0x001F; }
   static std::uint16_t Pack(std::uint16_t r, std::uint16_t g, std::uint16_t b) {
-    return U16(unsigned{r} << kRedShift | unsigned{g} << 5 | b);
+    return U16(unsigned{r} << RED_SHIFT | unsigned{g} << 5 | b);
   }
 };
 
@@ -75,8 +75,8 @@ std::uint16_t LightPixel(std::uint16_t p, const Factors& f) {
 template <bool Is565>
 std::uint16_t TintPixel(std::uint16_t p, const Factors& t) {
   using F = Format<Is565>;
-  return F::Pack(Tint(F::Red(p), t.r, F::kRedMax), Tint(F::Green(p), t.g, F::kGreenMax),
-                 Tint(F::Blue(p), t.b, F::kBlueMax));
+  return F::Pack(Tint(F::Red(p), t.r, F::RED_MAX), Tint(F::Green(p), t.g, F::GREEN_MAX),
+                 Tint(F::Blue(p), t.b, F::BLUE_MAX));
 }
 
 template <bool Is565>

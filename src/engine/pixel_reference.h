@@ -152,9 +152,9 @@ struct AlphaTintAddOp {
     }
     const std::uint16_t t = pixel_math::TintPixel<Is565>(s, tint);
     const std::uint16_t w = pixel_math::AdditiveWeight(a, share);
-    return F::Pack(pixel_math::AddClamped(F::Red(t), F::Red(d), a, w, F::kRedMax),
-                   pixel_math::AddClamped(F::Green(t), F::Green(d), a, w, F::kGreenMax),
-                   pixel_math::AddClamped(F::Blue(t), F::Blue(d), a, w, F::kBlueMax));
+    return F::Pack(pixel_math::AddClamped(F::Red(t), F::Red(d), a, w, F::RED_MAX),
+                   pixel_math::AddClamped(F::Green(t), F::Green(d), a, w, F::GREEN_MAX),
+                   pixel_math::AddClamped(F::Blue(t), F::Blue(d), a, w, F::BLUE_MAX));
   }
 };
 

@@ -33,7 +33,7 @@ void DrawByMode(Sprite& sprite, std::int32_t n, Surface& destination, std::int32
                 std::int32_t y, const SpriteLight* light, bool withFade) {
   Picture& picture = *sprite.picture;
   const bool hasAlpha = PicFrame_HasAlpha(*Picture_Frame(picture, n));
-  switch (sprite.drawMode & kSpriteDrawModeMask) {
+  switch (sprite.drawMode & SPRITE_DRAW_MODE_MASK) {
     case SDM_ALPHA:
       if (!hasAlpha) {
         Picture_BltFrame(picture, n, destination, x, y, 0);

@@ -23,8 +23,8 @@ enum SpriteDrawMode : std::int32_t {
   SDM_TINT = 16,
   SDM_FADE = 32,
 };
-inline constexpr std::int32_t kSpriteDrawModeMask = 0xFFFF;
-inline constexpr int kSpriteTargetCount = 12;
+inline constexpr std::int32_t SPRITE_DRAW_MODE_MASK = 0xFFFF;
+inline constexpr int SPRITE_TARGET_COUNT = 12;
 
 using SpriteFrameEndCallback = std::int32_t (*)(Sprite* sprite);
 
@@ -65,7 +65,7 @@ struct Sprite {
   std::int32_t tintB = 0;
   std::int32_t fade = 0;
   std::int32_t savedScript = 0;
-  std::array<Actor*, kSpriteTargetCount> targets{};
+  std::array<Actor*, SPRITE_TARGET_COUNT> targets{};
   Sprite* next = nullptr;
   Sprite* prev = nullptr;
   Actor* owner = nullptr;

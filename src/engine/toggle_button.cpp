@@ -89,7 +89,8 @@ void ToggleButton_Update(ToggleButton& toggle, Surface& surface, std::int32_t mo
     return;
   }
   if (toggle.enabled == 0) {
-    DrawFace(toggle, surface, toggle.disabledFrame, cameraX, cameraY, kToggleDisabledCaptionColour);
+    DrawFace(toggle, surface, toggle.disabledFrame, cameraX, cameraY,
+             TOGGLE_DISABLED_CAPTION_COLOUR);
     return;
   }
   if ((inputBits & MB_LEFT_CLICK) != 0 &&
@@ -102,10 +103,10 @@ void ToggleButton_Update(ToggleButton& toggle, Surface& surface, std::int32_t mo
   }
   if (toggle.selected == 0) {
     if (toggle.normalFrame != -1) {
-      DrawFace(toggle, surface, toggle.normalFrame, cameraX, cameraY, kToggleCaptionColour);
+      DrawFace(toggle, surface, toggle.normalFrame, cameraX, cameraY, TOGGLE_CAPTION_COLOUR);
     }
     return;
   }
   DrawFace(toggle, surface, toggle.selectedFrame, WrappingAdd(cameraX, toggle.pressOffsetX),
-           WrappingAdd(cameraY, toggle.pressOffsetY), kToggleCaptionColour);
+           WrappingAdd(cameraY, toggle.pressOffsetY), TOGGLE_CAPTION_COLOUR);
 }

@@ -31,8 +31,8 @@ struct ToggleButton {
 };
 
 // Caption colours: enabled toggles and the grey of a disabled one.
-inline constexpr std::uint32_t kToggleCaptionColour = 0xFF;
-inline constexpr std::uint32_t kToggleDisabledCaptionColour = 0x2F2F2F;
+inline constexpr std::uint32_t TOGGLE_CAPTION_COLOUR = 0xFF;
+inline constexpr std::uint32_t TOGGLE_DISABLED_CAPTION_COLOUR = 0x2F2F2F;
 
 void ToggleButton_Construct(ToggleButton& toggle);
 void ToggleButton_Destruct(ToggleButton& toggle);

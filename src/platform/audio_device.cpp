@@ -71,18 +71,18 @@ std::vector<std::int16_t> ConvertToMixFormat(const PcmFormat& format,
   const std::uint64_t outRate = static_cast<std::uint64_t>(mixRate);
   const std::size_t outFrames =
       static_cast<std::size_t>((inFrames * outRate + inRate - 1) / inRate);
-  std::vector<std::int16_t> out(outFrames * kMixChannels);
+  std::vector<std::int16_t> out(outFrames * MIX_CHANNELS);
   for (std::size_t j = 0; j < outFrames; ++j) {
     const std::uint64_t source = j * inRate;
     const std::size_t index = static_cast<std::size_t>(source / outRate);
     const std::int64_t remainder = static_cast<std::int64_t>(source % outRate);
     const std::size_t next = std::min(index + 1, inFrames - 1);
-    for (int c = 0; c < kMixChannels; ++c) {
+    for (int c = 0; c < MIX_CHANNELS; ++c) {
       const int channel = format.channels == 2 ? c : 0;
       const std::int64_t a =
           SourceSample(format, bytes.data() + index * format.blockAlign, channel);
       const std::int64_t b = SourceSample(format, bytes.data() + next * format.blockAlign, channel);
-      out[j * kMixChannels + c] =
+      out[j * MIX_CHANNELS + c] =
           static_cast<std::int16_t>(a + (b - a) * remainder / static_cast<std::int64_t>(outRate));
     }
   }
@@ -233,7 +233,7 @@ std::uint32_t AudioBuffer_GetStatus(AudioBuffer* buffer) {
   std::uint32_t status = 0;
   ChangeVoice(buffer, [&status](MixVoice& voice) {
     if (voice.playing) {
-      status = kAudioStatusPlaying | (voice.looping ? kAudioStatusLooping : 0);
+      status = AUDIO_STATUS_PLAYING | (voice.looping ? AUDIO_STATUS_LOOPING : 0);
     }
   });
   return status;

@@ -14,7 +14,7 @@ namespace plat {
 
 // Everything is mixed, and streamed voices are written, as interleaved stereo
 // signed 16-bit frames at the device's mixing rate.
-inline constexpr int kMixChannels = 2;
+inline constexpr int MIX_CHANNELS = 2;
 
 // Chosen once at start: the SDL backend (default) or the headless one.
 void UseHeadlessAudio(bool headless);
@@ -62,8 +62,8 @@ void AudioBuffer_Stop(AudioBuffer* buffer);
 void AudioBuffer_Rewind(AudioBuffer* buffer);
 // Hundredths of a decibel, -10000..0 (gain 10^(v/2000)).
 void AudioBuffer_SetVolume(AudioBuffer* buffer, std::int32_t volume);
-inline constexpr std::uint32_t kAudioStatusPlaying = 0x1;
-inline constexpr std::uint32_t kAudioStatusLooping = 0x4;
+inline constexpr std::uint32_t AUDIO_STATUS_PLAYING = 0x1;
+inline constexpr std::uint32_t AUDIO_STATUS_LOOPING = 0x4;
 std::uint32_t AudioBuffer_GetStatus(AudioBuffer* buffer);
 void AudioBuffer_Release(AudioBuffer* buffer);
 

@@ -8,7 +8,7 @@
 namespace plat {
 
 StreamRing::StreamRing(std::size_t capacityFrames)
-    : samples_(capacityFrames * kMixChannels), capacity_(capacityFrames) {}
+    : samples_(capacityFrames * MIX_CHANNELS), capacity_(capacityFrames) {}
 
 std::size_t StreamRing::FreeFrames() const {
   const std::uint64_t read = read_.load(std::memory_order_acquire);
@@ -20,9 +20,9 @@ std::size_t StreamRing::Write(const std::int16_t* frames, std::size_t count) {
   const std::uint64_t write = write_.load(std::memory_order_relaxed);
   const std::size_t fitting = std::min(count, FreeFrames());
   for (std::size_t i = 0; i < fitting; ++i) {
-    const std::size_t slot = static_cast<std::size_t>((write + i) % capacity_) * kMixChannels;
-    samples_[slot] = frames[i * kMixChannels];
-    samples_[slot + 1] = frames[i * kMixChannels + 1];
+    const std::size_t slot = static_cast<std::size_t>((write + i) % capacity_) * MIX_CHANNELS;
+    samples_[slot] = frames[i * MIX_CHANNELS];
+    samples_[slot + 1] = frames[i * MIX_CHANNELS + 1];
   }
   write_.store(write + fitting, std::memory_order_release);
   return fitting;
@@ -33,9 +33,9 @@ std::size_t StreamRing::Read(std::int16_t* out, std::size_t count) {
   const std::uint64_t write = write_.load(std::memory_order_acquire);
   const std::size_t available = std::min(count, static_cast<std::size_t>(write - read));
   for (std::size_t i = 0; i < available; ++i) {
-    const std::size_t slot = static_cast<std::size_t>((read + i) % capacity_) * kMixChannels;
-    out[i * kMixChannels] = samples_[slot];
-    out[i * kMixChannels + 1] = samples_[slot + 1];
+    const std::size_t slot = static_cast<std::size_t>((read + i) % capacity_) * MIX_CHANNELS;
+    out[i * MIX_CHANNELS] = samples_[slot];
+    out[i * MIX_CHANNELS + 1] = samples_[slot + 1];
   }
   read_.store(read + available, std::memory_order_release);
   return available;
@@ -66,7 +66,7 @@ void AudioMixer::RemoveRefill(const MixRefill* refill) {
 }
 
 void AudioMixer::MixStatic(MixVoice& voice, std::int32_t* sum, std::size_t frames) {
-  const std::size_t length = voice.frames.size() / kMixChannels;
+  const std::size_t length = voice.frames.size() / MIX_CHANNELS;
   for (std::size_t i = 0; i < frames; ++i) {
     if (voice.position >= length) {
       if (!voice.looping || length == 0) {
@@ -76,25 +76,25 @@ void AudioMixer::MixStatic(MixVoice& voice, std::int32_t* sum, std::size_t frame
       }
       voice.position = 0;
     }
-    for (int c = 0; c < kMixChannels; ++c) {
-      const std::int32_t sample = voice.frames[voice.position * kMixChannels + c];
-      sum[i * kMixChannels + c] += (sample * voice.gainQ16 + 32768) >> 16;
+    for (int c = 0; c < MIX_CHANNELS; ++c) {
+      const std::int32_t sample = voice.frames[voice.position * MIX_CHANNELS + c];
+      sum[i * MIX_CHANNELS + c] += (sample * voice.gainQ16 + 32768) >> 16;
     }
     ++voice.position;
   }
 }
 
 void AudioMixer::MixStream(MixVoice& voice, std::int32_t* sum, std::size_t frames) {
-  streamScratch_.resize(frames * kMixChannels);
+  streamScratch_.resize(frames * MIX_CHANNELS);
   // A ring that runs dry leaves the rest of the pass silent; the voice plays on.
   const std::size_t got = voice.ring->Read(streamScratch_.data(), frames);
-  for (std::size_t i = 0; i < got * kMixChannels; ++i) {
+  for (std::size_t i = 0; i < got * MIX_CHANNELS; ++i) {
     sum[i] += (static_cast<std::int32_t>(streamScratch_[i]) * voice.gainQ16 + 32768) >> 16;
   }
 }
 
 void AudioMixer::Render(std::int16_t* out, std::size_t frames) {
-  const std::size_t samples = frames * kMixChannels;
+  const std::size_t samples = frames * MIX_CHANNELS;
   {
     std::lock_guard lock(mutex_);
     sum_.assign(samples, 0);

@@ -10,27 +10,27 @@ namespace plat {
 
 // The strings of a composition, as the bits of the composition message's
 // lParam name them.
-inline constexpr uint32_t IME_COMP_READING = 0x1;
-inline constexpr uint32_t IME_COMP_STRING = 0x8;
-inline constexpr uint32_t IME_COMP_ATTRIBUTES = 0x10;
-inline constexpr uint32_t IME_RESULT_STRING = 0x800;
-inline constexpr uint32_t IME_RESULT_READING = 0x1000;
+inline constexpr std::uint32_t IME_COMP_READING = 0x1;
+inline constexpr std::uint32_t IME_COMP_STRING = 0x8;
+inline constexpr std::uint32_t IME_COMP_ATTRIBUTES = 0x10;
+inline constexpr std::uint32_t IME_RESULT_STRING = 0x800;
+inline constexpr std::uint32_t IME_RESULT_READING = 0x1000;
 
 // Commands of the input-method notification message.
-inline constexpr uint32_t IME_NOTIFY_CHANGE_CANDIDATE = 3;
-inline constexpr uint32_t IME_NOTIFY_CLOSE_CANDIDATE = 4;
-inline constexpr uint32_t IME_NOTIFY_OPEN_CANDIDATE = 5;
-inline constexpr uint32_t IME_NOTIFY_SET_OPEN_STATUS = 8;
+inline constexpr std::uint32_t IME_NOTIFY_CHANGE_CANDIDATE = 3;
+inline constexpr std::uint32_t IME_NOTIFY_CLOSE_CANDIDATE = 4;
+inline constexpr std::uint32_t IME_NOTIFY_OPEN_CANDIDATE = 5;
+inline constexpr std::uint32_t IME_NOTIFY_SET_OPEN_STATUS = 8;
 
 // A candidate list is one block of bytes: this header, then `count` uint32
 // offsets from the block's start, then the zero-terminated Big5 candidates.
 struct ImeCandidateListHeader {
-  uint32_t size;  // of the whole block, in bytes
-  uint32_t style;
-  uint32_t count;
-  uint32_t selection;
-  uint32_t pageStart;
-  uint32_t pageSize;
+  std::uint32_t size;  // of the whole block, in bytes
+  std::uint32_t style;
+  std::uint32_t count;
+  std::uint32_t selection;
+  std::uint32_t pageStart;
+  std::uint32_t pageSize;
 };
 static_assert(sizeof(ImeCandidateListHeader) == 24);
 static_assert(offsetof(ImeCandidateListHeader, count) == 8);
@@ -45,17 +45,17 @@ class Ime {
   virtual ~Ime() = default;
   // Copies the active input method's name (at most size bytes, no terminator
   // added) and returns its length; 0 when no input method is active.
-  virtual int32_t QueryName(char* name, size_t size) = 0;
+  virtual std::int32_t QueryName(char* name, size_t size) = 0;
   // Null when the window has no input context.
   virtual ImeContext* TakeContext() = 0;
   virtual void ReleaseContext(ImeContext* context) = 0;
   // The string named by one IME_COMP_* or IME_RESULT_* bit: copies at most
   // size bytes of it (no terminator) and returns its whole length in bytes.
-  virtual int32_t GetCompositionString(ImeContext* context, uint32_t which, void* buffer,
-                                       size_t size) = 0;
+  virtual std::int32_t GetCompositionString(ImeContext* context, std::uint32_t which, void* buffer,
+                                            size_t size) = 0;
   // Candidate list `index` (0..31): copies at most size bytes of its block
   // and returns the block's whole size; 0 when there is no such list.
-  virtual size_t GetCandidateList(ImeContext* context, uint32_t index, void* block,
+  virtual size_t GetCandidateList(ImeContext* context, std::uint32_t index, void* block,
                                   size_t size) = 0;
 };
 

@@ -46,7 +46,7 @@ constexpr int kQueueDivisor = 4;
 constexpr std::int64_t kUnitsPerSecond = 10'000'000;
 
 std::size_t PendingFrames(const MusicSource& source) {
-  return source.pending.size() / kMixChannels;
+  return source.pending.size() / MIX_CHANNELS;
 }
 
 // Appends what the converter gives for `input` (null drains it) to the pending frames.
@@ -56,10 +56,10 @@ void Convert(MusicSource& source, const std::uint8_t** input, int inputFrames) {
     return;
   }
   const std::size_t before = PendingFrames(source);
-  source.pending.resize((before + static_cast<std::size_t>(room)) * kMixChannels);
-  auto* out = reinterpret_cast<std::uint8_t*>(source.pending.data() + before * kMixChannels);
+  source.pending.resize((before + static_cast<std::size_t>(room)) * MIX_CHANNELS);
+  auto* out = reinterpret_cast<std::uint8_t*>(source.pending.data() + before * MIX_CHANNELS);
   const int made = swr_convert(source.converter, &out, room, input, inputFrames);
-  source.pending.resize((before + static_cast<std::size_t>(made > 0 ? made : 0)) * kMixChannels);
+  source.pending.resize((before + static_cast<std::size_t>(made > 0 ? made : 0)) * MIX_CHANNELS);
 }
 
 // One step of decoding: a frame out of the decoder, or a packet into it.
@@ -97,7 +97,7 @@ void Fill(MusicSource& source) {
   for (;;) {
     if (source.pendingOffset < PendingFrames(source)) {
       source.pendingOffset += AudioStream_Write(
-          source.output, source.pending.data() + source.pendingOffset * kMixChannels,
+          source.output, source.pending.data() + source.pendingOffset * MIX_CHANNELS,
           PendingFrames(source) - source.pendingOffset);
       if (source.pendingOffset < PendingFrames(source)) {
         return;

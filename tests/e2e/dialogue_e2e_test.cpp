@@ -108,9 +108,9 @@ class DialogueEndToEnd : public testing::Test {
     }
     game_->inputBits = Input_PollMouse(game_->input);
     if (talk) {
-      g_CurrentScriptIndex = datakit::kDemoTalkScript;
+      g_CurrentScriptIndex = datakit::DEMO_TALK_SCRIPT;
       bank_.pc = 0;
-      RunEventScript(game_, &bank_, datakit::kDemoTalkScript, false);
+      RunEventScript(game_, &bank_, datakit::DEMO_TALK_SCRIPT, false);
     } else if (game_->scriptWaiting != 0) {
       RunEventScript(game_, &bank_, g_CurrentScriptIndex, false);
     }
@@ -218,7 +218,7 @@ TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
   }
 
   Click();
-  EXPECT_EQ(g_ScriptVars[datakit::kDemoQuestVar], 1);
+  EXPECT_EQ(g_ScriptVars[datakit::DEMO_QUEST_VAR], 1);
   ASSERT_EQ(OpenText(),
             "\xC1\xC2\xC1\xC2\xA7\x41\xA1\x49\xC2\xC2\xC4\x71\xA7\x7C\xAA\xFE\xAA\xF1\xA5\x69\xA5"
             "\x48\xA7\xE4\xA8\xEC\xC4\x71\xA5\xDB\xA1\x43" /* 謝謝你！舊礦坑附近可以找到礦石。 */);
@@ -247,7 +247,7 @@ TEST_F(DialogueEndToEnd, AnswerNoLeavesTheQuestOpen) {
   // 改變主意的話再來吧。
   EXPECT_EQ(OpenText(),
             "\xA7\xEF\xC5\xDC\xA5\x44\xB7\x4E\xAA\xBA\xB8\xDC\xA6\x41\xA8\xD3\xA7\x61\xA1\x43");
-  EXPECT_EQ(g_ScriptVars[datakit::kDemoQuestVar], 0);
+  EXPECT_EQ(g_ScriptVars[datakit::DEMO_QUEST_VAR], 0);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(ImeEndToEnd, TypesChineseThroughTheInputMethodLines) {
   std::vector<plat::headless::ScriptEvent> events;
   std::string error;
   ASSERT_TRUE(plat::headless::ParseInputScript(kScript, events, error)) << error;
-  plat::headless::Runner_Start(events, "", plat::headless::kDefaultMaxFrames);
+  plat::headless::Runner_Start(events, "", plat::headless::DEFAULT_MAX_FRAMES);
 
   StaticInitLog();
   InitGlobalConfig();

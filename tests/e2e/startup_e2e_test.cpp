@@ -59,7 +59,7 @@ TEST(StartUp, HundredFramesThenCloseInProcess) {
   std::string error;
   ASSERT_TRUE(plat::headless::ParseInputScript("50 move 400 300\n100 close\n", events, error))
       << error;
-  plat::headless::Runner_Start(events, "", plat::headless::kDefaultMaxFrames);
+  plat::headless::Runner_Start(events, "", plat::headless::DEFAULT_MAX_FRAMES);
 
   StaticInitLog();
   InitGlobalConfig();

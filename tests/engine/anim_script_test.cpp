@@ -169,7 +169,7 @@ TEST_F(AnimScriptTest, InstructionBoundStopsAHangingFrame) {
   Start({AOP_LABEL, 1, AOP_MOVE, 1, 0, AOP_JUMP});
   Run();
   // Label once, then Move and Jump take turns until the bound.
-  EXPECT_EQ(sprite_.x, kMaxInstructionsPerFrame / 2);
+  EXPECT_EQ(sprite_.x, MAX_INSTRUCTIONS_PER_FRAME / 2);
 }
 
 TEST_F(AnimScriptTest, UnknownOpcodeShowsTheBoxEveryFrame) {
@@ -371,7 +371,7 @@ TEST_F(AnimScriptTest, ShadowLeavesAFadingAfterimage) {
   }
   EXPECT_EQ(results, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 0}));
   EXPECT_EQ(fades, (std::vector<std::int32_t>{16, 32, 48, 64, 80, 96, 112, 112}));
-  EXPECT_EQ((shadow.drawMode & kSpriteDrawModeMask), SDM_FADE);
+  EXPECT_EQ((shadow.drawMode & SPRITE_DRAW_MODE_MASK), SDM_FADE);
 }
 
 TEST_F(AnimScriptTest, KeywordTableAndWordCounts) {

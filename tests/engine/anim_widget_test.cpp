@@ -32,7 +32,7 @@ class AnimWidgetTest : public WidgetFixture {
       AnimWidget_Update(widget_, surface_, nullptr);
       int frame = -1;
       for (int f = 0; f < 4; ++f) {
-        frame = Pixel(5, 5) == kStrip[f] ? f : frame;
+        frame = Pixel(5, 5) == STRIP[f] ? f : frame;
       }
       shown.push_back(frame);
     }
@@ -62,7 +62,7 @@ TEST_F(AnimWidgetTest, ModesStepTheirWay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(AnimWidget_Setup(widget_, kStripPicture, 5, 5, c.mode, 1, 2));
+    ASSERT_TRUE(AnimWidget_Setup(widget_, STRIP_PICTURE, 5, 5, c.mode, 1, 2));
     EXPECT_EQ(widget_.frameCount, 4);
     widget_.tick = c.tick;
     widget_.firstFrame = c.firstFrame;
@@ -75,7 +75,7 @@ TEST_F(AnimWidgetTest, ModesStepTheirWay) {
 }
 
 TEST_F(AnimWidgetTest, OnceStopsOnItsLastTick) {
-  ASSERT_TRUE(AnimWidget_Setup(widget_, kStripPicture, 5, 5, AWM_ONCE, 1, 2));
+  ASSERT_TRUE(AnimWidget_Setup(widget_, STRIP_PICTURE, 5, 5, AWM_ONCE, 1, 2));
   Shown(7);
   EXPECT_EQ(widget_.mode, AWM_ONCE);
   EXPECT_EQ(widget_.tick, 7);
@@ -85,17 +85,17 @@ TEST_F(AnimWidgetTest, OnceStopsOnItsLastTick) {
 }
 
 TEST_F(AnimWidgetTest, NoDrawFlagNoTicksNoFramesAndMissingPictures) {
-  ASSERT_TRUE(AnimWidget_Setup(widget_, kStripPicture, 5, 5, AWM_LOOP, 0, 2));
+  ASSERT_TRUE(AnimWidget_Setup(widget_, STRIP_PICTURE, 5, 5, AWM_LOOP, 0, 2));
   EXPECT_EQ(Shown(3), (std::vector{-1, -1, -1}));
   EXPECT_EQ(widget_.tick, 0);
 
   for (const std::int32_t ticks : {0, -3}) {  // data with no ticks per frame
-    ASSERT_TRUE(AnimWidget_Setup(widget_, kStripPicture, 5, 5, AWM_LOOP, 1, ticks));
+    ASSERT_TRUE(AnimWidget_Setup(widget_, STRIP_PICTURE, 5, 5, AWM_LOOP, 1, ticks));
     widget_.tick = 3;
     EXPECT_EQ(Shown(3), (std::vector{0, 0, 0})) << ticks;
     EXPECT_EQ(widget_.tick, 3);
   }
-  ASSERT_TRUE(AnimWidget_Setup(widget_, kStripPicture, 5, 5, AWM_ONCE, 1, 2));
+  ASSERT_TRUE(AnimWidget_Setup(widget_, STRIP_PICTURE, 5, 5, AWM_ONCE, 1, 2));
   widget_.frameCount = 0;
   widget_.tick = 2;
   EXPECT_EQ(Shown(2), (std::vector{1, 1}));
@@ -104,14 +104,14 @@ TEST_F(AnimWidgetTest, NoDrawFlagNoTicksNoFramesAndMissingPictures) {
   EXPECT_FALSE(AnimWidget_Setup(widget_, -1, 5, 5, AWM_ONCE, 1, 2));
   auto* other = new AnimWidget;
   AnimWidget_Construct(*other);
-  EXPECT_FALSE(AnimWidget_Setup(*other, kMissingPicture, 5, 5, AWM_LOOP, 1, 2));
+  EXPECT_FALSE(AnimWidget_Setup(*other, MISSING_PICTURE, 5, 5, AWM_LOOP, 1, 2));
   AnimWidget_Update(*other, surface_, nullptr);  // draws nothing, steps nothing
   EXPECT_EQ(other->tick, 0);
   AnimWidget_Delete(other);
 }
 
 TEST_F(AnimWidgetTest, ScriptedSpriteRunsItsScriptInsteadOfStepping) {
-  ASSERT_TRUE(AnimWidget_Setup(widget_, kStripPicture, 5, 5, AWM_ONCE, 1, 2));
+  ASSERT_TRUE(AnimWidget_Setup(widget_, STRIP_PICTURE, 5, 5, AWM_ONCE, 1, 2));
   GameScript script;
   const std::int32_t words[] = {4, 0, 0, 2, 1, 30};  // Play frame 2 for 30 ticks
   script.words = std::make_unique<std::int32_t[]>(6);

@@ -33,7 +33,7 @@ class ButtonTest : public WidgetFixture {
   void SetUp() override {
     WidgetFixture::SetUp();
     Button_Construct(button_);
-    ASSERT_TRUE(Button_Setup(button_, kButtonPicture, 50, 60, 1, 0, -1, 0));
+    ASSERT_TRUE(Button_Setup(button_, BUTTON_PICTURE, 50, 60, 1, 0, -1, 0));
     button_.pressOffsetX = 3;
     button_.pressOffsetY = 3;
     button_.onClick = CountCall;
@@ -111,8 +111,8 @@ TEST_F(ButtonTest, StateSequencesOfEachUpdate) {
       c.update(button_, surface_, 70, 70, 0, 0, bits);
       states.push_back(button_.state);
       // (88, 78) is covered by the normal frame only, (48, 58) by the pressed one only.
-      const bool normal = Pixel(88, 78) == kNormalColour;
-      const bool pressed = Pixel(48, 58) == kPressedColour;
+      const bool normal = Pixel(88, 78) == NORMAL_COLOUR;
+      const bool pressed = Pixel(48, 58) == PRESSED_COLOUR;
       faces.push_back(normal && !pressed ? NORMAL : pressed && !normal ? PRESSED : NONE);
     }
     EXPECT_EQ(states, c.states);
@@ -142,9 +142,9 @@ TEST_F(ButtonTest, HitRectangleIsExclusiveOnAllSidesAndTakesTheCamera) {
   EXPECT_EQ(g_Calls, 0);
   // The picture is drawn at the sprite position minus the camera.
   Button_Update(button_, surface_, 0, 0, 20, 30, 0);
-  EXPECT_EQ(Pixel(30, 30), kNormalColour);
-  EXPECT_EQ(Pixel(69, 49), kNormalColour);
-  EXPECT_EQ(Pixel(70, 50), kBackground);
+  EXPECT_EQ(Pixel(30, 30), NORMAL_COLOUR);
+  EXPECT_EQ(Pixel(69, 49), NORMAL_COLOUR);
+  EXPECT_EQ(Pixel(70, 50), BACKGROUND);
 }
 
 TEST_F(ButtonTest, DisabledButtonsAndButtonsWithoutNormalFrame) {
@@ -153,17 +153,17 @@ TEST_F(ButtonTest, DisabledButtonsAndButtonsWithoutNormalFrame) {
   Button_Update(button_, surface_, 70, 70, 0, 0, kLeft);
   EXPECT_EQ(button_.state, BTN_HOVER);  // untouched
   EXPECT_EQ(button_.pressed, 0);
-  EXPECT_EQ(Pixel(70, 70), kBackground);
+  EXPECT_EQ(Pixel(70, 70), BACKGROUND);
   EXPECT_EQ(g_Calls, 0);
 
   button_.enabled = 1;
   ASSERT_TRUE(Button_SetFrames(button_, -1, 0));
   EXPECT_EQ(button_.right, 0);
   EXPECT_EQ(button_.bottom, 0);
-  button_.caption = kCaptionText;
+  button_.caption = CAPTION_TEXT;
   Button_Update(button_, surface_, 70, 70, 0, 0, kLeft);
   EXPECT_EQ(button_.state, BTN_IDLE);
-  EXPECT_EQ(Pixel(55, 65), kBackground);  // neither picture nor caption
+  EXPECT_EQ(Pixel(55, 65), BACKGROUND);  // neither picture nor caption
 
   // A button that lost its sprite only reports idle.
   Sprite_Delete(button_.sprite);
@@ -207,7 +207,7 @@ TEST_F(ButtonTest, SetupFramesAndMovesKeepRectangleCaptionAndSpriteTogether) {
   // A missing picture leaves a button with an empty rectangle that draws nothing.
   Button other;
   Button_Construct(other);
-  ASSERT_TRUE(Button_Setup(other, kMissingPicture, 10, 10, 0, 0, -1, 0));
+  ASSERT_TRUE(Button_Setup(other, MISSING_PICTURE, 10, 10, 0, 0, -1, 0));
   EXPECT_EQ(other.right, 10);
   Button_Update(other, surface_, 12, 12, 0, 0, kLeft);
   EXPECT_EQ(other.state, BTN_IDLE);
@@ -216,24 +216,24 @@ TEST_F(ButtonTest, SetupFramesAndMovesKeepRectangleCaptionAndSpriteTogether) {
 }
 
 TEST_F(ButtonTest, CaptionDrawnOverItsShadowAndMovedWhilePressed) {
-  button_.caption = kCaptionText;
+  button_.caption = CAPTION_TEXT;
   button_.captionX = 100;
   button_.captionY = 120;
   button_.shadowOffset = 1;
   button_.captionColour = 0x0000FF;  // red; the shadow stays -1, white
-  const std::uint16_t red = BlendGlyphPixel(kBackground, PackTextColour(0x0000FF, true), 255, true);
+  const std::uint16_t red = BlendGlyphPixel(BACKGROUND, PackTextColour(0x0000FF, true), 255, true);
   const std::uint16_t white =
-      BlendGlyphPixel(kBackground, PackTextColour(0xFFFFFFFF, true), 255, true);
+      BlendGlyphPixel(BACKGROUND, PackTextColour(0xFFFFFFFF, true), 255, true);
   ASSERT_NE(red, white);
   Button_Update(button_, surface_, 70, 70, 0, 0, kLeft);
   EXPECT_EQ(Pixel(100, 120), red);
   EXPECT_EQ(Pixel(111, 131), red);
   EXPECT_EQ(Pixel(112, 132), white);  // the shadow's far corner
-  EXPECT_EQ(Pixel(99, 119), kBackground);
+  EXPECT_EQ(Pixel(99, 119), BACKGROUND);
 
   Clear();
   Button_Update(button_, surface_, 70, 70, 0, 0, 0);  // pressed: 2 right and down
-  EXPECT_EQ(Pixel(101, 121), kBackground);
+  EXPECT_EQ(Pixel(101, 121), BACKGROUND);
   EXPECT_EQ(Pixel(102, 122), red);
   EXPECT_EQ(Pixel(114, 134), white);
 }

@@ -82,31 +82,31 @@ TEST_F(FontLoadTest, MissingFileIsRefused) {
 TEST_F(FontLoadTest, LoadFontsReadsTheTableAndBothFonts) {
   LoadTestFonts();
   EXPECT_EQ(g_Big5CodeCount, 3);
-  EXPECT_EQ(FindBig5Glyph(kCodeDash), 0);
-  EXPECT_EQ(FindBig5Glyph(kCodeYi), 1);
-  EXPECT_EQ(FindBig5Glyph(kCodeZhong), 2);
+  EXPECT_EQ(FindBig5Glyph(CODE_DASH), 0);
+  EXPECT_EQ(FindBig5Glyph(CODE_YI), 1);
+  EXPECT_EQ(FindBig5Glyph(CODE_ZHONG), 2);
   EXPECT_EQ(FindBig5Glyph(0xA441), -1);
   EXPECT_EQ(FindBig5Glyph(0xFFFF), -1);
-  EXPECT_EQ(BitmapFont_GetWidth(*g_AsciiFont), kSingleByteWidth);
+  EXPECT_EQ(BitmapFont_GetWidth(*g_AsciiFont), SINGLE_BYTE_WIDTH);
 }
 
 TEST_F(FontLoadTest, TableReadsAtMostItsCapacity) {
   std::vector<std::uint16_t> codes;
-  for (int i = 0; i <= kBig5CodeCapacity; ++i) {
+  for (int i = 0; i <= BIG5_CODE_CAPACITY; ++i) {
     codes.push_back(static_cast<std::uint16_t>(0x8000 + i));
   }
   WriteFile("CFont.tbl", datakit::EncodeBig5CodeTable(codes));
   LoadFonts(nullptr);
-  EXPECT_EQ(g_Big5CodeCount, kBig5CodeCapacity);
-  EXPECT_EQ(FindBig5Glyph(codes[kBig5CodeCapacity - 1]), kBig5CodeCapacity - 1);
-  EXPECT_EQ(FindBig5Glyph(codes[kBig5CodeCapacity]), -1);
+  EXPECT_EQ(g_Big5CodeCount, BIG5_CODE_CAPACITY);
+  EXPECT_EQ(FindBig5Glyph(codes[BIG5_CODE_CAPACITY - 1]), BIG5_CODE_CAPACITY - 1);
+  EXPECT_EQ(FindBig5Glyph(codes[BIG5_CODE_CAPACITY]), -1);
 }
 
 TEST_F(FontLoadTest, TableOfOddSizeDropsTheLoneByte) {
   WriteFile("CFont.tbl", {0x40, 0xA4, 0xA4});
   LoadFonts(nullptr);
   EXPECT_EQ(g_Big5CodeCount, 1);
-  EXPECT_EQ(FindBig5Glyph(kCodeYi), 0);
+  EXPECT_EQ(FindBig5Glyph(CODE_YI), 0);
 }
 
 TEST_F(FontLoadTest, MissingFilesLeaveNoCodesAndUnloadedFonts) {

@@ -17,18 +17,18 @@
 namespace font_test {
 
 // The Chinese test font: 12x12 solid glyphs in 160-byte slots for three codes.
-inline constexpr int kCellSize = 12;
-inline constexpr std::uint16_t kCodeDash = 0xA42D;   // a pair whose trail byte is "-"
-inline constexpr std::uint16_t kCodeYi = 0xA440;     // 一
-inline constexpr std::uint16_t kCodeZhong = 0xA4A4;  // 中
+inline constexpr int CELL_SIZE = 12;
+inline constexpr std::uint16_t CODE_DASH = 0xA42D;   // a pair whose trail byte is "-"
+inline constexpr std::uint16_t CODE_YI = 0xA440;     // 一
+inline constexpr std::uint16_t CODE_ZHONG = 0xA4A4;  // 中
 // The single-byte font: 10 wide, so characters advance by 5; the left five
 // columns of each cell are solid.
-inline constexpr int kSingleByteWidth = 10;
-inline constexpr int kSingleByteAdvance = 5;
+inline constexpr int SINGLE_BYTE_WIDTH = 10;
+inline constexpr int SINGLE_BYTE_ADVANCE = 5;
 
 // Red and blue at full weight on black, as 565 pixels.
-inline constexpr std::uint16_t kRedOnBlack = 0xF000;
-inline constexpr std::uint16_t kBlueOnBlack = 0x001E;
+inline constexpr std::uint16_t RED_ON_BLACK = 0xF000;
+inline constexpr std::uint16_t BLUE_ON_BLACK = 0x001E;
 
 inline datakit::FontDescription SolidFont(int width, int height, int slot, int count,
                                           int solidColumns) {
@@ -47,13 +47,13 @@ inline void WriteFile(const char* name, const std::vector<std::uint8_t>& bytes) 
 }
 
 inline void WriteTestFonts() {
-  const std::uint16_t codes[] = {kCodeDash, kCodeYi, kCodeZhong};
+  const std::uint16_t codes[] = {CODE_DASH, CODE_YI, CODE_ZHONG};
   WriteFile("CFont.tbl", datakit::EncodeBig5CodeTable(codes));
   WriteFile("CFont.Fon",
-            datakit::EncodeFontFile(SolidFont(kCellSize, kCellSize, 160, 3, kCellSize)));
-  WriteFile("EFont.Fon", datakit::EncodeFontFile(SolidFont(kSingleByteWidth, kCellSize,
-                                                           kSingleByteWidth * kCellSize, 96,
-                                                           kSingleByteAdvance)));
+            datakit::EncodeFontFile(SolidFont(CELL_SIZE, CELL_SIZE, 160, 3, CELL_SIZE)));
+  WriteFile("EFont.Fon", datakit::EncodeFontFile(SolidFont(SINGLE_BYTE_WIDTH, CELL_SIZE,
+                                                           SINGLE_BYTE_WIDTH * CELL_SIZE, 96,
+                                                           SINGLE_BYTE_ADVANCE)));
 }
 
 // Every test starts and ends without fonts, text source or formatted text.

@@ -29,12 +29,12 @@ TEST_F(GameScriptTest, WordsReadAsStoredAndZeroPastTheEnd) {
 
 TEST_F(GameScriptTest, NumbersOutsideTheTableAreEmptyAndCannotBeSet) {
   const std::uint8_t bytes[] = {1, 0, 0, 0};
-  for (std::int32_t number : {-1, kGameScriptCount, INT32_MIN}) {
+  for (std::int32_t number : {-1, GAME_SCRIPT_COUNT, INT32_MIN}) {
     EXPECT_FALSE(GameScript_Set(number, bytes)) << number;
     EXPECT_EQ(GameScript_Get(number), nullptr) << number;
   }
-  EXPECT_TRUE(GameScript_Set(kGameScriptCount - 1, bytes));
-  EXPECT_NE(GameScript_Get(kGameScriptCount - 1), nullptr);
+  EXPECT_TRUE(GameScript_Set(GAME_SCRIPT_COUNT - 1, bytes));
+  EXPECT_NE(GameScript_Get(GAME_SCRIPT_COUNT - 1), nullptr);
 }
 
 TEST_F(GameScriptTest, EmptyBytesAndFreeingLeaveNoScript) {

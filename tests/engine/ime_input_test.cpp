@@ -19,8 +19,8 @@ const std::string kChinese = "\xA4\xA4\xA4\xE5"; /* 中文 */
 const std::string kComposing = "\xA4\xA4";       /* 中 */
 const std::string kReading = "\xA3\xA4\xA3\xB9"; /* ㄓㄨ */
 
-std::string Line(const std::vector<std::string>& candidates, uint32_t pageStart,
-                 uint32_t pageSize) {
+std::string Line(const std::vector<std::string>& candidates, std::uint32_t pageStart,
+                 std::uint32_t pageSize) {
   char line[IME_TEXT_SIZE];
   std::memset(line, 'Z', sizeof line);
   ImeInput_FormatCandidates(line, BuildCandidateList(candidates, pageStart, pageSize));
@@ -48,8 +48,8 @@ TEST(ImeInputFormatCandidates, NumbersThePageAsFarAsItFits) {
   struct Case {
     const char* name;
     std::vector<std::string> candidates;
-    uint32_t pageStart;
-    uint32_t pageSize;
+    std::uint32_t pageStart;
+    std::uint32_t pageSize;
     std::string expected;
   };
   const Case cases[] = {
@@ -78,14 +78,14 @@ TEST(ImeInputFormatCandidates, NumbersThePageAsFarAsItFits) {
 }
 
 TEST(ImeInputFormatCandidates, EndsTheLineAtAnythingOutsideTheBlock) {
-  std::vector<uint8_t> block = BuildCandidateList({"a", "b", "c"}, 0, 5);
-  const auto setWord = [&block](size_t at, uint32_t value) {
+  std::vector<std::uint8_t> block = BuildCandidateList({"a", "b", "c"}, 0, 5);
+  const auto setWord = [&block](size_t at, std::uint32_t value) {
     std::memcpy(block.data() + at, &value, 4);
   };
   char line[IME_TEXT_SIZE];
 
-  std::vector<uint8_t> original = block;
-  setWord(24 + 4, static_cast<uint32_t>(block.size()));  // second offset just past the block
+  std::vector<std::uint8_t> original = block;
+  setWord(24 + 4, static_cast<std::uint32_t>(block.size()));  // second offset just past the block
   ImeInput_FormatCandidates(line, block);
   EXPECT_STREQ(line, "1:a ");
 
@@ -106,7 +106,7 @@ TEST(ImeInputFormatCandidates, EndsTheLineAtAnythingOutsideTheBlock) {
   ImeInput_FormatCandidates(line, block);
   EXPECT_STREQ(line, "");
 
-  const std::vector<uint8_t> headerOnly(original.begin(), original.begin() + 20);
+  const std::vector<std::uint8_t> headerOnly(original.begin(), original.begin() + 20);
   ImeInput_FormatCandidates(line, headerOnly);
   EXPECT_STREQ(line, "");
 }
@@ -144,10 +144,10 @@ TEST_F(ImeInputTest, TakesTheStringsTheCompositionBitsName) {
                        {plat::IME_COMP_READING, kReading},
                        {plat::IME_COMP_ATTRIBUTES, "\x01"}};
   struct Case {
-    uint32_t lParam;
+    std::uint32_t lParam;
     bool result;
     std::string text;
-    std::vector<uint32_t> fetched;
+    std::vector<std::uint32_t> fetched;
   };
   const Case cases[] = {
       {0x800, true, kChinese, {0x800}},
@@ -169,9 +169,9 @@ TEST_F(ImeInputTest, TakesTheStringsTheCompositionBitsName) {
 }
 
 TEST_F(ImeInputTest, AnEmptyStringOrNoContextChangesNothing) {
-  const uint32_t bits[] = {0x800, 0x800 | 0x1000, 0x8, 0x1};
+  const std::uint32_t bits[] = {0x800, 0x800 | 0x1000, 0x8, 0x1};
   const auto check = [this, &bits](const char* why) {
-    for (uint32_t lParam : bits) {
+    for (std::uint32_t lParam : bits) {
       std::strcpy(ime_.inputText, "kept");
       EXPECT_EQ(ImeInput_OnComposition(ime_, lParam), (lParam & 0x800) != 0) << why;
       EXPECT_STREQ(ime_.inputText, "kept") << why;
@@ -233,7 +233,7 @@ TEST_F(ImeInputTest, ShowsTheCandidatesOfTheLowestListInTheMask) {
   EXPECT_STREQ(ime_.candidateLine, "1:a 2:b ");
   ImeInput_OnChangeCandidate(ime_, 0b100);
   EXPECT_STREQ(ime_.candidateLine, "1:x ");
-  EXPECT_EQ(platform_.fetchedLists, (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(platform_.fetchedLists, (std::vector<std::uint32_t>{1, 2}));
 
   // An empty mask or a missing list fetches nothing and keeps the line.
   ImeInput_OnChangeCandidate(ime_, 0);

@@ -35,7 +35,7 @@ class MsgTextTest : public FontTest {
     canvas_ = Canvas();
     done_ = MsgText_Draw(&box_, canvas_.target, fast, showAll);
     const Canvas::Box drawn = canvas_.Drawn();
-    return drawn.right == 0 ? 0 : (drawn.right - kX) / kSingleByteAdvance;
+    return drawn.right == 0 ? 0 : (drawn.right - kX) / SINGLE_BYTE_ADVANCE;
   }
 
   MsgText box_;
@@ -65,7 +65,7 @@ TEST_F(MsgTextTest, HoldingTheLeftButtonRevealsACharacterAFrameAndBig5Whole) {
   EXPECT_FALSE(done_);
   DrawnCells(true);  // "A一" drawn; the last letter revealed
   EXPECT_TRUE(done_);
-  EXPECT_EQ(DrawnCells(true), 1 + 12 / kSingleByteAdvance + 1);
+  EXPECT_EQ(DrawnCells(true), 1 + 12 / SINGLE_BYTE_ADVANCE + 1);
 }
 
 TEST_F(MsgTextTest, WithoutTypewriterOrOnARightClickTheWholeTextShowsAtOnce) {
@@ -86,7 +86,7 @@ TEST_F(MsgTextTest, ColourCodesAreRevealedWhole) {
   EXPECT_EQ(box_.revealPos, 13);
   DrawnCells();
   EXPECT_EQ(canvas_.At(kX + 1, kY + 1), kWhiteOnBlack);
-  EXPECT_EQ(canvas_.Drawn(), (Canvas::Box{kX, kY, kX + kCellSize, kY + kCellSize}));
+  EXPECT_EQ(canvas_.Drawn(), (Canvas::Box{kX, kY, kX + CELL_SIZE, kY + CELL_SIZE}));
 }
 
 // Texts are data: a trailing lead byte or a cut colour code never moves the
@@ -118,14 +118,14 @@ TEST_F(MsgTextTest, LongTextsAreDrawnWhole) {
   MsgText_Construct(&box_, kX, kY, 1, text.c_str(), 0);
   DrawnCells();
   EXPECT_EQ(canvas_.Drawn(),
-            (Canvas::Box{kX, kY, kX + 60 * kSingleByteAdvance, kY + 7 * kCellSize + kCellSize}));
+            (Canvas::Box{kX, kY, kX + 60 * SINGLE_BYTE_ADVANCE, kY + 7 * CELL_SIZE + CELL_SIZE}));
 }
 
 class MsgChoicesTest : public MsgTextTest {
  protected:
   // "Yes" at (100, 100), "No" at (100, 130).
   void Construct(const char* text, std::int32_t typewriter, const char* third = nullptr) {
-    const MsgTextChoice choices[kMsgTextChoiceCount] = {
+    const MsgTextChoice choices[MSG_TEXT_CHOICE_COUNT] = {
         {kX, 100, "Yes"}, {kX, 130, "No"}, {kX, 160, nullptr}, {kX, 190, third}};
     MsgText_ConstructWithChoices(&box_, kX, kY, 3, text, choices, typewriter);
   }
@@ -144,9 +144,9 @@ TEST_F(MsgChoicesTest, TheAnswerUnderThePointerIsReportedAndHighlighted) {
   EXPECT_EQ(box_.choiceCount, 2);
   PointAt(kX + 2, 135);
   EXPECT_EQ(Frame(), 2);
-  EXPECT_EQ(canvas_.At(kX + 1, 101), kBlueOnBlack);
+  EXPECT_EQ(canvas_.At(kX + 1, 101), BLUE_ON_BLACK);
   EXPECT_EQ(canvas_.At(kX + 1, 131), kMagentaOnBlack);
-  EXPECT_EQ(canvas_.Drawn().bottom, 130 + kCellSize) << "nothing at the third position";
+  EXPECT_EQ(canvas_.Drawn().bottom, 130 + CELL_SIZE) << "nothing at the third position";
   PointAt(kX + 2, 105);
   EXPECT_EQ(Frame(), 1);
   PointAt(500, 500);
@@ -158,24 +158,24 @@ TEST_F(MsgChoicesTest, AnswersAppearTheFrameAfterTheTextIsComplete) {
   PointAt(kX + 2, 105);
   for (int frame = 1; frame <= 6; ++frame) {  // "AB" is complete in frame 6
     EXPECT_EQ(Frame(), 0) << frame;
-    EXPECT_LE(canvas_.Drawn().bottom, kY + kCellSize) << "no answers in frame " << frame;
+    EXPECT_LE(canvas_.Drawn().bottom, kY + CELL_SIZE) << "no answers in frame " << frame;
   }
   EXPECT_EQ(Frame(), 1);
 
   Construct("ABCDEF", 1);
   EXPECT_EQ(Frame(true), 0) << "a right click shows the text, the answers come next frame";
-  EXPECT_EQ(canvas_.Drawn().right, kX + 6 * kSingleByteAdvance);
+  EXPECT_EQ(canvas_.Drawn().right, kX + 6 * SINGLE_BYTE_ADVANCE);
   EXPECT_EQ(Frame(), 1);
 }
 
 TEST_F(MsgChoicesTest, WithoutAFirstAnswerThereAreNone) {
-  const MsgTextChoice choices[kMsgTextChoiceCount] = {
+  const MsgTextChoice choices[MSG_TEXT_CHOICE_COUNT] = {
       {kX, 100, nullptr}, {kX, 130, "No"}, {kX, 160, "Yes"}, {kX, 190, "Maybe"}};
   MsgText_ConstructWithChoices(&box_, kX, kY, 1, "Q", choices, 0);
   EXPECT_EQ(box_.choiceCount, 0);
   PointAt(kX + 2, 135);
   EXPECT_EQ(Frame(), 0);
-  EXPECT_EQ(canvas_.Drawn().bottom, kY + kCellSize);
+  EXPECT_EQ(canvas_.Drawn().bottom, kY + CELL_SIZE);
 }
 
 }  // namespace

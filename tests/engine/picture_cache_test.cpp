@@ -89,14 +89,14 @@ TEST_F(PictureCacheTest, NegativeIdFailsWithoutTouchingTheCache) {
 
 TEST_F(PictureCacheTest, FullIndexRefusesNewPicturesAndDestructFreesReferencedOnes) {
   Picture* picture = nullptr;
-  for (int slot = 0; slot < kPictureCacheSlots; ++slot) {
+  for (int slot = 0; slot < PICTURE_CACHE_SLOTS; ++slot) {
     ASSERT_NE(PictureCache_AppendNode(cache_), nullptr);
     cache_.tail->pictureId = 1000 + slot;
     cache_.tail->refCount = 1;
   }
   EXPECT_FALSE(PictureCache_Acquire(cache_, 7, picture));
   EXPECT_EQ(picture, nullptr);
-  EXPECT_EQ(cache_.count, kPictureCacheSlots);
+  EXPECT_EQ(cache_.count, PICTURE_CACHE_SLOTS);
   PictureCache_Destruct(cache_);
   EXPECT_EQ(cache_.count, 0);
   EXPECT_EQ(cache_.head, nullptr);

@@ -259,7 +259,7 @@ void PutI32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t value
   std::memcpy(bytes.data() + at, &value, 4);
 }
 
-constexpr std::size_t kRecord = datakit::kPictureHeaderBytes;  // the first record
+constexpr std::size_t kRecord = datakit::PICTURE_HEADER_BYTES;  // the first record
 
 TEST_F(PictureTest, CorruptFilesFailCleanly) {
   // Frame 0 raw 4x3 with alpha, frame 1 packed 4x3 with alpha.

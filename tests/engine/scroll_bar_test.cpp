@@ -32,13 +32,13 @@ class ScrollBarTest : public WidgetFixture {
     WidgetFixture::TearDown();
   }
   void SetUpVertical(std::int32_t maxY = 152) {
-    ASSERT_TRUE(ScrollBar_Setup(bar_, kButtonPicture, 150, 20, 2, kButtonPicture, 150, 60, 2, 0,
-                                kButtonPicture, 150, 170, 2, 0, kThumbPicture, 160, 100, 160, maxY,
+    ASSERT_TRUE(ScrollBar_Setup(bar_, BUTTON_PICTURE, 150, 20, 2, BUTTON_PICTURE, 150, 60, 2, 0,
+                                BUTTON_PICTURE, 150, 170, 2, 0, THUMB_PICTURE, 160, 100, 160, maxY,
                                 0, -1));
   }
   void SetUpHorizontal() {
-    ASSERT_TRUE(ScrollBar_Setup(bar_, -1, 0, 0, 0, kButtonPicture, 0, 0, 2, 0, kButtonPicture, 0,
-                                180, 2, 0, kThumbPicture, 100, 50, 152, 50, 0, -1));
+    ASSERT_TRUE(ScrollBar_Setup(bar_, -1, 0, 0, 0, BUTTON_PICTURE, 0, 0, 2, 0, BUTTON_PICTURE, 0,
+                                180, 2, 0, THUMB_PICTURE, 100, 50, 152, 50, 0, -1));
   }
   void UpdateV(std::int32_t x, std::int32_t y, std::int32_t bits) {
     ScrollBar_UpdateV(bar_, surface_, x, y, bits);
@@ -65,8 +65,8 @@ TEST_F(ScrollBarTest, ThumbPlacesForRangeThreeOverHundredToHundredFiftyTwo) {
   }
   ScrollBar horizontal;
   ScrollBar_Construct(horizontal);
-  ScrollBar_Setup(horizontal, -1, 0, 0, 0, kButtonPicture, 0, 0, 2, 0, kButtonPicture, 0, 0, 2, 0,
-                  kThumbPicture, 100, 50, 152, 50, 0, -1);
+  ScrollBar_Setup(horizontal, -1, 0, 0, 0, BUTTON_PICTURE, 0, 0, 2, 0, BUTTON_PICTURE, 0, 0, 2, 0,
+                  THUMB_PICTURE, 100, 50, 152, 50, 0, -1);
   EXPECT_EQ(horizontal.track, nullptr);
   ScrollBar_SetRange(horizontal, 3);
   for (const auto& row : table) {
@@ -112,8 +112,8 @@ TEST_F(ScrollBarTest, DraggingTheThumbToTheEndsOfItsTravel) {
   UpdateV(165, 150, kHeld);
   EXPECT_EQ(bar_.thumb->y, 100);
   // The thumb is drawn where it is, over the track.
-  EXPECT_EQ(Pixel(160, 100), kThumbColour);
-  EXPECT_EQ(Pixel(150, 20), kSmallColour);
+  EXPECT_EQ(Pixel(160, 100), THUMB_COLOUR);
+  EXPECT_EQ(Pixel(150, 20), SMALL_COLOUR);
 }
 
 TEST_F(ScrollBarTest, HorizontalDragToTheEndGivesWhatTheRatioGives) {
@@ -152,8 +152,8 @@ TEST_F(ScrollBarTest, ArrowsStepWhileClickedAndBlockDragging) {
   UpdateV(165, 104, kClick);  // on the thumb, but an arrow is held
   EXPECT_EQ(bar_.dragging, 0);
   // The arrows draw themselves.
-  EXPECT_EQ(Pixel(150, 60), kPressedColour);
-  EXPECT_EQ(Pixel(150, 170), kSmallColour);
+  EXPECT_EQ(Pixel(150, 60), PRESSED_COLOUR);
+  EXPECT_EQ(Pixel(150, 170), SMALL_COLOUR);
 }
 
 TEST_F(ScrollBarTest, DragWithoutTravelShowsTheBoxAndGivesPositionZero) {

@@ -20,8 +20,8 @@ TEST_F(TextDrawTest, ColourCodesRecolourTheRestOfTheText) {
   Canvas canvas;
   DrawString("A-c000000255B-c255000000C", 10, 20, canvas.target, 0x00FF00, 0, 0);
   EXPECT_EQ(canvas.At(10, 20), 0x07C0) << "green from the call";
-  EXPECT_EQ(canvas.At(15, 20), kBlueOnBlack);
-  EXPECT_EQ(canvas.At(20, 31), kRedOnBlack);
+  EXPECT_EQ(canvas.At(15, 20), BLUE_ON_BLACK);
+  EXPECT_EQ(canvas.At(20, 31), RED_ON_BLACK);
   EXPECT_EQ(canvas.Drawn(), (Canvas::Box{10, 20, 25, 32}));
 }
 
@@ -75,10 +75,10 @@ TEST_F(TextDrawTest, LinesFollowTheChineseHeightAndLineSpacing) {
   LoadTestFonts();
   Canvas canvas;
   DrawString("\xA4\x40\n\xA4\x40" /* 一 一 */, 0, 0, canvas.target, kRed, 0, 3);
-  EXPECT_EQ(canvas.At(0, 11), kRedOnBlack);
+  EXPECT_EQ(canvas.At(0, 11), RED_ON_BLACK);
   EXPECT_EQ(canvas.At(0, 12), 0);
   EXPECT_EQ(canvas.At(0, 14), 0);
-  EXPECT_EQ(canvas.At(0, 15), kRedOnBlack);
+  EXPECT_EQ(canvas.At(0, 15), RED_ON_BLACK);
 }
 
 TEST_F(TextDrawTest, UnloadedOrFreedFontsDrawNothing) {
@@ -110,8 +110,8 @@ TEST_F(TextDrawTest, ResourceStringsDrawTheirTextAndMissingOnesNothing) {
   EXPECT_EQ(canvas.Drawn(), Canvas::Box{});
   DrawResString(7, 100, 0, canvas.target, kRed, 0, 0);
   DrawResStringRows(7, 795, 20, canvas.target, kRed, 0, 0);
-  EXPECT_EQ(canvas.At(100, 0), kRedOnBlack);
-  EXPECT_EQ(canvas.At(799, 20), kRedOnBlack);
+  EXPECT_EQ(canvas.At(100, 0), RED_ON_BLACK);
+  EXPECT_EQ(canvas.At(799, 20), RED_ON_BLACK);
 }
 
 TEST_F(TextDrawTest, WithoutResourceSourceNothingIsDrawn) {

@@ -96,7 +96,7 @@ TEST_F(FormatTest, DrawsInTheDefaultColourUnlessAColourCodeSaysOtherwise) {
   DrawFormattedText("A-x", 0, 0, canvas.target, 0, 0, {12});
   EXPECT_EQ(canvas.At(0, 0), 0xC658) << "light grey 205, 205, 205";
   DrawFormattedText("-xA", 100, 0, canvas.target, 0, 0, {12});
-  EXPECT_EQ(canvas.At(100, 0), kRedOnBlack);
+  EXPECT_EQ(canvas.At(100, 0), RED_ON_BLACK);
 }
 
 TEST_F(FormatTest, RowFormsReachColumn799) {
@@ -118,7 +118,7 @@ TEST_F(FormatTest, ResourceTextSurvivesManyInsertions) {
   }
   expected += "!";
   EXPECT_EQ(MeasureFormattedResText(20, 0, {15, 15, 15, 15, 15, 15, 15, 15, 15}),
-            static_cast<int>(expected.size()) * kSingleByteAdvance);
+            static_cast<int>(expected.size()) * SINGLE_BYTE_ADVANCE);
   EXPECT_EQ(std::string(g_TextBuffer), expected);
 }
 

@@ -22,7 +22,7 @@ class ToggleButtonTest : public WidgetFixture {
   void SetUp() override {
     WidgetFixture::SetUp();
     ToggleButton_Construct(toggle_);
-    ASSERT_TRUE(ToggleButton_Setup(toggle_, kButtonPicture, 50, 60, 2, 1, 0, kCaptionText));
+    ASSERT_TRUE(ToggleButton_Setup(toggle_, BUTTON_PICTURE, 50, 60, 2, 1, 0, CAPTION_TEXT));
     toggle_.pressOffsetX = 3;
     toggle_.pressOffsetY = 3;
     toggle_.onClick = CountCall;
@@ -47,8 +47,8 @@ TEST_F(ToggleButtonTest, ClickSelectsCallsBackAndNeverDeselects) {
             (std::vector{50, 60, 90, 80}));
   EXPECT_EQ(toggle_.selected, 0);
   Update(70, 70, 0);
-  EXPECT_EQ(Pixel(88, 78), kNormalColour);
-  EXPECT_EQ(Pixel(50, 60), CaptionPixel(kNormalColour, kToggleCaptionColour));
+  EXPECT_EQ(Pixel(88, 78), NORMAL_COLOUR);
+  EXPECT_EQ(Pixel(50, 60), CaptionPixel(NORMAL_COLOUR, TOGGLE_CAPTION_COLOUR));
 
   Update(90, 70, kClick);  // on the edge: outside
   EXPECT_EQ(toggle_.selected, 0);
@@ -57,9 +57,9 @@ TEST_F(ToggleButtonTest, ClickSelectsCallsBackAndNeverDeselects) {
   Update(89, 79, kClick);
   EXPECT_EQ(toggle_.selected, 1);
   EXPECT_EQ(g_Calls, 1);
-  EXPECT_EQ(Pixel(48, 58), kPressedColour);  // the selected frame, moved by the offset
-  EXPECT_EQ(Pixel(88, 78), kBackground);
-  EXPECT_EQ(Pixel(50, 60), CaptionPixel(kPressedColour, kToggleCaptionColour));
+  EXPECT_EQ(Pixel(48, 58), PRESSED_COLOUR);  // the selected frame, moved by the offset
+  EXPECT_EQ(Pixel(88, 78), BACKGROUND);
+  EXPECT_EQ(Pixel(50, 60), CaptionPixel(PRESSED_COLOUR, TOGGLE_CAPTION_COLOUR));
 
   Update(70, 70, kClick);  // clicking a selected toggle calls back and keeps it
   Update(10, 10, kClick);
@@ -74,9 +74,9 @@ TEST_F(ToggleButtonTest, DisabledToggleIgnoresClicksAndDrawsGrey) {
   Update(70, 70, kClick);
   EXPECT_EQ(toggle_.selected, 0);
   EXPECT_EQ(g_Calls, 0);
-  EXPECT_EQ(Pixel(79, 69), kSmallColour);
-  EXPECT_EQ(Pixel(88, 78), kBackground);
-  EXPECT_EQ(Pixel(50, 60), CaptionPixel(kSmallColour, kToggleDisabledCaptionColour));
+  EXPECT_EQ(Pixel(79, 69), SMALL_COLOUR);
+  EXPECT_EQ(Pixel(88, 78), BACKGROUND);
+  EXPECT_EQ(Pixel(50, 60), CaptionPixel(SMALL_COLOUR, TOGGLE_DISABLED_CAPTION_COLOUR));
 
   ToggleButton_SetEnabled(toggle_, true);
   Update(70, 70, kClick);
@@ -84,7 +84,7 @@ TEST_F(ToggleButtonTest, DisabledToggleIgnoresClicksAndDrawsGrey) {
 
   toggle_.visible = 0;
   Update(70, 70, kClick);
-  EXPECT_EQ(Pixel(70, 70), kBackground);
+  EXPECT_EQ(Pixel(70, 70), BACKGROUND);
   EXPECT_EQ(g_Calls, 1);
 }
 
@@ -101,15 +101,15 @@ TEST_F(ToggleButtonTest, RectangleFollowsNormalOrSelectedFrame) {
   // and nothing is drawn until it is selected.
   ToggleButton radio;
   ToggleButton_Construct(radio);
-  ASSERT_TRUE(ToggleButton_Setup(radio, kButtonPicture, 100, 100, 2, -1, 2, -1));
+  ASSERT_TRUE(ToggleButton_Setup(radio, BUTTON_PICTURE, 100, 100, 2, -1, 2, -1));
   EXPECT_EQ((std::vector{radio.right, radio.bottom}), (std::vector{130, 110}));
   ToggleButton_Move(radio, 120, 150);
   EXPECT_EQ((std::vector{radio.right, radio.bottom}), (std::vector{150, 160}));
   ToggleButton_Update(radio, surface_, 130, 155, 0, 0, 0);
-  EXPECT_EQ(Pixel(130, 155), kBackground);
+  EXPECT_EQ(Pixel(130, 155), BACKGROUND);
   ToggleButton_Update(radio, surface_, 130, 155, 0, 0, kClick);
   EXPECT_EQ(radio.selected, 1);
-  EXPECT_EQ(Pixel(130, 155), kSmallColour);
+  EXPECT_EQ(Pixel(130, 155), SMALL_COLOUR);
   ToggleButton_Destruct(radio);
 
   // Neither frame: an empty rectangle.

@@ -15,20 +15,20 @@
 namespace widget_test {
 
 // Pictures by id.
-inline constexpr std::int32_t kButtonPicture =
+inline constexpr std::int32_t BUTTON_PICTURE =
     1;  // frames 0 pressed, 1 normal (40 x 20), 2 (30 x 10)
-inline constexpr std::int32_t kStripPicture = 2;  // frames 0-3, 1 x 1, colours kStrip[i]
-inline constexpr std::int32_t kThumbPicture = 3;  // one 10 x 8 frame
-inline constexpr std::int32_t kMissingPicture = 4;
+inline constexpr std::int32_t STRIP_PICTURE = 2;  // frames 0-3, 1 x 1, colours STRIP[i]
+inline constexpr std::int32_t THUMB_PICTURE = 3;  // one 10 x 8 frame
+inline constexpr std::int32_t MISSING_PICTURE = 4;
 // A text resource holding one Chinese character (a 12 x 12 solid glyph).
-inline constexpr std::int32_t kCaptionText = 10;
+inline constexpr std::int32_t CAPTION_TEXT = 10;
 
-inline constexpr std::uint16_t kPressedColour = 0x1111;
-inline constexpr std::uint16_t kNormalColour = 0x2222;
-inline constexpr std::uint16_t kSmallColour = 0x3333;
-inline constexpr std::uint16_t kThumbColour = 0x4444;
-inline constexpr std::uint16_t kStrip[] = {0x0101, 0x0202, 0x0303, 0x0404};
-inline constexpr std::uint16_t kBackground = 0x0000;
+inline constexpr std::uint16_t PRESSED_COLOUR = 0x1111;
+inline constexpr std::uint16_t NORMAL_COLOUR = 0x2222;
+inline constexpr std::uint16_t SMALL_COLOUR = 0x3333;
+inline constexpr std::uint16_t THUMB_COLOUR = 0x4444;
+inline constexpr std::uint16_t STRIP[] = {0x0101, 0x0202, 0x0303, 0x0404};
+inline constexpr std::uint16_t BACKGROUND = 0x0000;
 
 inline datakit::PictureFrame PlainFrame(int width, int height, std::uint16_t colour) {
   datakit::PictureFrame frame;
@@ -51,24 +51,24 @@ class WidgetFixture : public picture_test::PictureFixture {
     g_Calls = 0;
     ASSERT_TRUE(datakit::WritePictureFile(
         "button.pic",
-        std::vector{PlainFrame(40, 20, kPressedColour), PlainFrame(40, 20, kNormalColour),
-                    PlainFrame(30, 10, kSmallColour)}));
+        std::vector{PlainFrame(40, 20, PRESSED_COLOUR), PlainFrame(40, 20, NORMAL_COLOUR),
+                    PlainFrame(30, 10, SMALL_COLOUR)}));
     std::vector<datakit::PictureFrame> strip;
-    for (const std::uint16_t colour : kStrip) {
+    for (const std::uint16_t colour : STRIP) {
       strip.push_back(PlainFrame(1, 1, colour));
     }
     ASSERT_TRUE(datakit::WritePictureFile("strip.pic", strip));
     ASSERT_TRUE(
-        datakit::WritePictureFile("thumb.pic", std::vector{PlainFrame(10, 8, kThumbColour)}));
-    UseCache({{kButtonPicture, "button.pic"},
-              {kStripPicture, "strip.pic"},
-              {kThumbPicture, "thumb.pic"},
-              {kMissingPicture, "missing.pic"},
-              {kCaptionText, "\xA4\xA4" /* 中 */}});
+        datakit::WritePictureFile("thumb.pic", std::vector{PlainFrame(10, 8, THUMB_COLOUR)}));
+    UseCache({{BUTTON_PICTURE, "button.pic"},
+              {STRIP_PICTURE, "strip.pic"},
+              {THUMB_PICTURE, "thumb.pic"},
+              {MISSING_PICTURE, "missing.pic"},
+              {CAPTION_TEXT, "\xA4\xA4" /* 中 */}});
     font_test::WriteTestFonts();
     g_FontTextRes = &textRes_;
     LoadFonts([](int id) { return TextRes_GetString(g_FontTextRes, id); });
-    surface_ = MakeSurface(200, 200, kBackground);
+    surface_ = MakeSurface(200, 200, BACKGROUND);
   }
   void TearDown() override {
     ResetFonts();
@@ -78,7 +78,7 @@ class WidgetFixture : public picture_test::PictureFixture {
   }
 
   std::uint16_t Pixel(int x, int y) { return At(surface_, x, y); }
-  void Clear() { Surface_Fill(surface_, kBackground); }
+  void Clear() { Surface_Fill(surface_, BACKGROUND); }
 
   static inline TextRes* g_FontTextRes = nullptr;
   Surface surface_;

@@ -67,7 +67,7 @@ TEST_F(CharacterStatsTest, EquipmentBonusesCountFromSlotOneToSlotSeven) {
   r.baseSpeed = 40;
   r.baseAgility = 50;
   r.skill = 99;
-  for (int k = 0; k < kEquipmentSlotCount; ++k) {
+  for (int k = 0; k < EQUIPMENT_SLOT_COUNT; ++k) {
     ItemRecord& item = r.equipment[k];
     item.count = 1;
     item.attackBonus = 1 << k;  // each slot its own bit, so the sum names the slots
@@ -109,7 +109,7 @@ TEST_F(CharacterStatsTest, StartingItemsFillSlotsOneToSixFromTheItemTable) {
     item.count = 9;  // the shop's quantity is not copied
   }
   CharacterRecord& r = *record_;
-  const std::int32_t start[] = {2, -1, 0, kToolTableCapacity, 1, -7};
+  const std::int32_t start[] = {2, -1, 0, TOOL_TABLE_CAPACITY, 1, -7};
   std::memcpy(r.startItems, start, sizeof start);
   r.equipment[0].count = 1;
   r.equipment[0].attackBonus = 5000;  // slot 0 stays out of the stats
@@ -147,14 +147,14 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, StatTierTest,
 // Gains that name their row: class c, level L gives (c + 1) x 1000 + L to
 // each field, scaled by the field's place.
 void FillGains() {
-  for (int c = 0; c < kGrowthClassCount; ++c) {
-    for (int level = 0; level < kLevelUpRowsPerClass; ++level) {
+  for (int c = 0; c < GROWTH_CLASS_COUNT; ++c) {
+    for (int level = 0; level < LEVEL_UP_ROWS_PER_CLASS; ++level) {
       const std::int32_t v = (c + 1) * 1000 + level;
       g_LevelUpData[static_cast<std::size_t>(c)][static_cast<std::size_t>(level)] = {
           v, 2 * v, 3 * v, 4 * v, 5 * v, 6 * v, 7 * v, 8 * v};
     }
   }
-  for (int i = 0; i < kLevelUpTableCapacity; ++i) {
+  for (int i = 0; i < LEVEL_UP_TABLE_CAPACITY; ++i) {
     g_LevelUpTable[static_cast<std::size_t>(i)] = 10 * (i + 1);
   }
 }

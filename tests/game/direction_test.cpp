@@ -14,7 +14,7 @@ namespace {
 // The direction table written as runs of equal values, row by row, and
 // decoded here independently of the program's own form of it.
 struct TableRow {
-  int32_t dy;
+  std::int32_t dy;
   const char* runs;  // "v for a..b" or "v at a", separated by ", "
 };
 
@@ -82,8 +82,8 @@ constexpr TableRow kTableRuns[] = {
 };
 
 // The 80 values of a row, dx = -40 .. 39; -1 where the runs leave a gap.
-std::vector<int32_t> DecodeRuns(const std::string& runs) {
-  std::vector<int32_t> values(80, -1);
+std::vector<std::int32_t> DecodeRuns(const std::string& runs) {
+  std::vector<std::int32_t> values(80, -1);
   size_t position = 0;
   while (position < runs.size()) {
     size_t end = runs.find(", ", position);
@@ -109,11 +109,11 @@ std::vector<int32_t> DecodeRuns(const std::string& runs) {
 
 TEST(DirectionTable, EveryEntryMatchesTheRuns) {
   ASSERT_EQ(std::size(kTableRuns), 60u);
-  for (int32_t row = 0; row < 60; ++row) {
+  for (std::int32_t row = 0; row < 60; ++row) {
     const TableRow& table = kTableRuns[row];
     ASSERT_EQ(table.dy, row - 30);
-    const std::vector<int32_t> values = DecodeRuns(table.runs);
-    for (int32_t dx = -40; dx < 40; ++dx) {
+    const std::vector<std::int32_t> values = DecodeRuns(table.runs);
+    for (std::int32_t dx = -40; dx < 40; ++dx) {
       ASSERT_NE(values[dx + 40], -1) << "dy " << table.dy << " dx " << dx;
       EXPECT_EQ(DirectionTableValue(dx, table.dy), values[dx + 40])
           << "dy " << table.dy << " dx " << dx;
@@ -129,8 +129,8 @@ TEST(DirectionTable, OffsetsBeyondTheTableReadItsEdge) {
 }
 
 struct TowardCase {
-  int32_t x0, y0, x1, y1;
-  int32_t expected;
+  std::int32_t x0, y0, x1, y1;
+  std::int32_t expected;
 };
 
 TEST(DirectionToward, HalvesLongOffsetsAndFoldsTheCentre) {
@@ -160,13 +160,13 @@ TEST(DirectionToward, HalvesLongOffsetsAndFoldsTheCentre) {
 }
 
 TEST(DirectionToward, AgreesWithTheTableAfterHalving) {
-  for (int32_t dy = -200; dy <= 200; dy += 7) {
-    for (int32_t dx = -300; dx <= 300; dx += 5) {
-      int32_t hx = dx;
-      int32_t hy = dy;
+  for (std::int32_t dy = -200; dy <= 200; dy += 7) {
+    for (std::int32_t dx = -300; dx <= 300; dx += 5) {
+      std::int32_t hx = dx;
+      std::int32_t hy = dy;
       while (hx > 38 || hx < -38) hx /= 2;
       while (hy > 28 || hy < -28) hy /= 2;
-      const int32_t value = DirectionTableValue(hx, hy);
+      const std::int32_t value = DirectionTableValue(hx, hy);
       EXPECT_EQ(DirectionToward(3, -4, 3 + dx, -4 + dy), value == 8 ? 0 : value)
           << dx << ", " << dy;
     }
@@ -175,12 +175,12 @@ TEST(DirectionToward, AgreesWithTheTableAfterHalving) {
 
 struct Report {
   std::string file;
-  int32_t line = 0;
-  int32_t count = 0;
+  std::int32_t line = 0;
+  std::int32_t count = 0;
 };
 Report g_Report;
 
-void RecordCheck(const char* file, int32_t line, const char*) {
+void RecordCheck(const char* file, std::int32_t line, const char*) {
   g_Report.file = file;
   g_Report.line = line;
   ++g_Report.count;
@@ -223,7 +223,7 @@ TEST_F(DirectionBetweenCellsTest, EqualCellsAreReportedWithFileAndLine) {
 }
 
 TEST(DirectionOffsets, RunClockwiseFromUp) {
-  for (int32_t d = 0; d < DIRECTION_COUNT; ++d) {
+  for (std::int32_t d = 0; d < DIRECTION_COUNT; ++d) {
     const CellOffset step = g_DirectionOffsets[d];
     EXPECT_EQ(DirectionBetweenCells(0, 0, step.dx, step.dy), d);
   }

@@ -314,7 +314,7 @@ TEST_F(GiftTest, GivesTheItemsShowsTheirLinesAndClosesOnARightClick) {
 // Ids outside the item table are skipped; a line that does not fit in the
 // box's text is left out, though its item is given.
 TEST_F(GiftTest, BadIdsAreSkippedAndLongLinesLeftOut) {
-  EXPECT_EQ(StartWith(0, {EV_GIVE_ITEMS, 6, kToolTableCapacity, 1, 8, 3, 1 << 30, 1}), 1);
+  EXPECT_EQ(StartWith(0, {EV_GIVE_ITEMS, 6, TOOL_TABLE_CAPACITY, 1, 8, 3, 1 << 30, 1}), 1);
   EXPECT_EQ(CountInBag(8), 3);
   EXPECT_EQ(BoxText()->text, "");
 }

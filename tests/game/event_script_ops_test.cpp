@@ -159,12 +159,12 @@ TEST_F(BattleOpTest, ZonesWithoutValidGroupsStartNoBattle) {
       {0, {}, 0},       // no groups
       {0, {-1, 3}, 0},  // the list ends at once
       {0, {0}, 0},      // group numbers start at 1
-      {0, {kMonsterGroupCapacity + 1}, 0},
+      {0, {MONSTER_GROUP_CAPACITY + 1}, 0},
       {-1, {}, -5},  // rows outside the table
-      {kFightTableCapacity, {}, -5},
+      {FIGHT_TABLE_CAPACITY, {}, -5},
   };
   for (const Case& c : cases) {
-    if (c.row >= 0 && c.row < kFightTableCapacity) {
+    if (c.row >= 0 && c.row < FIGHT_TABLE_CAPACITY) {
       SetGroups(c.row, c.groups);
     }
     SetScript(1, {EV_BATTLE, 1, c.row, EV_SET_VAR, 2, 80, 1});
@@ -287,7 +287,7 @@ TEST_F(EventOpsTest, WaveOperationsPlayAndStopAChannel) {
                 EV_PLAY_WAVE,
                 3,
                 0,
-                kWaveTableCapacity,
+                WAVE_TABLE_CAPACITY,
                 1,
                 EV_PLAY_WAVE,
                 3,

@@ -33,7 +33,7 @@ class EventScriptTest : public GameTest {
     datakit::ScriptBankImage image;
     std::vector<std::string> errors;
     ASSERT_TRUE(builder.Build(image, errors)) << (errors.empty() ? "" : errors.front());
-    for (int i = 0; i < kScriptBankSize; ++i) {
+    for (int i = 0; i < SCRIPT_BANK_SIZE; ++i) {
       SetScript(i, image.scripts[i]);
     }
   }

@@ -17,26 +17,26 @@ namespace {
 // carries distinct values in its other fields, so that any stray write shows.
 struct DrawnMap {
   MapLayer layer;
-  int32_t startX = -1;
-  int32_t startY = -1;
-  int32_t goalX = -1;
-  int32_t goalY = -1;
+  std::int32_t startX = -1;
+  std::int32_t startY = -1;
+  std::int32_t goalX = -1;
+  std::int32_t goalY = -1;
 };
 
 DrawnMap DrawMap(const std::vector<std::string>& rows) {
   DrawnMap map;
-  map.layer.rows = static_cast<int32_t>(rows.size());
-  map.layer.columns = static_cast<int32_t>(rows.front().size());
-  for (int32_t y = 0; y < map.layer.rows; ++y) {
-    for (int32_t x = 0; x < map.layer.columns; ++x) {
+  map.layer.rows = static_cast<std::int32_t>(rows.size());
+  map.layer.columns = static_cast<std::int32_t>(rows.front().size());
+  for (std::int32_t y = 0; y < map.layer.rows; ++y) {
+    for (std::int32_t x = 0; x < map.layer.columns; ++x) {
       const char c = rows[y][x];
-      const int32_t n = static_cast<int32_t>(map.layer.cells.size());
+      const std::int32_t n = static_cast<std::int32_t>(map.layer.cells.size());
       MapCell cell{};
       cell.flags = (c == '#' || c == 'X') ? MCF_EXIT | MCF_DEPTH : MCF_WALKABLE | MCF_TRIGGER;
-      cell.encounterZone = static_cast<int16_t>(n);
-      cell.eventObject = static_cast<int16_t>(n + 1);
-      cell.exitTarget = static_cast<int16_t>(n + 2);
-      cell.triggerScript = static_cast<int16_t>(n + 3);
+      cell.encounterZone = static_cast<std::int16_t>(n);
+      cell.eventObject = static_cast<std::int16_t>(n + 1);
+      cell.exitTarget = static_cast<std::int16_t>(n + 2);
+      cell.triggerScript = static_cast<std::int16_t>(n + 3);
       cell.depthKey = (y << 16) | x;
       map.layer.cells.push_back(cell);
       if (c == 'S') {
@@ -51,14 +51,14 @@ DrawnMap DrawMap(const std::vector<std::string>& rows) {
   return map;
 }
 
-DrawnMap OpenMap(int32_t columns, int32_t rows) {
+DrawnMap OpenMap(std::int32_t columns, std::int32_t rows) {
   return DrawMap(std::vector<std::string>(rows, std::string(columns, '.')));
 }
 
 struct Step {
-  int32_t x;
-  int32_t y;
-  int32_t direction;
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t direction;
   bool operator==(const Step&) const = default;
 };
 
@@ -83,8 +83,8 @@ std::vector<Step> Steps(const Path& path) {
   return steps;
 }
 
-std::vector<uint8_t> Bytes(const MapLayer& layer) {
-  std::vector<uint8_t> bytes(layer.cells.size() * sizeof(MapCell));
+std::vector<std::uint8_t> Bytes(const MapLayer& layer) {
+  std::vector<std::uint8_t> bytes(layer.cells.size() * sizeof(MapCell));
   if (!bytes.empty()) {
     std::memcpy(bytes.data(), layer.cells.data(), bytes.size());
   }
@@ -93,7 +93,7 @@ std::vector<uint8_t> Bytes(const MapLayer& layer) {
 
 struct Reports {
   std::vector<std::string> messages;  // text, then caption
-  int32_t failedChecks = 0;
+  std::int32_t failedChecks = 0;
 };
 Reports g_Reports;
 
@@ -105,7 +105,7 @@ class PathFinderTest : public testing::Test {
       g_Reports.messages.push_back(text);
       g_Reports.messages.push_back(caption);
     };
-    g_PathReportHooks.checkFailed = [](const char*, int32_t, const char*) {
+    g_PathReportHooks.checkFailed = [](const char*, std::int32_t, const char*) {
       ++g_Reports.failedChecks;
     };
   }
@@ -116,12 +116,12 @@ class PathFinderTest : public testing::Test {
   }
 
   // Searches the drawn map and checks that the map is byte-identical afterwards.
-  static Path Search(DrawnMap& map, int32_t depthLimit = PATH_DEPTH_LIMIT) {
+  static Path Search(DrawnMap& map, std::int32_t depthLimit = PATH_DEPTH_LIMIT) {
     return Search(map, map.startX, map.startY, map.goalX, map.goalY, depthLimit);
   }
-  static Path Search(DrawnMap& map, int32_t startX, int32_t startY, int32_t goalX, int32_t goalY,
-                     int32_t depthLimit = PATH_DEPTH_LIMIT) {
-    const std::vector<uint8_t> before = Bytes(map.layer);
+  static Path Search(DrawnMap& map, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
+                     std::int32_t goalY, std::int32_t depthLimit = PATH_DEPTH_LIMIT) {
+    const std::vector<std::uint8_t> before = Bytes(map.layer);
     Path path(FindPath(map.layer, startX, startY, goalX, goalY, depthLimit));
     EXPECT_EQ(Bytes(map.layer), before) << "the search left the map changed";
     return path;
@@ -214,8 +214,8 @@ TEST_F(PathFinderTest, ReturnsNoPathAndLeavesTheMapAsItWas) {
 
 TEST_F(PathFinderTest, RejectsStartsOutsideTheMap) {
   struct Start {
-    int32_t x;
-    int32_t y;
+    std::int32_t x;
+    std::int32_t y;
   };
   const Start starts[] = {{5, 0},     {0, 5},         {5, 5},        {6, 2},
                           {100, 100}, {INT32_MAX, 0}, {0, INT32_MAX}};
@@ -239,7 +239,7 @@ TEST_F(PathFinderTest, ReturnsNoPathOnAnEmptyOrMalformedLayer) {
 
 TEST_F(PathFinderTest, ShowsANegativePositionInAMessageBox) {
   struct Case {
-    int32_t startX, startY, goalX, goalY;
+    std::int32_t startX, startY, goalX, goalY;
     const char* numbers[4];
   };
   const Case cases[] = {

@@ -16,7 +16,7 @@ class MarkerGridTest : public testing::Test {
  protected:
   void SetUp() override {
     g_FailedChecks.clear();
-    g_PathReportHooks.checkFailed = [](const char* file, int32_t line, const char* check) {
+    g_PathReportHooks.checkFailed = [](const char* file, std::int32_t line, const char* check) {
       g_FailedChecks.push_back(std::string(file) + ":" + std::to_string(line) + " " + check);
     };
   }
@@ -30,8 +30,8 @@ TEST_F(MarkerGridTest, StartsWithOnlyTheBorderSet) {
   EXPECT_EQ(grid->x0, 10);
   EXPECT_EQ(grid->y0, 20);
   // Map cells x 9..13, y 19..22: the border ring and 3 x 2 clear cells inside.
-  for (int32_t y = 19; y <= 22; ++y) {
-    for (int32_t x = 9; x <= 13; ++x) {
+  for (std::int32_t y = 19; y <= 22; ++y) {
+    for (std::int32_t x = 9; x <= 13; ++x) {
       const bool border = x == 9 || x == 13 || y == 19 || y == 22;
       EXPECT_EQ(MarkerIsSet(grid.get(), x, y), border) << x << ", " << y;
     }

@@ -32,7 +32,7 @@ class ScriptBankTest : public testing::Test {
     std::memcpy(bytes.data() + 4 * script, &length, 4);
   }
   void ExpectEmpty() {
-    for (int i = 0; i < kScriptBankSize; ++i) {
+    for (int i = 0; i < SCRIPT_BANK_SIZE; ++i) {
       ASSERT_TRUE(ScriptBank_Script(&bank_, i).empty()) << "script " << i;
     }
   }
@@ -101,7 +101,7 @@ TEST_F(ScriptBankTest, FilesShorterThanTheirLengthsAreRefusedWhole) {
     ScriptBank bank;
     ScriptBank_Construct(&bank);
     EXPECT_FALSE(ScriptBank_Load(&bank, "bank.scr")) << bytes.size() << " bytes";
-    for (int i = 0; i < kScriptBankSize; ++i) {
+    for (int i = 0; i < SCRIPT_BANK_SIZE; ++i) {
       ASSERT_TRUE(ScriptBank_Script(&bank, i).empty()) << "script " << i;
     }
     ScriptBank_Destruct(&bank);

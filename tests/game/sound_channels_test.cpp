@@ -47,7 +47,7 @@ class GameSoundTest : public testing::Test {
   }
 
   void SetRow(int row, const char* name) {
-    std::memcpy(table_.data() + row * kWaveTableNameBytes, name, std::strlen(name));
+    std::memcpy(table_.data() + row * WAVE_TABLE_NAME_BYTES, name, std::strlen(name));
   }
 
   // Left samples of the next `frames` frames mixed.
@@ -62,8 +62,8 @@ class GameSoundTest : public testing::Test {
   }
 
   SoundDevice* device_ = nullptr;
-  std::array<SoundBuffer*, kSoundChannelCount> channels_{};
-  std::array<char, 10 * kWaveTableNameBytes> table_{};
+  std::array<SoundBuffer*, SOUND_CHANNEL_COUNT> channels_{};
+  std::array<char, 10 * WAVE_TABLE_NAME_BYTES> table_{};
 };
 
 TEST_F(GameSoundTest, StartUpLogsTheDeviceAndMakesNineChannels) {
@@ -130,10 +130,11 @@ TEST_F(GameSoundTest, IgnoresChannelsAndRowsOutOfRange) {
 
 TEST_F(GameSoundTest, ARowWithoutATerminatorEndsAtItsLastByte) {
   CreateGameSound(device_, channels_);
-  const std::string name(kWaveTableNameBytes - 4, 'n');
+  const std::string name(WAVE_TABLE_NAME_BYTES - 4, 'n');
   WriteWave((name + ".wav").c_str(), 1000, 100);
-  std::memcpy(table_.data() + 3 * kWaveTableNameBytes, (name + ".wav").data(), kWaveTableNameBytes);
-  std::memset(table_.data() + 4 * kWaveTableNameBytes, 'x', kWaveTableNameBytes);
+  std::memcpy(table_.data() + 3 * WAVE_TABLE_NAME_BYTES, (name + ".wav").data(),
+              WAVE_TABLE_NAME_BYTES);
+  std::memset(table_.data() + 4 * WAVE_TABLE_NAME_BYTES, 'x', WAVE_TABLE_NAME_BYTES);
   PlayWaveOnChannel(channels_, table_, 1, 3, false, 20);
   EXPECT_EQ(Mix(1)[0], 1000);
 }

@@ -92,7 +92,7 @@ TEST_F(HeadlessAudio, EachDeviceStepCanFailOnItsOwn) {
   headless::FailAudioDeviceStep(0);
   OpenDevice();
   EXPECT_EQ(plat::AudioDevice_Running(), device_);
-  EXPECT_EQ(plat::AudioDevice_MixRate(device_), headless::kHeadlessAudioRate);
+  EXPECT_EQ(plat::AudioDevice_MixRate(device_), headless::HEADLESS_AUDIO_RATE);
   EXPECT_EQ(plat::AudioDevice_Create(), nullptr) << "one device at a time";
   char text[96];
   ASSERT_TRUE(plat::AudioDevice_DescribeOutput(device_, text, sizeof text));
@@ -138,7 +138,7 @@ TEST_F(HeadlessAudio, PlaysOnceOrLoopsAndReportsItsStatus) {
   OpenDevice();
   plat::AudioBuffer* buffer = MakeBuffer(kMono16At48k, Mono16(500, 10));
   plat::AudioBuffer_Play(buffer, false);
-  EXPECT_EQ(plat::AudioBuffer_GetStatus(buffer), plat::kAudioStatusPlaying);
+  EXPECT_EQ(plat::AudioBuffer_GetStatus(buffer), plat::AUDIO_STATUS_PLAYING);
   auto out = Step(15);
   EXPECT_EQ(out[2 * 9], 500);
   EXPECT_EQ(out[2 * 10], 0);
@@ -147,7 +147,7 @@ TEST_F(HeadlessAudio, PlaysOnceOrLoopsAndReportsItsStatus) {
   plat::AudioBuffer_Rewind(buffer);
   plat::AudioBuffer_Play(buffer, true);
   EXPECT_EQ(plat::AudioBuffer_GetStatus(buffer),
-            plat::kAudioStatusPlaying | plat::kAudioStatusLooping);
+            plat::AUDIO_STATUS_PLAYING | plat::AUDIO_STATUS_LOOPING);
   out = Step(25);
   EXPECT_EQ(out[2 * 24], 500);
   plat::AudioBuffer_Stop(buffer);
@@ -382,7 +382,7 @@ TEST(SdlAudio, OpensTheRealDeviceUnderTheDummyDriver) {
   std::memcpy(plat::AudioBuffer_Lock(buffer).data(), bytes.data(), bytes.size());
   plat::AudioBuffer_Unlock(buffer);
   plat::AudioBuffer_Play(buffer, true);
-  EXPECT_NE(plat::AudioBuffer_GetStatus(buffer) & plat::kAudioStatusPlaying, 0u);
+  EXPECT_NE(plat::AudioBuffer_GetStatus(buffer) & plat::AUDIO_STATUS_PLAYING, 0u);
   plat::AudioBuffer_Release(buffer);
   plat::AudioDevice_Release(device);
   plat::UseHeadlessAudio(true);

@@ -51,7 +51,7 @@ TEST_F(ImeLines, SetTheInputMethodAndQueueItsMessages) {
                        "0 ime off\n",
                        events, error))
       << error;
-  plat::headless::Runner_Start(std::move(events), {}, plat::headless::kDefaultMaxFrames);
+  plat::headless::Runner_Start(std::move(events), {}, plat::headless::DEFAULT_MAX_FRAMES);
   std::vector<Queued> queued;
   ASSERT_NE(plat::CreateMainWindow("t", 800, 600, Proc), nullptr);
   plat::Message message;
@@ -92,7 +92,7 @@ TEST_F(ImeLines, LeaveEachFrameWhatItsLinesSet) {
                        "0 ime open 1 5 \xE4\xB8\xAD \xE6\x96\x87 x\n",
                        events, error))
       << error;
-  plat::headless::Runner_Start(std::move(events), {}, plat::headless::kDefaultMaxFrames);
+  plat::headless::Runner_Start(std::move(events), {}, plat::headless::DEFAULT_MAX_FRAMES);
   ASSERT_NE(plat::CreateMainWindow("t", 800, 600, Proc), nullptr);
   const plat::headless::HeadlessIme& ime = BackendIme();
   EXPECT_EQ(ime.name, "IME one");

@@ -51,7 +51,7 @@ class Runner : public testing::Test {
   void TearDown() override { plat::Backend_Shutdown(); }
 
   void Start(const char* script, std::string captureFolder = {},
-             std::uint64_t maxFrames = plat::headless::kDefaultMaxFrames) {
+             std::uint64_t maxFrames = plat::headless::DEFAULT_MAX_FRAMES) {
     std::vector<ScriptEvent> events;
     std::string error;
     ASSERT_TRUE(plat::headless::ParseInputScript(script, events, error)) << error;

@@ -44,7 +44,7 @@ bool ImeOn() {
 std::string Fetch(std::uint32_t which) {
   plat::Ime& ime = *plat::ActiveIme();
   plat::ImeContext* context = ime.TakeContext();
-  const int32_t length = ime.GetCompositionString(context, which, nullptr, 0);
+  const std::int32_t length = ime.GetCompositionString(context, which, nullptr, 0);
   std::string text(static_cast<std::size_t>(length), '\0');
   ime.GetCompositionString(context, which, text.data(), text.size());
   ime.ReleaseContext(context);
@@ -197,7 +197,7 @@ TEST_F(SdlIme, HasAFixedNameAContextAndNoCandidates) {
   EXPECT_EQ(ime.QueryName(name, sizeof name), 0);
   Edit("\xE3\x84\x93");
   Dispatched();
-  const int32_t length = ime.QueryName(name, sizeof name);
+  const std::int32_t length = ime.QueryName(name, sizeof name);
   EXPECT_EQ(std::string(name, static_cast<std::size_t>(length)), plat::sdl::IME_NAME);
   plat::ImeContext* context = ime.TakeContext();
   ASSERT_NE(context, nullptr);

@@ -60,9 +60,9 @@ TEST(PictureWriterTest, FileLayoutOfRawAndPackedFrames) {
   packed.packed = true;
   const Bytes file = datakit::PictureFileBytes(std::vector{raw, packed});
   std::int32_t value = 0;
-  std::memcpy(&value, file.data() + datakit::kPictureFirstRecordAt, 4);
+  std::memcpy(&value, file.data() + datakit::PICTURE_FIRST_RECORD_AT, 4);
   EXPECT_EQ(value, 64);
-  std::memcpy(&value, file.data() + datakit::kPictureFrameCountAt, 4);
+  std::memcpy(&value, file.data() + datakit::PICTURE_FRAME_COUNT_AT, 4);
   EXPECT_EQ(value, 2);
   const std::uint8_t* record = file.data() + 64;
   std::memcpy(&value, record + 24, 4);

@@ -115,7 +115,7 @@ std::vector<PictureFrame> CharacterSheet(Colour body) {
   std::vector<PictureFrame> frames;
   for (int action = 0; action < 3; ++action) {
     for (int direction = 0; direction < 8; ++direction) {
-      for (int step = 0; step < kDemoSheetFramesPerDirection; ++step) {
+      for (int step = 0; step < DEMO_SHEET_FRAMES_PER_DIRECTION; ++step) {
         frames.push_back(CharacterFrame(body, action, direction, step));
       }
     }

@@ -16,8 +16,8 @@ namespace datakit {
 // Frame layout of a character sheet: action a, direction d (0 up, clockwise),
 // frame f is frame a x 32 + d x 4 + f. Action 0 stands and walks, 1 strikes,
 // 2 is hurt.
-inline constexpr std::int32_t kDemoSheetFramesPerDirection = 4;
-inline constexpr std::int32_t kDemoSheetFramesPerAction = 32;
+inline constexpr std::int32_t DEMO_SHEET_FRAMES_PER_DIRECTION = 4;
+inline constexpr std::int32_t DEMO_SHEET_FRAMES_PER_ACTION = 32;
 
 // Animation scripts of the demo art.
 enum : std::int32_t {

@@ -80,19 +80,19 @@ std::span<const DemoText> DemoDialogueTexts() {
 }
 
 void AddDemoDialogue(ScriptBankBuilder& bank) {
-  const ScriptLabel talk = bank.ScriptAt(kDemoTalkScript);
+  const ScriptLabel talk = bank.ScriptAt(DEMO_TALK_SCRIPT);
   const ScriptLabel reminder = bank.NewScript();
   const ScriptLabel accept = bank.NewScript();
   const ScriptLabel later = bank.NewScript();
   bank.Script(talk)
-      .IfVarEqual(kDemoQuestVar, 0, reminder)
+      .IfVarEqual(DEMO_QUEST_VAR, 0, reminder)
       .Say(Line(kTextGreeting))
       .SayChoice(Line(kTextQuestion),
                  {ChoiceAnswer{kTextYes, kAnswerX, kFirstAnswerY, accept},
                   ChoiceAnswer{kTextNo, kAnswerX, kFirstAnswerY + kAnswerStep, later},
                   ChoiceAnswer{}, ChoiceAnswer{}});
   bank.Script(reminder).Say(Line(kTextReminder));
-  bank.Script(accept).SetVar(kDemoQuestVar, 1).Say(Line(kTextThanks));
+  bank.Script(accept).SetVar(DEMO_QUEST_VAR, 1).Say(Line(kTextThanks));
   bank.Script(later).Say(Line(kTextLater));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The demo world's first conversation: a villager asks for iron ore. Talk
-// script kDemoTalkScript greets a new visitor and asks; the answer "Yes"
-// sets kDemoQuestVar to 1 (the journal then lists the task) and is thanked,
+// script DEMO_TALK_SCRIPT greets a new visitor and asks; the answer "Yes"
+// sets DEMO_QUEST_VAR to 1 (the journal then lists the task) and is thanked,
 // "No" leaves it at 0. Once the variable is set, the villager only reminds.
 #include <cstdint>
 #include <span>
@@ -12,8 +12,8 @@
 
 namespace datakit {
 
-inline constexpr std::int32_t kDemoTalkScript = 10;
-inline constexpr std::int32_t kDemoQuestVar = 2001;
+inline constexpr std::int32_t DEMO_TALK_SCRIPT = 10;
+inline constexpr std::int32_t DEMO_QUEST_VAR = 2001;
 
 // Texts of the conversation, its answers and its box picture.
 std::span<const DemoText> DemoDialogueTexts();

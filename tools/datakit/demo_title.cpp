@@ -64,7 +64,7 @@ constexpr std::array kTitleTexts = {
     DemoText{kTextTitleMusic, kDemoMusic},
 };
 
-constexpr std::array<std::string_view, kDemoTitleButtonCount> kTitleCaptions = {
+constexpr std::array<std::string_view, DEMO_TITLE_BUTTON_COUNT> kTitleCaptions = {
     "New game", "Load", "Options", "Quit", "Opening movie"};
 
 constexpr std::int32_t kOpaque = 128;
@@ -208,22 +208,22 @@ std::vector<PictureFrame> TitleLogo(const UnifontGlyphs& glyphs) {
 // `press` pixels.
 PictureFrame TitleButton(const UnifontGlyphs& glyphs, std::string_view caption, double t,
                          int press) {
-  Painter p(kDemoTitleButtonWidth, kDemoTitleButtonHeight, true);
+  Painter p(DEMO_TITLE_BUTTON_WIDTH, DEMO_TITLE_BUTTON_HEIGHT, true);
   const Rgb top = Mix(Rgb{40, 40, 90}, Rgb{110, 90, 200}, t);
   const Rgb bottom = Mix(Rgb{20, 20, 50}, Rgb{60, 40, 130}, t);
   const Rgb edge = Mix(Rgb{120, 120, 170}, Rgb{255, 230, 140}, t);
-  p.Panel(0, 0, kDemoTitleButtonWidth, kDemoTitleButtonHeight, press != 0 ? bottom : top,
+  p.Panel(0, 0, DEMO_TITLE_BUTTON_WIDTH, DEMO_TITLE_BUTTON_HEIGHT, press != 0 ? bottom : top,
           press != 0 ? top : bottom, edge);
-  p.Text(glyphs, caption, (kDemoTitleButtonWidth - TextWidth(caption, 1)) / 2 + press,
-         (kDemoTitleButtonHeight - 16) / 2 + press, 1,
+  p.Text(glyphs, caption, (DEMO_TITLE_BUTTON_WIDTH - TextWidth(caption, 1)) / 2 + press,
+         (DEMO_TITLE_BUTTON_HEIGHT - 16) / 2 + press, 1,
          Mix(Rgb{200, 200, 220}, Rgb{255, 255, 255}, t));
   return p.frame;
 }
 
 std::vector<PictureFrame> TitleHover(const UnifontGlyphs& glyphs, std::string_view caption) {
   std::vector<PictureFrame> frames;
-  for (int f = 0; f < kDemoTitleHoverFrames; ++f) {
-    frames.push_back(TitleButton(glyphs, caption, f / (kDemoTitleHoverFrames - 1.0), 0));
+  for (int f = 0; f < DEMO_TITLE_HOVER_FRAMES; ++f) {
+    frames.push_back(TitleButton(glyphs, caption, f / (DEMO_TITLE_HOVER_FRAMES - 1.0), 0));
   }
   return frames;
 }
@@ -262,10 +262,10 @@ PictureFrame OptionsHeader(const UnifontGlyphs& glyphs) {
 std::vector<PictureFrame> OptionButton() {
   std::vector<PictureFrame> frames;
   for (int pressed = 0; pressed < 2; ++pressed) {
-    Painter p(kDemoOptionButtonWidth, kDemoOptionButtonHeight, true);
+    Painter p(DEMO_OPTION_BUTTON_WIDTH, DEMO_OPTION_BUTTON_HEIGHT, true);
     const Rgb top{70, 80, 150};
     const Rgb bottom{30, 35, 80};
-    p.Panel(0, 0, kDemoOptionButtonWidth, kDemoOptionButtonHeight, pressed ? bottom : top,
+    p.Panel(0, 0, DEMO_OPTION_BUTTON_WIDTH, DEMO_OPTION_BUTTON_HEIGHT, pressed ? bottom : top,
             pressed ? top : bottom, Rgb{170, 180, 230});
     frames.push_back(p.frame);
   }
@@ -281,8 +281,8 @@ std::vector<PictureFrame> OptionToggle() {
   }};
   std::vector<PictureFrame> frames;
   for (const auto& look : looks) {
-    Painter p(kDemoToggleWidth, kDemoToggleHeight, true);
-    p.Panel(0, 0, kDemoToggleWidth, kDemoToggleHeight, look[0], look[1], look[2]);
+    Painter p(DEMO_TOGGLE_WIDTH, DEMO_TOGGLE_HEIGHT, true);
+    p.Panel(0, 0, DEMO_TOGGLE_WIDTH, DEMO_TOGGLE_HEIGHT, look[0], look[1], look[2]);
     frames.push_back(p.frame);
   }
   return frames;
@@ -290,8 +290,8 @@ std::vector<PictureFrame> OptionToggle() {
 
 // An arrow button pointing left (dir -1) or right (dir 1).
 PictureFrame SliderArrow(int dir, bool pressed) {
-  Painter p(kDemoSliderThumbWidth + 2, kDemoSliderThumbHeight, true);
-  p.Panel(0, 0, kDemoSliderThumbWidth + 2, kDemoSliderThumbHeight,
+  Painter p(DEMO_SLIDER_THUMB_WIDTH + 2, DEMO_SLIDER_THUMB_HEIGHT, true);
+  p.Panel(0, 0, DEMO_SLIDER_THUMB_WIDTH + 2, DEMO_SLIDER_THUMB_HEIGHT,
           pressed ? Rgb{30, 35, 80} : Rgb{70, 80, 150},
           pressed ? Rgb{70, 80, 150} : Rgb{30, 35, 80}, Rgb{170, 180, 230});
   for (int y = 6; y < 18; ++y) {
@@ -307,15 +307,15 @@ PictureFrame SliderArrow(int dir, bool pressed) {
 // 5 the thumb.
 std::vector<PictureFrame> OptionSlider() {
   std::vector<PictureFrame> frames;
-  Painter track(kDemoSliderMaxX - kDemoSliderMinX + kDemoSliderThumbWidth, 12, true);
+  Painter track(DEMO_SLIDER_MAX_X - DEMO_SLIDER_MIN_X + DEMO_SLIDER_THUMB_WIDTH, 12, true);
   track.Panel(0, 0, track.frame.width, 12, Rgb{15, 15, 35}, Rgb{35, 35, 70}, Rgb{110, 110, 160});
   frames.push_back(track.frame);
   frames.push_back(SliderArrow(-1, false));
   frames.push_back(SliderArrow(-1, true));
   frames.push_back(SliderArrow(1, false));
   frames.push_back(SliderArrow(1, true));
-  Painter thumb(kDemoSliderThumbWidth, kDemoSliderThumbHeight, true);
-  thumb.Panel(0, 0, kDemoSliderThumbWidth, kDemoSliderThumbHeight, Rgb{250, 220, 130},
+  Painter thumb(DEMO_SLIDER_THUMB_WIDTH, DEMO_SLIDER_THUMB_HEIGHT, true);
+  thumb.Panel(0, 0, DEMO_SLIDER_THUMB_WIDTH, DEMO_SLIDER_THUMB_HEIGHT, Rgb{250, 220, 130},
               Rgb{200, 150, 60}, Rgb{255, 255, 220});
   frames.push_back(thumb.frame);
   return frames;
@@ -363,7 +363,7 @@ bool WritePictures(const std::string& outDir, const UnifontGlyphs& glyphs) {
             WritePicture(outDir, kTextOptionButton, OptionButton()) &&
             WritePicture(outDir, kTextOptionToggle, OptionToggle()) &&
             WritePicture(outDir, kTextOptionSlider, OptionSlider());
-  for (int i = 0; ok && i < kDemoTitleButtonCount; ++i) {
+  for (int i = 0; ok && i < DEMO_TITLE_BUTTON_COUNT; ++i) {
     ok = WritePicture(outDir, kTextTitleHoverFirst + i,
                       TitleHover(glyphs, kTitleCaptions[static_cast<std::size_t>(i)]));
   }
@@ -387,11 +387,12 @@ bool WriteTitleBank(const std::string& outDir) {
   ScriptWriter& script = builder.Script(builder.ScriptAt(0));
   script.Op(EV_NEW_SPRITE_WIDGET, {kTextTitleBackdrop, 0, 0, 0});
   script.Op(EV_NEW_ANIM_WIDGET, {0, kTextTitleLogo, kLogoX, kLogoY, AWM_LOOP, 1, 4});
-  for (int i = 0; i < kDemoTitleButtonCount; ++i) {
-    const std::int32_t y = kDemoTitleButtonY + i * kDemoTitleButtonStep;
-    script.Op(EV_NEW_BUTTON, {kTextTitleButtons, kDemoTitleButtonX, y, 2 * i, 2 * i + 1, i, -1, 0});
+  for (int i = 0; i < DEMO_TITLE_BUTTON_COUNT; ++i) {
+    const std::int32_t y = DEMO_TITLE_BUTTON_Y + i * DEMO_TITLE_BUTTON_STEP;
+    script.Op(EV_NEW_BUTTON,
+              {kTextTitleButtons, DEMO_TITLE_BUTTON_X, y, 2 * i, 2 * i + 1, i, -1, 0});
     script.Op(EV_NEW_ANIM_WIDGET,
-              {1 + i, kTextTitleHoverFirst + i, kDemoTitleButtonX, y, AWM_BACKWARD, 1, 2});
+              {1 + i, kTextTitleHoverFirst + i, DEMO_TITLE_BUTTON_X, y, AWM_BACKWARD, 1, 2});
   }
   script.PlayMusic(kTextTitleMusic);
   return WriteBank(outDir, kTextTitleBank, builder);
@@ -403,39 +404,39 @@ bool WriteTitleBank(const std::string& outDir) {
 bool WriteOptionsBank(const std::string& outDir) {
   constexpr std::int32_t kHeaderX = 300;
   constexpr std::int32_t kHeaderY = 30;
-  constexpr std::int32_t kArrowGap = kDemoSliderThumbWidth + 4;
+  constexpr std::int32_t kArrowGap = DEMO_SLIDER_THUMB_WIDTH + 4;
   ScriptBankBuilder builder;
   ScriptWriter& script = builder.Script(builder.ScriptAt(0));
   script.Op(EV_NEW_SPRITE_WIDGET, {kTextOptionsBackdrop, 0, 0, 0});
   script.Op(EV_NEW_LABEL, {kTextOptionsHeader, kHeaderX, kHeaderY, 0, 0, -1});
   for (int i = 0; i < 3; ++i) {
     script.Op(EV_NEW_BUTTON,
-              {kTextOptionButton, kDemoOptionButtonX[i], kDemoOptionButtonY, 0, 1, i, -1, 0});
+              {kTextOptionButton, DEMO_OPTION_BUTTON_X[i], DEMO_OPTION_BUTTON_Y, 0, 1, i, -1, 0});
   }
   for (int i = 0; i < 2; ++i) {
-    script.Op(EV_NEW_TOGGLE, {kTextOptionToggle, kDemoToggleX[i], kDemoToggleY, 0, 1, 2, i, -1});
+    script.Op(EV_NEW_TOGGLE, {kTextOptionToggle, DEMO_TOGGLE_X[i], DEMO_TOGGLE_Y, 0, 1, 2, i, -1});
   }
   for (int i = 0; i < 3; ++i) {
-    const std::int32_t y = kDemoSliderRowY[i];
+    const std::int32_t y = DEMO_SLIDER_ROW_Y[i];
     script.Op(EV_NEW_SCROLLBAR, {i,
                                  kTextOptionSlider,
-                                 kDemoSliderMinX,
+                                 DEMO_SLIDER_MIN_X,
                                  y + 6,
                                  0,
                                  kTextOptionSlider,
-                                 kDemoSliderMinX - kArrowGap,
+                                 DEMO_SLIDER_MIN_X - kArrowGap,
                                  y,
                                  1,
                                  2,
                                  kTextOptionSlider,
-                                 kDemoSliderMaxX + kArrowGap,
+                                 DEMO_SLIDER_MAX_X + kArrowGap,
                                  y,
                                  3,
                                  4,
                                  kTextOptionSlider,
-                                 kDemoSliderMinX,
+                                 DEMO_SLIDER_MIN_X,
                                  y,
-                                 kDemoSliderMaxX,
+                                 DEMO_SLIDER_MAX_X,
                                  y,
                                  5,
                                  0});

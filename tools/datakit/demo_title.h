@@ -12,29 +12,29 @@
 
 namespace datakit {
 
-inline constexpr std::int32_t kDemoTitleButtonCount = 5;  // new game, load, options, quit, movie
-inline constexpr std::int32_t kDemoTitleButtonX = 300;
-inline constexpr std::int32_t kDemoTitleButtonY = 250;
-inline constexpr std::int32_t kDemoTitleButtonStep = 60;
-inline constexpr std::int32_t kDemoTitleButtonWidth = 200;
-inline constexpr std::int32_t kDemoTitleButtonHeight = 44;
-inline constexpr std::int32_t kDemoTitleHoverFrames = 6;
+inline constexpr std::int32_t DEMO_TITLE_BUTTON_COUNT = 5;  // new game, load, options, quit, movie
+inline constexpr std::int32_t DEMO_TITLE_BUTTON_X = 300;
+inline constexpr std::int32_t DEMO_TITLE_BUTTON_Y = 250;
+inline constexpr std::int32_t DEMO_TITLE_BUTTON_STEP = 60;
+inline constexpr std::int32_t DEMO_TITLE_BUTTON_WIDTH = 200;
+inline constexpr std::int32_t DEMO_TITLE_BUTTON_HEIGHT = 44;
+inline constexpr std::int32_t DEMO_TITLE_HOVER_FRAMES = 6;
 
 // Title options: OK, cancel, defaults along the bottom; the gamma, music and
 // sound sliders on the rows of their captions; the auto-save pair below.
-inline constexpr std::int32_t kDemoOptionButtonX[3] = {230, 345, 460};
-inline constexpr std::int32_t kDemoOptionButtonY = 470;
-inline constexpr std::int32_t kDemoOptionButtonWidth = 110;
-inline constexpr std::int32_t kDemoOptionButtonHeight = 36;
-inline constexpr std::int32_t kDemoSliderRowY[3] = {109, 181, 251};
-inline constexpr std::int32_t kDemoSliderMinX = 300;
-inline constexpr std::int32_t kDemoSliderMaxX = 540;
-inline constexpr std::int32_t kDemoSliderThumbWidth = 20;
-inline constexpr std::int32_t kDemoSliderThumbHeight = 24;
-inline constexpr std::int32_t kDemoToggleX[2] = {300, 410};
-inline constexpr std::int32_t kDemoToggleY = 322;
-inline constexpr std::int32_t kDemoToggleWidth = 90;
-inline constexpr std::int32_t kDemoToggleHeight = 32;
+inline constexpr std::int32_t DEMO_OPTION_BUTTON_X[3] = {230, 345, 460};
+inline constexpr std::int32_t DEMO_OPTION_BUTTON_Y = 470;
+inline constexpr std::int32_t DEMO_OPTION_BUTTON_WIDTH = 110;
+inline constexpr std::int32_t DEMO_OPTION_BUTTON_HEIGHT = 36;
+inline constexpr std::int32_t DEMO_SLIDER_ROW_Y[3] = {109, 181, 251};
+inline constexpr std::int32_t DEMO_SLIDER_MIN_X = 300;
+inline constexpr std::int32_t DEMO_SLIDER_MAX_X = 540;
+inline constexpr std::int32_t DEMO_SLIDER_THUMB_WIDTH = 20;
+inline constexpr std::int32_t DEMO_SLIDER_THUMB_HEIGHT = 24;
+inline constexpr std::int32_t DEMO_TOGGLE_X[2] = {300, 410};
+inline constexpr std::int32_t DEMO_TOGGLE_Y = 322;
+inline constexpr std::int32_t DEMO_TOGGLE_WIDTH = 90;
+inline constexpr std::int32_t DEMO_TOGGLE_HEIGHT = 32;
 
 // The texts the title screens add: bank and picture file names, captions,
 // the music.

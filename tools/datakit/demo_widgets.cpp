@@ -134,14 +134,14 @@ PictureFrame ButtonFrame(int width, int height, bool pressed) {
 }
 
 PictureFrame ToggleFrame(Rgb top, Rgb bottom) {
-  Painter p(kDemoToggleWidth, kDemoToggleHeight);
+  Painter p(DEMO_TOGGLE_WIDTH, DEMO_TOGGLE_HEIGHT);
   p.Bevel(top, bottom, Mix(top, Rgb{255, 255, 255}, 0.5), Mix(bottom, Rgb{0, 0, 0}, 0.5), 2, 6,
           true, false, kOpaque);
   return p.frame;
 }
 
 PictureFrame ArrowFrame(bool up, bool pressed) {
-  Painter p(kDemoScrollWidth, kDemoArrowHeight);
+  Painter p(DEMO_SCROLL_WIDTH, DEMO_ARROW_HEIGHT);
   p.Bevel(Rgb{130, 140, 185}, Rgb{80, 90, 140}, Rgb{200, 210, 240}, Rgb{30, 35, 60}, 1, 2, false,
           pressed, kOpaque);
   p.Arrow(up, pressed ? 1 : 0, Rgb{240, 240, 255});
@@ -149,10 +149,10 @@ PictureFrame ArrowFrame(bool up, bool pressed) {
 }
 
 std::vector<PictureFrame> ScrollBarFrames() {
-  Painter track(kDemoScrollWidth, kDemoTrackHeight);
+  Painter track(DEMO_SCROLL_WIDTH, DEMO_TRACK_HEIGHT);
   track.Bevel(Rgb{24, 26, 40}, Rgb{36, 38, 56}, Rgb{16, 16, 24}, Rgb{90, 95, 120}, 1, 3, false,
               false, kOpaque);
-  Painter thumb(kDemoScrollWidth, kDemoThumbHeight);
+  Painter thumb(DEMO_SCROLL_WIDTH, DEMO_THUMB_HEIGHT);
   thumb.Bevel(Rgb{170, 180, 220}, Rgb{110, 120, 170}, Rgb{230, 235, 255}, Rgb{40, 45, 80}, 2, 3,
               false, false, kOpaque);
   return {track.frame,
@@ -168,17 +168,17 @@ std::vector<PictureFrame> ScrollBarFrames() {
 std::vector<PictureFrame> RingFrames() {
   std::vector<PictureFrame> frames;
   constexpr double kPi = 3.14159265358979323846;
-  const double centre = kDemoAnimationSize / 2.0;
-  for (int i = 0; i < kDemoAnimationFrames; ++i) {
-    Painter p(kDemoAnimationSize, kDemoAnimationSize);
-    for (int light = 0; light < kDemoAnimationFrames; ++light) {
-      const int behind = (i - light + kDemoAnimationFrames) % kDemoAnimationFrames;
-      const double strength = 1.0 - behind / static_cast<double>(kDemoAnimationFrames);
-      const double angle = 2.0 * kPi * light / kDemoAnimationFrames;
+  const double centre = DEMO_ANIMATION_SIZE / 2.0;
+  for (int i = 0; i < DEMO_ANIMATION_FRAMES; ++i) {
+    Painter p(DEMO_ANIMATION_SIZE, DEMO_ANIMATION_SIZE);
+    for (int light = 0; light < DEMO_ANIMATION_FRAMES; ++light) {
+      const int behind = (i - light + DEMO_ANIMATION_FRAMES) % DEMO_ANIMATION_FRAMES;
+      const double strength = 1.0 - behind / static_cast<double>(DEMO_ANIMATION_FRAMES);
+      const double angle = 2.0 * kPi * light / DEMO_ANIMATION_FRAMES;
       const double lx = centre + 11.0 * std::sin(angle);
       const double ly = centre - 11.0 * std::cos(angle);
-      for (int y = 0; y < kDemoAnimationSize; ++y) {
-        for (int x = 0; x < kDemoAnimationSize; ++x) {
+      for (int y = 0; y < DEMO_ANIMATION_SIZE; ++y) {
+        for (int x = 0; x < DEMO_ANIMATION_SIZE; ++x) {
           const double d = std::hypot(x + 0.5 - lx, y + 0.5 - ly);
           if (d <= 3.5) {
             const double soft = std::min(1.0, (3.5 - d) / 1.5);
@@ -188,15 +188,15 @@ std::vector<PictureFrame> RingFrames() {
         }
       }
     }
-    p.frame.hotX = kDemoAnimationSize / 2;
-    p.frame.hotY = kDemoAnimationSize / 2;
+    p.frame.hotX = DEMO_ANIMATION_SIZE / 2;
+    p.frame.hotY = DEMO_ANIMATION_SIZE / 2;
     frames.push_back(p.frame);
   }
   return frames;
 }
 
 PictureFrame PanelFrame() {
-  Painter p(kDemoPanelWidth, kDemoPanelHeight);
+  Painter p(DEMO_PANEL_WIDTH, DEMO_PANEL_HEIGHT);
   p.Bevel(Rgb{50, 44, 30}, Rgb{26, 22, 14}, Rgb{190, 160, 90}, Rgb{90, 70, 40}, 1, 4, false, false,
           112);
   return p.frame;
@@ -217,13 +217,13 @@ bool WriteDemoWidgetArt(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\pic");
   const std::vector<PictureFrame> messageBoxes = {
-      MessageBoxFrame(kDemoMessageBoxWidth, kDemoMessageBoxHeight),
-      MessageBoxFrame(kDemoListBoxWidth, kDemoListBoxHeight)};
+      MessageBoxFrame(DEMO_MESSAGE_BOX_WIDTH, DEMO_MESSAGE_BOX_HEIGHT),
+      MessageBoxFrame(DEMO_LIST_BOX_WIDTH, DEMO_LIST_BOX_HEIGHT)};
   const std::vector<PictureFrame> buttons = {
-      ButtonFrame(kDemoButtonWidth, kDemoButtonHeight, true),
-      ButtonFrame(kDemoButtonWidth, kDemoButtonHeight, false),
-      ButtonFrame(kDemoSmallButtonWidth, kDemoSmallButtonHeight, true),
-      ButtonFrame(kDemoSmallButtonWidth, kDemoSmallButtonHeight, false)};
+      ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, true),
+      ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, false),
+      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, true),
+      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, false)};
   const std::vector<PictureFrame> toggles = {ToggleFrame(Rgb{96, 96, 96}, Rgb{60, 60, 60}),
                                              ToggleFrame(Rgb{80, 100, 150}, Rgb{40, 55, 95}),
                                              ToggleFrame(Rgb{230, 200, 120}, Rgb{170, 130, 60})};

@@ -22,30 +22,30 @@ enum : std::int32_t {
 };
 
 // Message box: frame 0 the dialogue box, frame 1 the smaller list box.
-inline constexpr std::int32_t kDemoMessageBoxWidth = 600;
-inline constexpr std::int32_t kDemoMessageBoxHeight = 150;
-inline constexpr std::int32_t kDemoListBoxWidth = 260;
-inline constexpr std::int32_t kDemoListBoxHeight = 160;
+inline constexpr std::int32_t DEMO_MESSAGE_BOX_WIDTH = 600;
+inline constexpr std::int32_t DEMO_MESSAGE_BOX_HEIGHT = 150;
+inline constexpr std::int32_t DEMO_LIST_BOX_WIDTH = 260;
+inline constexpr std::int32_t DEMO_LIST_BOX_HEIGHT = 160;
 // Buttons: frame 0 pressed, 1 normal (wide); 2 pressed, 3 normal (small).
-inline constexpr std::int32_t kDemoButtonWidth = 120;
-inline constexpr std::int32_t kDemoButtonHeight = 32;
-inline constexpr std::int32_t kDemoSmallButtonWidth = 64;
-inline constexpr std::int32_t kDemoSmallButtonHeight = 24;
+inline constexpr std::int32_t DEMO_BUTTON_WIDTH = 120;
+inline constexpr std::int32_t DEMO_BUTTON_HEIGHT = 32;
+inline constexpr std::int32_t DEMO_SMALL_BUTTON_WIDTH = 64;
+inline constexpr std::int32_t DEMO_SMALL_BUTTON_HEIGHT = 24;
 // Toggles: frame 0 disabled, 1 normal, 2 selected.
-inline constexpr std::int32_t kDemoToggleWidth = 96;
-inline constexpr std::int32_t kDemoToggleHeight = 28;
+inline constexpr std::int32_t DEMO_TOGGLE_WIDTH = 96;
+inline constexpr std::int32_t DEMO_TOGGLE_HEIGHT = 28;
 // Scroll bar: frame 0 track, 1 thumb, 2 and 3 the up arrow (normal,
 // pressed), 4 and 5 the down arrow (normal, pressed).
-inline constexpr std::int32_t kDemoScrollWidth = 16;
-inline constexpr std::int32_t kDemoTrackHeight = 160;
-inline constexpr std::int32_t kDemoThumbHeight = 24;
-inline constexpr std::int32_t kDemoArrowHeight = 16;
+inline constexpr std::int32_t DEMO_SCROLL_WIDTH = 16;
+inline constexpr std::int32_t DEMO_TRACK_HEIGHT = 160;
+inline constexpr std::int32_t DEMO_THUMB_HEIGHT = 24;
+inline constexpr std::int32_t DEMO_ARROW_HEIGHT = 16;
 // Animation: a ring of lights turning through eight frames.
-inline constexpr std::int32_t kDemoAnimationFrames = 8;
-inline constexpr std::int32_t kDemoAnimationSize = 32;
+inline constexpr std::int32_t DEMO_ANIMATION_FRAMES = 8;
+inline constexpr std::int32_t DEMO_ANIMATION_SIZE = 32;
 // Panel: one frame for labels.
-inline constexpr std::int32_t kDemoPanelWidth = 160;
-inline constexpr std::int32_t kDemoPanelHeight = 28;
+inline constexpr std::int32_t DEMO_PANEL_WIDTH = 160;
+inline constexpr std::int32_t DEMO_PANEL_HEIGHT = 28;
 
 // The text resources the art needs: picture id -> file name.
 std::span<const DemoText> DemoWidgetTexts();

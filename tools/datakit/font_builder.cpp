@@ -12,7 +12,7 @@ namespace datakit {
 
 namespace {
 
-constexpr int kGlyphBytes = kFontCellSize * kFontCellSize;
+constexpr int kGlyphBytes = FONT_CELL_SIZE * FONT_CELL_SIZE;
 constexpr int kFirstSingleByte = 0x20;
 constexpr int kSingleByteGlyphCount = 0x80 - kFirstSingleByte;
 
@@ -96,8 +96,8 @@ const HexGlyph* GlyphOf(char32_t codePoint, const UnifontGlyphs& glyphs) {
 
 // A glyph as a 16x16 coverage slot, drawn from the cell's left edge.
 void AppendCell(const HexGlyph* glyph, std::vector<std::uint8_t>& out) {
-  for (int row = 0; row < kFontCellSize; ++row) {
-    for (int column = 0; column < kFontCellSize; ++column) {
+  for (int row = 0; row < FONT_CELL_SIZE; ++row) {
+    for (int column = 0; column < FONT_CELL_SIZE; ++column) {
       const bool set = glyph != nullptr &&
                        ((glyph->rows[static_cast<std::size_t>(row)] << column) & 0x8000) != 0;
       out.push_back(set ? 255 : 0);
@@ -107,8 +107,8 @@ void AppendCell(const HexGlyph* glyph, std::vector<std::uint8_t>& out) {
 
 FontDescription CellFont(int glyphCount) {
   FontDescription font;
-  font.width = kFontCellSize;
-  font.height = kFontCellSize;
+  font.width = FONT_CELL_SIZE;
+  font.height = FONT_CELL_SIZE;
   font.bytesPerGlyph = kGlyphBytes;
   font.glyphCount = glyphCount;
   font.glyphs.reserve(static_cast<std::size_t>(glyphCount) * kGlyphBytes);

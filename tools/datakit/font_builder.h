@@ -16,7 +16,7 @@
 namespace datakit {
 
 inline constexpr const char* kUnifontHexPath = "/usr/share/unifont/unifont.hex";
-inline constexpr int kFontCellSize = 16;
+inline constexpr int FONT_CELL_SIZE = 16;
 
 // One glyph of the hex file: 16 rows, bit 15 the leftmost pixel. width 0
 // marks a code point without a glyph.

@@ -102,7 +102,7 @@ std::vector<std::uint8_t> PackRle8(std::span<const std::uint8_t> values, std::in
 std::vector<std::uint8_t> PictureFileBytes(std::span<const PictureFrame> frames) {
   ByteWriter out;
   PictureFileHeader header{};
-  header.firstRecordOffset = static_cast<std::int32_t>(kPictureHeaderBytes);
+  header.firstRecordOffset = static_cast<std::int32_t>(PICTURE_HEADER_BYTES);
   header.frameCount = static_cast<std::int32_t>(frames.size());
   out.RecordBytes(header);
   for (const PictureFrame& frame : frames) {

@@ -40,9 +40,9 @@ std::vector<std::uint8_t> PictureFileBytes(std::span<const PictureFrame> frames)
 bool WritePictureFile(std::string_view name, std::span<const PictureFrame> frames);
 
 // Offsets of the stored fields, for tests that damage files on purpose.
-inline constexpr std::size_t kPictureHeaderBytes = 64;
-inline constexpr std::size_t kPictureFrameCountAt = 12;
-inline constexpr std::size_t kPictureFirstRecordAt = 8;
-inline constexpr std::size_t kFrameRecordBytes = 128;
+inline constexpr std::size_t PICTURE_HEADER_BYTES = 64;
+inline constexpr std::size_t PICTURE_FRAME_COUNT_AT = 12;
+inline constexpr std::size_t PICTURE_FIRST_RECORD_AT = 8;
+inline constexpr std::size_t FRAME_RECORD_BYTES = 128;
 
 }  // namespace datakit

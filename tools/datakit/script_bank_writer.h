@@ -8,11 +8,11 @@
 
 namespace datakit {
 
-inline constexpr int kBankScripts = 1000;
+inline constexpr int BANK_SCRIPTS = 1000;
 
 struct ScriptBankImage {
   // Script i's words; an empty script is absent.
-  std::array<std::vector<std::int32_t>, kBankScripts> scripts;
+  std::array<std::vector<std::int32_t>, BANK_SCRIPTS> scripts;
 };
 
 std::vector<std::uint8_t> EncodeScriptBank(const ScriptBankImage& bank);

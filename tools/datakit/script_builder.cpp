@@ -124,13 +124,13 @@ ScriptWriter& ScriptBankBuilder::Script(ScriptLabel label) {
 bool ScriptBankBuilder::Build(ScriptBankImage& out, std::vector<std::string>& errors) {
   errors.clear();
   std::vector<std::int32_t> numbers(scripts_.size(), -1);
-  std::array<bool, kBankScripts> taken{};
+  std::array<bool, BANK_SCRIPTS> taken{};
   for (std::size_t i = 0; i < scripts_.size(); ++i) {
     const std::int32_t number = scripts_[i].fixedNumber;
     if (number < 0) {
       continue;
     }
-    if (number >= kBankScripts || taken[number]) {
+    if (number >= BANK_SCRIPTS || taken[number]) {
       errors.push_back("script number " + std::to_string(number) + " is outside the bank or taken");
       continue;
     }
@@ -142,10 +142,10 @@ bool ScriptBankBuilder::Build(ScriptBankImage& out, std::vector<std::string>& er
     if (number >= 0) {
       continue;
     }
-    while (next < kBankScripts && taken[next]) {
+    while (next < BANK_SCRIPTS && taken[next]) {
       ++next;
     }
-    if (next == kBankScripts) {
+    if (next == BANK_SCRIPTS) {
       errors.push_back("more scripts than a bank holds");
       break;
     }

@@ -31,7 +31,7 @@ struct ScriptOperand {
 };
 
 // The operand of a choice or test that names no script: the run goes on.
-inline constexpr std::int32_t kNoScript = -1;
+inline constexpr std::int32_t NO_SCRIPT = -1;
 
 // The twelve operands shared by the message-box operations.
 struct SayBox {
@@ -53,7 +53,7 @@ struct ChoiceAnswer {
   std::int32_t textId = -1;
   std::int32_t x = 0;
   std::int32_t y = 0;
-  ScriptOperand target = kNoScript;
+  ScriptOperand target = NO_SCRIPT;
 };
 
 struct ItemGift {

@@ -25,7 +25,7 @@ void Add(std::int32_t& stat, std::int64_t amount) {
 }
 
 const ItemRecord* FindToolItem(std::int32_t row) {
-  if (row < 0 || row >= kToolTableCapacity) {
+  if (row < 0 || row >= TOOL_TABLE_CAPACITY) {
     return nullptr;
   }
   return &g_ToolTable[static_cast<std::size_t>(row)];
@@ -86,7 +86,7 @@ void RecalcEquipStats(CharacterRecord& character) {
 }
 
 void EquipStartingItems(CharacterRecord& character) {
-  for (int i = 0; i < kCharacterStartItemCount; ++i) {
+  for (int i = 0; i < CHARACTER_START_ITEM_COUNT; ++i) {
     const ItemRecord* item = FindToolItem(character.startItems[i]);
     if (item != nullptr) {
       ItemRecord& slot = character.equipment[i + 1];

@@ -25,7 +25,7 @@ bool ScriptInstruction_Read(std::span<const std::int32_t> script, std::int32_t p
 }
 
 bool EventScript_ChainsAfter(std::int32_t opcode) {
-  return opcode <= kLastStoryOpcode;
+  return opcode <= LAST_STORY_OPCODE;
 }
 
 int RunEventScript(Game* game, ScriptBank* bank, std::int32_t index, bool chained) {
@@ -74,7 +74,7 @@ std::int32_t* FindScriptVar(std::int32_t number) {
 }
 
 EventStep EventOp_ContinueWithoutEffect(EventContext&) {
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 void EventScript_Reset() {

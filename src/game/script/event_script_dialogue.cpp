@@ -83,9 +83,9 @@ void OpenMessageBox(EventContext& context, SayKind kind) {
   const char* message = TextRes_GetString(&game->textRes, context.A(7));
   if (kind == SayKind::Choice) {
     // Five strings at most: all still valid when the box copies them.
-    MsgTextChoice choices[kMsgTextChoiceCount];
-    for (int k = 0; k < kMsgTextChoiceCount; ++k) {
-      const std::int32_t first = kSayOperandCount + kOperandsPerChoice * k;
+    MsgTextChoice choices[MSG_TEXT_CHOICE_COUNT];
+    for (int k = 0; k < MSG_TEXT_CHOICE_COUNT; ++k) {
+      const std::int32_t first = SAY_OPERAND_COUNT + OPERANDS_PER_CHOICE * k;
       choices[k] = {context.A(first + 1), context.A(first + 2),
                     TextRes_GetString(&game->textRes, context.A(first))};
     }
@@ -129,30 +129,30 @@ bool MayClose(const Game* game, SayKind kind) {
 EventStep Say(EventContext& context, SayKind kind) {
   Game* game = context.game;
   if (game->drawList == nullptr) {
-    return kContinue;  // nowhere to show a box
+    return EVENT_CONTINUE;  // nowhere to show a box
   }
   if (game->scriptWaiting == 0 || game->sayBoxSprite == nullptr) {
     if (MayOpen(context, kind)) {
       OpenMessageBox(context, kind);
     }
-    return kHold;
+    return EVENT_HOLD;
   }
   if (!MayClose(game, kind)) {
-    return kHold;
+    return EVENT_HOLD;
   }
   const std::int32_t choice = g_ChoiceIndex;
   DiscardMessageBox(game);
   game->talkPartner = nullptr;
   EndWait(game);
-  if (kind != SayKind::Choice || choice < 1 || choice > kChoiceCount) {
-    return kContinue;
+  if (kind != SayKind::Choice || choice < 1 || choice > CHOICE_COUNT) {
+    return EVENT_CONTINUE;
   }
-  const std::int32_t target = context.A(kSayOperandCount + kOperandsPerChoice * (choice - 1) + 3);
-  return target < 0 ? kContinue : JumpTo(target);
+  const std::int32_t target = context.A(SAY_OPERAND_COUNT + OPERANDS_PER_CHOICE * (choice - 1) + 3);
+  return target < 0 ? EVENT_CONTINUE : JumpTo(target);
 }
 
 const ItemRecord* FindTool(std::int32_t id) {
-  return id >= 0 && id < kToolTableCapacity ? &g_ToolTable[id] : nullptr;
+  return id >= 0 && id < TOOL_TABLE_CAPACITY ? &g_ToolTable[id] : nullptr;
 }
 
 // Appends a whole line when it fits in the text with its terminator.
@@ -233,7 +233,7 @@ EventStep EventOp_GiveItems(EventContext& context) {
     char text[kGiftTextSize];
     GiveItems(context, text);
     if (game->drawList == nullptr) {
-      return kContinue;
+      return EVENT_CONTINUE;
     }
     DiscardMessageBox(game);
     Sprite* box = AppendScreenSprite(game, kGiftPicture, nullptr, kGiftBoxX, kGiftBoxY);
@@ -243,13 +243,13 @@ EventStep EventOp_GiveItems(EventContext& context) {
     box->userPointer = message;
     game->sayBoxSprite = box;
     game->scriptWaiting = 1;
-    return kHold;
+    return EVENT_HOLD;
   }
   const MsgText* message = TextOf(game->sayBoxSprite);
   if ((game->inputBits & MB_RIGHT_CLICK) == 0 || message == nullptr || message->done == 0) {
-    return kHold;
+    return EVENT_HOLD;
   }
   RemoveBox(game);
   EndWait(game);
-  return kContinue;
+  return EVENT_CONTINUE;
 }

@@ -9,14 +9,14 @@ namespace {
 
 // Continue when the test holds, else jump to `target`.
 EventStep ContinueIf(bool holds, std::int32_t target) {
-  return holds ? kContinue : JumpTo(target);
+  return holds ? EVENT_CONTINUE : JumpTo(target);
 }
 
 template <typename Test>
 EventStep IfVar(EventContext& context, Test test) {
   const std::int32_t* value = FindScriptVar(context.A(0));
   if (value == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   return ContinueIf(test(*value, context.A(1)), context.A(2));
 }
@@ -27,20 +27,20 @@ EventStep EventOp_SetVar(EventContext& context) {
   if (std::int32_t* value = FindScriptVar(context.A(0))) {
     *value = context.A(1);
   }
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_WaitVar(EventContext& context) {
   const std::int32_t* value = FindScriptVar(context.A(0));
   if (value == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   if (*value == context.A(1)) {
     context.game->scriptWaiting = 0;
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   context.game->scriptWaiting = 1;
-  return kHold;
+  return EVENT_HOLD;
 }
 
 EventStep EventOp_IfVarEqual(EventContext& context) {
@@ -67,5 +67,5 @@ EventStep EventOp_NextSerial(EventContext& context) {
         static_cast<std::int32_t>(static_cast<std::uint32_t>(context.game->eventSerial) + 1u);
     *value = context.game->eventSerial;
   }
-  return kContinue;
+  return EVENT_CONTINUE;
 }

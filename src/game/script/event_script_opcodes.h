@@ -89,19 +89,19 @@ enum EventOpcode : std::int32_t {
 
 // Opcodes 1..69 are story operations, 900..912 screen operations; the
 // interpreter goes on after a screen operation as if a caller had entered it.
-inline constexpr std::int32_t kFirstStoryOpcode = 1;
-inline constexpr std::int32_t kLastStoryOpcode = 69;
-inline constexpr std::int32_t kFirstScreenOpcode = 900;
-inline constexpr std::int32_t kLastScreenOpcode = 912;
+inline constexpr std::int32_t FIRST_STORY_OPCODE = 1;
+inline constexpr std::int32_t LAST_STORY_OPCODE = 69;
+inline constexpr std::int32_t FIRST_SCREEN_OPCODE = 900;
+inline constexpr std::int32_t LAST_SCREEN_OPCODE = 912;
 
 // Operands of the message-box operations, and of a choice box's answers.
-inline constexpr std::int32_t kSayOperandCount = 12;
-inline constexpr std::int32_t kChoiceCount = 4;
-inline constexpr std::int32_t kOperandsPerChoice = 4;
+inline constexpr std::int32_t SAY_OPERAND_COUNT = 12;
+inline constexpr std::int32_t CHOICE_COUNT = 4;
+inline constexpr std::int32_t OPERANDS_PER_CHOICE = 4;
 
 namespace event_opcodes_detail {
 
-inline constexpr std::int32_t kStoryOperands[kLastStoryOpcode + 1] = {
+inline constexpr std::int32_t STORY_OPERANDS[LAST_STORY_OPCODE + 1] = {
     -1, 12, 8, 1, 6, 1,  0, 3, -1, -1,  // 0-9
     28, 2,  1, 2, 1, 2,  2, 2, 1,  2,   // 10-19
     4,  3,  2, 6, 1, 12, 3, 1, 3,  2,   // 20-29
@@ -110,7 +110,7 @@ inline constexpr std::int32_t kStoryOperands[kLastStoryOpcode + 1] = {
     1,  2,  2, 3, 2, 2,  4, 3, 3,  1,   // 50-59
     2,  1,  3, 2, 1, 2,  2, 3, 1,  0,   // 60-69
 };
-inline constexpr std::int32_t kScreenOperands[kLastScreenOpcode - kFirstScreenOpcode + 1] = {
+inline constexpr std::int32_t SCREEN_OPERANDS[LAST_SCREEN_OPCODE - FIRST_SCREEN_OPCODE + 1] = {
     4, 8, 1, 8, 6, 22, 7, -1, -1, 7, 1, 1, 1,  // 900-912
 };
 
@@ -119,19 +119,19 @@ inline constexpr std::int32_t kScreenOperands[kLastScreenOpcode - kFirstScreenOp
 // The operands of the operation, or -1 for a number that has no operation
 // (0, 8, 9, 907, 908 and everything outside 1..69 and 900..912).
 constexpr std::int32_t EventOperandCount(std::int32_t opcode) {
-  if (opcode >= kFirstStoryOpcode && opcode <= kLastStoryOpcode) {
-    return event_opcodes_detail::kStoryOperands[opcode];
+  if (opcode >= FIRST_STORY_OPCODE && opcode <= LAST_STORY_OPCODE) {
+    return event_opcodes_detail::STORY_OPERANDS[opcode];
   }
-  if (opcode >= kFirstScreenOpcode && opcode <= kLastScreenOpcode) {
-    return event_opcodes_detail::kScreenOperands[opcode - kFirstScreenOpcode];
+  if (opcode >= FIRST_SCREEN_OPCODE && opcode <= LAST_SCREEN_OPCODE) {
+    return event_opcodes_detail::SCREEN_OPERANDS[opcode - FIRST_SCREEN_OPCODE];
   }
   return -1;
 }
 
-static_assert(EventOperandCount(EV_SAY) == kSayOperandCount);
-static_assert(EventOperandCount(EV_SAY_RIGHT_CLICK) == kSayOperandCount);
+static_assert(EventOperandCount(EV_SAY) == SAY_OPERAND_COUNT);
+static_assert(EventOperandCount(EV_SAY_RIGHT_CLICK) == SAY_OPERAND_COUNT);
 static_assert(EventOperandCount(EV_SAY_CHOICE) ==
-              kSayOperandCount + kChoiceCount * kOperandsPerChoice);
+              SAY_OPERAND_COUNT + CHOICE_COUNT * OPERANDS_PER_CHOICE);
 static_assert(EventOperandCount(EV_SET_EVENT_OBJECT) == 3);
 static_assert(EventOperandCount(EV_GIVE_ITEMS) == 6);
 static_assert(EventOperandCount(EV_IF_ACTOR_AT) == 4);

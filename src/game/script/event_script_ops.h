@@ -20,9 +20,9 @@ struct EventStep {
   std::int32_t target = 0;
 };
 
-inline constexpr EventStep kContinue{EventOutcome::Continue, 0};
-inline constexpr EventStep kHold{EventOutcome::Hold, 0};
-inline constexpr EventStep kEnd{EventOutcome::End, 0};
+inline constexpr EventStep EVENT_CONTINUE{EventOutcome::Continue, 0};
+inline constexpr EventStep EVENT_HOLD{EventOutcome::Hold, 0};
+inline constexpr EventStep EVENT_END{EventOutcome::End, 0};
 inline constexpr EventStep JumpTo(std::int32_t target) {
   return {EventOutcome::Jump, target};
 }

@@ -6,20 +6,20 @@
 
 EventStep EventOp_PlayMusic(EventContext& context) {
   Game_PlayMusic(context.game, context.A(0));
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_StopMusic(EventContext& context) {
   Game_StopMusic(context.game);
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_PlayWave(EventContext& context) {
   PlayWaveOnChannel(context.A(0), context.A(1), context.A(2) != 0);
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_StopWave(EventContext& context) {
   StopWaveChannel(context.A(0));
-  return kContinue;
+  return EVENT_CONTINUE;
 }

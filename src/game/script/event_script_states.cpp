@@ -14,13 +14,13 @@
 namespace {
 
 const FightRecord* FindFight(std::int32_t row) {
-  return row >= 0 && row < kFightTableCapacity ? &g_FightTable[row] : nullptr;
+  return row >= 0 && row < FIGHT_TABLE_CAPACITY ? &g_FightTable[row] : nullptr;
 }
 
 // The leading group numbers of the zone: the first negative one ends the list.
 std::int32_t CountGroups(const FightRecord& fight) {
   std::int32_t count = 0;
-  while (count < kFightGroupCount && fight.groups[count] >= 0) {
+  while (count < FIGHT_GROUP_COUNT && fight.groups[count] >= 0) {
     ++count;
   }
   return count;
@@ -33,7 +33,7 @@ EventStep EventOp_ChangeScene(EventContext& context) {
   // script runs.
   context.game->stateArg = context.A(1);
   context.game->state = GS_UNLOAD_SCENE;
-  return kEnd;
+  return EVENT_END;
 }
 
 EventStep EventOp_Battle(EventContext& context) {
@@ -41,25 +41,25 @@ EventStep EventOp_Battle(EventContext& context) {
   if (game->scriptWaiting != 0) {
     // Back from the battle, whose outcome is in variable 1.
     game->scriptWaiting = 0;
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   const FightRecord* fight = FindFight(context.A(0));
   if (fight == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   game->fightId = context.A(0);
   const std::int32_t count = CountGroups(*fight);
   if (count == 0) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   const std::int32_t group = fight->groups[GameRand() % count];
   if (FindMonsterGroup(group) == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   game->scriptWaiting = 1;
   game->monsterGroupId = group;
   game->state = GS_BATTLE_START;
-  return kHold;
+  return EVENT_HOLD;
 }
 
 EventStep EventOp_PictureShow(EventContext& context) {
@@ -67,17 +67,17 @@ EventStep EventOp_PictureShow(EventContext& context) {
   FadeToBlack(context.game);
   g_ScreenFaded = 1;
   LoadShownPictures(context.game);
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_ReturnToTitle(EventContext& context) {
   context.game->state = GS_RETURN_TO_TITLE;
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_SetEscapeAllowed(EventContext& context) {
   g_EscapeAllowed = context.A(0) != 0 ? 1 : 0;
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_SetTextFile(EventContext& context) {
@@ -86,10 +86,10 @@ EventStep EventOp_SetTextFile(EventContext& context) {
     context.game->textResIndex = context.A(0);
     TextRes_Load(&context.game->textRes, fileName);
   }
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_SetLoadingPicture(EventContext& context) {
   context.game->loadingPictureBase = context.A(0);
-  return kContinue;
+  return EVENT_CONTINUE;
 }

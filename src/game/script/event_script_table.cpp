@@ -54,16 +54,16 @@ constexpr OperationEntry kOperations[] = {
     {EV_PRELOAD_PICTURE, EventOp_PreloadPicture},
 };
 
-constexpr std::int32_t kStorySlots = kLastStoryOpcode + 1;
-constexpr std::int32_t kScreenSlots = kLastScreenOpcode - kFirstScreenOpcode + 1;
+constexpr std::int32_t kStorySlots = LAST_STORY_OPCODE + 1;
+constexpr std::int32_t kScreenSlots = LAST_SCREEN_OPCODE - FIRST_SCREEN_OPCODE + 1;
 
 // Story opcodes at their number, screen opcodes after them.
 constexpr std::int32_t SlotOf(std::int32_t opcode) {
-  if (opcode >= kFirstStoryOpcode && opcode <= kLastStoryOpcode) {
+  if (opcode >= FIRST_STORY_OPCODE && opcode <= LAST_STORY_OPCODE) {
     return opcode;
   }
-  if (opcode >= kFirstScreenOpcode && opcode <= kLastScreenOpcode) {
-    return kStorySlots + opcode - kFirstScreenOpcode;
+  if (opcode >= FIRST_SCREEN_OPCODE && opcode <= LAST_SCREEN_OPCODE) {
+    return kStorySlots + opcode - FIRST_SCREEN_OPCODE;
   }
   return -1;
 }

@@ -105,7 +105,7 @@ EventStep EventOp_NewSpriteWidget(EventContext& context) {
   Game* game = context.game;
   Sprite* sprite = NewWidgetAt(game->sprites, context.A(3));
   if (sprite == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   const bool loaded = Sprite_Load(*sprite, context.A(0), nullptr);
   if (!loaded) {
@@ -115,21 +115,21 @@ EventStep EventOp_NewSpriteWidget(EventContext& context) {
   if (loaded) {
     SetOpaqueCopy(sprite);
   }
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_NewButton(EventContext& context) {
   Game* game = context.game;
   Button* button = NewWidgetAt(game->buttons, context.A(5));
   if (button == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   if (!Button_Setup(*button, context.A(0), context.A(1), context.A(2), context.A(3), context.A(4),
                     context.A(6), context.A(7))) {
     ShowReadError(game, "Error 901");
   }
   SetOpaqueCopy(button->sprite);
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_OpenShop(EventContext& context) {
@@ -137,28 +137,28 @@ EventStep EventOp_OpenShop(EventContext& context) {
   game->stateArg = context.A(0);
   game->returnState = game->state;
   game->state = GS_ENTER_SHOP;
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_NewToggle(EventContext& context) {
   Game* game = context.game;
   ToggleButton* toggle = NewWidgetAt(game->toggles, context.A(6));
   if (toggle == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   if (!ToggleButton_Setup(*toggle, context.A(0), context.A(1), context.A(2), context.A(3),
                           context.A(4), context.A(5), context.A(7))) {
     ShowReadError(game, "Error 901");
   }
   SetOpaqueCopy(toggle->sprite);
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_NewLabel(EventContext& context) {
   Game* game = context.game;
   TextLabel* label = NewWidgetAt(game->labels, context.A(4));
   if (label == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   if (!TextLabel_Setup(*label, context.A(0), context.A(1), context.A(2), context.A(3),
                        context.A(5))) {
@@ -168,42 +168,42 @@ EventStep EventOp_NewLabel(EventContext& context) {
     label->captionColour = kPictureLabelColour;
     SetOpaqueCopy(label->sprite);
   }
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_NewScrollBar(EventContext& context) {
   Game* game = context.game;
   ScrollBar* bar = NewWidgetAt(game->scrollBars, context.A(0));
   if (bar == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   const auto a = [&context](std::int32_t i) { return context.A(i); };
   if (!ScrollBar_Setup(*bar, a(1), a(2), a(3), a(4), a(5), a(6), a(7), a(8), a(9), a(10), a(11),
                        a(12), a(13), a(14), a(15), a(16), a(17), a(18), a(19), a(20), a(21))) {
     ShowReadError(game, "Error 905");
   }
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_NewAnimWidget(EventContext& context) {
   NewAnimWidget(context, false);
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_NewAnimWidgetOpaque(EventContext& context) {
   NewAnimWidget(context, true);
-  return kContinue;
+  return EVENT_CONTINUE;
 }
 
 EventStep EventOp_PreloadPicture(EventContext& context) {
   Game* game = context.game;
   if (game->drawList == nullptr) {
-    return kContinue;
+    return EVENT_CONTINUE;
   }
   Sprite* sprite = SpriteList_Append(*game->drawList);
   if (sprite != nullptr) {
     Sprite_Load(*sprite, context.A(0), nullptr);
     sprite->visible = 0;
   }
-  return kContinue;
+  return EVENT_CONTINUE;
 }

@@ -9,7 +9,7 @@ namespace {
 // them. Nothing of the bank changes on failure.
 bool ParseBank(ScriptBank* bank, std::span<const std::uint8_t> bytes) {
   ByteReader reader(bytes);
-  std::array<std::int32_t, kScriptBankSize> lengths{};
+  std::array<std::int32_t, SCRIPT_BANK_SIZE> lengths{};
   for (std::int32_t& length : lengths) {
     if (!reader.ReadI32(length)) {
       return false;
@@ -22,7 +22,7 @@ bool ParseBank(ScriptBank* bank, std::span<const std::uint8_t> bytes) {
   if (words > reader.Remaining() / 4) {
     return false;
   }
-  for (int i = 0; i < kScriptBankSize; ++i) {
+  for (int i = 0; i < SCRIPT_BANK_SIZE; ++i) {
     bank->length[i] = lengths[i];
     if (lengths[i] > 0) {
       bank->code[i].resize(static_cast<std::size_t>(lengths[i]));
@@ -63,7 +63,7 @@ void ScriptBank_Free(ScriptBank* bank) {
 }
 
 std::span<const std::int32_t> ScriptBank_Script(const ScriptBank* bank, std::int32_t index) {
-  if (index < 0 || index >= kScriptBankSize) {
+  if (index < 0 || index >= SCRIPT_BANK_SIZE) {
     return {};
   }
   return bank->code[index];

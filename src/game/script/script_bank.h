@@ -11,12 +11,12 @@
 #include <span>
 #include <vector>
 
-inline constexpr int kScriptBankSize = 1000;
-inline constexpr int kScriptBankHeaderBytes = kScriptBankSize * 4;
+inline constexpr int SCRIPT_BANK_SIZE = 1000;
+inline constexpr int SCRIPT_BANK_HEADER_BYTES = SCRIPT_BANK_SIZE * 4;
 
 struct ScriptBank {
-  std::array<std::vector<std::int32_t>, kScriptBankSize> code;  // empty: no such script
-  std::array<std::int32_t, kScriptBankSize> length{};           // words, as the file gave them
+  std::array<std::vector<std::int32_t>, SCRIPT_BANK_SIZE> code;  // empty: no such script
+  std::array<std::int32_t, SCRIPT_BANK_SIZE> length{};           // words, as the file gave them
   std::int32_t currentScript = 0;
   std::int32_t pc = 0;
 };

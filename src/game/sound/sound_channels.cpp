@@ -29,8 +29,8 @@ void DeleteChannel(SoundBuffer*& channel) {
 }
 
 SoundBuffer* ChannelAt(SoundChannelArray channels, std::int32_t channel) {
-  return channel >= 0 && channel < kSoundChannelCount ? channels[static_cast<std::size_t>(channel)]
-                                                      : nullptr;
+  return channel >= 0 && channel < SOUND_CHANNEL_COUNT ? channels[static_cast<std::size_t>(channel)]
+                                                       : nullptr;
 }
 
 }  // namespace
@@ -76,12 +76,12 @@ void PlayWaveOnChannel(SoundChannelArray channels, std::span<const char> waveTab
                        std::int32_t channel, std::int32_t sound, bool loop,
                        std::int32_t soundLevel) {
   SoundBuffer* target = ChannelAt(channels, channel);
-  const std::size_t rows = waveTable.size() / kWaveTableNameBytes;
+  const std::size_t rows = waveTable.size() / WAVE_TABLE_NAME_BYTES;
   if (target == nullptr || sound < 0 || static_cast<std::size_t>(sound) >= rows) {
     return;
   }
-  const std::span<const char> row =
-      waveTable.subspan(static_cast<std::size_t>(sound) * kWaveTableNameBytes, kWaveTableNameBytes);
+  const std::span<const char> row = waveTable.subspan(
+      static_cast<std::size_t>(sound) * WAVE_TABLE_NAME_BYTES, WAVE_TABLE_NAME_BYTES);
   const std::string name(row.begin(), std::find(row.begin(), row.end(), '\0'));
   SoundBuffer_LoadWave(*target, name);
   SoundBuffer_Play(*target, loop, soundLevel);

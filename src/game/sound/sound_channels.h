@@ -8,11 +8,11 @@
 
 #include "engine/sound_buffer.h"
 #include "engine/sound_device.h"
+#include "game/spine/game_devices.h"
 
-inline constexpr std::int32_t kSoundChannelCount = 8;
-inline constexpr std::size_t kWaveTableNameBytes = 64;  // one wave-table row
+inline constexpr std::size_t WAVE_TABLE_NAME_BYTES = 64;  // one wave-table row
 
-using SoundChannelArray = std::span<SoundBuffer*, kSoundChannelCount>;
+using SoundChannelArray = std::span<SoundBuffer*, SOUND_CHANNEL_COUNT>;
 
 // Start-up: makes and opens the device, logging "Init DirectSound .....OK" (and
 // the output format) or "Init DirectSound Error" with a message box, then makes

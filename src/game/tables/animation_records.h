@@ -25,11 +25,11 @@ static_assert(offsetof(AniActionEntry, ticksPerFrame) == 16);
 static_assert(offsetof(AniActionEntry, script) == 20);
 static_assert(offsetof(AniActionEntry, reserved24) == 24);
 
-inline constexpr int kAniActionCount = 56;
+inline constexpr int ANI_ACTION_COUNT = 56;
 
 // One entry per action number.
 struct AniSetRecord {
-  AniActionEntry actions[kAniActionCount];
+  AniActionEntry actions[ANI_ACTION_COUNT];
 };
 static_assert(sizeof(AniSetRecord) == 1792);
 static_assert(offsetof(AniSetRecord, actions) == 0);

@@ -6,7 +6,7 @@
 
 #include "game/tables/record_text.h"
 
-inline constexpr int kMagicAniScriptSlots = 6;  // formation slots of caster and target
+inline constexpr int MAGIC_ANI_SCRIPT_SLOTS = 6;  // formation slots of caster and target
 
 struct MagicRecord {
   std::int32_t reserved0;
@@ -25,7 +25,7 @@ struct MagicRecord {
   std::int32_t effectStartFrame;
   std::int32_t hitCount;
   // Animation script by the caster's (row) and the target's (column) formation slot.
-  std::int32_t aniScripts[kMagicAniScriptSlots][kMagicAniScriptSlots];
+  std::int32_t aniScripts[MAGIC_ANI_SCRIPT_SLOTS][MAGIC_ANI_SCRIPT_SLOTS];
 };
 static_assert(sizeof(MagicRecord) == 204);
 static_assert(offsetof(MagicRecord, reserved0) == 0);
@@ -74,13 +74,13 @@ static_assert(offsetof(ToolFunctionRecord, reserved36) == 36);
 static_assert(offsetof(ToolFunctionRecord, menuPicture) == 40);
 static_assert(offsetof(ToolFunctionRecord, menuScript) == 44);
 
-inline constexpr int kFightGroupCount = 10;
+inline constexpr int FIGHT_GROUP_COUNT = 10;
 
 // An encounter zone.
 struct FightRecord {
   std::int32_t reserved0;
   // Monster-group numbers (from 1); the list ends at the first negative entry.
-  std::int32_t groups[kFightGroupCount];
+  std::int32_t groups[FIGHT_GROUP_COUNT];
   std::int32_t backgroundTextId;
   std::int32_t musicTextId;
   std::int32_t scriptTextId;  // battle event-script bank file
@@ -102,12 +102,12 @@ static_assert(offsetof(MonsterGroupSlot, person) == 0);
 static_assert(offsetof(MonsterGroupSlot, levelSpread) == 4);
 static_assert(offsetof(MonsterGroupSlot, maxLevel) == 8);
 
-inline constexpr int kMonsterGroupSlotCount = 6;
+inline constexpr int MONSTER_GROUP_SLOT_COUNT = 6;
 
 // Stored at row group number - 1: read it through FindMonsterGroup.
 struct MonsterGroupRecord {
   std::int32_t reserved0;
-  MonsterGroupSlot slots[kMonsterGroupSlotCount];  // one per formation slot
+  MonsterGroupSlot slots[MONSTER_GROUP_SLOT_COUNT];  // one per formation slot
 };
 static_assert(sizeof(MonsterGroupRecord) == 76);
 static_assert(offsetof(MonsterGroupRecord, reserved0) == 0);

@@ -7,14 +7,14 @@
 #include "game/tables/item_records.h"
 #include "game/tables/record_text.h"
 
-inline constexpr int kCharacterStartItemCount = 6;
-inline constexpr int kCharacterDropItemCount = 2;
-inline constexpr int kCharacterMagicCount = 22;
+inline constexpr int CHARACTER_START_ITEM_COUNT = 6;
+inline constexpr int CHARACTER_DROP_ITEM_COUNT = 2;
+inline constexpr int CHARACTER_MAGIC_COUNT = 22;
 // Slot k is occupied while its count is above 0. The starting equipment goes
 // into slots 1-6 and the effective stats add up slots 1-7; slots 0, 8 and 9
 // are kept in the record but hold nothing.
-inline constexpr int kEquipmentSlotCount = 10;
-inline constexpr int kSummonNameSize = 32;
+inline constexpr int EQUIPMENT_SLOT_COUNT = 10;
+inline constexpr int SUMMON_NAME_SIZE = 32;
 
 struct CharacterRecord {
   std::int32_t id;  // scripts and saves find members by it
@@ -46,14 +46,14 @@ struct CharacterRecord {
   std::int32_t aiScriptTextId;  // text holding the AI script bank file, -1 plain attack
   std::int32_t fieldAnimSet;    // row of g_AniTable on outdoor scenes
   std::int32_t otherAnimSet;    // row of g_AniTable elsewhere
-  std::int32_t startItems[kCharacterStartItemCount];  // -1 none
-  std::int32_t dropItems[kCharacterDropItemCount];    // -1 none
-  std::int32_t specialSkill;                          // -1 none
+  std::int32_t startItems[CHARACTER_START_ITEM_COUNT];  // -1 none
+  std::int32_t dropItems[CHARACTER_DROP_ITEM_COUNT];    // -1 none
+  std::int32_t specialSkill;                            // -1 none
   std::int32_t reserved172[4];
   std::int32_t skillTier;
   std::int32_t reserved192[4];
   std::int32_t basicAttackMagic;
-  std::int32_t magics[kCharacterMagicCount];  // -1 empty
+  std::int32_t magics[CHARACTER_MAGIC_COUNT];  // -1 empty
   std::int32_t reserved300[6];
   std::int32_t battlePortraitFrame;
   // Timed statuses and seals: {active while non-zero, turns left}.
@@ -103,11 +103,11 @@ struct CharacterRecord {
   std::int32_t nextLevelExp;
   std::uint8_t autoBattle;  // 1: acts by its AI script in battle
   std::uint8_t reserved537[3];
-  ItemRecord equipment[kEquipmentSlotCount];
+  ItemRecord equipment[EQUIPMENT_SLOT_COUNT];
   std::int32_t formationSlot;
   std::int32_t levelBeforeBattle;
   std::int32_t turnCount;
-  char summonName[kSummonNameSize];  // not necessarily terminated: read with RecordText
+  char summonName[SUMMON_NAME_SIZE];  // not necessarily terminated: read with RecordText
 };
 static_assert(sizeof(CharacterRecord) == 2544);
 static_assert(offsetof(CharacterRecord, id) == 0);

@@ -1,4 +1,4 @@
-// GameScript.dat: kGameScriptCount int32 lengths in BYTES, then the bytes of
+// GameScript.dat: GAME_SCRIPT_COUNT int32 lengths in BYTES, then the bytes of
 // every script whose length is above 0, in number order.
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::size_t kLengthBlockSize = kGameScriptCount * sizeof(std::int32_t);
+constexpr std::size_t kLengthBlockSize = GAME_SCRIPT_COUNT * sizeof(std::int32_t);
 
 }  // namespace
 
@@ -25,7 +25,7 @@ bool LoadGameScript(std::string_view txtName) {
   const std::span<const std::uint8_t> file(bytes);
   ByteReader lengths(file.first(kLengthBlockSize));
   std::size_t next = kLengthBlockSize;
-  for (std::int32_t number = 0; number < kGameScriptCount; ++number) {
+  for (std::int32_t number = 0; number < GAME_SCRIPT_COUNT; ++number) {
     std::int32_t length = 0;
     lengths.ReadI32(length);
     if (length <= 0) {

@@ -2,22 +2,23 @@
 
 #include "engine/game_script.h"
 
-std::array<SceneRecord, kSceneTableCapacity> g_SceneTable;
-std::array<WaveRecord, kWaveTableCapacity> g_WaveTable;
-std::array<MagicRecord, kMagicTableCapacity> g_MagicTable;
-std::array<ShopRecord, kShopTableCapacity> g_ShopTable;
-std::array<ItemRecord, kToolTableCapacity> g_ToolTable;
-std::array<EventObjectRecord, kEventObjectTableCapacity> g_EventObjectTable;
-std::array<AniSetRecord, kAniTableCapacity> g_AniTable;
-std::array<NpcRecord, kNpcTableCapacity> g_NPCTable;
-std::array<FightRecord, kFightTableCapacity> g_FightTable;
-std::array<MonsterGroupRecord, kMonsterGroupCapacity> g_MonsterGroup;
-std::array<JournalEntry, kEventTableCapacity> g_EventTable;
-std::array<ToolFunctionRecord, kToolFunctionTableCapacity> g_ToolFunctionTable;
-std::array<std::int32_t, kLevelUpTableCapacity> g_LevelUpTable;
-std::array<std::array<LevelUpGainRecord, kLevelUpRowsPerClass>, kGrowthClassCount> g_LevelUpData;
-std::array<CharacterRecord, kPeopleCapacity> g_People;
-std::array<VigorRecord, kVigorTableCapacity> g_VigorTable;
+std::array<SceneRecord, SCENE_TABLE_CAPACITY> g_SceneTable;
+std::array<WaveRecord, WAVE_TABLE_CAPACITY> g_WaveTable;
+std::array<MagicRecord, MAGIC_TABLE_CAPACITY> g_MagicTable;
+std::array<ShopRecord, SHOP_TABLE_CAPACITY> g_ShopTable;
+std::array<ItemRecord, TOOL_TABLE_CAPACITY> g_ToolTable;
+std::array<EventObjectRecord, EVENT_OBJECT_TABLE_CAPACITY> g_EventObjectTable;
+std::array<AniSetRecord, ANI_TABLE_CAPACITY> g_AniTable;
+std::array<NpcRecord, NPC_TABLE_CAPACITY> g_NPCTable;
+std::array<FightRecord, FIGHT_TABLE_CAPACITY> g_FightTable;
+std::array<MonsterGroupRecord, MONSTER_GROUP_CAPACITY> g_MonsterGroup;
+std::array<JournalEntry, EVENT_TABLE_CAPACITY> g_EventTable;
+std::array<ToolFunctionRecord, TOOL_FUNCTION_TABLE_CAPACITY> g_ToolFunctionTable;
+std::array<std::int32_t, LEVEL_UP_TABLE_CAPACITY> g_LevelUpTable;
+std::array<std::array<LevelUpGainRecord, LEVEL_UP_ROWS_PER_CLASS>, GROWTH_CLASS_COUNT>
+    g_LevelUpData;
+std::array<CharacterRecord, PEOPLE_CAPACITY> g_People;
+std::array<VigorRecord, VIGOR_TABLE_CAPACITY> g_VigorTable;
 
 namespace {
 

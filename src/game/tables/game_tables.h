@@ -15,43 +15,43 @@
 #include "game/tables/item_records.h"
 #include "game/tables/world_records.h"
 
-inline constexpr int kSceneTableCapacity = 2000;
-inline constexpr int kWaveTableCapacity = 1000;
-inline constexpr int kMagicTableCapacity = 1000;
-inline constexpr int kShopTableCapacity = 500;
-inline constexpr int kToolTableCapacity = 1000;
-inline constexpr int kEventObjectTableCapacity = 500;
-inline constexpr int kAniTableCapacity = 1000;
-inline constexpr int kNpcTableCapacity = 1000;
-inline constexpr int kFightTableCapacity = 1000;
-inline constexpr int kMonsterGroupCapacity = 500;
-inline constexpr int kEventTableCapacity = 1000;
-inline constexpr int kToolFunctionTableCapacity = 200;
-inline constexpr int kLevelUpTableCapacity = 200;
-inline constexpr int kGrowthClassCount = 5;
-inline constexpr int kLevelUpRowsPerClass = 100;
-inline constexpr int kPeopleCapacity = 2000;
-inline constexpr int kVigorTableCapacity = 100;
+inline constexpr int SCENE_TABLE_CAPACITY = 2000;
+inline constexpr int WAVE_TABLE_CAPACITY = 1000;
+inline constexpr int MAGIC_TABLE_CAPACITY = 1000;
+inline constexpr int SHOP_TABLE_CAPACITY = 500;
+inline constexpr int TOOL_TABLE_CAPACITY = 1000;
+inline constexpr int EVENT_OBJECT_TABLE_CAPACITY = 500;
+inline constexpr int ANI_TABLE_CAPACITY = 1000;
+inline constexpr int NPC_TABLE_CAPACITY = 1000;
+inline constexpr int FIGHT_TABLE_CAPACITY = 1000;
+inline constexpr int MONSTER_GROUP_CAPACITY = 500;
+inline constexpr int EVENT_TABLE_CAPACITY = 1000;
+inline constexpr int TOOL_FUNCTION_TABLE_CAPACITY = 200;
+inline constexpr int LEVEL_UP_TABLE_CAPACITY = 200;
+inline constexpr int GROWTH_CLASS_COUNT = 5;
+inline constexpr int LEVEL_UP_ROWS_PER_CLASS = 100;
+inline constexpr int PEOPLE_CAPACITY = 2000;
+inline constexpr int VIGOR_TABLE_CAPACITY = 100;
 
-extern std::array<SceneRecord, kSceneTableCapacity> g_SceneTable;
-extern std::array<WaveRecord, kWaveTableCapacity> g_WaveTable;
-extern std::array<MagicRecord, kMagicTableCapacity> g_MagicTable;
-extern std::array<ShopRecord, kShopTableCapacity> g_ShopTable;
-extern std::array<ItemRecord, kToolTableCapacity> g_ToolTable;
-extern std::array<EventObjectRecord, kEventObjectTableCapacity> g_EventObjectTable;
-extern std::array<AniSetRecord, kAniTableCapacity> g_AniTable;
-extern std::array<NpcRecord, kNpcTableCapacity> g_NPCTable;
-extern std::array<FightRecord, kFightTableCapacity> g_FightTable;
-extern std::array<MonsterGroupRecord, kMonsterGroupCapacity> g_MonsterGroup;
-extern std::array<JournalEntry, kEventTableCapacity> g_EventTable;
-extern std::array<ToolFunctionRecord, kToolFunctionTableCapacity> g_ToolFunctionTable;
+extern std::array<SceneRecord, SCENE_TABLE_CAPACITY> g_SceneTable;
+extern std::array<WaveRecord, WAVE_TABLE_CAPACITY> g_WaveTable;
+extern std::array<MagicRecord, MAGIC_TABLE_CAPACITY> g_MagicTable;
+extern std::array<ShopRecord, SHOP_TABLE_CAPACITY> g_ShopTable;
+extern std::array<ItemRecord, TOOL_TABLE_CAPACITY> g_ToolTable;
+extern std::array<EventObjectRecord, EVENT_OBJECT_TABLE_CAPACITY> g_EventObjectTable;
+extern std::array<AniSetRecord, ANI_TABLE_CAPACITY> g_AniTable;
+extern std::array<NpcRecord, NPC_TABLE_CAPACITY> g_NPCTable;
+extern std::array<FightRecord, FIGHT_TABLE_CAPACITY> g_FightTable;
+extern std::array<MonsterGroupRecord, MONSTER_GROUP_CAPACITY> g_MonsterGroup;
+extern std::array<JournalEntry, EVENT_TABLE_CAPACITY> g_EventTable;
+extern std::array<ToolFunctionRecord, TOOL_FUNCTION_TABLE_CAPACITY> g_ToolFunctionTable;
 // Entry L - 1: the experience a character of level L needs to reach level L + 1.
-extern std::array<std::int32_t, kLevelUpTableCapacity> g_LevelUpTable;
+extern std::array<std::int32_t, LEVEL_UP_TABLE_CAPACITY> g_LevelUpTable;
 // Block growth class, row L: the gains of going from level L to L + 1.
-extern std::array<std::array<LevelUpGainRecord, kLevelUpRowsPerClass>, kGrowthClassCount>
+extern std::array<std::array<LevelUpGainRecord, LEVEL_UP_ROWS_PER_CLASS>, GROWTH_CLASS_COUNT>
     g_LevelUpData;
-extern std::array<CharacterRecord, kPeopleCapacity> g_People;
-extern std::array<VigorRecord, kVigorTableCapacity> g_VigorTable;
+extern std::array<CharacterRecord, PEOPLE_CAPACITY> g_People;
+extern std::array<VigorRecord, VIGOR_TABLE_CAPACITY> g_VigorTable;
 
 // Zeroes every table and frees the animation scripts: the state before loading.
 void ResetGameTables();

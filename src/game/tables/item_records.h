@@ -7,8 +7,8 @@
 
 #include "game/tables/record_text.h"
 
-inline constexpr int kItemAllowedUserCount = 4;
-inline constexpr int kItemCustomNameSize = 32;
+inline constexpr int ITEM_ALLOWED_USER_COUNT = 4;
+inline constexpr int ITEM_CUSTOM_NAME_SIZE = 32;
 
 struct ItemRecord {
   std::int32_t id;              // -1 in a bag slot holding a crafted item with its own name
@@ -22,7 +22,7 @@ struct ItemRecord {
   std::int32_t price;  // buy price before the shop's rate
   std::int32_t pictureFrame;
   std::int32_t reserved40[2];  // crafting copies the first word from the base item
-  std::int32_t allowedUsers[kItemAllowedUserCount];
+  std::int32_t allowedUsers[ITEM_ALLOWED_USER_COUNT];
   std::int32_t reserved64;  // crafting writes 1 or 0 into results
   std::int32_t forgeMaterial;
   std::int32_t targetKind;
@@ -45,9 +45,9 @@ struct ItemRecord {
   std::int32_t speedCap;
   std::int32_t agilityBonus;
   std::int32_t agilityCap;
-  char customName[kItemCustomNameSize];  // not necessarily terminated: read with RecordText
-  std::int32_t count;                    // run time: bag count, 1 in an occupied equipment slot
-  std::int32_t selectedCount;            // run time: quantity chosen in a shop list
+  char customName[ITEM_CUSTOM_NAME_SIZE];  // not necessarily terminated: read with RecordText
+  std::int32_t count;                      // run time: bag count, 1 in an occupied equipment slot
+  std::int32_t selectedCount;              // run time: quantity chosen in a shop list
 };
 static_assert(sizeof(ItemRecord) == 196);
 static_assert(offsetof(ItemRecord, id) == 0);
@@ -88,12 +88,12 @@ static_assert(offsetof(ItemRecord, customName) == 156);
 static_assert(offsetof(ItemRecord, count) == 188);
 static_assert(offsetof(ItemRecord, selectedCount) == 192);
 
-inline constexpr int kShopItemCount = 100;
+inline constexpr int SHOP_ITEM_COUNT = 100;
 
 struct ShopRecord {
   std::int32_t reserved0;
-  std::int32_t priceRate;              // percent applied to item prices
-  std::int32_t items[kShopItemCount];  // item numbers, -1 empty
+  std::int32_t priceRate;               // percent applied to item prices
+  std::int32_t items[SHOP_ITEM_COUNT];  // item numbers, -1 empty
 };
 static_assert(sizeof(ShopRecord) == 408);
 static_assert(offsetof(ShopRecord, reserved0) == 0);

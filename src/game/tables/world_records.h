@@ -57,11 +57,11 @@ static_assert(offsetof(EventObjectRecord, clickHalfH) == 24);
 static_assert(offsetof(EventObjectRecord, reachHalfW) == 28);
 static_assert(offsetof(EventObjectRecord, reachHalfH) == 32);
 
-inline constexpr int kNpcHourScriptCount = 24;
+inline constexpr int NPC_HOUR_SCRIPT_COUNT = 24;
 
 struct NpcRecord {
-  std::int32_t aniSet;                            // row of g_AniTable
-  std::int32_t hourScripts[kNpcHourScriptCount];  // event script to run at each hour of the clock
+  std::int32_t aniSet;                              // row of g_AniTable
+  std::int32_t hourScripts[NPC_HOUR_SCRIPT_COUNT];  // event script to run at each hour of the clock
 };
 static_assert(sizeof(NpcRecord) == 100);
 static_assert(offsetof(NpcRecord, aniSet) == 0);

@@ -71,40 +71,44 @@ constexpr const char* kDirectionTable[DIRECTION_TABLE_HEIGHT] = {
 };
 
 // Halves toward 0 while the magnitude exceeds the limit.
-int64_t HalveWithin(int64_t value, int64_t limit) {
+std::int64_t HalveWithin(std::int64_t value, std::int64_t limit) {
   while (value > limit || value < -limit) {
     value /= 2;
   }
   return value;
 }
 
-int32_t Sign(int64_t value) {
+std::int32_t Sign(std::int64_t value) {
   return (value > 0) - (value < 0);
 }
 
 }  // namespace
 
-int32_t DirectionTableValue(int32_t dx, int32_t dy) {
-  const int32_t column = std::clamp(dx, -DIRECTION_TABLE_WIDTH / 2, DIRECTION_TABLE_WIDTH / 2 - 1);
-  const int32_t row = std::clamp(dy, -DIRECTION_TABLE_HEIGHT / 2, DIRECTION_TABLE_HEIGHT / 2 - 1);
+std::int32_t DirectionTableValue(std::int32_t dx, std::int32_t dy) {
+  const std::int32_t column =
+      std::clamp(dx, -DIRECTION_TABLE_WIDTH / 2, DIRECTION_TABLE_WIDTH / 2 - 1);
+  const std::int32_t row =
+      std::clamp(dy, -DIRECTION_TABLE_HEIGHT / 2, DIRECTION_TABLE_HEIGHT / 2 - 1);
   return kDirectionTable[row + DIRECTION_TABLE_HEIGHT / 2][column + DIRECTION_TABLE_WIDTH / 2] -
          '0';
 }
 
-int32_t DirectionToward(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+std::int32_t DirectionToward(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
   // The difference of two int32 values needs 33 bits.
-  const int64_t dx = HalveWithin(int64_t{x1} - x0, 38);
-  const int64_t dy = HalveWithin(int64_t{y1} - y0, 28);
-  return DirectionTableValue(static_cast<int32_t>(dx), static_cast<int32_t>(dy)) % DIRECTION_COUNT;
+  const std::int64_t dx = HalveWithin(std::int64_t{x1} - x0, 38);
+  const std::int64_t dy = HalveWithin(std::int64_t{y1} - y0, 28);
+  return DirectionTableValue(static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy)) %
+         DIRECTION_COUNT;
 }
 
-int32_t DirectionBetweenCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  const int32_t sx = Sign(int64_t{x1} - x0);
-  const int32_t sy = Sign(int64_t{y1} - y0);
+std::int32_t DirectionBetweenCells(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                   std::int32_t y1) {
+  const std::int32_t sx = Sign(std::int64_t{x1} - x0);
+  const std::int32_t sy = Sign(std::int64_t{y1} - y0);
   if (!PATH_CHECK(sx != 0 || sy != 0)) {
     return -1;
   }
   // Indexed [sy + 1][sx + 1].
-  static constexpr int32_t kBySigns[3][3] = {{7, 0, 1}, {6, -1, 2}, {5, 4, 3}};
+  static constexpr std::int32_t kBySigns[3][3] = {{7, 0, 1}, {6, -1, 2}, {5, 4, 3}};
   return kBySigns[sy + 1][sx + 1];
 }

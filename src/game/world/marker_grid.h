@@ -5,26 +5,26 @@
 #include <memory>
 
 struct MarkerGrid {
-  int32_t x0 = 0;  // area origin
-  int32_t y0 = 0;
-  int32_t width = 0;  // in cells, the border included
-  int32_t height = 0;
+  std::int32_t x0 = 0;  // area origin
+  std::int32_t y0 = 0;
+  std::int32_t width = 0;  // in cells, the border included
+  std::int32_t height = 0;
   // Cell (x, y) is byte (x - x0 + 1) + width * (y - y0 + 1).
-  std::unique_ptr<uint8_t[]> cells;
+  std::unique_ptr<std::uint8_t[]> cells;
 };
 
 // A zeroed grid whose outer ring is set; false when memory runs out or the
 // size is not positive, and then nothing is left allocated.
-bool MarkerCreate(std::unique_ptr<MarkerGrid>& grid, int32_t x0, int32_t y0, int32_t width,
-                  int32_t height);
+bool MarkerCreate(std::unique_ptr<MarkerGrid>& grid, std::int32_t x0, std::int32_t y0,
+                  std::int32_t width, std::int32_t height);
 
 // Frees the grid and clears the reference.
 void MarkerDestroy(std::unique_ptr<MarkerGrid>& grid);
 
 // A missing grid or a cell beyond the border is a reported programming error
 // and reads as set, so a search treats it as a wall.
-bool MarkerIsSet(const MarkerGrid* grid, int32_t x, int32_t y);
+bool MarkerIsSet(const MarkerGrid* grid, std::int32_t x, std::int32_t y);
 
 // Marking a cell already set, a missing grid or a cell beyond the border is a
 // reported programming error and changes nothing.
-void MarkerSet(MarkerGrid* grid, int32_t x, int32_t y);
+void MarkerSet(MarkerGrid* grid, std::int32_t x, std::int32_t y);

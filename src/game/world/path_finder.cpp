@@ -12,16 +12,17 @@
 namespace {
 
 struct PathQueueEntry {
-  int32_t x;
-  int32_t y;
-  int32_t depth;
-  int32_t parent;  // queue index of the entry this one was reached from; -1 for the start
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t depth;
+  std::int32_t parent;  // queue index of the entry this one was reached from; -1 for the start
 };
 
 // One search runs at a time, on the window thread, so all share the queue.
 PathQueueEntry g_PathQueue[PATH_QUEUE_SIZE];
 
-void ShowIllegalPositionBox(int32_t startX, int32_t startY, int32_t goalX, int32_t goalY) {
+void ShowIllegalPositionBox(std::int32_t startX, std::int32_t startY, std::int32_t goalX,
+                            std::int32_t goalY) {
   char text[128];
   std::snprintf(
       text, sizeof text,
@@ -33,13 +34,14 @@ void ShowIllegalPositionBox(int32_t startX, int32_t startY, int32_t goalX, int32
 
 // Breadth first from the start, marking cells as they are queued and testing
 // for the goal as they leave the queue. Returns the goal's queue index, or -1.
-int32_t SearchQueue(const MapLayer& layer, MarkerGrid& marker, int32_t startX, int32_t startY,
-                    int32_t goalX, int32_t goalY, int32_t depthLimit) {
+std::int32_t SearchQueue(const MapLayer& layer, MarkerGrid& marker, std::int32_t startX,
+                         std::int32_t startY, std::int32_t goalX, std::int32_t goalY,
+                         std::int32_t depthLimit) {
   g_PathQueue[0] = {startX, startY, 0, -1};
   MarkerSet(&marker, startX, startY);
-  int32_t tail = 1;
-  const int32_t firstDirection = DirectionToward(startX, startY, goalX, goalY);
-  for (int32_t head = 0; head != tail; ++head) {
+  std::int32_t tail = 1;
+  const std::int32_t firstDirection = DirectionToward(startX, startY, goalX, goalY);
+  for (std::int32_t head = 0; head != tail; ++head) {
     const PathQueueEntry entry = g_PathQueue[head];
     if (entry.x == goalX && entry.y == goalY) {
       return head;
@@ -47,10 +49,10 @@ int32_t SearchQueue(const MapLayer& layer, MarkerGrid& marker, int32_t startX, i
     if (entry.depth > depthLimit) {
       return -1;
     }
-    for (int32_t k = 0; k < DIRECTION_COUNT; ++k) {
+    for (std::int32_t k = 0; k < DIRECTION_COUNT; ++k) {
       const CellOffset step = g_DirectionOffsets[(firstDirection + k) % DIRECTION_COUNT];
-      const int32_t x = entry.x + step.dx;
-      const int32_t y = entry.y + step.dy;
+      const std::int32_t x = entry.x + step.dx;
+      const std::int32_t y = entry.y + step.dy;
       if (MarkerIsSet(&marker, x, y)) {
         continue;
       }
@@ -69,13 +71,13 @@ int32_t SearchQueue(const MapLayer& layer, MarkerGrid& marker, int32_t startX, i
 }
 
 // The path from the start to the goal entry, built backward from the goal.
-PathNode* BuildPath(int32_t goalEntry) {
+PathNode* BuildPath(std::int32_t goalEntry) {
   const PathQueueEntry& goal = g_PathQueue[goalEntry];
   PathNode* first = new (std::nothrow) PathNode{goal.x, goal.y, -1, nullptr, nullptr};
   if (first == nullptr) {
     return nullptr;
   }
-  for (int32_t i = goal.parent; i >= 0; i = g_PathQueue[i].parent) {
+  for (std::int32_t i = goal.parent; i >= 0; i = g_PathQueue[i].parent) {
     const PathQueueEntry& entry = g_PathQueue[i];
     PathNode* node = new (std::nothrow)
         PathNode{entry.x, entry.y, DirectionBetweenCells(entry.x, entry.y, first->x, first->y),
@@ -92,8 +94,8 @@ PathNode* BuildPath(int32_t goalEntry) {
 
 }  // namespace
 
-PathNode* FindPath(MapLayer& layer, int32_t startX, int32_t startY, int32_t goalX, int32_t goalY,
-                   int32_t depthLimit) {
+PathNode* FindPath(MapLayer& layer, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
+                   std::int32_t goalY, std::int32_t depthLimit) {
   if (startX < 0 || startY < 0 || goalX < 0 || goalY < 0) {
     ShowIllegalPositionBox(startX, startY, goalX, goalY);
     return nullptr;
@@ -115,9 +117,10 @@ PathNode* FindPath(MapLayer& layer, int32_t startX, int32_t startY, int32_t goal
   }
   // The goal counts as walkable during the search, whatever it holds.
   MapCell& goalCell = *MapLayer_At(layer, goalX, goalY);
-  const int32_t goalFlags = goalCell.flags;
+  const std::int32_t goalFlags = goalCell.flags;
   goalCell.flags = -1;
-  const int32_t goalEntry = SearchQueue(layer, *marker, startX, startY, goalX, goalY, depthLimit);
+  const std::int32_t goalEntry =
+      SearchQueue(layer, *marker, startX, startY, goalX, goalY, depthLimit);
   MarkerDestroy(marker);
   goalCell.flags = goalFlags;
   return goalEntry < 0 ? nullptr : BuildPath(goalEntry);
@@ -131,7 +134,7 @@ void FreePath(PathNode* path) {
   }
 }
 
-bool IsCellBlocked(const MapLayer& layer, int32_t x, int32_t y) {
+bool IsCellBlocked(const MapLayer& layer, std::int32_t x, std::int32_t y) {
   const MapCell* cell = MapLayer_At(layer, x, y);
   return cell == nullptr || cell->flags >= 0;
 }

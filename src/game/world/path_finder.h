@@ -7,9 +7,9 @@
 
 // Entries of the search queue, shared by every search; a search that would
 // need more comes back without a path.
-inline constexpr int32_t PATH_QUEUE_SIZE = 9999;
+inline constexpr std::int32_t PATH_QUEUE_SIZE = 9999;
 // The depth limit every caller passes.
-inline constexpr int32_t PATH_DEPTH_LIMIT = 9999;
+inline constexpr std::int32_t PATH_DEPTH_LIMIT = 9999;
 
 // A shortest path in steps from the start cell to the goal cell, or null.
 // The goal is pulled onto the last column and row when beyond them, and is
@@ -19,11 +19,11 @@ inline constexpr int32_t PATH_DEPTH_LIMIT = 9999;
 // No path: a negative coordinate (shown in a message box), an empty layer, a
 // start outside the layer or equal to the goal, an unreachable goal, a search
 // deeper than the limit or larger than the queue, or memory running out.
-PathNode* FindPath(MapLayer& layer, int32_t startX, int32_t startY, int32_t goalX, int32_t goalY,
-                   int32_t depthLimit);
+PathNode* FindPath(MapLayer& layer, std::int32_t startX, std::int32_t startY, std::int32_t goalX,
+                   std::int32_t goalY, std::int32_t depthLimit);
 
 // Frees every node of the path from the given node on.
 void FreePath(PathNode* path);
 
 // True when (x, y) lies outside the layer or its cell is not walkable.
-bool IsCellBlocked(const MapLayer& layer, int32_t x, int32_t y);
+bool IsCellBlocked(const MapLayer& layer, std::int32_t x, std::int32_t y);

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 struct PathNode {
-  int32_t x = 0;           // cell column
-  int32_t y = 0;           // cell row
-  int32_t direction = -1;  // 0..7 toward the next node's cell; -1 in the goal node
+  std::int32_t x = 0;           // cell column
+  std::int32_t y = 0;           // cell row
+  std::int32_t direction = -1;  // 0..7 toward the next node's cell; -1 in the goal node
   PathNode* next = nullptr;
   PathNode* prev = nullptr;
 };

@@ -12,7 +12,7 @@ void PathReport_ShowMessage(const char* text, const char* caption) {
   }
 }
 
-bool PathReport_CheckFailed(const char* file, int32_t line, const char* check) {
+bool PathReport_CheckFailed(const char* file, std::int32_t line, const char* check) {
   if (g_PathReportHooks.checkFailed != nullptr) {
     g_PathReportHooks.checkFailed(file, line, check);
   }

@@ -11,7 +11,7 @@ struct PathReportHooks {
   // Big5 text and caption of an OK box without an owner window.
   void (*showMessage)(const char* text, const char* caption) = nullptr;
   // Source file and line of the failed check, and the check itself.
-  void (*checkFailed)(const char* file, int32_t line, const char* check) = nullptr;
+  void (*checkFailed)(const char* file, std::int32_t line, const char* check) = nullptr;
 };
 
 extern PathReportHooks g_PathReportHooks;
@@ -22,7 +22,7 @@ void PathReport_Reset();
 void PathReport_ShowMessage(const char* text, const char* caption);
 
 // Reports a failed check and returns false, so PATH_CHECK reads as a condition.
-bool PathReport_CheckFailed(const char* file, int32_t line, const char* check);
+bool PathReport_CheckFailed(const char* file, std::int32_t line, const char* check);
 
 // True when the condition holds; otherwise reports it with file and line.
 #define PATH_CHECK(condition) \

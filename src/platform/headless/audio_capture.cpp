@@ -30,7 +30,7 @@ void AudioCapture_OnFrame() {
   const std::uint32_t now = VirtualTimeMs();
   const std::uint32_t elapsed = now - g_capture.mixedUpToMs;
   g_capture.mixedUpToMs = now;
-  StepAudio(static_cast<std::size_t>(elapsed) * (kHeadlessAudioRate / 1000));
+  StepAudio(static_cast<std::size_t>(elapsed) * (HEADLESS_AUDIO_RATE / 1000));
 }
 
 void AudioCapture_Finish() {

@@ -28,7 +28,7 @@ class HeadlessAudioOutput final : public AudioOutput {
     if (headless::AudioDeviceStepFails(3)) {
       return false;
     }
-    obtained = {headless::kHeadlessAudioRate, kMixChannels, static_cast<int>(kPassFrames), "S16"};
+    obtained = {headless::HEADLESS_AUDIO_RATE, MIX_CHANNELS, static_cast<int>(kPassFrames), "S16"};
     return true;
   }
   bool Start(AudioMixer& mixer) override {
@@ -78,7 +78,7 @@ bool StepAudio(std::size_t frames) {
   for (std::size_t done = 0; done < frames;) {
     const std::size_t pass = std::min(frames - done, kPassFrames);
     const std::size_t start = g_mixed.size();
-    g_mixed.resize(start + pass * kMixChannels);
+    g_mixed.resize(start + pass * MIX_CHANNELS);
     g_runningMixer->Render(g_mixed.data() + start, pass);
     done += pass;
   }
@@ -95,15 +95,15 @@ bool WriteMixedAudioWav(const std::string& hostPath) {
     return false;
   }
   const auto dataBytes = static_cast<std::uint32_t>(g_mixed.size() * 2);
-  const std::uint16_t blockAlign = kMixChannels * 2;
+  const std::uint16_t blockAlign = MIX_CHANNELS * 2;
   std::fwrite("RIFF", 1, 4, file);
   PutU32(file, 36 + dataBytes);
   std::fwrite("WAVEfmt ", 1, 8, file);
   PutU32(file, 16);
   PutU16(file, 1);
-  PutU16(file, kMixChannels);
-  PutU32(file, kHeadlessAudioRate);
-  PutU32(file, kHeadlessAudioRate * blockAlign);
+  PutU16(file, MIX_CHANNELS);
+  PutU32(file, HEADLESS_AUDIO_RATE);
+  PutU32(file, HEADLESS_AUDIO_RATE * blockAlign);
   PutU16(file, blockAlign);
   PutU16(file, 16);
   std::fwrite("data", 1, 4, file);

@@ -10,7 +10,7 @@
 
 namespace plat::headless {
 
-inline constexpr int kHeadlessAudioRate = 48000;
+inline constexpr int HEADLESS_AUDIO_RATE = 48000;
 
 // Mixes `frames` stereo frames from the running device and keeps them, in
 // passes of 10 ms with the refill hooks run after each, as the real output

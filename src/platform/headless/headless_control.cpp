@@ -55,7 +55,7 @@ void StartBackend() {
 
 void StartRunnerFromEnvironment(const std::string& inputPath, const std::string& capturePath,
                                 const std::string& maxFrames) {
-  std::uint64_t limit = kDefaultMaxFrames;
+  std::uint64_t limit = DEFAULT_MAX_FRAMES;
   if (!maxFrames.empty()) {
     char* end = nullptr;
     const unsigned long long value = std::strtoull(maxFrames.c_str(), &end, 10);

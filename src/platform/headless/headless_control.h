@@ -44,11 +44,11 @@ enum class Step {
   Acquire,
   GetState,
 };
-inline constexpr int kAlways = -1;
-// The next `times` calls of the step fail with `result` (kAlways: every call).
+inline constexpr int FAIL_ALWAYS = -1;
+// The next `times` calls of the step fail with `result` (FAIL_ALWAYS: every call).
 // For steps without a result (CreateWindow, CreateInputSystem) the result is
 // ignored.
-void FailStep(Step step, InputResult result = InputResult::Fail, int times = kAlways);
+void FailStep(Step step, InputResult result = InputResult::Fail, int times = FAIL_ALWAYS);
 
 struct RecordedMessageBox {
   std::string text;     // Big5, as given

@@ -8,7 +8,7 @@ namespace {
 
 struct Failure {
   InputResult result = InputResult::Ok;
-  int remaining = 0;  // kAlways: never runs out
+  int remaining = 0;  // FAIL_ALWAYS: never runs out
 };
 
 constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::GetState) + 1;

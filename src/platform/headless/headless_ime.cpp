@@ -16,8 +16,8 @@ HeadlessIme g_BackendIme;
 
 }  // namespace
 
-int32_t HeadlessIme::QueryName(char* out, size_t size) {
-  return static_cast<int32_t>(CopyImeBytes(name.data(), name.size(), out, size));
+std::int32_t HeadlessIme::QueryName(char* out, size_t size) {
+  return static_cast<std::int32_t>(CopyImeBytes(name.data(), name.size(), out, size));
 }
 
 ImeContext* HeadlessIme::TakeContext() {
@@ -34,8 +34,8 @@ void HeadlessIme::ReleaseContext(ImeContext* context) {
   }
 }
 
-int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, void* buffer,
-                                          size_t size) {
+std::int32_t HeadlessIme::GetCompositionString(ImeContext* context, std::uint32_t which,
+                                               void* buffer, size_t size) {
   const auto found = strings.find(which);
   if (context == nullptr || found == strings.end()) {
     return 0;
@@ -43,37 +43,41 @@ int32_t HeadlessIme::GetCompositionString(ImeContext* context, uint32_t which, v
   if (buffer != nullptr && size > 0) {
     fetchedStrings.push_back(which);
   }
-  return static_cast<int32_t>(
+  return static_cast<std::int32_t>(
       CopyImeBytes(found->second.data(), found->second.size(), buffer, size));
 }
 
-size_t HeadlessIme::GetCandidateList(ImeContext* context, uint32_t index, void* block,
+size_t HeadlessIme::GetCandidateList(ImeContext* context, std::uint32_t index, void* block,
                                      size_t size) {
   if (context == nullptr || index >= candidateLists.size()) {
     return 0;
   }
-  const std::vector<uint8_t>& list = candidateLists[index];
+  const std::vector<std::uint8_t>& list = candidateLists[index];
   if (block != nullptr && size > 0 && !list.empty()) {
     fetchedLists.push_back(index);
   }
   return CopyImeBytes(list.data(), list.size(), block, size);
 }
 
-std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates,
-                                        uint32_t pageStart, uint32_t pageSize) {
+std::vector<std::uint8_t> BuildCandidateList(const std::vector<std::string>& candidates,
+                                             std::uint32_t pageStart, std::uint32_t pageSize) {
   const size_t count = candidates.size();
-  std::vector<uint8_t> block(sizeof(ImeCandidateListHeader) + count * sizeof(uint32_t));
-  std::vector<uint32_t> offsets;
+  std::vector<std::uint8_t> block(sizeof(ImeCandidateListHeader) + count * sizeof(std::uint32_t));
+  std::vector<std::uint32_t> offsets;
   for (const std::string& candidate : candidates) {
-    offsets.push_back(static_cast<uint32_t>(block.size()));
+    offsets.push_back(static_cast<std::uint32_t>(block.size()));
     block.insert(block.end(), candidate.begin(), candidate.end());
     block.push_back(0);
   }
-  const ImeCandidateListHeader header{
-      static_cast<uint32_t>(block.size()), 0, static_cast<uint32_t>(count), 0, pageStart, pageSize};
+  const ImeCandidateListHeader header{static_cast<std::uint32_t>(block.size()),
+                                      0,
+                                      static_cast<std::uint32_t>(count),
+                                      0,
+                                      pageStart,
+                                      pageSize};
   std::memcpy(block.data(), &header, sizeof header);
   if (count > 0) {
-    std::memcpy(block.data() + sizeof header, offsets.data(), count * sizeof(uint32_t));
+    std::memcpy(block.data() + sizeof header, offsets.data(), count * sizeof(std::uint32_t));
   }
   return block;
 }

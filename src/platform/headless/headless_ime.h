@@ -13,23 +13,24 @@ namespace plat::headless {
 
 class HeadlessIme final : public Ime {
  public:
-  std::string name;                                     // Big5; empty: no input method is active
-  bool hasContext = true;                               // false: the window has no input context
-  std::map<uint32_t, std::string> strings;              // Big5, by IME_COMP_* / IME_RESULT_* bit
-  std::array<std::vector<uint8_t>, 32> candidateLists;  // blocks by list index; empty: none
+  std::string name;                              // Big5; empty: no input method is active
+  bool hasContext = true;                        // false: the window has no input context
+  std::map<std::uint32_t, std::string> strings;  // Big5, by IME_COMP_* / IME_RESULT_* bit
+  std::array<std::vector<std::uint8_t>, 32> candidateLists;  // blocks by list index; empty: none
 
   // Every string and list whose bytes were fetched (not only measured), in order.
-  std::vector<uint32_t> fetchedStrings;
-  std::vector<uint32_t> fetchedLists;
-  int32_t contextsTaken = 0;
-  int32_t contextsReleased = 0;
+  std::vector<std::uint32_t> fetchedStrings;
+  std::vector<std::uint32_t> fetchedLists;
+  std::int32_t contextsTaken = 0;
+  std::int32_t contextsReleased = 0;
 
-  int32_t QueryName(char* out, size_t size) override;
+  std::int32_t QueryName(char* out, size_t size) override;
   ImeContext* TakeContext() override;
   void ReleaseContext(ImeContext* context) override;
-  int32_t GetCompositionString(ImeContext* context, uint32_t which, void* buffer,
-                               size_t size) override;
-  size_t GetCandidateList(ImeContext* context, uint32_t index, void* block, size_t size) override;
+  std::int32_t GetCompositionString(ImeContext* context, std::uint32_t which, void* buffer,
+                                    size_t size) override;
+  size_t GetCandidateList(ImeContext* context, std::uint32_t index, void* block,
+                          size_t size) override;
 };
 
 // The input method of the headless backend, active from its start.
@@ -39,7 +40,7 @@ HeadlessIme& BackendIme();
 void StartBackendIme();
 
 // A well-formed candidate-list block holding the candidates (Big5).
-std::vector<uint8_t> BuildCandidateList(const std::vector<std::string>& candidates,
-                                        uint32_t pageStart, uint32_t pageSize);
+std::vector<std::uint8_t> BuildCandidateList(const std::vector<std::string>& candidates,
+                                             std::uint32_t pageStart, std::uint32_t pageSize);
 
 }  // namespace plat::headless

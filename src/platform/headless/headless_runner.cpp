@@ -26,7 +26,7 @@ struct Runner {
   std::size_t nextMessage = 0;      // first event whose messages are not queued yet
   std::size_t nextButton = 0;       // first event whose button change is not applied yet
   std::uint64_t frame = 0;          // the frame the next poll runs
-  std::uint64_t maxFrames = kDefaultMaxFrames;
+  std::uint64_t maxFrames = DEFAULT_MAX_FRAMES;
   bool closeQueued = false;
   std::string captureFolder;
   bool captureNoted = false;

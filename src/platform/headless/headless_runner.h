@@ -15,7 +15,7 @@
 
 namespace plat::headless {
 
-inline constexpr std::uint64_t kDefaultMaxFrames = 10000;
+inline constexpr std::uint64_t DEFAULT_MAX_FRAMES = 10000;
 
 // Starts a run of these events. captureFolder empty: capture lines are skipped
 // (with a note on standard error). After maxFrames frames the runner queues

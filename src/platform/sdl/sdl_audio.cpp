@@ -27,7 +27,7 @@ class SdlAudioOutput final : public AudioOutput {
     SDL_AudioSpec wanted{};
     wanted.freq = kWantedRate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = kMixChannels;
+    wanted.channels = MIX_CHANNELS;
     wanted.samples = kWantedBufferFrames;
     wanted.callback = &SdlAudioOutput::Callback;
     wanted.userdata = this;
@@ -72,7 +72,7 @@ class SdlAudioOutput final : public AudioOutput {
       return;
     }
     self->mixer_->Render(reinterpret_cast<std::int16_t*>(stream),
-                         static_cast<std::size_t>(length) / (kMixChannels * sizeof(std::int16_t)));
+                         static_cast<std::size_t>(length) / (MIX_CHANNELS * sizeof(std::int16_t)));
   }
 
   bool initialised_ = false;

@@ -31,24 +31,24 @@ class TextInputIme final : public Ime {
 
   bool IsOn() const { return composing || !results.empty(); }
 
-  int32_t QueryName(char* name, size_t size) override {
+  std::int32_t QueryName(char* name, size_t size) override {
     if (!IsOn()) {
       return 0;
     }
-    return static_cast<int32_t>(CopyImeBytes(IME_NAME, std::strlen(IME_NAME), name, size));
+    return static_cast<std::int32_t>(CopyImeBytes(IME_NAME, std::strlen(IME_NAME), name, size));
   }
 
   ImeContext* TakeContext() override { return reinterpret_cast<ImeContext*>(&context_); }
 
   void ReleaseContext(ImeContext*) override {}
 
-  int32_t GetCompositionString(ImeContext* context, uint32_t which, void* buffer,
-                               size_t size) override {
+  std::int32_t GetCompositionString(ImeContext* context, std::uint32_t which, void* buffer,
+                                    size_t size) override {
     if (context == nullptr) {
       return 0;
     }
     if (which == IME_COMP_STRING) {
-      return static_cast<int32_t>(
+      return static_cast<std::int32_t>(
           CopyImeBytes(composition.data(), composition.size(), buffer, size));
     }
     if (which != IME_RESULT_STRING || results.empty()) {
@@ -58,10 +58,10 @@ class TextInputIme final : public Ime {
     if (buffer != nullptr && size > 0) {
       results.pop_front();  // delivered
     }
-    return static_cast<int32_t>(CopyImeBytes(result.data(), result.size(), buffer, size));
+    return static_cast<std::int32_t>(CopyImeBytes(result.data(), result.size(), buffer, size));
   }
 
-  size_t GetCandidateList(ImeContext*, uint32_t, void*, size_t) override { return 0; }
+  size_t GetCandidateList(ImeContext*, std::uint32_t, void*, size_t) override { return 0; }
 
  private:
   struct ContextToken {

@@ -45,7 +45,7 @@ class DemoTablesTest : public GameTablesTest {
 
   static void ExpectItem(std::int32_t item) {
     ASSERT_GE(item, 0);
-    ASSERT_LT(item, kToolTableCapacity);
+    ASSERT_LT(item, TOOL_TABLE_CAPACITY);
     EXPECT_EQ(g_ToolTable[item].id, item);
     ExpectText(g_ToolTable[item].nameTextId);
   }
@@ -133,14 +133,14 @@ TEST_F(DemoTablesTest, EveryRowNamedByAnotherExists) {
     ExpectText(fight->backgroundTextId);
     ExpectText(fight->musicTextId);
     ExpectText(fight->scriptTextId);
-    for (std::int32_t group = 0; group < kFightGroupCount && fight->groups[group] >= 0; ++group) {
+    for (std::int32_t group = 0; group < FIGHT_GROUP_COUNT && fight->groups[group] >= 0; ++group) {
       const MonsterGroupRecord* monsters = FindMonsterGroup(fight->groups[group]);
       ASSERT_NE(monsters, nullptr);
       int filled = 0;
       for (const MonsterGroupSlot& slot : monsters->slots) {
         if (slot.person >= 0) {
           ++filled;
-          ASSERT_LT(slot.person, kPeopleCapacity);
+          ASSERT_LT(slot.person, PEOPLE_CAPACITY);
           EXPECT_EQ(g_People[slot.person].side, 1);
         }
       }

@@ -29,39 +29,39 @@ TEST_F(TableLookupsTest, MonsterGroupOneIsTheFirstRecordOfTheFile) {
 
 TEST_F(TableLookupsTest, MonsterGroupNumbersRunFromOneToTheCapacity) {
   EXPECT_EQ(FindMonsterGroup(1), &g_MonsterGroup[0]);
-  EXPECT_EQ(FindMonsterGroup(kMonsterGroupCapacity), &g_MonsterGroup[kMonsterGroupCapacity - 1]);
-  for (std::int32_t group : {0, -1, kMonsterGroupCapacity + 1, kIntMin, kIntMax}) {
+  EXPECT_EQ(FindMonsterGroup(MONSTER_GROUP_CAPACITY), &g_MonsterGroup[MONSTER_GROUP_CAPACITY - 1]);
+  for (std::int32_t group : {0, -1, MONSTER_GROUP_CAPACITY + 1, kIntMin, kIntMax}) {
     EXPECT_EQ(FindMonsterGroup(group), nullptr) << group;
   }
 }
 
 TEST_F(TableLookupsTest, RowLookupsAnswerNullOutsideTheirTable) {
   EXPECT_EQ(FindAniSet(0), &g_AniTable[0]);
-  EXPECT_EQ(FindAniSet(kAniTableCapacity - 1), &g_AniTable[kAniTableCapacity - 1]);
-  EXPECT_EQ(FindToolFunction(kToolFunctionTableCapacity - 1),
-            &g_ToolFunctionTable[kToolFunctionTableCapacity - 1]);
+  EXPECT_EQ(FindAniSet(ANI_TABLE_CAPACITY - 1), &g_AniTable[ANI_TABLE_CAPACITY - 1]);
+  EXPECT_EQ(FindToolFunction(TOOL_FUNCTION_TABLE_CAPACITY - 1),
+            &g_ToolFunctionTable[TOOL_FUNCTION_TABLE_CAPACITY - 1]);
   for (std::int32_t row : {-1, kIntMin, kIntMax}) {
     EXPECT_EQ(FindAniSet(row), nullptr) << row;
     EXPECT_EQ(FindToolFunction(row), nullptr) << row;
   }
-  EXPECT_EQ(FindAniSet(kAniTableCapacity), nullptr);
-  EXPECT_EQ(FindToolFunction(kToolFunctionTableCapacity), nullptr);
+  EXPECT_EQ(FindAniSet(ANI_TABLE_CAPACITY), nullptr);
+  EXPECT_EQ(FindToolFunction(TOOL_FUNCTION_TABLE_CAPACITY), nullptr);
 }
 
 TEST_F(TableLookupsTest, LevelUpGainsAreFoundByGrowthClassAndLevel) {
   EXPECT_EQ(FindLevelUpGain(0, 0), &g_LevelUpData[0][0]);
   EXPECT_EQ(FindLevelUpGain(2, 7), &g_LevelUpData[2][7]);
-  EXPECT_EQ(FindLevelUpGain(kGrowthClassCount - 1, kLevelUpRowsPerClass - 1),
-            &g_LevelUpData[kGrowthClassCount - 1][kLevelUpRowsPerClass - 1]);
+  EXPECT_EQ(FindLevelUpGain(GROWTH_CLASS_COUNT - 1, LEVEL_UP_ROWS_PER_CLASS - 1),
+            &g_LevelUpData[GROWTH_CLASS_COUNT - 1][LEVEL_UP_ROWS_PER_CLASS - 1]);
   const std::pair<std::int32_t, std::int32_t> outside[] = {
-      {kGrowthClassCount, 0}, {-1, 0}, {0, kLevelUpRowsPerClass}, {0, -1}, {kIntMax, kIntMax}};
+      {GROWTH_CLASS_COUNT, 0}, {-1, 0}, {0, LEVEL_UP_ROWS_PER_CLASS}, {0, -1}, {kIntMax, kIntMax}};
   for (const auto& [growthClass, level] : outside) {
     EXPECT_EQ(FindLevelUpGain(growthClass, level), nullptr) << growthClass << " " << level;
   }
 }
 
 TEST_F(TableLookupsTest, LevelUpRowsOfAClassFollowEachOtherInTheFile) {
-  auto rows = PatternRecords<LevelUpGainRecord>(kGrowthClassCount * kLevelUpRowsPerClass);
+  auto rows = PatternRecords<LevelUpGainRecord>(GROWTH_CLASS_COUNT * LEVEL_UP_ROWS_PER_CLASS);
   ASSERT_TRUE(datakit::WriteLevelUpData("", rows));
   ASSERT_TRUE(LoadLevelUpData("_Debug\\LevelUpData.txt"));
 
@@ -80,7 +80,7 @@ TEST_F(TableLookupsTest, WaveNamesStopAtTheirFieldWithoutATerminator) {
   EXPECT_EQ(FindWaveFileName(1), "wav\\hit.wav");
   EXPECT_EQ(FindWaveFileName(2), "");
   EXPECT_EQ(FindWaveFileName(-1), "");
-  EXPECT_EQ(FindWaveFileName(kWaveTableCapacity), "");
+  EXPECT_EQ(FindWaveFileName(WAVE_TABLE_CAPACITY), "");
 }
 
 TEST(RecordText, ReadsUpToTheFirstZeroOrTheFieldsEnd) {

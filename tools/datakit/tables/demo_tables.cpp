@@ -383,8 +383,8 @@ std::vector<std::int32_t> LevelThresholds() {
 
 std::vector<LevelUpGainRecord> LevelGains() {
   std::vector<LevelUpGainRecord> rows;
-  for (std::int32_t growthClass = 0; growthClass < kGrowthClassCount; ++growthClass) {
-    for (std::int32_t level = 0; level < kLevelUpRowsPerClass; ++level) {
+  for (std::int32_t growthClass = 0; growthClass < GROWTH_CLASS_COUNT; ++growthClass) {
+    for (std::int32_t level = 0; level < LEVEL_UP_ROWS_PER_CLASS; ++level) {
       rows.push_back(LevelUpGainRecord{10 + 2 * growthClass, 4 + growthClass, 2, 2,
                                        1 + growthClass % 2, 1, 1, 1});
     }

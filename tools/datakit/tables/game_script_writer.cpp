@@ -25,12 +25,12 @@ void GameScriptFile::SetLength(std::int32_t number, std::int32_t length) {
 
 std::vector<std::uint8_t> GameScriptFile::Bytes() const {
   ByteWriter writer;
-  for (std::int32_t number = 0; number < kGameScriptCount; ++number) {
+  for (std::int32_t number = 0; number < GAME_SCRIPT_COUNT; ++number) {
     const auto found = scripts_.find(number);
     writer.I32(found == scripts_.end() ? 0 : found->second.length);
   }
   for (const auto& [number, script] : scripts_) {
-    if (number < 0 || number >= kGameScriptCount) {
+    if (number < 0 || number >= GAME_SCRIPT_COUNT) {
       continue;
     }
     writer.Bytes(script.bytes.data(), script.bytes.size());

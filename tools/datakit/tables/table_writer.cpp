@@ -40,7 +40,7 @@ bool WriteSceneTable(std::string_view gameFolder, std::span<const SceneRecord> r
 }
 
 bool WriteWaveTable(std::string_view gameFolder, std::span<const WaveRecord> records) {
-  return WriteBlock(gameFolder, "WaveTable", records, kWaveTableCapacity);
+  return WriteBlock(gameFolder, "WaveTable", records, WAVE_TABLE_CAPACITY);
 }
 
 bool WriteMagicTable(std::string_view gameFolder, std::span<const MagicRecord> records) {
@@ -61,7 +61,7 @@ bool WriteEventObjectTable(std::string_view gameFolder,
 }
 
 bool WriteAniTable(std::string_view gameFolder, std::span<const AniSetRecord> records) {
-  return WriteBlock(gameFolder, "anitable", records, kAniTableCapacity);
+  return WriteBlock(gameFolder, "anitable", records, ANI_TABLE_CAPACITY);
 }
 
 bool WriteNpcTable(std::string_view gameFolder, std::span<const NpcRecord> records) {
@@ -77,7 +77,7 @@ bool WriteMonsterGroup(std::string_view gameFolder, std::span<const MonsterGroup
 }
 
 bool WriteEventTable(std::string_view gameFolder, std::span<const JournalEntry> records) {
-  return WriteBlock(gameFolder, "eventtable", records, kEventTableCapacity);
+  return WriteBlock(gameFolder, "eventtable", records, EVENT_TABLE_CAPACITY);
 }
 
 bool WriteToolFunctionTable(std::string_view gameFolder,
@@ -86,11 +86,11 @@ bool WriteToolFunctionTable(std::string_view gameFolder,
 }
 
 bool WriteLevelUpTable(std::string_view gameFolder, std::span<const std::int32_t> thresholds) {
-  return WriteBlock(gameFolder, "LevelUpTable", thresholds, kLevelUpTableCapacity);
+  return WriteBlock(gameFolder, "LevelUpTable", thresholds, LEVEL_UP_TABLE_CAPACITY);
 }
 
 bool WriteLevelUpData(std::string_view gameFolder, std::span<const LevelUpGainRecord> rows) {
-  return WriteBlock(gameFolder, "LevelUpData", rows, kGrowthClassCount * kLevelUpRowsPerClass);
+  return WriteBlock(gameFolder, "LevelUpData", rows, GROWTH_CLASS_COUNT * LEVEL_UP_ROWS_PER_CLASS);
 }
 
 bool WritePeopleTable(std::string_view gameFolder, std::span<const CharacterRecord> records) {
