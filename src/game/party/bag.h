@@ -1,4 +1,8 @@
 #pragma once
+// party/: the party's possessions and numbers. The bag and its lists (bag,
+// bag_draw), character stats and levels (character_stats), money, the day clock
+// (game_clock) and the flags of a game in progress that saves keep (save_flags).
+//
 // Adding to, finding in and counting the bag. Every query walks all slots from
 // the first; the bag has no index. A filtered list numbers its entries by
 // their place among the slots that pass the filter, from 0, so an entry's list

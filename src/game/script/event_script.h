@@ -1,4 +1,9 @@
 #pragma once
+// script/: event scripts. Script banks (script_bank), the interpreter
+// (event_script) and its operations by family (event_script_*.cpp: flow and
+// variables, dialogue, sound, state changes), and the screen-building operations
+// that fill the widget pools (screen_ops).
+//
 // The event-script interpreter. A script runs instruction after instruction
 // within one call until an instruction holds (result 1) or the script ends
 // (result 0). Instructions that wait across frames set Game.scriptWaiting;

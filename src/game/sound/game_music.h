@@ -1,4 +1,7 @@
 #pragma once
+// sound/: the game's sound. The eight effect channels and the click channel
+// (sound_channels) and the background music (game_music).
+//
 // The game's background-music helpers and the numbers of the music playing:
 // at most one MusicStream, in Game.music.
 class Game;

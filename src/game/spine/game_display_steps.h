@@ -1,8 +1,8 @@
 #pragma once
 // The steps of start-up and shutdown that belong to the pixels and display
-// module, in the places the entry point and Game_Init call them. Until that
-// module exists there is no display: the steps create nothing, report no
-// failure and write no log line, so the window and the rest of start-up run.
+// module, in the places the entry point and Game_Init call them: the random
+// warm-up, the display and its surfaces, the start gamma, the pixel functions
+// for the back surface's format, and their release.
 class Game;
 
 // Entry point: draws and discards as many random numbers as the millisecond

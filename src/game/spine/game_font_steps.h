@@ -1,6 +1,6 @@
 #pragma once
-// The steps of start-up and shutdown that belong to the fonts. Until the fonts
-// exist nothing is loaded.
+// The steps of start-up and shutdown that belong to the fonts: the entry point
+// loads the three font files after the pixel functions and frees them at exit.
 class Game;
 
 // Entry point, after the pixel functions: the three font files, through the

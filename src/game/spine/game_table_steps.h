@@ -1,7 +1,8 @@
 #pragma once
 // The steps of start-up and shutdown that belong to the data tables and the
-// character records. Until the tables exist nothing is loaded and no record
-// can exist.
+// character records: the entry point loads the seventeen tables after the
+// fonts and frees the animation scripts at exit; Game_Destruct deletes the
+// party's and the roster's records.
 class Game;
 
 // Entry point, after the fonts: the seventeen data tables (failures are not

@@ -1,4 +1,8 @@
 #pragma once
+// tables/: the data tables. Their record layouts (*_records.h, character_record),
+// the checked table-file reader (table_file), the seventeen loaders and the
+// globals they fill (table_loaders, game_tables), and the animation-script loader.
+//
 // Animation sets: how a character draws each of its actions.
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,8 @@
 #pragma once
+// title/: the title screens and the new game. The title menu, its options
+// screen and what they share (title_menu, title_options, title_screen), their
+// state handlers (title_states), and the reset a new game starts from (new_game).
+//
 // What a new game starts from. The title menu leaves itself first; this then
 // asks for scene 0 and resets every part of the game in progress.
 class Game;

@@ -1,4 +1,8 @@
 #pragma once
+// world/: the map and what moves on it. Map cells and layers (map_cell), path
+// finding (path_finder, path_node, marker_grid, path_report), directions, actors,
+// field play (field, field_merchant, field_pictures) and the light passes.
+//
 // A character on the map or in a battle. Only what the animation scripts
 // reach is here so far: the actor's sprite and its battle-event stack, and
 // whether an actor still exists (sprites keep plain pointers to their owner
