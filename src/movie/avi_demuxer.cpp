@@ -232,8 +232,8 @@ int AviDemuxer::PrevKeyFrame(int) {
   if (frame > 1) {
     frame -= 2;
   }
-  // Frames past the end count as frame 0: walking down through them finds nothing.
-  frame = std::min<std::int64_t>(frame, std::max(frameCount_, 0));
+  // Frames past the end count as frame 0: the walk back starts at the last one.
+  frame = std::min<std::int64_t>(frame, std::max(frameCount_ - 1, 0));
   while (frame > 0 && !IsKeyFrame(frame)) {
     --frame;
   }
