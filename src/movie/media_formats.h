@@ -45,14 +45,3 @@ struct AudioFormatBlock {
   std::uint8_t bytes[kSize] = {};
 };
 static_assert(sizeof(AudioFormatBlock) == 30);
-
-// A decoded (PCM) sound format as the audio decoder hands it to the renderer.
-struct WaveFormatEx {
-  std::uint16_t formatTag = 0;
-  std::uint16_t channels = 0;
-  std::uint32_t samplesPerSecond = 0;
-  std::uint32_t averageBytesPerSecond = 0;
-  std::uint16_t blockAlign = 0;
-  std::uint16_t bitsPerSample = 0;
-  std::uint16_t extraSize = 0;
-};

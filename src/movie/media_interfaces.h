@@ -6,6 +6,7 @@
 // demuxer ignores.
 #include <cstdint>
 
+#include "engine/wave_file.h"
 #include "movie/byte_buffer.h"
 #include "movie/media_component.h"
 #include "movie/media_formats.h"
@@ -86,8 +87,8 @@ class VideoDecoder : public MediaComponent {
 
 class AudioDecoder : public MediaComponent {
  public:
-  // 16-bit or 8-bit PCM; null without a stream.
-  virtual const WaveFormatEx* GetOutputFormat() = 0;
+  // 16-bit or 8-bit PCM (the wave format's fields); null without a stream.
+  virtual const WaveFormat* GetOutputFormat() = 0;
   virtual int Reset() = 0;
   // Bytes delivered.
   virtual std::uint32_t Read(std::uint8_t* destination, std::uint32_t bytes) = 0;
@@ -133,7 +134,7 @@ using AudioFillCallback = std::uint32_t (*)(void* context, std::uint8_t* buffer,
 
 class AudioRenderer : public MediaComponent {
  public:
-  virtual int Open(plat::WindowHandle window, const WaveFormatEx* format) = 0;
+  virtual int Open(plat::WindowHandle window, const WaveFormat* format) = 0;
   virtual int SetFillCallback(void* context, AudioFillCallback callback) = 0;
   // 0..100.
   virtual int SetVolume(int percent) = 0;
