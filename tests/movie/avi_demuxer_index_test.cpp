@@ -22,14 +22,14 @@ struct ExpectedEntry {
   std::uint32_t size;
 };
 
-// The data position and size of every chunk of the spec with the given suffix.
-std::vector<ExpectedEntry> ChunksOf(const datakit::AviSpec& spec, const datakit::AviFile& file,
+// The data position and size of every chunk of the recipe with the given suffix.
+std::vector<ExpectedEntry> ChunksOf(const datakit::AviRecipe& recipe, const datakit::AviFile& file,
                                     const char* suffix) {
   std::vector<ExpectedEntry> entries;
-  for (std::size_t i = 0; i < spec.chunks.size(); ++i) {
-    if (AviChunkId_Matches(spec.chunks[i].id.c_str() + 2, suffix, 2)) {
+  for (std::size_t i = 0; i < recipe.chunks.size(); ++i) {
+    if (AviChunkId_Matches(recipe.chunks[i].id.c_str() + 2, suffix, 2)) {
       entries.push_back({file.layout.chunkHeader[i] + 8,
-                         static_cast<std::uint32_t>(spec.chunks[i].bytes.size())});
+                         static_cast<std::uint32_t>(recipe.chunks[i].bytes.size())});
     }
   }
   return entries;
@@ -84,18 +84,18 @@ TEST_F(AviDemuxerIndex, EveryLayoutIndexesTheSameChunks) {
   };
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.name);
-    datakit::AviSpec spec = MovieSpec();
-    spec.index = layout.index;
-    spec.chunksPerRecList = layout.perRecList;
-    spec.twelveDots = layout.twelveDots;
-    const datakit::AviFile file = datakit::BuildAvi(spec);
+    datakit::AviRecipe recipe = MovieSpec();
+    recipe.index = layout.index;
+    recipe.chunksPerRecList = layout.perRecList;
+    recipe.twelveDots = layout.twelveDots;
+    const datakit::AviFile file = datakit::BuildAvi(recipe);
     AviDemuxer demuxer;
     FileInput input;
     movie_test::WriteMovieFile("layout.avi", file.bytes);
     ASSERT_EQ(input.Open("layout.avi", 1), 0);
     ASSERT_EQ(demuxer.Attach(&input), 0);
 
-    const std::vector<ExpectedEntry> video = ChunksOf(spec, file, "dc");
+    const std::vector<ExpectedEntry> video = ChunksOf(recipe, file, "dc");
     ASSERT_EQ(demuxer.VideoIndex().size(), video.size());
     EXPECT_EQ(demuxer.GetFrameCount(0), 6);
     for (std::size_t i = 0; i < video.size(); ++i) {
@@ -104,7 +104,7 @@ TEST_F(AviDemuxerIndex, EveryLayoutIndexesTheSameChunks) {
       EXPECT_EQ(demuxer.VideoIndex()[i].flags, layout.flagsKept && i % 3 == 0 ? 0x10u : 0u);
       EXPECT_EQ(demuxer.IsKeyFrame(static_cast<std::int64_t>(i)), layout.flagsKept && i % 3 == 0);
     }
-    const std::vector<ExpectedEntry> audio = ChunksOf(spec, file, "wb");
+    const std::vector<ExpectedEntry> audio = ChunksOf(recipe, file, "wb");
     ASSERT_EQ(demuxer.AudioIndex().size(), 3u);
     const std::uint64_t before[] = {0, 5, 5};
     for (std::size_t i = 0; i < audio.size(); ++i) {
@@ -119,14 +119,14 @@ TEST_F(AviDemuxerIndex, UpperCaseIdsAndAudioAsStreamZeroAreIndexed) {
   for (AviIndexOffsets index : {AviIndexOffsets::FromMovi, AviIndexOffsets::None}) {
     MovieShape shape;
     shape.audioFirst = true;
-    datakit::AviSpec spec = MovieSpec(shape);
-    spec.index = index;
-    for (datakit::AviChunk& chunk : spec.chunks) {
+    datakit::AviRecipe recipe = MovieSpec(shape);
+    recipe.index = index;
+    for (datakit::AviChunk& chunk : recipe.chunks) {
       chunk.id = chunk.id == "01dc" ? "01DC" : "00WB";
     }
     AviDemuxer demuxer;
     FileInput input;
-    movie_test::WriteMovieFile("upper.avi", datakit::BuildAvi(spec).bytes);
+    movie_test::WriteMovieFile("upper.avi", datakit::BuildAvi(recipe).bytes);
     ASSERT_EQ(input.Open("upper.avi", 1), 0);
     ASSERT_EQ(demuxer.Attach(&input), 0);
     EXPECT_EQ(demuxer.VideoIndex().size(), 6u);
@@ -136,10 +136,10 @@ TEST_F(AviDemuxerIndex, UpperCaseIdsAndAudioAsStreamZeroAreIndexed) {
 }
 
 TEST_F(AviDemuxerIndex, AnIndexWithoutVideoEntriesGivesAMovieWithoutFrames) {
-  datakit::AviSpec spec = MovieSpec();
-  datakit::AviFile file = datakit::BuildAvi(spec);
-  for (std::size_t i = 0; i < spec.chunks.size(); ++i) {
-    if (spec.chunks[i].id == "00dc") {
+  datakit::AviRecipe recipe = MovieSpec();
+  datakit::AviFile file = datakit::BuildAvi(recipe);
+  for (std::size_t i = 0; i < recipe.chunks.size(); ++i) {
+    if (recipe.chunks[i].id == "00dc") {
       std::copy_n("99xx", 4, file.layout.idx1Entry[i] + file.bytes.begin());
     }
   }
@@ -173,11 +173,11 @@ TEST_F(AviDemuxerIndex, TheVideoHeaderGivesRateAndDuration) {
   };
   for (const HeaderCase& c : cases) {
     SCOPED_TRACE(c.name);
-    datakit::AviSpec spec = MovieSpec();
-    spec.streams[0].header = datakit::AviStreamHeader("vids", "XVID", c.scale, c.rate, 6);
+    datakit::AviRecipe recipe = MovieSpec();
+    recipe.streams[0].header = datakit::AviStreamHeader("vids", "XVID", c.scale, c.rate, 6);
     AviDemuxer demuxer;
     FileInput input;
-    movie_test::WriteMovieFile("rate.avi", datakit::BuildAvi(spec).bytes);
+    movie_test::WriteMovieFile("rate.avi", datakit::BuildAvi(recipe).bytes);
     ASSERT_EQ(input.Open("rate.avi", 1), 0);
     ASSERT_EQ(demuxer.Attach(&input), 0);
     EXPECT_EQ(demuxer.GetDurationMs(0), c.durationBeforeRate);
@@ -185,9 +185,9 @@ TEST_F(AviDemuxerIndex, TheVideoHeaderGivesRateAndDuration) {
     EXPECT_DOUBLE_EQ(demuxer.GetFrameRate(0), c.frameRate) << "the rate written back";
     EXPECT_STREQ(demuxer.GetFourCC(0), "XVID");
   }
-  datakit::AviSpec spec = MovieSpec();
-  spec.streams[0].header = datakit::AviStreamHeader("vids", "XVID", 0, 0, 6);
-  ASSERT_EQ(Attach(datakit::BuildAvi(spec).bytes), 0);
+  datakit::AviRecipe recipe = MovieSpec();
+  recipe.streams[0].header = datakit::AviStreamHeader("vids", "XVID", 0, 0, 6);
+  ASSERT_EQ(Attach(datakit::BuildAvi(recipe).bytes), 0);
   demuxer_.GetFrameRate(0);
   EXPECT_EQ(demuxer_.GetDurationMs(0), 6 * 40) << "the replaced rate counts once asked";
 }
@@ -206,11 +206,11 @@ TEST_F(AviDemuxerIndex, TheAudioFormatGivesItsFields) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    datakit::AviSpec spec = MovieSpec();
-    spec.streams[1].format = datakit::AviAudioFormat(c.tag, c.channels, 44100, c.bits, 4);
+    datakit::AviRecipe recipe = MovieSpec();
+    recipe.streams[1].format = datakit::AviAudioFormat(c.tag, c.channels, 44100, c.bits, 4);
     AviDemuxer demuxer;
     FileInput input;
-    movie_test::WriteMovieFile("audio.avi", datakit::BuildAvi(spec).bytes);
+    movie_test::WriteMovieFile("audio.avi", datakit::BuildAvi(recipe).bytes);
     ASSERT_EQ(input.Open("audio.avi", 1), 0);
     ASSERT_EQ(demuxer.Attach(&input), 0);
     EXPECT_EQ(demuxer.GetAudioFormatTag(), c.wantTag);

@@ -42,9 +42,9 @@ TEST_F(AviDemuxerRead, AHundredFramesGiveNinetyNineReads) {
 }
 
 TEST_F(AviDemuxerRead, AFrameOfSizeZeroReadsFine) {
-  datakit::AviSpec spec = MovieSpec();
-  spec.chunks[0].bytes.clear();
-  ASSERT_EQ(Attach(datakit::BuildAvi(spec).bytes), 0);
+  datakit::AviRecipe recipe = MovieSpec();
+  recipe.chunks[0].bytes.clear();
+  ASSERT_EQ(Attach(datakit::BuildAvi(recipe).bytes), 0);
   ByteBuffer frame;
   ByteBuffer_Construct(&frame);
   EXPECT_EQ(demuxer_.ReadVideoFrame(0, &frame), 0u);
@@ -55,8 +55,8 @@ TEST_F(AviDemuxerRead, AFrameOfSizeZeroReadsFine) {
 }
 
 TEST_F(AviDemuxerRead, AFrameCutOffByTheFilesEndShowsBothTexts) {
-  datakit::AviSpec spec = MovieSpec();
-  datakit::AviFile file = datakit::BuildAvi(spec);
+  datakit::AviRecipe recipe = MovieSpec();
+  datakit::AviFile file = datakit::BuildAvi(recipe);
   // Frame 1 (chunk 2) claims more bytes than the file holds: a truncated file.
   WriteLE32(file.bytes.data() + file.layout.idx1Entry[2] + 12, 0x7FFFFFF0);
   ASSERT_EQ(Attach(file.bytes), 0);
@@ -78,9 +78,9 @@ TEST_F(AviDemuxerRead, AFrameCutOffByTheFilesEndShowsBothTexts) {
 }
 
 TEST_F(AviDemuxerRead, AudioReadsCrossChunksAllOrNothing) {
-  const datakit::AviSpec spec = MovieSpec();  // audio chunks of 5, 0 and 7 bytes
-  const std::vector<std::uint8_t> all = AudioBytes(spec);
-  ASSERT_EQ(Attach(datakit::BuildAvi(spec).bytes), 0);
+  const datakit::AviRecipe recipe = MovieSpec();  // audio chunks of 5, 0 and 7 bytes
+  const std::vector<std::uint8_t> all = AudioBytes(recipe);
+  ASSERT_EQ(Attach(datakit::BuildAvi(recipe).bytes), 0);
   std::uint8_t bytes[16] = {};
   ASSERT_EQ(demuxer_.ReadAudio(0, bytes, 3), 3u);
   EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + 3), CountingBytes(3, 0x40));
@@ -95,9 +95,9 @@ TEST_F(AviDemuxerRead, AudioReadsCrossChunksAllOrNothing) {
 TEST_F(AviDemuxerRead, SeekAudioBytesLandsOnTheChunkThatHoldsThePosition) {
   MovieShape shape;
   shape.audioChunkSizes = {1200, 500, 1500};
-  const datakit::AviSpec spec = MovieSpec(shape);
-  const std::vector<std::uint8_t> all = AudioBytes(spec);
-  ASSERT_EQ(Attach(datakit::BuildAvi(spec).bytes), 0);
+  const datakit::AviRecipe recipe = MovieSpec(shape);
+  const std::vector<std::uint8_t> all = AudioBytes(recipe);
+  ASSERT_EQ(Attach(datakit::BuildAvi(recipe).bytes), 0);
   struct Case {
     std::int64_t position;
     std::size_t readsFrom;  // small chunks restart from their beginning
@@ -158,12 +158,12 @@ TEST_F(AviDemuxerRead, SyncAudioToVideoMovesTheSoundToThePicture) {
   shape.frames = 4;
   shape.audioChunkSizes = {1100, 1100};
   for (std::uint16_t blockAlign : {4, 0}) {
-    datakit::AviSpec spec = MovieSpec(shape);
-    spec.streams[1].format = datakit::AviAudioFormat(0x55, 2, 22050, 16, blockAlign);
-    const std::vector<std::uint8_t> all = AudioBytes(spec);
+    datakit::AviRecipe recipe = MovieSpec(shape);
+    recipe.streams[1].format = datakit::AviAudioFormat(0x55, 2, 22050, 16, blockAlign);
+    const std::vector<std::uint8_t> all = AudioBytes(recipe);
     AviDemuxer demuxer;
     FileInput input;
-    movie_test::WriteMovieFile("sync.avi", datakit::BuildAvi(spec).bytes);
+    movie_test::WriteMovieFile("sync.avi", datakit::BuildAvi(recipe).bytes);
     ASSERT_EQ(input.Open("sync.avi", 1), 0);
     ASSERT_EQ(demuxer.Attach(&input), 0);
     // Frame 1 of 4 is a quarter of 2200 bytes: 550, held to whole blocks.
@@ -183,9 +183,9 @@ TEST_F(AviDemuxerRead, TwoThreadsReadTheirOwnStreamsWhole) {
   for (std::size_t i = 0; i < shape.audioChunkSizes.size(); ++i) {
     shape.audioChunkSizes[i] = 50 + i * 13 % 70;
   }
-  const datakit::AviSpec spec = MovieSpec(shape);
-  const std::vector<std::uint8_t> all = AudioBytes(spec);
-  ASSERT_EQ(Attach(datakit::BuildAvi(spec).bytes), 0);
+  const datakit::AviRecipe recipe = MovieSpec(shape);
+  const std::vector<std::uint8_t> all = AudioBytes(recipe);
+  ASSERT_EQ(Attach(datakit::BuildAvi(recipe).bytes), 0);
   for (int round = 0; round < 5; ++round) {
     demuxer_.Rewind();
     bool framesMatch = true;

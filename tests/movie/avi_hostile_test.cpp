@@ -30,7 +30,7 @@ AviProbeResult Probe(const std::vector<std::uint8_t>& bytes) {
 TEST_F(AviHostile, BadSizesAndCountsEndInARefusalOrAnEmptyMovie) {
   struct Case {
     const char* name;
-    std::function<void(datakit::AviSpec&)> changeSpec;
+    std::function<void(datakit::AviRecipe&)> changeSpec;
     std::function<void(datakit::AviFile&)> changeFile;
     bool attached;
     std::int32_t framesRead;
@@ -40,13 +40,13 @@ TEST_F(AviHostile, BadSizesAndCountsEndInARefusalOrAnEmptyMovie) {
   std::vector<Case> cases = {
       {"untouched", none, none, true, 5},
       {"an 8-byte video strh has no length",
-       [](datakit::AviSpec& spec) { spec.streams[0].header.resize(8); }, none, false, 0},
-      {"a 4-byte video strf", [](datakit::AviSpec& spec) { spec.streams[0].format.resize(4); },
+       [](datakit::AviRecipe& recipe) { recipe.streams[0].header.resize(8); }, none, false, 0},
+      {"a 4-byte video strf",
+       [](datakit::AviRecipe& recipe) { recipe.streams[0].format.resize(4); }, none, true, 5},
+      {"a 4-byte audio strf",
+       [](datakit::AviRecipe& recipe) { recipe.streams[1].format.resize(4); }, none, true, 5},
+      {"an empty video strf", [](datakit::AviRecipe& recipe) { recipe.streams[0].format.clear(); },
        none, true, 5},
-      {"a 4-byte audio strf", [](datakit::AviSpec& spec) { spec.streams[1].format.resize(4); },
-       none, true, 5},
-      {"an empty video strf", [](datakit::AviSpec& spec) { spec.streams[0].format.clear(); }, none,
-       true, 5},
       {"hdrl past the end", none,
        [=](datakit::AviFile& file) { SetSize(file, file.layout.hdrlSize, pastTheEnd); }, false, 0},
       {"strh past hdrl", none,
@@ -75,7 +75,7 @@ TEST_F(AviHostile, BadSizesAndCountsEndInARefusalOrAnEmptyMovie) {
        },
        true, 5},
       {"a wrapping chunk in movi ends the scan",
-       [](datakit::AviSpec& spec) { spec.index = datakit::AviIndexOffsets::None; },
+       [](datakit::AviRecipe& recipe) { recipe.index = datakit::AviIndexOffsets::None; },
        [](datakit::AviFile& file) { SetSize(file, file.layout.chunkHeader[4] + 4, 0xFFFFFFFF); },
        true, 1},
   };
@@ -93,9 +93,9 @@ TEST_F(AviHostile, BadSizesAndCountsEndInARefusalOrAnEmptyMovie) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    datakit::AviSpec spec = MovieSpec();
-    c.changeSpec(spec);
-    datakit::AviFile file = datakit::BuildAvi(spec);
+    datakit::AviRecipe recipe = MovieSpec();
+    c.changeSpec(recipe);
+    datakit::AviFile file = datakit::BuildAvi(recipe);
     c.changeFile(file);
     const AviProbeResult result = Probe(file.bytes);
     EXPECT_TRUE(result.opened);
@@ -106,17 +106,17 @@ TEST_F(AviHostile, BadSizesAndCountsEndInARefusalOrAnEmptyMovie) {
 
 TEST_F(AviHostile, StreamsPastNinetyNineHaveNoChunkId) {
   // 150 streams: the video first, then 149 audio streams; only stream 1 is heard.
-  datakit::AviSpec spec = MovieSpec();
+  datakit::AviRecipe recipe = MovieSpec();
   for (int i = 2; i < 150; ++i) {
-    spec.streams.push_back(spec.streams[1]);
+    recipe.streams.push_back(recipe.streams[1]);
   }
-  AviProbeResult result = Probe(datakit::BuildAvi(spec).bytes);
+  AviProbeResult result = Probe(datakit::BuildAvi(recipe).bytes);
   EXPECT_TRUE(result.attached);
   EXPECT_EQ(result.framesRead, 5);
   EXPECT_EQ(result.audioBytesRead, 0u) << "12 bytes of audio make no 1024-byte read";
 
   // Audio first found as stream 120 is ignored; video as stream 120 fails the file.
-  datakit::AviSpec lateAudio = MovieSpec();
+  datakit::AviRecipe lateAudio = MovieSpec();
   const datakit::AviStream audio = lateAudio.streams[1];
   lateAudio.streams.resize(1);
   datakit::AviStream text{datakit::AviStreamHeader("txts", "", 1, 1, 1), {}};
@@ -125,7 +125,7 @@ TEST_F(AviHostile, StreamsPastNinetyNineHaveNoChunkId) {
   ASSERT_EQ(Attach(datakit::BuildAvi(lateAudio).bytes), 0);
   EXPECT_EQ(demuxer_.HasAudio(0), 0);
 
-  datakit::AviSpec lateVideo = MovieSpec();
+  datakit::AviRecipe lateVideo = MovieSpec();
   lateVideo.streams.insert(lateVideo.streams.begin(), 120, text);
   result = Probe(datakit::BuildAvi(lateVideo).bytes);
   EXPECT_FALSE(result.attached);
@@ -137,10 +137,10 @@ TEST_F(AviHostile, MutatedFilesNeverCrash) {
   for (datakit::AviIndexOffsets index :
        {datakit::AviIndexOffsets::FromMovi, datakit::AviIndexOffsets::FromFileStart,
         datakit::AviIndexOffsets::None}) {
-    datakit::AviSpec spec = MovieSpec();
-    spec.index = index;
-    spec.chunksPerRecList = index == datakit::AviIndexOffsets::None ? 2 : 0;
-    seeds.push_back(datakit::BuildAvi(spec));
+    datakit::AviRecipe recipe = MovieSpec();
+    recipe.index = index;
+    recipe.chunksPerRecList = index == datakit::AviIndexOffsets::None ? 2 : 0;
+    seeds.push_back(datakit::BuildAvi(recipe));
   }
   const std::uint32_t hostileSizes[] = {0,  1,          3,          4,          15,
                                         16, 0x7FFFFFFF, 0x80000000, 0xFFFFFFF0, 0xFFFFFFFF};

@@ -8,12 +8,12 @@
 
 namespace {
 
-datakit::AviSpec TwoChunks() {
-  datakit::AviSpec spec;
-  spec.streams = {{datakit::AviStreamHeader("vids", "DX50", 1, 25, 2),
-                   datakit::AviVideoFormat(8, 8, 24, "DX50")}};
-  spec.chunks = {{"00dc", {1, 2, 3}, true}, {"00dc", {4, 5}, false}};
-  return spec;
+datakit::AviRecipe TwoChunks() {
+  datakit::AviRecipe recipe;
+  recipe.streams = {{datakit::AviStreamHeader("vids", "DX50", 1, 25, 2),
+                     datakit::AviVideoFormat(8, 8, 24, "DX50")}};
+  recipe.chunks = {{"00dc", {1, 2, 3}, true}, {"00dc", {4, 5}, false}};
+  return recipe;
 }
 
 bool IdAt(const std::vector<std::uint8_t>& bytes, std::size_t at, const char* id) {
@@ -48,18 +48,18 @@ TEST(AviWriter, WritesTheListsPaddedChunksAndTheIndex) {
 }
 
 TEST(AviWriter, OffersTheOtherLayouts) {
-  datakit::AviSpec spec = TwoChunks();
-  spec.index = datakit::AviIndexOffsets::FromFileStart;
-  spec.chunksPerRecList = 1;
-  spec.twelveDots = true;
-  const datakit::AviFile file = datakit::BuildAvi(spec);
+  datakit::AviRecipe recipe = TwoChunks();
+  recipe.index = datakit::AviIndexOffsets::FromFileStart;
+  recipe.chunksPerRecList = 1;
+  recipe.twelveDots = true;
+  const datakit::AviFile file = datakit::BuildAvi(recipe);
   EXPECT_EQ(std::string(file.bytes.begin(), file.bytes.begin() + 12), "............");
   EXPECT_TRUE(IdAt(file.bytes, file.layout.chunkHeader[0] - 12, "LIST"));
   EXPECT_TRUE(IdAt(file.bytes, file.layout.chunkHeader[0] - 4, "rec "));
   EXPECT_EQ(ReadLE32(file.bytes.data() + file.layout.idx1Entry[0] + 8), file.layout.chunkHeader[0]);
 
-  spec.index = datakit::AviIndexOffsets::None;
-  const datakit::AviFile plain = datakit::BuildAvi(spec);
+  recipe.index = datakit::AviIndexOffsets::None;
+  const datakit::AviFile plain = datakit::BuildAvi(recipe);
   EXPECT_EQ(plain.layout.idx1Size, 0u);
   EXPECT_TRUE(plain.layout.idx1Entry.empty());
 }

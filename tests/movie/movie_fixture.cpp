@@ -18,10 +18,10 @@ std::vector<std::uint8_t> CountingBytes(std::size_t size, std::uint8_t first) {
   return bytes;
 }
 
-datakit::AviSpec MovieSpec(const MovieShape& shape) {
-  datakit::AviSpec spec;
-  spec.width = 32;
-  spec.height = 16;
+datakit::AviRecipe MovieSpec(const MovieShape& shape) {
+  datakit::AviRecipe recipe;
+  recipe.width = 32;
+  recipe.height = 16;
   const bool withAudio = !shape.audioChunkSizes.empty();
   const int videoStream = withAudio && shape.audioFirst ? 1 : 0;
   const int audioStream = shape.audioFirst ? 0 : 1;
@@ -30,30 +30,30 @@ datakit::AviSpec MovieSpec(const MovieShape& shape) {
   datakit::AviStream audio{datakit::AviStreamHeader("auds", "", 1, 22050, 1000),
                            datakit::AviAudioFormat(0x55, 2, 22050, 16, 4)};
   if (withAudio && shape.audioFirst) {
-    spec.streams = {audio, video};
+    recipe.streams = {audio, video};
   } else {
-    spec.streams = {video};
+    recipe.streams = {video};
     if (withAudio) {
-      spec.streams.push_back(audio);
+      recipe.streams.push_back(audio);
     }
   }
   std::uint8_t audioValue = 0x40;
   for (int frame = 0; frame < shape.frames; ++frame) {
-    spec.chunks.push_back(
+    recipe.chunks.push_back(
         {datakit::AviChunkName(videoStream, "dc"), FrameBytes(frame), frame % shape.keyEvery == 0});
     if (static_cast<std::size_t>(frame) < shape.audioChunkSizes.size()) {
       const std::size_t size = shape.audioChunkSizes[static_cast<std::size_t>(frame)];
-      spec.chunks.push_back(
+      recipe.chunks.push_back(
           {datakit::AviChunkName(audioStream, "wb"), CountingBytes(size, audioValue), true});
       audioValue = static_cast<std::uint8_t>(audioValue + size);
     }
   }
-  return spec;
+  return recipe;
 }
 
-std::vector<std::uint8_t> AudioBytes(const datakit::AviSpec& spec) {
+std::vector<std::uint8_t> AudioBytes(const datakit::AviRecipe& recipe) {
   std::vector<std::uint8_t> bytes;
-  for (const datakit::AviChunk& chunk : spec.chunks) {
+  for (const datakit::AviChunk& chunk : recipe.chunks) {
     if (chunk.id.substr(2) == "wb") {
       bytes.insert(bytes.end(), chunk.bytes.begin(), chunk.bytes.end());
     }

@@ -29,9 +29,9 @@ struct MovieShape {
 // A video stream ("dc" chunks, 25 frames a second, 32 x 16) and, when there
 // are audio chunks, an MP3-tagged stereo audio stream; one audio chunk
 // follows each video frame while they last.
-datakit::AviSpec MovieSpec(const MovieShape& shape = {});
-// Every audio byte of the spec, in order.
-std::vector<std::uint8_t> AudioBytes(const datakit::AviSpec& spec);
+datakit::AviRecipe MovieSpec(const MovieShape& shape = {});
+// Every audio byte of the recipe, in order.
+std::vector<std::uint8_t> AudioBytes(const datakit::AviRecipe& recipe);
 
 void WriteMovieFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
 

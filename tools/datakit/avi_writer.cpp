@@ -46,30 +46,30 @@ std::size_t WriteChunk(ByteWriter& out, std::string_view id, std::span<const std
   return sizeAt;
 }
 
-void WriteMainHeader(ByteWriter& out, const AviSpec& spec) {
+void WriteMainHeader(ByteWriter& out, const AviRecipe& recipe) {
   std::uint32_t videoChunks = 0;
-  for (const AviChunk& chunk : spec.chunks) {
+  for (const AviChunk& chunk : recipe.chunks) {
     videoChunks += chunk.id.size() == 4 && (chunk.id[2] == 'd' || chunk.id[2] == 'D') ? 1 : 0;
   }
   ByteWriter header;
-  header.U32(spec.microSecondsPerFrame);
+  header.U32(recipe.microSecondsPerFrame);
   header.U32(0);  // max bytes per second
   header.U32(0);  // padding granularity
-  header.U32(spec.index == AviIndexOffsets::None ? 0 : kHasIndex);
+  header.U32(recipe.index == AviIndexOffsets::None ? 0 : kHasIndex);
   header.U32(videoChunks);
   header.U32(0);  // initial frames
-  header.U32(static_cast<std::uint32_t>(spec.streams.size()));
+  header.U32(static_cast<std::uint32_t>(recipe.streams.size()));
   header.U32(0);  // suggested buffer size
-  header.U32(spec.width);
-  header.U32(spec.height);
+  header.U32(recipe.width);
+  header.U32(recipe.height);
   header.Zeros(16);
   WriteChunk(out, "avih", header.Data());
 }
 
-void WriteHeaderList(ByteWriter& out, const AviSpec& spec, AviLayout& layout) {
+void WriteHeaderList(ByteWriter& out, const AviRecipe& recipe, AviLayout& layout) {
   layout.hdrlSize = BeginList(out, "hdrl");
-  WriteMainHeader(out, spec);
-  for (const AviStream& stream : spec.streams) {
+  WriteMainHeader(out, recipe);
+  for (const AviStream& stream : recipe.streams) {
     const std::size_t strl = BeginList(out, "strl");
     layout.strhSize.push_back(WriteChunk(out, "strh", stream.header));
     layout.strfSize.push_back(WriteChunk(out, "strf", stream.format));
@@ -78,33 +78,33 @@ void WriteHeaderList(ByteWriter& out, const AviSpec& spec, AviLayout& layout) {
   EndChunk(out, layout.hdrlSize);
 }
 
-void WriteMovi(ByteWriter& out, const AviSpec& spec, AviLayout& layout) {
+void WriteMovi(ByteWriter& out, const AviRecipe& recipe, AviLayout& layout) {
   layout.moviSize = BeginList(out, "movi");
   layout.moviType = layout.moviSize + 4;
   std::size_t recList = 0;
-  for (std::size_t i = 0; i < spec.chunks.size(); ++i) {
-    const bool grouped = spec.chunksPerRecList > 0;
-    if (grouped && i % spec.chunksPerRecList == 0) {
+  for (std::size_t i = 0; i < recipe.chunks.size(); ++i) {
+    const bool grouped = recipe.chunksPerRecList > 0;
+    if (grouped && i % recipe.chunksPerRecList == 0) {
       recList = BeginList(out, "rec ");
     }
     layout.chunkHeader.push_back(out.Size());
-    WriteChunk(out, spec.chunks[i].id, spec.chunks[i].bytes);
-    if (grouped && ((i + 1) % spec.chunksPerRecList == 0 || i + 1 == spec.chunks.size())) {
+    WriteChunk(out, recipe.chunks[i].id, recipe.chunks[i].bytes);
+    if (grouped && ((i + 1) % recipe.chunksPerRecList == 0 || i + 1 == recipe.chunks.size())) {
       EndChunk(out, recList);
     }
   }
   EndChunk(out, layout.moviSize);
 }
 
-void WriteIndex(ByteWriter& out, const AviSpec& spec, AviLayout& layout) {
+void WriteIndex(ByteWriter& out, const AviRecipe& recipe, AviLayout& layout) {
   layout.idx1Size = BeginChunk(out, "idx1");
-  const std::size_t base = spec.index == AviIndexOffsets::FromMovi ? layout.moviType : 0;
-  for (std::size_t i = 0; i < spec.chunks.size(); ++i) {
+  const std::size_t base = recipe.index == AviIndexOffsets::FromMovi ? layout.moviType : 0;
+  for (std::size_t i = 0; i < recipe.chunks.size(); ++i) {
     layout.idx1Entry.push_back(out.Size());
-    FourCC(out, spec.chunks[i].id);
-    out.U32(spec.chunks[i].keyFrame ? kKeyFrame : 0);
+    FourCC(out, recipe.chunks[i].id);
+    out.U32(recipe.chunks[i].keyFrame ? kKeyFrame : 0);
     out.U32(static_cast<std::uint32_t>(layout.chunkHeader[i] - base));
-    out.U32(static_cast<std::uint32_t>(spec.chunks[i].bytes.size()));
+    out.U32(static_cast<std::uint32_t>(recipe.chunks[i].bytes.size()));
   }
   EndChunk(out, layout.idx1Size);
 }
@@ -168,19 +168,19 @@ std::string AviChunkName(int stream, std::string_view kind) {
   return std::string(digits) + std::string(kind);
 }
 
-AviFile BuildAvi(const AviSpec& spec) {
+AviFile BuildAvi(const AviRecipe& recipe) {
   AviFile file;
   ByteWriter out;
   const std::size_t riff = BeginChunk(out, "RIFF");
   FourCC(out, "AVI ");
-  WriteHeaderList(out, spec, file.layout);
-  WriteMovi(out, spec, file.layout);
-  if (spec.index != AviIndexOffsets::None) {
-    WriteIndex(out, spec, file.layout);
+  WriteHeaderList(out, recipe, file.layout);
+  WriteMovi(out, recipe, file.layout);
+  if (recipe.index != AviIndexOffsets::None) {
+    WriteIndex(out, recipe, file.layout);
   }
   EndChunk(out, riff);
   file.bytes = out.Data();
-  if (spec.twelveDots) {
+  if (recipe.twelveDots) {
     std::fill(file.bytes.begin(), file.bytes.begin() + 12, '.');
   }
   return file;

@@ -45,7 +45,7 @@ enum class AviIndexOffsets {
   None,           // no "idx1"
 };
 
-struct AviSpec {
+struct AviRecipe {
   std::uint32_t microSecondsPerFrame = 40000;
   std::uint32_t width = 0;
   std::uint32_t height = 0;
@@ -75,6 +75,6 @@ struct AviFile {
   AviLayout layout;
 };
 
-AviFile BuildAvi(const AviSpec& spec);
+AviFile BuildAvi(const AviRecipe& recipe);
 
 }  // namespace datakit
