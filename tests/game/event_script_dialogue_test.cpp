@@ -149,6 +149,22 @@ TEST_F(DialogueTest, OnlyStoryOperationsChainTheNextInstruction) {
   }
 }
 
+// The same in a run: a message right after a screen operation, in a script
+// entered without a click, holds with its box closed; with a right click it
+// opens.
+TEST_F(DialogueTest, AMessageAfterAScreenOperationWaitsForItsClick) {
+  const std::vector<std::int32_t> script = Then({EV_OPEN_SHOP, 1, 5}, Box(EV_SAY));
+  EXPECT_EQ(StartWith(0, script), 1);
+  EXPECT_EQ(bank_.pc, 3) << "the screen operation ran";
+  EXPECT_EQ(game_->scriptWaiting, 0);
+  EXPECT_EQ(game_->sayBoxSprite, nullptr);
+  EXPECT_EQ(Sprites(), 0);
+
+  EXPECT_EQ(StartWith(MB_RIGHT_CLICK, script), 1);
+  EXPECT_EQ(game_->scriptWaiting, 1);
+  EXPECT_NE(game_->sayBoxSprite, nullptr);
+}
+
 TEST_F(DialogueTest, AMessageWithoutPortraitPutsOnlyTheBox) {
   EXPECT_EQ(StartWith(MB_RIGHT_CLICK, Box(EV_SAY)), 1);
   ASSERT_EQ(Sprites(), 1);
