@@ -55,6 +55,16 @@ TEST(WindowsPath, CreatesNewFilesInExistingFolders) {
   EXPECT_TRUE(bytes.empty());
 }
 
+TEST(WindowsPath, FoldersAndTheEmptyNameAreNoFiles) {
+  ASSERT_TRUE(plat::MakeFolder("wav"));
+  std::vector<std::uint8_t> bytes;
+  for (const char* name : {"", ".", "wav", ".\\WAV\\"}) {
+    plat::File file;
+    EXPECT_FALSE(file.Open(name, "rb")) << '"' << name << '"';
+    EXPECT_FALSE(plat::ReadWholeFile(name, bytes)) << '"' << name << '"';
+  }
+}
+
 void WriteHostFile(const std::string& name, const std::string& bytes) {
   std::FILE* file = std::fopen(name.c_str(), "wb");
   ASSERT_NE(file, nullptr) << name;
