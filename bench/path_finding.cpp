@@ -63,8 +63,9 @@ PathNode* ReferenceFindPath(const MapLayer& layer, std::int32_t startX, std::int
     return nullptr;
   }
   std::vector<std::uint8_t> visited(static_cast<size_t>(layer.columns) * layer.rows);
-  std::vector<Entry> queue;
-  queue.reserve(PATH_QUEUE_SIZE);
+  // One queue for every search, as FindPath has.
+  static std::vector<Entry> queue(PATH_QUEUE_SIZE);
+  queue.clear();
   queue.push_back({startX, startY, 0, -1});
   visited[static_cast<size_t>(startY) * layer.columns + startX] = 1;
   const std::int32_t first = DirectionToward(startX, startY, goalX, goalY);
