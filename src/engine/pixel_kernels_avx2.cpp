@@ -322,33 +322,8 @@ void BlendRowConstAlpha(std::uint16_t* dst, const std::uint16_t* src, std::int32
   }
 }
 
-#define QUORVEL_INSTANTIATE_AVX2(Format)                                                         \
-  template void BlitAlphaMask<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,        \
-                                      std::int32_t, const std::uint8_t*, std::int32_t,           \
-                                      std::int32_t, std::int32_t);                               \
-  template void BlitAlphaMaskCopyOpaque<Format>(                                                 \
-      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,     \
-      std::int32_t, std::int32_t, std::int32_t);                                                 \
-  template void BlitAlphaMaskLit<Format>(                                                        \
-      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,     \
-      std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t);       \
-  template void BlitAlphaMaskTint<Format>(                                                       \
-      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,     \
-      std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t);       \
-  template void BlitAlphaMaskTintAdd<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*, \
-                                             std::int32_t, const std::uint8_t*, std::int32_t,    \
-                                             std::int32_t, std::int32_t, std::int32_t,           \
-                                             std::int32_t, std::int32_t, std::int32_t);          \
-  template void BlitAlphaMaskFade<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,    \
-                                          std::int32_t, const std::uint8_t*, std::int32_t,       \
-                                          std::int32_t, std::int32_t, std::int32_t);             \
-  template void BlendRowConstAlpha<Format>(std::uint16_t*, const std::uint16_t*, std::int32_t,   \
-                                           std::int32_t);
-
-QUORVEL_INSTANTIATE_AVX2(true)
-QUORVEL_INSTANTIATE_AVX2(false)
-
-#undef QUORVEL_INSTANTIATE_AVX2
+QUORVEL_INSTANTIATE_ALPHA_FAMILY(true)
+QUORVEL_INSTANTIATE_ALPHA_FAMILY(false)
 
 }  // namespace pixel_avx2
 
