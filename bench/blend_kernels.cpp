@@ -1,14 +1,21 @@
-// Every blend kernel over a full 800x600 frame, the fast one and its scalar
-// reference, next to memcpy of the same frame (the ceiling). Alphas are mixed:
-// a quarter 0, a quarter 128, the rest partial, in short runs, as in pictures.
+// Every blend kernel over a full 800x600 frame: the SSE2 one, the AVX2 one of
+// the alpha family where the processor has AVX2, and the scalar reference,
+// each also as a multiple of memcpy of the same frame in the same run (the
+// ceiling). Alphas are mixed: a quarter 0, a quarter 128, the rest partial, in
+// short runs, as in pictures.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/pixel_kernels.h"
+#include "engine/pixel_kernels_avx2.h"
+#include "engine/pixel_reference.h"
+#include "platform/cpu.h"
+#include "same_run_ratios.h"
 
 namespace {
 
@@ -56,7 +63,7 @@ void Memcpy(benchmark::State& state) {
   }
   Finish(state, f);
 }
-BENCHMARK(Memcpy);
+BENCHMARK(Memcpy)->Name("memcpy");
 
 template <AlphaKernel Kernel>
 void Alpha(benchmark::State& state) {
@@ -155,7 +162,7 @@ void BlendRowConstFrame(benchmark::State& state) {
 }
 
 #define QUORVEL_BENCH_PAIR(Harness, Kernel)            \
-  BENCHMARK(Harness<::Kernel>)->Name("fast/" #Kernel); \
+  BENCHMARK(Harness<::Kernel>)->Name("sse2/" #Kernel); \
   BENCHMARK(Harness<pixel_ref::Kernel>)->Name("reference/" #Kernel);
 
 QUORVEL_BENCH_PAIR(Alpha, BlitAlphaMask565)
@@ -171,6 +178,36 @@ QUORVEL_BENCH_PAIR(TintRowFrame, TintRow565)
 QUORVEL_BENCH_PAIR(TintRowCopyFrame, TintRowCopy565)
 QUORVEL_BENCH_PAIR(BlendRowConstFrame, BlendRowConstAlpha565)
 
+#if QUORVEL_AVX2_KERNELS
+// Registered only where the processor runs them.
+void RegisterAvx2() {
+  if (!plat::CpuHasAvx2()) {
+    return;
+  }
+  namespace k = pixel_avx2;
+  benchmark::RegisterBenchmark("avx2/BlitAlphaMask565", Alpha<k::BlitAlphaMask565>);
+  benchmark::RegisterBenchmark("avx2/BlitAlphaMask555", Alpha<k::BlitAlphaMask555>);
+  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskCopyOpaque565",
+                               Alpha<k::BlitAlphaMaskCopyOpaque565>);
+  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskLit565", AlphaFactors<k::BlitAlphaMaskLit565>);
+  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskTint565", AlphaFactors<k::BlitAlphaMaskTint565>);
+  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskTintAdd565",
+                               AlphaTintAdd<k::BlitAlphaMaskTintAdd565>);
+  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskFade565", AlphaFade<k::BlitAlphaMaskFade565>);
+  benchmark::RegisterBenchmark("avx2/BlendRowConstAlpha565",
+                               BlendRowConstFrame<k::BlendRowConstAlpha565>);
+}
+#endif
+
+std::string MemcpyBaseline(const std::string& name) {
+  return name == "memcpy" ? "" : "memcpy";
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#if QUORVEL_AVX2_KERNELS
+  RegisterAvx2();
+#endif
+  return bench_ratio::Main(argc, argv, MemcpyBaseline);
+}

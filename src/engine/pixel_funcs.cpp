@@ -1,5 +1,6 @@
 #include "engine/pixel_funcs.h"
 
+#include "engine/pixel_kernels_avx2.h"
 #include "engine/pixel_math.h"
 #include "platform/cpu.h"
 
@@ -25,6 +26,30 @@ std::uint16_t WeightBlendPixel(std::uint16_t colour, std::uint16_t pixel, std::u
   return pixel_math::U16(channel(redMask, redShift) << redShift |
                          channel(g_PixelFuncs.greenMask[0], 5) << 5 |
                          channel(g_PixelFuncs.blueMask[0], 0));
+}
+
+// The alpha family in AVX2 where the processor has it, else in SSE2.
+void ChooseAlphaKernels(PixelFuncs& t, bool is565) {
+#if QUORVEL_AVX2_KERNELS
+  if (plat::CpuHasAvx2()) {
+    namespace k = pixel_avx2;
+    t.alpha = is565 ? k::BlitAlphaMask565 : k::BlitAlphaMask555;
+    t.alphaCopyOpaque = is565 ? k::BlitAlphaMaskCopyOpaque565 : k::BlitAlphaMaskCopyOpaque555;
+    t.alphaLit = is565 ? k::BlitAlphaMaskLit565 : k::BlitAlphaMaskLit555;
+    t.alphaTint = is565 ? k::BlitAlphaMaskTint565 : k::BlitAlphaMaskTint555;
+    t.alphaTintAdd = is565 ? k::BlitAlphaMaskTintAdd565 : k::BlitAlphaMaskTintAdd555;
+    t.alphaFade = is565 ? k::BlitAlphaMaskFade565 : k::BlitAlphaMaskFade555;
+    t.blendRowConst = is565 ? k::BlendRowConstAlpha565 : k::BlendRowConstAlpha555;
+    return;
+  }
+#endif
+  t.alpha = is565 ? BlitAlphaMask565 : BlitAlphaMask555;
+  t.alphaCopyOpaque = is565 ? BlitAlphaMaskCopyOpaque565 : BlitAlphaMaskCopyOpaque555;
+  t.alphaLit = is565 ? BlitAlphaMaskLit565 : BlitAlphaMaskLit555;
+  t.alphaTint = is565 ? BlitAlphaMaskTint565 : BlitAlphaMaskTint555;
+  t.alphaTintAdd = is565 ? BlitAlphaMaskTintAdd565 : BlitAlphaMaskTintAdd555;
+  t.alphaFade = is565 ? BlitAlphaMaskFade565 : BlitAlphaMaskFade555;
+  t.blendRowConst = is565 ? BlendRowConstAlpha565 : BlendRowConstAlpha555;
 }
 
 }  // namespace
@@ -63,14 +88,8 @@ void InitPixelFunctions(bool is565) {
   t.tintRect = is565 ? TintRect565 : TintRect555;
   t.tintRow = is565 ? TintRow565 : TintRow555;
   t.tintRowCopy = is565 ? TintRowCopy565 : TintRowCopy555;
-  t.alpha = is565 ? BlitAlphaMask565 : BlitAlphaMask555;
-  t.alphaCopyOpaque = is565 ? BlitAlphaMaskCopyOpaque565 : BlitAlphaMaskCopyOpaque555;
-  t.alphaLit = is565 ? BlitAlphaMaskLit565 : BlitAlphaMaskLit555;
-  t.alphaTint = is565 ? BlitAlphaMaskTint565 : BlitAlphaMaskTint555;
-  t.alphaTintAdd = is565 ? BlitAlphaMaskTintAdd565 : BlitAlphaMaskTintAdd555;
-  t.alphaFade = is565 ? BlitAlphaMaskFade565 : BlitAlphaMaskFade555;
   t.keyedLit = is565 ? BlitKeyedLit565 : BlitKeyedLit555;
-  t.blendRowConst = is565 ? BlendRowConstAlpha565 : BlendRowConstAlpha555;
+  ChooseAlphaKernels(t, is565);
 }
 
 void DetectMmx() {

@@ -8,28 +8,33 @@
 #include "engine/pixel_kernels.h"
 #include "engine/pixel_math.h"
 
-// Explicit instantiations of one kernel set for one format, in the namespace
-// where it is used.
+// Explicit instantiations of the alpha family, and of one whole kernel set, for
+// one format, in the namespace where they are used.
+#define QUORVEL_INSTANTIATE_ALPHA_FAMILY(Format)                                                 \
+  template void BlitAlphaMask<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,        \
+                                      std::int32_t, const std::uint8_t*, std::int32_t,           \
+                                      std::int32_t, std::int32_t);                               \
+  template void BlitAlphaMaskCopyOpaque<Format>(                                                 \
+      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,     \
+      std::int32_t, std::int32_t, std::int32_t);                                                 \
+  template void BlitAlphaMaskLit<Format>(                                                        \
+      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,     \
+      std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t);       \
+  template void BlitAlphaMaskTint<Format>(                                                       \
+      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,     \
+      std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t);       \
+  template void BlitAlphaMaskTintAdd<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*, \
+                                             std::int32_t, const std::uint8_t*, std::int32_t,    \
+                                             std::int32_t, std::int32_t, std::int32_t,           \
+                                             std::int32_t, std::int32_t, std::int32_t);          \
+  template void BlitAlphaMaskFade<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,    \
+                                          std::int32_t, const std::uint8_t*, std::int32_t,       \
+                                          std::int32_t, std::int32_t, std::int32_t);             \
+  template void BlendRowConstAlpha<Format>(std::uint16_t*, const std::uint16_t*, std::int32_t,   \
+                                           std::int32_t);
+
 #define QUORVEL_INSTANTIATE_KERNEL_SET(Format)                                                     \
-  template void BlitAlphaMask<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,          \
-                                      std::int32_t, const std::uint8_t*, std::int32_t,             \
-                                      std::int32_t, std::int32_t);                                 \
-  template void BlitAlphaMaskCopyOpaque<Format>(                                                   \
-      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,       \
-      std::int32_t, std::int32_t, std::int32_t);                                                   \
-  template void BlitAlphaMaskLit<Format>(                                                          \
-      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,       \
-      std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t);         \
-  template void BlitAlphaMaskTint<Format>(                                                         \
-      std::uint16_t*, std::int32_t, const std::uint16_t*, std::int32_t, const std::uint8_t*,       \
-      std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t);         \
-  template void BlitAlphaMaskTintAdd<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,   \
-                                             std::int32_t, const std::uint8_t*, std::int32_t,      \
-                                             std::int32_t, std::int32_t, std::int32_t,             \
-                                             std::int32_t, std::int32_t, std::int32_t);            \
-  template void BlitAlphaMaskFade<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,      \
-                                          std::int32_t, const std::uint8_t*, std::int32_t,         \
-                                          std::int32_t, std::int32_t, std::int32_t);               \
+  QUORVEL_INSTANTIATE_ALPHA_FAMILY(Format)                                                         \
   template void BlitKeyedLit<Format>(std::uint16_t*, std::int32_t, const std::uint16_t*,           \
                                      std::int32_t, std::int32_t, std::int32_t, std::int32_t,       \
                                      std::int32_t, std::int32_t, std::uint16_t);                   \
@@ -39,9 +44,7 @@
   template void TintRow<Format>(std::uint16_t*, std::int32_t, std::int32_t, std::int32_t,          \
                                 std::int32_t);                                                     \
   template void TintRowCopy<Format>(std::uint16_t*, const std::uint16_t*, std::int32_t,            \
-                                    std::int32_t, std::int32_t, std::int32_t);                     \
-  template void BlendRowConstAlpha<Format>(std::uint16_t*, const std::uint16_t*, std::int32_t,     \
-                                           std::int32_t);
+                                    std::int32_t, std::int32_t, std::int32_t);
 
 namespace pixel_ref {
 

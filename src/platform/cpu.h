@@ -6,4 +6,8 @@ namespace plat {
 // run the portable kernels, so for them the answer is yes.
 bool CpuHasMmx();
 
+// Whether the processor has AVX2 and the system keeps its registers; false on
+// processors that are not x86.
+bool CpuHasAvx2();
+
 }  // namespace plat

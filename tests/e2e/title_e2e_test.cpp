@@ -49,4 +49,13 @@ TEST(TitleEndToEnd, OptionsGammaOkThenQuit) {
   }
 }
 
+// A touchpad tap: pressed and released between two polls.
+TEST(TitleEndToEnd, ATapOnQuitEndsTheRun) {
+  ASSERT_TRUE(CopyDemoWorldHere());
+  WriteText("input.txt", "0 move 400 452\n10 tap left\n400 close\n");
+  EXPECT_EQ(RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt"), 0);
+  const std::string errors = ReadText("stderr.txt");
+  EXPECT_EQ(errors.find("frames 400"), std::string::npos) << errors;
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
-// The fast kernels against the scalar reference on random inputs: every
-// width from 0 to 19, odd pitches, and canary pixels after every row that no
-// kernel may touch.
+// The fast kernels, SSE2 and (where the processor has it) AVX2, against the
+// scalar reference on random inputs: every width from 0 to 40, odd pitches,
+// and canary pixels after every row that no kernel may touch.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/pixel_kernels.h"
+#include "engine/pixel_kernels_avx2.h"
+#include "engine/pixel_reference.h"
+#include "platform/cpu.h"
 
 namespace {
 
@@ -75,107 +78,91 @@ Inputs MakeInputs(std::mt19937& rng, int width, int height) {
   return in;
 }
 
-// Runs one kernel, the fast one or the reference, on the inputs.
-using Runner = std::function<void(Inputs&, bool fast)>;
+// One call of a kernel of each kind on the inputs.
+void Call(AlphaKernel k, Inputs& i) {
+  k(i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(), i.alphaPitch, i.width,
+    i.height);
+}
+void Call(AlphaFactorKernel k, Inputs& i) {
+  k(i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(), i.alphaPitch, i.width,
+    i.height, i.r, i.g, i.b);
+}
+void Call(AlphaTintAddKernel k, Inputs& i) {
+  k(i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(), i.alphaPitch, i.width,
+    i.height, i.r, i.g, i.b, i.k);
+}
+void Call(AlphaFadeKernel k, Inputs& i) {
+  k(i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.alpha.data(), i.alphaPitch, i.width,
+    i.height, i.fade);
+}
+void Call(KeyedLitKernel k, Inputs& i) {
+  k(i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.r, i.g, i.b, i.width, i.height, i.key);
+}
+void Call(TintRectKernel k, Inputs& i) {
+  k(i.dst.data(), i.dstPitch, i.src.data(), i.srcPitch, i.r, i.g, i.b, i.width, i.height);
+}
+void Call(TintRowKernel k, Inputs& i) {
+  k(i.dst.data(), i.r, i.g, i.b, i.width);
+}
+void Call(TintRowCopyKernel k, Inputs& i) {
+  k(i.dst.data(), i.src.data(), i.r, i.g, i.b, i.width);
+}
+void Call(BlendRowConstKernel k, Inputs& i) {
+  k(i.dst.data(), i.src.data(), i.k, i.width);
+}
 
 struct Kernel {
   std::string name;
-  Runner run;
+  std::function<void(Inputs&)> fast;
+  std::function<void(Inputs&)> reference;
   bool isRow;  // one run of width pixels in the first row
 };
 
+template <typename K>
+Kernel Pair(std::string name, K fast, K reference, bool isRow = false) {
+  return Kernel{std::move(name), [fast](Inputs& i) { Call(fast, i); },
+                [reference](Inputs& i) { Call(reference, i); }, isRow};
+}
+
+// The SSE2 kernels, and the AVX2 ones where the processor runs them.
 template <bool Is565>
 std::vector<Kernel> KernelsOf() {
-  const std::string format = Is565 ? "565" : "555";
-  std::vector<Kernel> k;
-  k.push_back({"alpha" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMask<Is565>
-                       : pixel_ref::BlitAlphaMask<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
-                                                          i.srcPitch, i.alpha.data(), i.alphaPitch,
-                                                          i.width, i.height);
-               },
-               false});
-  k.push_back({"alphaCopyOpaque" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMaskCopyOpaque<Is565>
-                       : pixel_ref::BlitAlphaMaskCopyOpaque<Is565>)(i.dst.data(), i.dstPitch,
-                                                                    i.src.data(), i.srcPitch,
-                                                                    i.alpha.data(), i.alphaPitch,
-                                                                    i.width, i.height);
-               },
-               false});
-  k.push_back({"alphaLit" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMaskLit<Is565>
-                       : pixel_ref::BlitAlphaMaskLit<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
-                                                             i.srcPitch, i.alpha.data(),
-                                                             i.alphaPitch, i.width, i.height, i.r,
-                                                             i.g, i.b);
-               },
-               false});
-  k.push_back({"alphaTint" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMaskTint<Is565>
-                       : pixel_ref::BlitAlphaMaskTint<Is565>)(i.dst.data(), i.dstPitch,
-                                                              i.src.data(), i.srcPitch,
-                                                              i.alpha.data(), i.alphaPitch, i.width,
-                                                              i.height, i.r, i.g, i.b);
-               },
-               false});
-  k.push_back(
-      {"alphaTintAdd" + format,
-       [](Inputs& i, bool fast) {
-         (fast ? ::BlitAlphaMaskTintAdd<Is565>
-               : pixel_ref::BlitAlphaMaskTintAdd<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
-                                                         i.srcPitch, i.alpha.data(), i.alphaPitch,
-                                                         i.width, i.height, i.r, i.g, i.b, i.k);
-       },
-       false});
-  k.push_back({"alphaFade" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::BlitAlphaMaskFade<Is565>
-                       : pixel_ref::BlitAlphaMaskFade<Is565>)(i.dst.data(), i.dstPitch,
-                                                              i.src.data(), i.srcPitch,
-                                                              i.alpha.data(), i.alphaPitch, i.width,
-                                                              i.height, i.fade);
-               },
-               false});
-  k.push_back({"keyedLit" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::BlitKeyedLit<Is565>
-                       : pixel_ref::BlitKeyedLit<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
-                                                         i.srcPitch, i.r, i.g, i.b, i.width,
-                                                         i.height, i.key);
-               },
-               false});
-  k.push_back({"tintRect" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::TintRect<Is565>
-                       : pixel_ref::TintRect<Is565>)(i.dst.data(), i.dstPitch, i.src.data(),
-                                                     i.srcPitch, i.r, i.g, i.b, i.width, i.height);
-               },
-               false});
-  k.push_back({"tintRow" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::TintRow<Is565> : pixel_ref::TintRow<Is565>)(i.dst.data(), i.r, i.g, i.b,
-                                                                       i.width);
-               },
-               true});
-  k.push_back({"tintRowCopy" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::TintRowCopy<Is565> : pixel_ref::TintRowCopy<Is565>)(i.dst.data(),
-                                                                               i.src.data(), i.r,
-                                                                               i.g, i.b, i.width);
-               },
-               true});
-  k.push_back({"blendRowConst" + format,
-               [](Inputs& i, bool fast) {
-                 (fast ? ::BlendRowConstAlpha<Is565>
-                       : pixel_ref::BlendRowConstAlpha<Is565>)(i.dst.data(), i.src.data(), i.k,
-                                                               i.width);
-               },
-               true});
+  const std::string f = Is565 ? "565" : "555";
+  namespace ref = pixel_ref;
+  std::vector<Kernel> k = {
+      Pair("sse2/alpha" + f, &::BlitAlphaMask<Is565>, &ref::BlitAlphaMask<Is565>),
+      Pair("sse2/alphaCopyOpaque" + f, &::BlitAlphaMaskCopyOpaque<Is565>,
+           &ref::BlitAlphaMaskCopyOpaque<Is565>),
+      Pair("sse2/alphaLit" + f, &::BlitAlphaMaskLit<Is565>, &ref::BlitAlphaMaskLit<Is565>),
+      Pair("sse2/alphaTint" + f, &::BlitAlphaMaskTint<Is565>, &ref::BlitAlphaMaskTint<Is565>),
+      Pair("sse2/alphaTintAdd" + f, &::BlitAlphaMaskTintAdd<Is565>,
+           &ref::BlitAlphaMaskTintAdd<Is565>),
+      Pair("sse2/alphaFade" + f, &::BlitAlphaMaskFade<Is565>, &ref::BlitAlphaMaskFade<Is565>),
+      Pair("sse2/keyedLit" + f, &::BlitKeyedLit<Is565>, &ref::BlitKeyedLit<Is565>),
+      Pair("sse2/tintRect" + f, &::TintRect<Is565>, &ref::TintRect<Is565>),
+      Pair("sse2/tintRow" + f, &::TintRow<Is565>, &ref::TintRow<Is565>, true),
+      Pair("sse2/tintRowCopy" + f, &::TintRowCopy<Is565>, &ref::TintRowCopy<Is565>, true),
+      Pair("sse2/blendRowConst" + f, &::BlendRowConstAlpha<Is565>, &ref::BlendRowConstAlpha<Is565>,
+           true),
+  };
+#if QUORVEL_AVX2_KERNELS
+  if (plat::CpuHasAvx2()) {
+    namespace avx2 = pixel_avx2;
+    k.push_back(Pair("avx2/alpha" + f, &avx2::BlitAlphaMask<Is565>, &ref::BlitAlphaMask<Is565>));
+    k.push_back(Pair("avx2/alphaCopyOpaque" + f, &avx2::BlitAlphaMaskCopyOpaque<Is565>,
+                     &ref::BlitAlphaMaskCopyOpaque<Is565>));
+    k.push_back(
+        Pair("avx2/alphaLit" + f, &avx2::BlitAlphaMaskLit<Is565>, &ref::BlitAlphaMaskLit<Is565>));
+    k.push_back(Pair("avx2/alphaTint" + f, &avx2::BlitAlphaMaskTint<Is565>,
+                     &ref::BlitAlphaMaskTint<Is565>));
+    k.push_back(Pair("avx2/alphaTintAdd" + f, &avx2::BlitAlphaMaskTintAdd<Is565>,
+                     &ref::BlitAlphaMaskTintAdd<Is565>));
+    k.push_back(Pair("avx2/alphaFade" + f, &avx2::BlitAlphaMaskFade<Is565>,
+                     &ref::BlitAlphaMaskFade<Is565>));
+    k.push_back(Pair("avx2/blendRowConst" + f, &avx2::BlendRowConstAlpha<Is565>,
+                     &ref::BlendRowConstAlpha<Is565>, true));
+  }
+#endif
   return k;
 }
 
@@ -190,14 +177,14 @@ std::vector<Kernel> AllKernels() {
 TEST(KernelFast, MatchesTheReferenceBitForBitAndLeavesCanaries) {
   std::mt19937 rng(20240611);
   for (const Kernel& kernel : AllKernels()) {
-    for (int width = 0; width <= 19; ++width) {
+    for (int width = 0; width <= 40; ++width) {
       for (int trial = 0; trial < 12; ++trial) {
         const int height = kernel.isRow ? 1 : 1 + trial % 3;
         const Inputs original = MakeInputs(rng, width, height);
         Inputs reference = original;
         Inputs fast = original;
-        kernel.run(reference, false);
-        kernel.run(fast, true);
+        kernel.reference(reference);
+        kernel.fast(fast);
         ASSERT_EQ(fast.dst, reference.dst)
             << kernel.name << " width " << width << " trial " << trial;
         ASSERT_EQ(fast.src, original.src) << kernel.name;
@@ -222,8 +209,8 @@ TEST(KernelFast, FullFrameMatchesTheReference) {
     const Inputs original = MakeInputs(rng, 800, kernel.isRow ? 1 : 600);
     Inputs reference = original;
     Inputs fast = original;
-    kernel.run(reference, false);
-    kernel.run(fast, true);
+    kernel.reference(reference);
+    kernel.fast(fast);
     ASSERT_EQ(fast.dst, reference.dst) << kernel.name;
   }
 }

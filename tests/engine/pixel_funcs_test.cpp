@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/pixel_convert.h"
+#include "engine/pixel_kernels_avx2.h"
 #include "platform/cpu.h"
 
 namespace {
@@ -22,7 +23,12 @@ TEST_F(PixelFuncsTest, TableIsEmptyUntilFilledForAFormat) {
   EXPECT_EQ(g_PixelFuncs.greenMask[3], 0x07E0);
   EXPECT_EQ(g_PixelFuncs.halfMask[0], 0x7BEF);
   EXPECT_EQ(g_PixelFuncs.byteMask[0], 0x00FF);
-  EXPECT_EQ(g_PixelFuncs.alpha, BlitAlphaMask565);
+  // The alpha family follows the processor; the other kernels are the SSE2 ones.
+#if QUORVEL_AVX2_KERNELS
+  EXPECT_EQ(g_PixelFuncs.alpha,
+            plat::CpuHasAvx2() ? pixel_avx2::BlitAlphaMask565 : BlitAlphaMask565);
+#endif
+  EXPECT_EQ(g_PixelFuncs.tintRect, TintRect565);
   EXPECT_EQ(g_PixelFuncs.makePixel, PackRgb565);
   InitPixelFunctions(false);
   EXPECT_EQ(g_PixelFuncs.redMask[0], 0x7C00);
@@ -30,6 +36,10 @@ TEST_F(PixelFuncsTest, TableIsEmptyUntilFilledForAFormat) {
   EXPECT_EQ(g_PixelFuncs.halfMask[0], 0x3DEF);
   EXPECT_EQ(g_PixelFuncs.blueMask[0], 0x001F);
   EXPECT_EQ(g_PixelFuncs.keyedLit, BlitKeyedLit555);
+#if QUORVEL_AVX2_KERNELS
+  EXPECT_EQ(g_PixelFuncs.blendRowConst,
+            plat::CpuHasAvx2() ? pixel_avx2::BlendRowConstAlpha555 : BlendRowConstAlpha555);
+#endif
   EXPECT_EQ(g_PixelFuncs.makePixel, PackRgb555);
 }
 

@@ -124,6 +124,15 @@ TEST_F(Runner, DeliversEachFramesInputBeforeThatFrame) {
   EXPECT_EQ(g_seen[3].wParam, plat::WParam{'A'});
 }
 
+TEST_F(Runner, ATapReadsDownOnItsPollAndUpOnTheNext) {
+  Start(
+      "2 tap left\n"
+      "4 down left\n"
+      "5 tap left  # a tap while held ends the hold\n"
+      "7 close\n");
+  EXPECT_EQ(Run(), (std::vector<bool>{false, false, true, false, true, true, false}));
+}
+
 TEST_F(Runner, FramesPassWhileTheWindowIsInactive) {
   Start(
       "1 deactivate\n"

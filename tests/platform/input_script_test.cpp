@@ -66,6 +66,7 @@ TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
       {"5 move 1", "line 1: move needs two whole numbers X Y"},
       {"5 move 1 70000", "line 1: move needs two whole numbers X Y"},
       {"5 down middle", "line 1: down needs left or right"},
+      {"5 tap", "line 1: tap needs left or right"},
       {"5 key NOPE",
        "line 1: key needs a virtual key: a name such as LEFT or F11, a letter, a digit or a "
        "number"},

@@ -1,13 +1,16 @@
 // The SDL backend under SDL's dummy video driver (the test environment sets
 // SDL_VIDEODRIVER=dummy): window and renderer, event translation, and pointer
-// positions in frame pixels whatever the window's size.
+// positions in frame pixels whatever the window's size, and mouse buttons that
+// latch a press made between two polls.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/mouse.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/window.h"
 
@@ -143,6 +146,65 @@ TEST_F(SdlBackend, WaitReturnsForAnEventOrOnceTheDeadlineIsReached) {
   event.key.keysym.sym = SDLK_F11;
   Push(event);
   EXPECT_TRUE(plat::WaitMessageUntil(plat::TimeMs() + 60000));
+}
+
+// Button events as the video driver queues them; each poll is one frame's read.
+class SdlMouse : public SdlBackend {
+ protected:
+  void SetUp() override {
+    SdlBackend::SetUp();
+    system_ = plat::InputSystem_Create();
+    ASSERT_EQ(plat::InputSystem_CreateMouse(system_, &device_), plat::InputResult::Ok);
+    ASSERT_EQ(plat::MouseDevice_Acquire(device_), plat::InputResult::Ok);
+  }
+  void TearDown() override {
+    plat::MouseDevice_Release(device_);
+    plat::InputSystem_Release(system_);
+    SdlBackend::TearDown();
+  }
+
+  static void PushButton(Uint8 button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(plat::sdl::MainWindow());
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    Push(event);
+  }
+
+  // Left and right button bytes of one poll.
+  std::pair<int, int> Poll() {
+    plat::MouseState state;
+    EXPECT_EQ(plat::MouseDevice_GetState(device_, state), plat::InputResult::Ok);
+    return {state.buttons[0], state.buttons[1]};
+  }
+
+  plat::InputSystem* system_ = nullptr;
+  plat::MouseDevice* device_ = nullptr;
+};
+
+TEST_F(SdlMouse, APressReleasedBeforeThePollReadsDownOnceThenUp) {
+  PushButton(SDL_BUTTON_LEFT, true);
+  PushButton(SDL_BUTTON_LEFT, false);
+  PushButton(SDL_BUTTON_RIGHT, true);
+  PushButton(SDL_BUTTON_RIGHT, false);
+  EXPECT_EQ(Poll(), std::make_pair(0x80, 0x80));
+  EXPECT_EQ(Poll(), std::make_pair(0, 0));
+  // The window messages made of the same events are not disturbed.
+  Dispatched();
+  EXPECT_EQ(Poll(), std::make_pair(0, 0));
+}
+
+TEST_F(SdlMouse, HeldButtonsReadDownUntilTheirRelease) {
+  PushButton(SDL_BUTTON_LEFT, true);
+  EXPECT_EQ(Poll(), std::make_pair(0x80, 0));
+  PushButton(SDL_BUTTON_RIGHT, true);
+  EXPECT_EQ(Poll(), std::make_pair(0x80, 0x80));
+  PushButton(SDL_BUTTON_LEFT, false);
+  EXPECT_EQ(Poll(), std::make_pair(0, 0x80));
+  PushButton(SDL_BUTTON_RIGHT, false);
+  EXPECT_EQ(Poll(), std::make_pair(0, 0));
 }
 
 }  // namespace

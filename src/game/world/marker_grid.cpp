@@ -15,7 +15,7 @@ std::uint8_t* MarkerByte(const MarkerGrid& grid, std::int32_t x, std::int32_t y)
   if (column < 0 || row < 0 || column >= grid.width || row >= grid.height) {
     return nullptr;
   }
-  return &grid.cells[static_cast<size_t>(row * grid.width + column)];
+  return &grid.cells[static_cast<size_t>(MarkerIndex(grid, x, y))];
 }
 
 }  // namespace

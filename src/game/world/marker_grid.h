@@ -1,6 +1,7 @@
 #pragma once
 // The visited-cell grid of a search: one byte per cell, 1 once visited, with a
 // ring of set bytes around the area so a search never steps off it.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -12,6 +13,13 @@ struct MarkerGrid {
   // Cell (x, y) is byte (x - x0 + 1) + width * (y - y0 + 1).
   std::unique_ptr<std::uint8_t[]> cells;
 };
+
+// The byte of (x, y) in grid.cells, unchecked. A search that walks the bytes by
+// neighbour offsets stays on the grid: the set ring stops it at the border.
+inline std::ptrdiff_t MarkerIndex(const MarkerGrid& grid, std::int32_t x, std::int32_t y) {
+  return (std::ptrdiff_t{x} - grid.x0 + 1) +
+         std::ptrdiff_t{grid.width} * (std::ptrdiff_t{y} - grid.y0 + 1);
+}
 
 // A zeroed grid whose outer ring is set; false when memory runs out or the
 // size is not positive, and then nothing is left allocated.

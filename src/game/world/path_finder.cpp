@@ -32,15 +32,40 @@ void ShowIllegalPositionBox(std::int32_t startX, std::int32_t startY, std::int32
   PathReport_ShowMessage(text, "\xB8\xF4\xAE\x7C\xB7\x6A\xB4\x4D" /* 路徑搜尋 */);
 }
 
+// Bit 31 of the flags word: walkable exactly when the word is negative.
+bool IsWalkable(const MapCell& cell) {
+  return cell.flags < 0;
+}
+
+// One of the eight neighbours, in the order the search tries them: its cell
+// offset and the offsets of its byte in the visited grid and its layer cell.
+struct NeighbourStep {
+  std::int32_t dx;
+  std::int32_t dy;
+  std::ptrdiff_t marker;
+  std::ptrdiff_t cell;
+};
+
 // Breadth first from the start, marking cells as they are queued and testing
 // for the goal as they leave the queue. Returns the goal's queue index, or -1.
+// The grid's set border keeps every neighbour of a queued cell on the grid,
+// and a neighbour not yet marked lies inside the layer, so neighbours are
+// reached by offsets without bounds checks.
 std::int32_t SearchQueue(const MapLayer& layer, MarkerGrid& marker, std::int32_t startX,
                          std::int32_t startY, std::int32_t goalX, std::int32_t goalY,
                          std::int32_t depthLimit) {
+  const std::int32_t firstDirection = DirectionToward(startX, startY, goalX, goalY);
+  NeighbourStep steps[DIRECTION_COUNT];
+  for (std::int32_t k = 0; k < DIRECTION_COUNT; ++k) {
+    const CellOffset step = g_DirectionOffsets[(firstDirection + k) % DIRECTION_COUNT];
+    steps[k] = {step.dx, step.dy, step.dx + std::ptrdiff_t{marker.width} * step.dy,
+                step.dx + std::ptrdiff_t{layer.columns} * step.dy};
+  }
+  std::uint8_t* const marks = marker.cells.get();
+  const MapCell* const cells = layer.cells.data();
   g_PathQueue[0] = {startX, startY, 0, -1};
   MarkerSet(&marker, startX, startY);
   std::int32_t tail = 1;
-  const std::int32_t firstDirection = DirectionToward(startX, startY, goalX, goalY);
   for (std::int32_t head = 0; head != tail; ++head) {
     const PathQueueEntry entry = g_PathQueue[head];
     if (entry.x == goalX && entry.y == goalY) {
@@ -49,19 +74,19 @@ std::int32_t SearchQueue(const MapLayer& layer, MarkerGrid& marker, std::int32_t
     if (entry.depth > depthLimit) {
       return -1;
     }
-    for (std::int32_t k = 0; k < DIRECTION_COUNT; ++k) {
-      const CellOffset step = g_DirectionOffsets[(firstDirection + k) % DIRECTION_COUNT];
-      const std::int32_t x = entry.x + step.dx;
-      const std::int32_t y = entry.y + step.dy;
-      if (MarkerIsSet(&marker, x, y)) {
+    const std::ptrdiff_t markerAt = MarkerIndex(marker, entry.x, entry.y);
+    const std::ptrdiff_t cellAt = std::ptrdiff_t{layer.columns} * entry.y + entry.x;
+    for (const NeighbourStep& step : steps) {
+      std::uint8_t& mark = marks[markerAt + step.marker];
+      if (mark != 0) {
         continue;
       }
       // A blocked cell is marked too, so it is tested only once.
-      MarkerSet(&marker, x, y);
-      if (IsCellBlocked(layer, x, y)) {
+      mark = 1;
+      if (!IsWalkable(cells[cellAt + step.cell])) {
         continue;
       }
-      g_PathQueue[tail] = {x, y, entry.depth + 1, head};
+      g_PathQueue[tail] = {entry.x + step.dx, entry.y + step.dy, entry.depth + 1, head};
       if (++tail == PATH_QUEUE_SIZE) {
         return -1;
       }
@@ -136,5 +161,5 @@ void FreePath(PathNode* path) {
 
 bool IsCellBlocked(const MapLayer& layer, std::int32_t x, std::int32_t y) {
   const MapCell* cell = MapLayer_At(layer, x, y);
-  return cell == nullptr || cell->flags >= 0;
+  return cell == nullptr || !IsWalkable(*cell);
 }

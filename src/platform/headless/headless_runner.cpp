@@ -87,6 +87,7 @@ bool DeliverMessage(const ScriptEvent& event) {
       return true;
     case ScriptVerb::Down:
     case ScriptVerb::Up:
+    case ScriptVerb::Tap:
     case ScriptVerb::Capture:
       return false;
   }
@@ -109,20 +110,27 @@ bool DeliverMessagesFor(std::uint64_t frame) {
   return any;
 }
 
-// Applies the button changes of `frame` and notes a capture request.
+// Applies the button changes of `frame` and notes a capture request. A tap
+// reads down in this poll and leaves the button up, as a press and release
+// between two polls do on the SDL backend.
 void ApplyButtonsFor(std::uint64_t frame) {
+  bool tapped[2] = {false, false};
   while (g_runner.nextButton < g_runner.events.size() &&
          g_runner.events[g_runner.nextButton].frame <= frame) {
     const ScriptEvent& event = g_runner.events[g_runner.nextButton];
+    const int button = event.button == ScriptButton::Left ? 0 : 1;
     if (event.verb == ScriptVerb::Down || event.verb == ScriptVerb::Up) {
-      g_runner.buttons[event.button == ScriptButton::Left ? 0 : 1] = event.verb == ScriptVerb::Down;
+      g_runner.buttons[button] = event.verb == ScriptVerb::Down;
+    } else if (event.verb == ScriptVerb::Tap) {
+      tapped[button] = true;
+      g_runner.buttons[button] = false;
     } else if (event.verb == ScriptVerb::Capture) {
       g_runner.capturePending = true;
       g_runner.captureFrame = frame;
     }
     ++g_runner.nextButton;
   }
-  SetMouseButtons(g_runner.buttons[0], g_runner.buttons[1]);
+  SetMouseButtons(g_runner.buttons[0] || tapped[0], g_runner.buttons[1] || tapped[1]);
 }
 
 void WritePendingCapture() {

@@ -149,8 +149,10 @@ bool ParseVerb(const std::vector<std::string_view>& words, std::string_view rest
     event.y = static_cast<std::int32_t>(y);
     return true;
   }
-  if (verb == "down" || verb == "up") {
-    event.verb = verb == "down" ? ScriptVerb::Down : ScriptVerb::Up;
+  if (verb == "down" || verb == "up" || verb == "tap") {
+    event.verb = verb == "down" ? ScriptVerb::Down
+                 : verb == "up" ? ScriptVerb::Up
+                                : ScriptVerb::Tap;
     if (arguments != 1 || !Button(words[2], event.button)) {
       what = std::string(verb) + " needs left or right";
       return false;

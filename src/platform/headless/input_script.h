@@ -1,7 +1,7 @@
 #pragma once
 // The headless runner's input script: plain text, one event per line,
 //   <frame> <verb> [arguments]
-// with verbs move X Y, down left|right, up left|right, key VK, char C,
+// with verbs move X Y, down left|right, up left|right, tap left|right, key VK, char C,
 // activate, deactivate, close, capture. A word the runner does not know is kept
 // as an extension line for a command registered by another module. Blank
 // lines and everything from a '#' that starts a word are ignored.
@@ -16,6 +16,7 @@ enum class ScriptVerb {
   Move,
   Down,
   Up,
+  Tap,  // pressed and released between two polls
   Key,
   Char,
   Activate,
@@ -33,7 +34,7 @@ struct ScriptEvent {
   int line = 0;                              // 1-based, for messages
   std::int32_t x = 0;                        // move
   std::int32_t y = 0;                        // move
-  ScriptButton button = ScriptButton::Left;  // down, up
+  ScriptButton button = ScriptButton::Left;  // down, up, tap
   std::uint32_t code = 0;                    // key: virtual key; char: byte
   std::string word;                          // extension: the verb as written
   std::string arguments;                     // extension: the rest of the line

@@ -23,6 +23,7 @@ void StartBackend() {
     std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
   }
   ResetEventState();
+  StartMouse();
   StartIme();
 }
 
@@ -30,6 +31,7 @@ void StopBackend() {
   DestroyWindowObjects();
   MessageQueue_Clear();
   ResetWindowState();
+  StopMouse();
   SDL_Quit();
 }
 

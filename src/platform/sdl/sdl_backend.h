@@ -26,6 +26,10 @@ bool WaitForEvent();
 bool WaitUntil(std::uint32_t deadlineMs);
 
 void ShowMessageBox(const char* textBig5, const char* captionBig5, bool hasOwner);
+// The button watch runs from the start of the backend to its stop.
+void StartMouse();
+void StopMouse();
+// Buttons pressed since the last read count as down in this one.
 void ReadMouse(MouseState& out);
 
 }  // namespace plat::sdl
