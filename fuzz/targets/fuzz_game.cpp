@@ -84,7 +84,7 @@ Game* FuzzGame_Begin() {
   auto* game = new Game;
   Game_Construct(game);
   g_Game = game;
-  Game_Init(game, "Quorvel", false);
+  Game_Init(game, "Quorvel", true);
   Game_SelectPixelFuncs(game);
   LoadFonts(nullptr);
   InstallGameEngineHooks();
