@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only when something is missing.
+# Usage: install-deps.sh [--fuzz]   (--fuzz adds clang 14 and its sanitizer and
+# libFuzzer runtimes for the fuzz preset; clang only recommends the runtimes)
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +17,10 @@ PACKAGES=(
   # optional real-window checks
   xvfb
 )
+
+if [[ "${1:-}" == "--fuzz" ]]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${PACKAGES[@]}"; do

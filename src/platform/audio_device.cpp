@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/allocation.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 #include "platform/headless/headless_audio.h"
@@ -42,13 +43,30 @@ bool g_headless = false;
 AudioDevice* g_device = nullptr;
 std::atomic<std::uint16_t> g_masterLine{65535};
 
-bool IsPlayable(const PcmFormat& format, std::uint32_t bytes) {
+// The most a buffer holds, as given and once converted to the mixing format.
+constexpr std::uint64_t kMaxBufferBytes = 256u << 20;
+
+// Frames of `inFrames` source frames at `inRate` once resampled to `outRate`.
+std::uint64_t ResampledFrames(std::uint64_t inFrames, std::uint64_t inRate, std::uint64_t outRate) {
+  return (inFrames * outRate + inRate - 1) / inRate;
+}
+
+// A slow source grows by up to the ratio of the rates (480 times from 100 Hz
+// to 48 kHz) when converted, so the converted size is bounded as well.
+bool IsPlayable(const PcmFormat& format, std::uint32_t bytes, int mixRate) {
   const bool bitsOk = format.bitsPerSample == 8 || format.bitsPerSample == 16;
   const bool channelsOk = format.channels == 1 || format.channels == 2;
-  return format.formatTag == 1 && bitsOk && channelsOk &&
-         format.blockAlign == format.channels * format.bitsPerSample / 8 &&
-         format.samplesPerSecond >= 100 && format.samplesPerSecond <= 200000 && bytes >= 4 &&
-         bytes <= (256u << 20);
+  if (format.formatTag != 1 || !bitsOk || !channelsOk ||
+      format.blockAlign != format.channels * format.bitsPerSample / 8 ||
+      format.samplesPerSecond < 100 || format.samplesPerSecond > 200000 || bytes < 4 ||
+      bytes > kMaxBufferBytes) {
+    return false;
+  }
+  const std::uint64_t converted =
+      ResampledFrames(bytes / format.blockAlign, format.samplesPerSecond,
+                      static_cast<std::uint64_t>(mixRate)) *
+      MIX_CHANNELS * sizeof(std::int16_t);
+  return converted <= kMaxBufferBytes;
 }
 
 // One sample of the source as signed 16 bits.
@@ -69,9 +87,11 @@ std::vector<std::int16_t> ConvertToMixFormat(const PcmFormat& format,
   }
   const std::uint64_t inRate = format.samplesPerSecond;
   const std::uint64_t outRate = static_cast<std::uint64_t>(mixRate);
-  const std::size_t outFrames =
-      static_cast<std::size_t>((inFrames * outRate + inRate - 1) / inRate);
-  std::vector<std::int16_t> out(outFrames * MIX_CHANNELS);
+  const auto outFrames = static_cast<std::size_t>(ResampledFrames(inFrames, inRate, outRate));
+  std::vector<std::int16_t> out;
+  if (!TryResize(out, outFrames * MIX_CHANNELS)) {
+    return {};
+  }
   for (std::size_t j = 0; j < outFrames; ++j) {
     const std::uint64_t source = j * inRate;
     const std::size_t index = static_cast<std::size_t>(source / outRate);
@@ -177,14 +197,17 @@ bool AudioDevice_DescribeOutput(const AudioDevice* device, char* text, std::size
 }
 
 AudioBuffer* AudioBuffer_Create(AudioDevice* device, const PcmFormat& format, std::uint32_t bytes) {
-  if (device == nullptr || !device->running || !IsPlayable(format, bytes) ||
+  if (device == nullptr || !device->running || !IsPlayable(format, bytes, device->format.rate) ||
       headless::AudioBufferCreateFails()) {
     return nullptr;
   }
   auto* buffer = new AudioBuffer;
   buffer->device = device;
   buffer->format = format;
-  buffer->bytes.assign(bytes, 0);
+  if (!TryAssign(buffer->bytes, bytes, std::uint8_t{0})) {
+    delete buffer;
+    return nullptr;
+  }
   device->buffers.push_back(buffer);
   device->mixer->AddVoice(&buffer->voice);
   return buffer;
