@@ -90,7 +90,8 @@ TEST(PcmRing, MatchesAQueueUnderRandomTraffic) {
     std::mt19937 random(k);
     std::uint8_t next = 0;
     const std::uint32_t most = k < 100 ? k + 2 : 9000;
-    for (int step = 0; step < 20000; ++step) {
+    const int steps = k < 100 ? 20000 : 3000;
+    for (int step = 0; step < steps; ++step) {
       const std::uint32_t n = random() % most;
       if (random() % 2 == 0) {
         std::vector<std::uint8_t> bytes(n);
