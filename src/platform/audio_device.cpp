@@ -10,6 +10,7 @@
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/pcm_sample.h"
 
 namespace plat {
 
@@ -54,12 +55,7 @@ std::uint64_t ResampledFrames(std::uint64_t inFrames, std::uint64_t inRate, std:
 // A slow source grows by up to the ratio of the rates (480 times from 100 Hz
 // to 48 kHz) when converted, so the converted size is bounded as well.
 bool IsPlayable(const PcmFormat& format, std::uint32_t bytes, int mixRate) {
-  const bool bitsOk = format.bitsPerSample == 8 || format.bitsPerSample == 16;
-  const bool channelsOk = format.channels == 1 || format.channels == 2;
-  if (format.formatTag != 1 || !bitsOk || !channelsOk ||
-      format.blockAlign != format.channels * format.bitsPerSample / 8 ||
-      format.samplesPerSecond < 100 || format.samplesPerSecond > 200000 || bytes < 4 ||
-      bytes > kMaxBufferBytes) {
+  if (!IsPlayablePcm(format) || bytes < 4 || bytes > kMaxBufferBytes) {
     return false;
   }
   const std::uint64_t converted =
@@ -67,15 +63,6 @@ bool IsPlayable(const PcmFormat& format, std::uint32_t bytes, int mixRate) {
                       static_cast<std::uint64_t>(mixRate)) *
       MIX_CHANNELS * sizeof(std::int16_t);
   return converted <= kMaxBufferBytes;
-}
-
-// One sample of the source as signed 16 bits.
-std::int32_t SourceSample(const PcmFormat& format, const std::uint8_t* frame, int channel) {
-  if (format.bitsPerSample == 8) {
-    return (static_cast<std::int32_t>(frame[channel]) - 128) * 256;
-  }
-  const std::uint8_t* at = frame + channel * 2;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
 }
 
 // The source PCM as interleaved stereo frames at `mixRate`, by linear interpolation.
@@ -99,9 +86,8 @@ std::vector<std::int16_t> ConvertToMixFormat(const PcmFormat& format,
     const std::size_t next = std::min(index + 1, inFrames - 1);
     for (int c = 0; c < MIX_CHANNELS; ++c) {
       const int channel = format.channels == 2 ? c : 0;
-      const std::int64_t a =
-          SourceSample(format, bytes.data() + index * format.blockAlign, channel);
-      const std::int64_t b = SourceSample(format, bytes.data() + next * format.blockAlign, channel);
+      const std::int64_t a = PcmSampleAt(format, bytes.data() + index * format.blockAlign, channel);
+      const std::int64_t b = PcmSampleAt(format, bytes.data() + next * format.blockAlign, channel);
       out[j * MIX_CHANNELS + c] =
           static_cast<std::int16_t>(a + (b - a) * remainder / static_cast<std::int64_t>(outRate));
     }
@@ -120,6 +106,14 @@ void ChangeVoice(Owner* owner, Change change) {
 }
 
 }  // namespace
+
+bool IsPlayablePcm(const PcmFormat& format) {
+  const bool bitsOk = format.bitsPerSample == 8 || format.bitsPerSample == 16;
+  const bool channelsOk = format.channels == 1 || format.channels == 2;
+  return format.formatTag == 1 && bitsOk && channelsOk &&
+         format.blockAlign == format.channels * format.bitsPerSample / 8 &&
+         format.samplesPerSecond >= 100 && format.samplesPerSecond <= 200000;
+}
 
 void UseHeadlessAudio(bool headless) {
   g_headless = headless;
