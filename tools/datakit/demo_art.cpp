@@ -120,6 +120,9 @@ std::vector<PictureFrame> CharacterSheet(Colour body) {
       }
     }
   }
+  for (int direction = 0; direction < 8; ++direction) {
+    frames.push_back(CharacterFrame(body, 0, direction, 0));  // feet together
+  }
   return frames;
 }
 

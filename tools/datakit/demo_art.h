@@ -14,10 +14,11 @@
 namespace datakit {
 
 // Frame layout of a character sheet: action a, direction d (0 up, clockwise),
-// frame f is frame a x 32 + d x 4 + f. Action 0 stands and walks, 1 strikes,
-// 2 is hurt.
+// frame f is frame a x 32 + d x 4 + f. Action 0 walks, 1 strikes, 2 is hurt.
+// After them the standing strip: direction d stands in frame 96 + d.
 inline constexpr std::int32_t DEMO_SHEET_FRAMES_PER_DIRECTION = 4;
 inline constexpr std::int32_t DEMO_SHEET_FRAMES_PER_ACTION = 32;
+inline constexpr std::int32_t DEMO_SHEET_STANDING_FRAME = 96;
 
 // Animation scripts of the demo art.
 enum : std::int32_t {

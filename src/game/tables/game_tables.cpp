@@ -66,6 +66,10 @@ const AniSetRecord* FindAniSet(std::int32_t row) {
   return Row(g_AniTable, row);
 }
 
+const NpcRecord* FindNpcRecord(std::int32_t row) {
+  return Row(g_NPCTable, row);
+}
+
 const ToolFunctionRecord* FindToolFunction(std::int32_t row) {
   return Row(g_ToolFunctionTable, row);
 }

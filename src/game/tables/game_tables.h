@@ -59,6 +59,7 @@ void ResetGameTables();
 // Group numbers start at 1: group g is row g - 1.
 const MonsterGroupRecord* FindMonsterGroup(std::int32_t group);
 const AniSetRecord* FindAniSet(std::int32_t row);
+const NpcRecord* FindNpcRecord(std::int32_t row);
 const ToolFunctionRecord* FindToolFunction(std::int32_t row);
 const LevelUpGainRecord* FindLevelUpGain(std::int32_t growthClass, std::int32_t level);
 // The wave file name of sound `sound`, bounded by its field; empty outside the table.

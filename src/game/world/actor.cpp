@@ -1,15 +1,57 @@
 #include "game/world/actor.h"
 
+#include <algorithm>
+#include <array>
 #include <unordered_set>
 
+#include "engine/sprite.h"
 #include "engine/sprite_list.h"
 #include "game/spine/game.h"
+#include "game/tables/character_record.h"
+#include "game/world/direction.h"
+#include "game/world/path_finder.h"
 
 namespace {
+
+constexpr std::int32_t kCellPixels = 12;
+
+struct StepRow {
+  std::int32_t pixelsPerFrame;
+  std::int32_t framesPerCell;
+};
+
+// Step x frames is one cell, except in the last row, where the cell changes
+// without a glide.
+constexpr std::array<StepRow, 7> kStepTable = {{
+    {1, 12},
+    {2, 6},
+    {3, 4},
+    {4, 3},
+    {6, 2},
+    {12, 1},
+    {8, 0},
+}};
 
 std::unordered_set<const Actor*>& LiveActors() {
   static std::unordered_set<const Actor*> live;
   return live;
+}
+
+// Rows above the table (scripts may ask for any speed) take its last row.
+const StepRow& StepRowFor(std::int32_t speed, std::int32_t speedChange) {
+  const std::int64_t row = std::int64_t{speed} + speedChange;
+  return kStepTable[static_cast<std::size_t>(
+      std::clamp<std::int64_t>(row, 0, static_cast<std::int64_t>(kStepTable.size()) - 1))];
+}
+
+// Scripts may place actors anywhere; positions wrap instead of overflowing.
+std::int32_t CellToPixel(std::int32_t cell) {
+  return static_cast<std::int32_t>(std::int64_t{cell} * kCellPixels);
+}
+
+// Inclusive cell ranges [a, a + w - 1] and [b, b + v - 1] share a cell.
+bool RangesMeet(std::int32_t a, std::int32_t w, std::int32_t b, std::int32_t v) {
+  return std::int64_t{a} + w - 1 >= b && a <= std::int64_t{b} + v - 1;
 }
 
 }  // namespace
@@ -21,12 +63,66 @@ void Actor_Construct(Actor& actor) {
 }
 
 void Actor_Destruct(Actor& actor) {
+  FreePath(actor.path);
+  actor.path = nullptr;
+  if (actor.ownsRecord != 0) {
+    delete actor.record;
+  }
+  actor.record = nullptr;
   IntStack_Clear(actor.events);
   LiveActors().erase(&actor);
 }
 
 bool Actor_IsAlive(const Actor* actor) {
   return LiveActors().contains(actor);
+}
+
+void Actor_SetTilePos(Actor& actor, std::int32_t x, std::int32_t y) {
+  actor.tileX = x;
+  actor.tileY = y;
+  if (actor.sprite != nullptr) {
+    Sprite_SetPos(*actor.sprite, CellToPixel(x), CellToPixel(y));
+  }
+}
+
+void Actor_Tick(Actor& actor) {
+  if (actor.sprite != nullptr) {
+    const auto y = static_cast<std::uint32_t>(actor.sprite->y);
+    actor.sprite->depthKey = static_cast<std::int32_t>(y << 16 | y);
+  }
+  if (actor.timer > 0) {
+    --actor.timer;
+  }
+}
+
+std::int32_t Actor_GetDirection(const Actor& actor) {
+  return actor.direction;
+}
+
+void Actor_Move(Actor& actor, std::int32_t d, std::int32_t gait, std::int32_t variant,
+                std::int32_t speedChange) {
+  if (actor.timer != 0 || (gait != ACTOR_GAIT_WALK && gait != ACTOR_GAIT_RUN) || d < 0 ||
+      d >= DIRECTION_COUNT) {
+    return;
+  }
+  const StepRow& row = StepRowFor(actor.speed, speedChange);
+  const CellOffset offset = g_DirectionOffsets[static_cast<std::size_t>(d)];
+  Actor_SetAction(actor, variant, gait == ACTOR_GAIT_WALK ? ACTOR_ACTION_WALK : ACTOR_ACTION_RUN,
+                  nullptr);
+  if (actor.sprite != nullptr) {
+    actor.sprite->moveX = row.pixelsPerFrame * offset.dx;
+    actor.sprite->moveY = row.pixelsPerFrame * offset.dy;
+    actor.sprite->moveFrames = row.framesPerCell;
+  }
+  actor.tileX = WrappingAdd(actor.tileX, offset.dx);
+  actor.tileY = WrappingAdd(actor.tileY, offset.dy);
+  actor.timer = row.framesPerCell;
+  actor.direction = d;
+}
+
+bool Actor_Overlaps(const Actor& actor, const Actor& other, std::int32_t x, std::int32_t y) {
+  return RangesMeet(x, other.boxW, actor.tileX, actor.boxW) &&
+         RangesMeet(y, other.boxH, actor.tileY, actor.boxH);
 }
 
 Sprite* SpawnDrawListSprite() {

@@ -1,46 +1,53 @@
 #pragma once
-// The current map: its two layers of cells, its background picture (one
-// frame whose surface holds the whole map image) and the camera over it. A
-// cell is 12 x 12 pixels: cell (c, r) covers x = 12c .. 12c + 11 and
-// y = 12r .. 12r + 11, its centre is (12c + 6, 12r + 6).
+// The current map: the camera over the background picture (one frame whose
+// surface holds the whole map image; cell (c, r) covers x = 12c .. 12c + 11
+// and y = 12r .. 12r + 11, its centre is (12c + 6, 12r + 6)), the target the
+// camera scrolls toward, and the two layers of cells characters walk on
+// (layer A for sprites on sprite layer 1, layer B for the others). Both
+// layers always hold columns x rows cells; a map that failed to load leaves
+// them empty.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "game/world/map_cell.h"
-#include "platform/display_device.h"
 
+namespace plat {
+class DisplayDevice;
+}
 struct PicFrame;
 struct SpriteList;
 struct Surface;
 
-inline constexpr std::int32_t MAP_CELL_SIZE = 12;
 inline constexpr std::int32_t MAP_VIEW_WIDTH = 800;
 inline constexpr std::int32_t MAP_VIEW_HEIGHT = 600;
+// Width and height of a map cell in pixels.
+inline constexpr std::int32_t MAP_CELL_PIXELS = 12;
 // The items picture of the ground items.
 inline constexpr std::int32_t MAP_ITEMS_PICTURE = 11;
 // Draw-mode flag of map decorations drawn only where they cover a character.
 inline constexpr std::int32_t MAP_OVERLAY_FLAG = INT32_MIN;
 
 struct MapView {
-  std::int32_t scrollTargetX = 0;  // where MapView_ScrollStep moves the camera
+  std::int32_t scrollTargetX = 0;  // camera position the scrolling moves toward
   std::int32_t scrollTargetY = 0;
-  plat::DisplayDevice* directDraw = nullptr;  // not owned; makes the picture's surface
+  plat::DisplayDevice* directDraw = nullptr;  // makes the picture's surface; not owned
   std::int32_t viewWidth = MAP_VIEW_WIDTH;
   std::int32_t viewHeight = MAP_VIEW_HEIGHT;
   std::int32_t cameraX = 0;  // top-left pixel of the visible window in the picture
   std::int32_t cameraY = 0;
-  std::int32_t columns = 0;
+  std::int32_t columns = 0;  // map size in cells
   std::int32_t rows = 0;
   MapLayer layerA;
   MapLayer layerB;
-  PicFrame* picture = nullptr;  // owned; an empty frame until a picture loads
+  PicFrame* picture = nullptr;  // the background: one frame holding the whole map image
 };
 
-// View 800 x 600, camera and scroll target 0, no cells, an empty picture.
+// View 800 x 600, camera and scroll target 0, an empty map (0 x 0 cells) and
+// an empty picture frame.
 void MapView_Construct(MapView& view, plat::DisplayDevice* directDraw);
-// Deletes the picture and both layers.
+// Deletes the picture and both layers' cells, leaving an empty map.
 void MapView_Release(MapView& view);
 void MapView_SetViewSize(MapView& view, std::int32_t width, std::int32_t height);
 

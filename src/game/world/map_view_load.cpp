@@ -197,8 +197,8 @@ void MapView_SpawnGroundItems(MapView& view, SpriteList& drawList) {
       Sprite_Load(*sprite, MAP_ITEMS_PICTURE, nullptr);
       sprite->drawMode = SDM_ALPHA;
       sprite->layer = 1;
-      Sprite_SetPos(*sprite, MAP_CELL_SIZE * c + MAP_CELL_SIZE / 2,
-                    MAP_CELL_SIZE * r + MAP_CELL_SIZE / 2);
+      Sprite_SetPos(*sprite, MAP_CELL_PIXELS * c + MAP_CELL_PIXELS / 2,
+                    MAP_CELL_PIXELS * r + MAP_CELL_PIXELS / 2);
       sprite->frameBase = g_EventObjectTable[static_cast<std::size_t>(cell->eventObject)].frame;
       sprite->frameCount = 1;
       sprite->ticksPerFrame = 1;

@@ -127,10 +127,16 @@ enum : std::int32_t {
   kAniSetHero = 0,
   kAniSetFriend = 1,
   kAniSetSlime = 2,
+  kAniSetHeroIndoors = 3,
   kPersonSlime = 2,
 };
 
 constexpr std::int32_t kNone = -1;
+// The field's actions and the pace of walking, outdoors and (slower) indoors.
+constexpr std::size_t kActionStand = 0;
+constexpr std::size_t kActionRun = 2;
+constexpr std::int32_t kWalkTicks = 4;
+constexpr std::int32_t kIndoorWalkTicks = 6;
 constexpr std::int32_t kUserAnyone = 10;
 constexpr std::int32_t kItemUsable = 0x80000;
 constexpr std::int32_t kItemWeapon = 0x10000;
@@ -284,20 +290,26 @@ std::vector<EventObjectRecord> EventObjects() {
   return {chest, sign};
 }
 
-AniSetRecord AniSet(std::int32_t picture) {
+// Every action plays the walking strip, except standing (one frame per
+// direction) and running (the strip at twice the walking pace).
+AniSetRecord AniSet(std::int32_t picture, std::int32_t walkTicks) {
   AniSetRecord set{};
   for (AniActionEntry& action : set.actions) {
     action.picture = picture;
-    action.framesPerDirection = 4;
+    action.framesPerDirection = DEMO_SHEET_FRAMES_PER_DIRECTION;
     action.directional = 1;
-    action.ticksPerFrame = 4;
+    action.ticksPerFrame = walkTicks;
     action.script = kNone;
   }
+  set.actions[kActionStand].startFrame = DEMO_SHEET_STANDING_FRAME;
+  set.actions[kActionStand].framesPerDirection = 1;
+  set.actions[kActionRun].ticksPerFrame = walkTicks / 2;
   return set;
 }
 
 std::vector<AniSetRecord> AniSets() {
-  return {AniSet(kTextHeroPicture), AniSet(kTextFriendPicture), AniSet(kTextSlimePicture)};
+  return {AniSet(kTextHeroPicture, kWalkTicks), AniSet(kTextFriendPicture, kWalkTicks),
+          AniSet(kTextSlimePicture, kWalkTicks), AniSet(kTextHeroPicture, kIndoorWalkTicks)};
 }
 
 GameScriptFile Scripts() {
@@ -444,6 +456,7 @@ CharacterRecord Person(std::int32_t id, std::int32_t name1, std::int32_t name2, 
 
 std::vector<CharacterRecord> People() {
   CharacterRecord hero = Person(1, kTextHeroName1, kTextHeroName2, kAniSetHero, 120, 10);
+  hero.otherAnimSet = kAniSetHeroIndoors;
   hero.userGroup = 1;
   hero.skillTier = 2;  // base skill 10
   hero.specialSkill = 0;
