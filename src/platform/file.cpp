@@ -151,7 +151,8 @@ bool File::Open(std::string_view name, const char* mode) {
   Close();
   const bool creates = mode[0] == 'w' || mode[0] == 'a';
   const std::string path = ResolveHostPath(name, creates);
-  if (path.empty()) {
+  // A folder opens for reading on POSIX and then claims an endless size.
+  if (path.empty() || IsDirectory(path)) {
     return false;
   }
   handle_ = std::fopen(path.c_str(), mode);

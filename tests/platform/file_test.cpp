@@ -55,6 +55,15 @@ TEST(WindowsPath, CreatesNewFilesInExistingFolders) {
   EXPECT_TRUE(bytes.empty());
 }
 
+TEST(WindowsPath, FoldersDoNotOpenAsFiles) {
+  ASSERT_TRUE(plat::MakeFolder("map"));
+  plat::File file;
+  EXPECT_FALSE(file.Open("map", "rb"));
+  EXPECT_FALSE(file.Open("", "rb"));
+  std::vector<std::uint8_t> bytes;
+  EXPECT_FALSE(plat::ReadWholeFile(".\\", bytes));
+}
+
 void WriteHostFile(const std::string& name, const std::string& bytes) {
   std::FILE* file = std::fopen(name.c_str(), "wb");
   ASSERT_NE(file, nullptr) << name;
