@@ -151,7 +151,8 @@ bool File::Open(std::string_view name, const char* mode) {
   Close();
   const bool creates = mode[0] == 'w' || mode[0] == 'a';
   const std::string path = ResolveHostPath(name, creates);
-  // A folder opens for reading on POSIX and then claims an endless size.
+  // A folder (an empty name is the current one) is no file, though the host
+  // would open it for reading.
   if (path.empty() || IsDirectory(path)) {
     return false;
   }

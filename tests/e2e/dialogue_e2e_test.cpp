@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "datakit/demo_dialogue.h"
 #include "datakit/font_builder.h"
 #include "datakit/str_res_writer.h"
+#include "demo-world/content/demo_dialogue.h"
 #include "engine/anim_script.h"
 #include "engine/app_base.h"
 #include "engine/config_options.h"

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datakit/config_writer.h"
 #include "datakit/str_res_writer.h"
@@ -67,9 +69,17 @@ TEST(StartUp, HundredFramesThenCloseInProcess) {
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(plat::headless::FrameCount(), 100u);
-  // A world without title files: the title menu reports its missing bank and
-  // pointer picture, and runs on empty.
-  EXPECT_EQ(plat::headless::MessageBoxes().size(), 2u);
+  // A world without title files: the title menu's pointer picture has no file
+  // name, which the picture reports as a failed read and the cache as a failed
+  // open; the menu then runs on empty.
+  std::vector<std::pair<std::string, std::string>> boxes;  // text, caption
+  for (const plat::headless::RecordedMessageBox& box : plat::headless::MessageBoxes()) {
+    boxes.emplace_back(box.text, box.caption);
+  }
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"\xC5\xAA\xC0\xC9\xA5\xA2\xB1\xD1" /* 讀檔失敗 */, ""},
+      {"", "\xB6\x7D\xB1\xD2\xB9\xCF\xC0\xC9\xA5\xA2\xB1\xD1" /* 開啟圖檔失敗 */}};
+  EXPECT_EQ(boxes, expected);
   EXPECT_EQ(g_Game, nullptr);
   EXPECT_EQ(g_Config.gamma, 20);
   EXPECT_EQ(g_Config.music, 10);

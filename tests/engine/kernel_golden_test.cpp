@@ -33,6 +33,30 @@ std::uint16_t OnePixel(std::uint16_t s, std::uint16_t d, std::uint8_t a, const R
   return d;
 }
 
+// The alpha family with neutral extras (light and tint 128, k 0, fade 0),
+// over rows of `w` pixels.
+using NeutralRun = void (*)(std::uint16_t*, const std::uint16_t*, const std::uint8_t*, int);
+const NeutralRun kNeutralAlphaKernels[] = {
+    [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
+      g_PixelFuncs.alpha(d, w, s, w, a, w, w, 1);
+    },
+    [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
+      g_PixelFuncs.alphaCopyOpaque(d, w, s, w, a, w, w, 1);
+    },
+    [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
+      g_PixelFuncs.alphaLit(d, w, s, w, a, w, w, 1, 128, 128, 128);
+    },
+    [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
+      g_PixelFuncs.alphaTint(d, w, s, w, a, w, w, 1, 128, 128, 128);
+    },
+    [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
+      g_PixelFuncs.alphaTintAdd(d, w, s, w, a, w, w, 1, 128, 128, 128, 0);
+    },
+    [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
+      g_PixelFuncs.alphaFade(d, w, s, w, a, w, w, 1, 0);
+    },
+};
+
 TEST_P(KernelGolden, AlphaFamilyFormulas) {
   const PixelFuncs& t = g_PixelFuncs;
   const std::uint16_t red = Pixel(31, 0, 0);
@@ -61,6 +85,15 @@ TEST_P(KernelGolden, AlphaFamilyFormulas) {
   EXPECT_EQ(OnePixel(red, 0, 112,
                      [&](auto* d, auto* s, auto* a) { t.alphaFade(d, 1, s, 1, a, 1, 1, 1, 16); }),
             Pixel(23, 0, 0));
+  // s = d = 1 at alpha 64: (64 + 64) >> 7 = 1, where shifting each product
+  // before the sum would give 0; in groups, pairs and single pixels.
+  const std::vector<std::uint16_t> ones(7, Pixel(1, 1, 1));
+  const std::vector<std::uint8_t> half(7, 64);
+  for (NeutralRun run : kNeutralAlphaKernels) {
+    std::vector<std::uint16_t> d = ones;
+    run(d.data(), ones.data(), half.data(), 7);
+    EXPECT_EQ(d, ones);
+  }
 }
 
 TEST_P(KernelGolden, AlphaTintAddClampsEachChannel) {
@@ -102,28 +135,7 @@ TEST_P(KernelGolden, NeutralAlphaPlanesGiveDestinationOrSource) {
     src[i] = Pixel(static_cast<int>(i * 4), static_cast<int>(i * 3), static_cast<int>(31 - i));
   }
   const std::vector<std::uint16_t> dst0(7, Pixel(1, 2, 3));
-  using Run = void (*)(std::uint16_t*, const std::uint16_t*, const std::uint8_t*, int);
-  const Run kernels[] = {
-      [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
-        g_PixelFuncs.alpha(d, w, s, w, a, w, w, 1);
-      },
-      [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
-        g_PixelFuncs.alphaCopyOpaque(d, w, s, w, a, w, w, 1);
-      },
-      [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
-        g_PixelFuncs.alphaLit(d, w, s, w, a, w, w, 1, 128, 128, 128);
-      },
-      [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
-        g_PixelFuncs.alphaTint(d, w, s, w, a, w, w, 1, 128, 128, 128);
-      },
-      [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
-        g_PixelFuncs.alphaTintAdd(d, w, s, w, a, w, w, 1, 128, 128, 128, 0);
-      },
-      [](std::uint16_t* d, const std::uint16_t* s, const std::uint8_t* a, int w) {
-        g_PixelFuncs.alphaFade(d, w, s, w, a, w, w, 1, 0);
-      },
-  };
-  for (Run run : kernels) {
+  for (NeutralRun run : kNeutralAlphaKernels) {
     for (int width = 1; width <= 7; ++width) {
       std::vector<std::uint16_t> d = dst0;
       const std::vector<std::uint8_t> clear(7, 0);

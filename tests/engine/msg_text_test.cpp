@@ -153,6 +153,16 @@ TEST_F(MsgChoicesTest, TheAnswerUnderThePointerIsReportedAndHighlighted) {
   EXPECT_EQ(Frame(), 0);
 }
 
+TEST_F(MsgChoicesTest, OfTwoAnswersUnderThePointerTheLaterWins) {
+  const MsgTextChoice choices[MSG_TEXT_CHOICE_COUNT] = {
+      {kX, 100, "Yes"}, {kX, 106, "No"}, {kX, 160, nullptr}, {kX, 190, nullptr}};
+  MsgText_ConstructWithChoices(&box_, kX, kY, 1, "Q", choices, 0);
+  PointAt(kX + 2, 108);  // inside both rectangles
+  EXPECT_EQ(Frame(), 2);
+  EXPECT_EQ(canvas_.At(kX + 1, 101), kMagentaOnBlack) << "both are drawn hovered";
+  EXPECT_EQ(canvas_.At(kX + 1, 113), kMagentaOnBlack);
+}
+
 TEST_F(MsgChoicesTest, AnswersAppearTheFrameAfterTheTextIsComplete) {
   Construct("AB", 1);
   PointAt(kX + 2, 105);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/text_draw.h"
@@ -77,12 +78,32 @@ TEST_F(TextSurfaceTest, EachFormDrawsAsItsPixelTargetForm) {
   EXPECT_TRUE(SameAs(canvas));
 }
 
+// Every surface form, on a surface whose lock fails, leaves its pixels as they
+// were; on a surface never made, it does nothing.
 TEST_F(TextSurfaceTest, ASurfaceThatCannotBeLockedDrawsNothing) {
   LoadTestFonts(Lookup);
+  const auto drawEveryForm = [](Surface& s) {
+    DrawString("A", 0, 0, s, kRed, 0, 0);
+    DrawStringRows("A", 0, 0, s, kRed, 0, 0);
+    DrawResString(3, 0, 0, s, kRed, 0, 0);
+    DrawResStringRows(3, 0, 0, s, kRed, 0, 0);
+    DrawFormattedText("A-x", 0, 0, s, 0, 0, {3});
+    DrawFormattedTextRows("A", 0, 0, s, 0, 0);
+    DrawFormattedResText(3, 0, 0, s, 0, 0);
+    DrawFormattedResTextRows(3, 0, 0, s, 0, 0);
+  };
+  constexpr std::uint16_t kBackground = 0x1234;
+  Surface_Fill(surface_, kBackground);
+  surface_.surface->MarkLost(true);
+  drawEveryForm(surface_);
+  const std::uint16_t* pixels = surface_.surface->Pixels();
+  EXPECT_TRUE(
+      std::all_of(pixels, pixels + 64 * 40, [](std::uint16_t p) { return p == kBackground; }));
+
   Surface empty;
   Surface_Construct(empty, device_.get());
-  DrawString("A", 0, 0, empty, kRed, 0, 0);
-  DrawFormattedTextRows("A", 0, 0, empty, 0, 0);
+  drawEveryForm(empty);
+  EXPECT_EQ(empty.surface, nullptr);
   Surface_Destruct(empty);
 }
 

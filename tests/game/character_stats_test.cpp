@@ -54,9 +54,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, PoolChangeTest,
                                          // the maximum is applied last, so a negative one wins
                                          PoolCase{10, -3, 0, -3}));
 
+// A party with empty slots, changed slot by slot as the whole-party script
+// operations do: the empty slots are passed over, every member changes.
 TEST(ChangeCharacterPoolTest, ANullRecordIsIgnored) {
-  ChangeCharacterHp(nullptr, 5);
-  ChangeCharacterMp(nullptr, -5);
+  CharacterRecord first{};
+  CharacterRecord second{};
+  for (CharacterRecord* member : {&first, &second}) {
+    member->hp = 10;
+    member->maxHp = 100;
+    member->mp = 10;
+    member->maxMp = 100;
+  }
+  CharacterRecord* const party[] = {nullptr, &first, nullptr, &second};
+  for (CharacterRecord* slot : party) {
+    ChangeCharacterHp(slot, 5);
+    ChangeCharacterMp(slot, -5);
+  }
+  for (const CharacterRecord* member : {&first, &second}) {
+    EXPECT_EQ(member->hp, 15);
+    EXPECT_EQ(member->mp, 5);
+    EXPECT_EQ(member->maxHp, 100);
+    EXPECT_EQ(member->maxMp, 100);
+  }
 }
 
 TEST_F(CharacterStatsTest, EquipmentBonusesCountFromSlotOneToSlotSeven) {

@@ -149,6 +149,22 @@ TEST_F(DialogueTest, OnlyStoryOperationsChainTheNextInstruction) {
   }
 }
 
+// The same in a run: a message right after a screen operation, in a script
+// entered without a click, holds with its box closed; with a right click it
+// opens.
+TEST_F(DialogueTest, AMessageAfterAScreenOperationWaitsForItsClick) {
+  const std::vector<std::int32_t> script = Then({EV_OPEN_SHOP, 1, 5}, Box(EV_SAY));
+  EXPECT_EQ(StartWith(0, script), 1);
+  EXPECT_EQ(bank_.pc, 3) << "the screen operation ran";
+  EXPECT_EQ(game_->scriptWaiting, 0);
+  EXPECT_EQ(game_->sayBoxSprite, nullptr);
+  EXPECT_EQ(Sprites(), 0);
+
+  EXPECT_EQ(StartWith(MB_RIGHT_CLICK, script), 1);
+  EXPECT_EQ(game_->scriptWaiting, 1);
+  EXPECT_NE(game_->sayBoxSprite, nullptr);
+}
+
 TEST_F(DialogueTest, AMessageWithoutPortraitPutsOnlyTheBox) {
   EXPECT_EQ(StartWith(MB_RIGHT_CLICK, Box(EV_SAY)), 1);
   ASSERT_EQ(Sprites(), 1);
@@ -320,16 +336,42 @@ TEST_F(GiftTest, BadIdsAreSkippedAndLongLinesLeftOut) {
 }
 
 // Only one box is ever open: a box opened while another is still on the list
-// (its wait abandoned) replaces it, text and portrait included.
-TEST_F(DialogueTest, ANewBoxReplacesAnAbandonedOne) {
+// (its wait given up) removes it with its text; the old portrait stays on the
+// list, and only a message box names a portrait of its own.
+TEST_F(DialogueTest, ANewBoxRemovesAnAbandonedOneButNotItsPortrait) {
   EXPECT_EQ(StartWith(0, Box(EV_SAY_RIGHT_CLICK, 7)), 1);
+  Sprite* const portrait = game_->sayPortraitSprite;
   game_->scriptWaiting = 0;
   EXPECT_EQ(StartWith(0, {EV_GIVE_ITEMS, 6, -1, 0, -1, 0, -1, 0}), 1);
-  EXPECT_EQ(Sprites(), 1);
-  EXPECT_EQ(game_->sayPortraitSprite, nullptr);
-  game_->scriptWaiting = 0;
-  EXPECT_EQ(StartWith(0, Box(EV_SAY_RIGHT_CLICK, 7)), 1);
   EXPECT_EQ(Sprites(), 2);
+  EXPECT_EQ(game_->drawList->head, portrait);
+  EXPECT_EQ(portrait->next, game_->sayBoxSprite);
+  EXPECT_EQ(game_->sayPortraitSprite, portrait) << "the gift box leaves the portrait alone";
+  game_->scriptWaiting = 0;
+  EXPECT_EQ(StartWith(0, Box(EV_SAY_RIGHT_CLICK)), 1);
+  EXPECT_EQ(Sprites(), 2);
+  EXPECT_EQ(game_->drawList->head, portrait);
+  EXPECT_EQ(game_->sayPortraitSprite, nullptr);
+  EXPECT_EQ(BoxText()->text, "Hello");
+}
+
+// A waiting flag with no box on the list (another wait left it set) is no
+// open box: the box opens as when nothing waits.
+TEST_F(DialogueTest, AWaitWithoutABoxOpensTheBox) {
+  for (const std::vector<std::int32_t>& words :
+       {Box(EV_SAY), Box(EV_SAY_CHOICE), Box(EV_SAY_RIGHT_CLICK),
+        std::vector<std::int32_t>{EV_GIVE_ITEMS, 6, -1, 0, -1, 0, -1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "opcode " << words[0]);
+    game_->scriptWaiting = 1;
+    EXPECT_EQ(StartWith(MB_LEFT_CLICK | MB_RIGHT_CLICK, words), 1);
+    EXPECT_NE(game_->sayBoxSprite, nullptr);
+    EXPECT_EQ(game_->scriptWaiting, 1);
+    EXPECT_EQ(Sprites(), 1);
+    DiscardMessageBox(game_);
+  }
+  game_->scriptWaiting = 1;
+  EXPECT_EQ(StartWith(0, Box(EV_SAY)), 1);
+  EXPECT_EQ(game_->sayBoxSprite, nullptr) << "without its click it still holds unopened";
 }
 
 TEST_F(DialogueTest, WithoutADrawListBoxesGoOn) {

@@ -1,6 +1,7 @@
 // The operations on variables, money and serials, the state changes and
 // settings, and the sound operations.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -79,20 +80,26 @@ TEST_F(EventOpsTest, VariablesOutsideTheTableContinueWithoutEffect) {
     }
     EXPECT_TRUE(TestContinues({EV_WAIT_VAR, 2, var, 12345}));
     EXPECT_EQ(game_->scriptWaiting, 0);
-    EXPECT_TRUE(TestContinues({EV_SET_VAR, 2, var, 77, EV_NEXT_SERIAL, 1, var}));
-    EXPECT_EQ(game_->eventSerial, 0);
+    EXPECT_TRUE(TestContinues({EV_SET_VAR, 2, var, 77}));
   }
   EXPECT_EQ(g_ScriptVars[0], 0);
   EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_COUNT - 1], 0);
 }
 
+// A variable outside the table receives nothing, but the serial still counts.
 TEST_F(EventOpsTest, NextSerialCountsUpIntoTheVariable) {
-  SetScript(1, {EV_NEXT_SERIAL, 1, 60, EV_NEXT_SERIAL, 1, 61});
+  SetScript(1, {EV_NEXT_SERIAL, 1, 60, EV_NEXT_SERIAL, 1, -1, EV_NEXT_SERIAL, 1, SCRIPT_VAR_COUNT,
+                EV_NEXT_SERIAL, 1, 61});
   game_->eventSerial = 41;
   EXPECT_EQ(Start(1), 0);
   EXPECT_EQ(g_ScriptVars[60], 42);
-  EXPECT_EQ(g_ScriptVars[61], 43);
-  EXPECT_EQ(game_->eventSerial, 43);
+  EXPECT_EQ(g_ScriptVars[61], 45);
+  EXPECT_EQ(game_->eventSerial, 45);
+  EXPECT_EQ(g_ScriptVars[0], 0);
+  EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_COUNT - 1], 0);
+  game_->eventSerial = INT32_MAX;
+  EXPECT_EQ(Start(1), 0);
+  EXPECT_EQ(g_ScriptVars[60], INT32_MIN) << "past the int32 range the serial wraps";
 }
 
 TEST_F(EventOpsTest, WaitVarHoldsAtItsInstructionUntilTheValueComes) {

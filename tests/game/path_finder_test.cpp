@@ -193,6 +193,14 @@ TEST_F(PathFinderTest, ComesBackWithoutAPathWhenTheQueueFills) {
   EXPECT_EQ(Steps(Search(map, 0, 0, 50, 50)).size(), 51u);
 }
 
+TEST_F(PathFinderTest, TheQueueHoldsNineThousandNineHundredAndNinetyNineEntries) {
+  // In a corridor one cell high, cell x is queue entry x: the entry of
+  // x = 9,997 leaves the tail at 9,998, the entry of x = 9,998 fills the queue.
+  DrawnMap corridor = OpenMap(10000, 1);
+  EXPECT_EQ(Steps(Search(corridor, 0, 0, 9997, 0)).size(), 9998u);
+  EXPECT_EQ(Search(corridor, 0, 0, 9998, 0), nullptr);
+}
+
 TEST_F(PathFinderTest, ReturnsNoPathAndLeavesTheMapAsItWas) {
   const DrawnCase cases[] = {
       {"goal walled in", {"S..###", "...#G#", "...###"}, {}},

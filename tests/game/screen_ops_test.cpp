@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "datakit/demo_title.h"
 #include "datakit/str_res_writer.h"
 #include "engine/anim_widget.h"
 #include "engine/button.h"
@@ -14,6 +13,7 @@
 #include "engine/text_label.h"
 #include "engine/toggle_button.h"
 #include "game/event_script_test_support.h"
+#include "game/title_fixture.h"
 #include "game/ui/widget_pools.h"
 #include "platform/headless/headless_control.h"
 
@@ -21,26 +21,23 @@ namespace {
 
 using datakit::ScriptBankBuilder;
 
-// Pictures of the demo title world.
-constexpr std::int32_t kBackdrop = 5200;
-constexpr std::int32_t kHover = 5202;
-constexpr std::int32_t kButtons = 5207;
-constexpr std::int32_t kHeader = 5211;
-constexpr std::int32_t kToggle = 5213;
-constexpr std::int32_t kSlider = 5214;
-constexpr std::int32_t kMissing = 5299;  // names a picture file that does not exist
+// Pictures of the fixture's title world.
+constexpr std::int32_t kBackdrop = TITLE_FIXTURE_BACKDROP;
+constexpr std::int32_t kHover = TITLE_FIXTURE_HOVER;
+constexpr std::int32_t kButtons = TITLE_FIXTURE_BUTTONS;
+constexpr std::int32_t kHeader = TITLE_FIXTURE_HEADER;
+constexpr std::int32_t kToggle = TITLE_FIXTURE_TOGGLE;
+constexpr std::int32_t kSlider = TITLE_FIXTURE_SLIDER;
+constexpr std::int32_t kMissing = 7099;  // names a picture file that does not exist
 
-// The game on the headless backend with the demo title pictures and a
+// The game on the headless backend with the fixture's title pictures and a
 // picture cache, as a screen has while its script 0 runs.
 class ScreenOpsTest : public EventScriptTest {
  protected:
   void SetUp() override {
     EventScriptTest::SetUp();
-    ASSERT_TRUE(datakit::WriteDemoTitle("."));
     datakit::StrResFile texts;
-    for (const datakit::DemoText& text : datakit::DemoTitleTexts()) {
-      texts.Set(text.id, std::string(text.text));
-    }
+    ASSERT_TRUE(WriteTitleFixture(texts));
     texts.Set(kMissing, "pic\\missing.pic");
     ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
     ASSERT_TRUE(Game_Init(game_, "Quorvel", false));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datakit/wave_writer.h"
+#include "game/tables/game_tables.h"
 #include "platform/audio_device.h"
 #include "platform/headless/headless_audio.h"
 
@@ -36,7 +37,7 @@ class GameSoundTest : public testing::Test {
     g_boxes.clear();
     SoundDevice_SetLogSink([](const char* text) { g_log.emplace_back(text); });
     SoundDevice_SetMessageBoxSink([](const char* text) { g_boxes.emplace_back(text); });
-    table_.fill('\0');
+    ResetGameTables();
   }
   void TearDown() override {
     DeleteSoundChannels(channels_);
@@ -44,10 +45,11 @@ class GameSoundTest : public testing::Test {
     SoundDevice_SetLogSink(nullptr);
     SoundDevice_SetMessageBoxSink(nullptr);
     headless::ResetAudio();
+    ResetGameTables();
   }
 
-  void SetRow(int row, const char* name) {
-    std::memcpy(table_.data() + row * WAVE_TABLE_NAME_BYTES, name, std::strlen(name));
+  static void SetRow(int row, const char* name) {
+    std::memcpy(g_WaveTable[row].fileName, name, std::strlen(name));
   }
 
   // Left samples of the next `frames` frames mixed.
@@ -63,7 +65,6 @@ class GameSoundTest : public testing::Test {
 
   SoundDevice* device_ = nullptr;
   std::array<SoundBuffer*, SOUND_CHANNEL_COUNT> channels_{};
-  std::array<char, 10 * WAVE_TABLE_NAME_BYTES> table_{};
 };
 
 TEST_F(GameSoundTest, StartUpLogsTheDeviceAndMakesNineChannels) {
@@ -92,7 +93,7 @@ TEST_F(GameSoundTest, AFailedDeviceIsReportedAndLeavesSilentChannels) {
       "\xC1\x6E\xAD\xB5\xB8\xCB\xB8\x6D\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1");  // 聲音裝置建立失敗
   WriteWave("a.wav", 100, 50);
   SetRow(1, "a.wav");
-  PlayWaveOnChannel(channels_, table_, 0, 1, true, 20);
+  PlayWaveOnChannel(channels_, 0, 1, true, 20);
   StopWaveChannel(channels_, 0);
   EXPECT_EQ(channels_[0]->buffer, nullptr);
   EXPECT_EQ(SoundBuffer_LoadWave(*g_UiSoundChannel, "a.wav"), WAVE_LOAD_NO_DEVICE);
@@ -102,9 +103,9 @@ TEST_F(GameSoundTest, PlayingARowTwiceRestartsIt) {
   CreateGameSound(device_, channels_);
   WriteWave("wav_five.wav", 1000, 400);
   SetRow(5, "wav_five.wav");
-  PlayWaveOnChannel(channels_, table_, 2, 5, false, 20);
+  PlayWaveOnChannel(channels_, 2, 5, false, 20);
   EXPECT_EQ(Mix(100)[99], 1099);
-  PlayWaveOnChannel(channels_, table_, 2, 5, false, 20);
+  PlayWaveOnChannel(channels_, 2, 5, false, 20);
   const auto out = Mix(100);
   EXPECT_EQ(out[0], 1000) << "the first start is cut off";
   EXPECT_EQ(out[99], 1099);
@@ -112,30 +113,44 @@ TEST_F(GameSoundTest, PlayingARowTwiceRestartsIt) {
   EXPECT_EQ(Mix(1)[0], 0);
 }
 
-TEST_F(GameSoundTest, IgnoresChannelsAndRowsOutOfRange) {
+TEST_F(GameSoundTest, IgnoresChannelsOutOfRange) {
   CreateGameSound(device_, channels_);
   WriteWave("a.wav", 1000, 100);
   SetRow(0, "a.wav");
-  PlayWaveOnChannel(channels_, table_, -1, 0, true, 20);
-  PlayWaveOnChannel(channels_, table_, 8, 0, true, 20);
-  PlayWaveOnChannel(channels_, table_, 0, 10, true, 20);
-  PlayWaveOnChannel(channels_, table_, 0, -1, true, 20);
+  PlayWaveOnChannel(channels_, -1, 0, true, 20);
+  PlayWaveOnChannel(channels_, 8, 0, true, 20);
   StopWaveChannel(channels_, 8);
   StopWaveChannel(channels_, -5);
   EXPECT_EQ(Mix(1)[0], 0);
   DeleteSoundChannels(channels_);
-  PlayWaveOnChannel(channels_, table_, 0, 0, true, 20);  // channels not made
+  PlayWaveOnChannel(channels_, 0, 0, true, 20);  // channels not made
   StopWaveChannel(channels_, 0);
+}
+
+// A row outside the table names no file: as with a file that does not load,
+// the channel plays its last wave again from the start.
+TEST_F(GameSoundTest, ARowWithoutAFileReplaysTheChannelsWave) {
+  CreateGameSound(device_, channels_);
+  WriteWave("a.wav", 1000, 100);
+  SetRow(0, "a.wav");
+  SetRow(1, "missing.wav");
+  for (const std::int32_t row : {1, -1, WAVE_TABLE_CAPACITY}) {
+    PlayWaveOnChannel(channels_, 0, 0, false, 20);
+    EXPECT_EQ(Mix(10)[9], 1009);
+    PlayWaveOnChannel(channels_, 0, row, false, 20);
+    EXPECT_EQ(Mix(1)[0], 1000) << row;
+  }
+  PlayWaveOnChannel(channels_, 1, -1, false, 20);
+  EXPECT_EQ(channels_[1]->buffer, nullptr) << "an empty channel stays empty";
 }
 
 TEST_F(GameSoundTest, ARowWithoutATerminatorEndsAtItsLastByte) {
   CreateGameSound(device_, channels_);
-  const std::string name(WAVE_TABLE_NAME_BYTES - 4, 'n');
+  const std::string name(sizeof(WaveRecord::fileName) - 4, 'n');
   WriteWave((name + ".wav").c_str(), 1000, 100);
-  std::memcpy(table_.data() + 3 * WAVE_TABLE_NAME_BYTES, (name + ".wav").data(),
-              WAVE_TABLE_NAME_BYTES);
-  std::memset(table_.data() + 4 * WAVE_TABLE_NAME_BYTES, 'x', WAVE_TABLE_NAME_BYTES);
-  PlayWaveOnChannel(channels_, table_, 1, 3, false, 20);
+  std::memcpy(g_WaveTable[3].fileName, (name + ".wav").data(), sizeof(WaveRecord::fileName));
+  std::memset(g_WaveTable[4].fileName, 'x', sizeof(WaveRecord::fileName));
+  PlayWaveOnChannel(channels_, 1, 3, false, 20);
   EXPECT_EQ(Mix(1)[0], 1000);
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "datakit/demo_title.h"
 #include "datakit/script_builder.h"
 #include "datakit/str_res_writer.h"
 #include "engine/button.h"
@@ -11,34 +10,29 @@
 #include "engine/pixel_funcs.h"
 #include "game/game_test_support.h"
 #include "game/title/title_options.h"
-#include "platform/file.h"
+#include "game/title_fixture.h"
 
 namespace {
 
-constexpr std::int32_t kTitleButtons = 5207;  // the demo title's button picture
+constexpr std::int32_t kButtonX = 300;
+constexpr std::int32_t kButtonY = 250;
 
-// The game started full screen on the headless backend with the demo title
-// pictures, and a title bank of two overlapping buttons, Load (slot 1) and
-// Quit (slot 3), and no animation widgets at all.
+// The game started full screen on the headless backend with the fixture's
+// title pictures, and a title bank of two overlapping buttons, Load (slot 1)
+// and Quit (slot 3), and no animation widgets at all.
 class TitleMenuTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    ASSERT_TRUE(datakit::WriteDemoTitle("."));
     datakit::StrResFile texts;
-    for (const datakit::DemoText& text : datakit::DemoTitleTexts()) {
-      texts.Set(text.id, std::string(text.text));
-    }
-    texts.Set(TITLE_MENU_BANK_TEXT, "script\\overlap.scr");
+    ASSERT_TRUE(WriteTitleFixture(texts));
+    texts.Set(TITLE_MENU_BANK_TEXT, "overlap.scr");
     ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
     datakit::ScriptBankBuilder builder;
     builder.Script(builder.ScriptAt(0))
-        .Op(EV_NEW_BUTTON, {kTitleButtons, 300, 250, 0, 1, TITLE_QUIT, -1, 0})
-        .Op(EV_NEW_BUTTON, {kTitleButtons, 300, 250, 2, 3, TITLE_LOAD, -1, 0});
-    datakit::ScriptBankImage bank;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(builder.Build(bank, errors));
-    ASSERT_TRUE(plat::WriteWholeFile("script\\overlap.scr", datakit::EncodeScriptBank(bank)));
+        .Op(EV_NEW_BUTTON, {TITLE_FIXTURE_BUTTONS, kButtonX, kButtonY, 0, 1, TITLE_QUIT, -1, 0})
+        .Op(EV_NEW_BUTTON, {TITLE_FIXTURE_BUTTONS, kButtonX, kButtonY, 2, 3, TITLE_LOAD, -1, 0});
+    ASSERT_TRUE(WriteTitleFixtureBank("overlap.scr", builder));
     ASSERT_TRUE(Game_Init(game_, "Quorvel", false));
     InitPixelFunctions(true);
     EnterTitleMenu(game_);
@@ -53,8 +47,8 @@ class TitleMenuTest : public GameTest {
 TEST_F(TitleMenuTest, OfTwoButtonsReleasedTogetherTheLowerIndexWins) {
   ASSERT_NE(game_->buttons[TITLE_LOAD], nullptr);
   ASSERT_NE(game_->buttons[TITLE_QUIT], nullptr);
-  game_->mouseX = 400;
-  game_->mouseY = 270;
+  game_->mouseX = kButtonX + TITLE_FIXTURE_BUTTON_WIDTH / 2;
+  game_->mouseY = kButtonY + TITLE_FIXTURE_BUTTON_HEIGHT / 2;
   game_->inputBits = MB_LEFT_CLICK | MB_LEFT_HELD;
   UpdateTitleMenu(game_);
   game_->inputBits = 0;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "datakit/config_writer.h"
-#include "datakit/demo_title.h"
 #include "datakit/str_res_writer.h"
 #include "engine/button.h"
 #include "engine/config_options.h"
@@ -14,23 +13,21 @@
 #include "engine/toggle_button.h"
 #include "engine/volume_control.h"
 #include "game/game_test_support.h"
+#include "game/title_fixture.h"
 
 namespace {
 
 enum : int { kOk = 0, kCancel = 1 };
 enum : int { kGammaBar = 0, kMusicBar = 1, kSoundBar = 2 };
 
-// The game started full screen on the headless backend in the demo title
-// world, its configuration file at gamma 20, music 10, sound 10, auto-save on.
+// The game started full screen on the headless backend in the fixture's
+// title world, its configuration file at gamma 20, music 10, sound 10, auto-save on.
 class TitleOptionsTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    ASSERT_TRUE(datakit::WriteDemoTitle("."));
     datakit::StrResFile texts;
-    for (const datakit::DemoText& text : datakit::DemoTitleTexts()) {
-      texts.Set(text.id, std::string(text.text));
-    }
+    ASSERT_TRUE(WriteTitleFixture(texts));
     ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
     datakit::ConfigFile config;
     config.gameName = "Quorvel";

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "datakit/demo_widgets.h"
 #include "datakit/font_builder.h"
 #include "datakit/str_res_writer.h"
 #include "engine/anim_widget.h"
@@ -19,6 +18,7 @@
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/toggle_button.h"
+#include "game/picture_fixture.h"
 #include "game/spine/game_font_steps.h"
 #include "game_test_support.h"
 #include "platform/headless/frame_capture.h"
@@ -29,14 +29,51 @@ namespace {
 
 using namespace datakit;
 
-constexpr std::int32_t kTextOk = 5290;
-constexpr std::int32_t kTextCancel = 5291;
-constexpr std::int32_t kTextOptions = 5292;
+constexpr std::int32_t kMessageBoxPicture = 7100;  // 600 x 150, a half-transparent body
+constexpr std::int32_t kButtonPicture = 7101;      // frame 0 pressed, 1 normal; 120 x 32
+constexpr std::int32_t kTogglePicture = 7102;      // disabled, normal, selected; 96 x 28
+constexpr std::int32_t kScrollBarPicture = 7103;   // track, thumb, up x 2, down x 2; 16 x 160
+constexpr std::int32_t kAnimationPicture = 7104;   // 8 frames of 32 x 32 round their middle
+constexpr std::int32_t kPanelPicture = 7105;       // 160 x 28
+constexpr std::int32_t kTextOk = 7110;
+constexpr std::int32_t kTextCancel = 7111;
+constexpr std::int32_t kTextOptions = 7112;
 constexpr const char* kOk = "\xBD\x54\xA9\x77";      /* 確定 */
 constexpr const char* kCancel = "\xA8\xFA\xAE\xF8";  /* 取消 */
 constexpr const char* kOptions = "\xBF\xEF\xB6\xB5"; /* 選項 */
 
-// The game started on the headless backend with the demo widget art, its
+// The widget pictures: plain frames, the message box framed by an opaque
+// border round a half-transparent body.
+bool WriteWidgetPictures(StrResFile& texts) {
+  std::vector<PictureFrame> messageBox = SolidFrames(1, 600, 150);
+  for (int y = 4; y < 146; ++y) {
+    for (int x = 4; x < 596; ++x) {
+      messageBox[0].alpha[static_cast<std::size_t>(y) * 600 + x] = 64;
+    }
+  }
+  std::vector<PictureFrame> scrollBar = SolidFrames(1, 16, 160);  // the track
+  scrollBar.push_back(SolidFrames(1, 16, 24, 1)[0]);              // the thumb
+  for (const PictureFrame& arrow : SolidFrames(4, 16, 16, 2)) {
+    scrollBar.push_back(arrow);
+  }
+  std::vector<PictureFrame> ring = SolidFrames(8, 32, 32);
+  for (PictureFrame& frame : ring) {
+    frame.hotX = 16;
+    frame.hotY = 16;
+  }
+  return WriteNamedPictures(
+      {
+          {kMessageBoxPicture, "msgbox.pic", messageBox},
+          {kButtonPicture, "button.pic", SolidFrames(2, 120, 32)},
+          {kTogglePicture, "toggle.pic", SolidFrames(3, 96, 28)},
+          {kScrollBarPicture, "scroll.pic", scrollBar},
+          {kAnimationPicture, "ring.pic", ring},
+          {kPanelPicture, "panel.pic", SolidFrames(1, 160, 28)},
+      },
+      texts);
+}
+
+// The game started on the headless backend with the widget pictures, its
 // fonts and a picture cache: every pool slot can be filled with real widgets.
 class WidgetPoolsTest : public GameTest {
  protected:
@@ -44,11 +81,8 @@ class WidgetPoolsTest : public GameTest {
     GameTest::SetUp();
     plat::headless::ResetHeadlessDisplay();
     plat::headless::ResetPresentedFrames();
-    ASSERT_TRUE(WriteDemoWidgetArt("."));
     StrResFile texts;
-    for (const DemoText& text : DemoWidgetTexts()) {
-      texts.Set(text.id, std::string(text.text));
-    }
+    ASSERT_TRUE(WriteWidgetPictures(texts));
     texts.Set(kTextOk, kOk);
     texts.Set(kTextCancel, kCancel);
     texts.Set(kTextOptions, kOptions);
@@ -82,19 +116,18 @@ class WidgetPoolsTest : public GameTest {
   void FillEveryPool() {
     for (int i = 0; i < WIDGET_POOL_SIZE; ++i) {
       game_->sprites[i] = NewWidgetSprite();
-      LoadWidgetSprite(*game_->sprites[i], kDemoAnimationPicture, i, i);
+      LoadWidgetSprite(*game_->sprites[i], kAnimationPicture, i, i);
       game_->buttons[i] = New(Button_Construct);
-      Button_Setup(*game_->buttons[i], kDemoButtonPicture, i, 0, 1, 0, kTextOk, 0);
+      Button_Setup(*game_->buttons[i], kButtonPicture, i, 0, 1, 0, kTextOk, 0);
       game_->toggles[i] = New(ToggleButton_Construct);
-      ToggleButton_Setup(*game_->toggles[i], kDemoTogglePicture, i, 0, 0, 1, 2, -1);
+      ToggleButton_Setup(*game_->toggles[i], kTogglePicture, i, 0, 0, 1, 2, -1);
       game_->anims[i] = New(AnimWidget_Construct);
-      AnimWidget_Setup(*game_->anims[i], kDemoAnimationPicture, i, 0, AWM_LOOP, 1, 1);
+      AnimWidget_Setup(*game_->anims[i], kAnimationPicture, i, 0, AWM_LOOP, 1, 1);
       game_->labels[i] = New(TextLabel_Construct);
-      TextLabel_Setup(*game_->labels[i], i % 2 == 0 ? kDemoPanelPicture : -1, 0, i, 0, -1);
+      TextLabel_Setup(*game_->labels[i], i % 2 == 0 ? kPanelPicture : -1, 0, i, 0, -1);
       game_->scrollBars[i] = New(ScrollBar_Construct);
-      ScrollBar_Setup(*game_->scrollBars[i], kDemoScrollBarPicture, 0, 0, 0, kDemoScrollBarPicture,
-                      0, 0, 2, 3, kDemoScrollBarPicture, 0, 0, 4, 5, kDemoScrollBarPicture, 0, 0, 0,
-                      100, 1, 0);
+      ScrollBar_Setup(*game_->scrollBars[i], kScrollBarPicture, 0, 0, 0, kScrollBarPicture, 0, 0, 2,
+                      3, kScrollBarPicture, 0, 0, 4, 5, kScrollBarPicture, 0, 0, 0, 100, 1, 0);
     }
   }
 
@@ -131,7 +164,7 @@ TEST_F(WidgetPoolsTest, ClearForgetsTheWidgetsWithoutDeletingThem) {
   Game_ClearWidgetPools(game_);
   EXPECT_TRUE(EveryPoolEmpty());
   EXPECT_EQ(cache_.count, 5);
-  EXPECT_EQ(kept->sprite->pictureId, kDemoButtonPicture);
+  EXPECT_EQ(kept->sprite->pictureId, kButtonPicture);
   ScrollBar_SetRange(*keptBar, 2);
   ScrollBar_SetPosV(*keptBar, 1);
   EXPECT_EQ(keptBar->thumb->y, 50);
@@ -148,13 +181,13 @@ TEST_F(WidgetPoolsTest, ClearForgetsTheWidgetsWithoutDeletingThem) {
 TEST_F(WidgetPoolsTest, ASetOfWidgetsInAHeadlessCapture) {
   Surface& back = *game_->backSurface;
   game_->sprites[0] = NewWidgetSprite();
-  ASSERT_TRUE(Sprite_Load(*game_->sprites[0], kDemoMessageBoxPicture, nullptr));
+  ASSERT_TRUE(Sprite_Load(*game_->sprites[0], kMessageBoxPicture, nullptr));
   Sprite_SetPos(*game_->sprites[0], 100, 420);
   const std::int32_t buttonX[] = {200, 340};
   const std::int32_t captions[] = {kTextOk, kTextCancel};
   for (int i = 0; i < 2; ++i) {
     Button* button = game_->buttons[i] = New(Button_Construct);
-    Button_Setup(*button, kDemoButtonPicture, buttonX[i], 250, 1, 0, captions[i], 0);
+    Button_Setup(*button, kButtonPicture, buttonX[i], 250, 1, 0, captions[i], 0);
     button->captionX += 44;
     button->captionY += 8;
     button->captionColour = 0xFFFFFF;
@@ -163,21 +196,20 @@ TEST_F(WidgetPoolsTest, ASetOfWidgetsInAHeadlessCapture) {
   }
   for (int i = 0; i < 3; ++i) {
     ToggleButton* tab = game_->toggles[i] = New(ToggleButton_Construct);
-    ToggleButton_Setup(*tab, kDemoTogglePicture, 100 + 100 * i, 100, 0, 1, 2, -1);
+    ToggleButton_Setup(*tab, kTogglePicture, 100 + 100 * i, 100, 0, 1, 2, -1);
   }
   game_->toggles[0]->selected = 1;
   ToggleButton_SetEnabled(*game_->toggles[2], false);
   TextLabel* label = game_->labels[0] = New(TextLabel_Construct);
-  TextLabel_Setup(*label, kDemoPanelPicture, 500, 100, 0, kTextOptions);
+  TextLabel_Setup(*label, kPanelPicture, 500, 100, 0, kTextOptions);
   label->captionColour = 0x80FFFF;
   ScrollBar* bar = game_->scrollBars[0] = New(ScrollBar_Construct);
-  ScrollBar_Setup(*bar, kDemoScrollBarPicture, 700, 200, 0, kDemoScrollBarPicture, 700, 184, 2, 3,
-                  kDemoScrollBarPicture, 700, 360, 4, 5, kDemoScrollBarPicture, 700, 200, 700, 336,
-                  1, -1);
+  ScrollBar_Setup(*bar, kScrollBarPicture, 700, 200, 0, kScrollBarPicture, 700, 184, 2, 3,
+                  kScrollBarPicture, 700, 360, 4, 5, kScrollBarPicture, 700, 200, 700, 336, 1, -1);
   ScrollBar_SetRange(*bar, 4);
   ScrollBar_SetPosV(*bar, 2);
   AnimWidget* ring = game_->anims[0] = New(AnimWidget_Construct);
-  ASSERT_TRUE(AnimWidget_Setup(*ring, kDemoAnimationPicture, 600, 300, AWM_LOOP, 1, 1));
+  ASSERT_TRUE(AnimWidget_Setup(*ring, kAnimationPicture, 600, 300, AWM_LOOP, 1, 1));
 
   const std::uint16_t background = PackRgb565(30, 60, 45);
   const std::int32_t frames[] = {MB_LEFT_CLICK | MB_LEFT_HELD, MB_LEFT_HELD};

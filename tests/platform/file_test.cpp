@@ -55,13 +55,14 @@ TEST(WindowsPath, CreatesNewFilesInExistingFolders) {
   EXPECT_TRUE(bytes.empty());
 }
 
-TEST(WindowsPath, FoldersDoNotOpenAsFiles) {
-  ASSERT_TRUE(plat::MakeFolder("map"));
-  plat::File file;
-  EXPECT_FALSE(file.Open("map", "rb"));
-  EXPECT_FALSE(file.Open("", "rb"));
+TEST(WindowsPath, FoldersAndTheEmptyNameAreNoFiles) {
+  ASSERT_TRUE(plat::MakeFolder("wav"));
   std::vector<std::uint8_t> bytes;
-  EXPECT_FALSE(plat::ReadWholeFile(".\\", bytes));
+  for (const char* name : {"", ".", "wav", ".\\WAV\\"}) {
+    plat::File file;
+    EXPECT_FALSE(file.Open(name, "rb")) << '"' << name << '"';
+    EXPECT_FALSE(plat::ReadWholeFile(name, bytes)) << '"' << name << '"';
+  }
 }
 
 void WriteHostFile(const std::string& name, const std::string& bytes) {

@@ -1,5 +1,5 @@
 // The art drawn by code: the cursor, the character sheets and the effect.
-#include "datakit/demo_art.h"
+#include "demo-world/content/demo_art.h"
 #include "demo_world.h"
 
 DEMO_CONTENT(art) {

@@ -1,5 +1,5 @@
 // The village's event-script bank with the first conversation.
-#include "datakit/demo_dialogue.h"
+#include "demo-world/content/demo_dialogue.h"
 #include "demo_world.h"
 
 DEMO_CONTENT(dialogue) {

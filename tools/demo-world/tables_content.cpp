@@ -1,5 +1,5 @@
 // The seventeen data tables and the texts their rows name.
-#include "datakit/tables/demo_tables.h"
+#include "demo-world/content/demo_tables.h"
 #include "demo_world.h"
 
 DEMO_CONTENT(tables) {

@@ -1,5 +1,5 @@
 // The title menu and the title options: their banks, pictures and texts.
-#include "datakit/demo_title.h"
+#include "demo-world/content/demo_title.h"
 #include "demo_world.h"
 
 DEMO_CONTENT(title) {

@@ -1,6 +1,6 @@
 // The widget pictures the screens build from: boxes, buttons, tabs, scroll-bar
 // parts, an animation ring and a label panel.
-#include "datakit/demo_widgets.h"
+#include "demo-world/content/demo_widgets.h"
 #include "demo_world.h"
 
 DEMO_CONTENT(widgets) {

@@ -97,6 +97,14 @@ void EquipStartingItems(CharacterRecord& character) {
   RecalcEquipStats(character);
 }
 
+void ResetCharacterStats(CharacterRecord& character) {
+  character.hp = character.maxHp;
+  character.mp = character.maxMp;
+  character.skill = character.baseSkill;
+  character.skillTier = GetStatTier(character);
+  EquipStartingItems(character);
+}
+
 int GetStatTier(const CharacterRecord& character) {
   return static_cast<int>(std::count_if(
       STAT_TIER_THRESHOLDS.begin(), STAT_TIER_THRESHOLDS.end(),

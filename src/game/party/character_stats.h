@@ -32,6 +32,12 @@ void RecalcEquipStats(CharacterRecord& character);
 // effective stats are worked out again.
 void EquipStartingItems(CharacterRecord& character);
 
+// A character's current values from its base values: HP and MP full, the
+// effective skill its base skill, the skill tier from it, and the starting
+// equipment put on (EquipStartingItems, which works out the other effective
+// stats again).
+void ResetCharacterStats(CharacterRecord& character);
+
 // 0-5: how many of STAT_TIER_THRESHOLDS the base skill reaches.
 int GetStatTier(const CharacterRecord& character);
 

@@ -55,6 +55,10 @@ void RemoveSprite(Game* game, Sprite*& sprite) {
   sprite = nullptr;
 }
 
+// Removes the box and deletes its text, which the list does not own. Every
+// opening does this first, so a box whose wait was given up does not leave its
+// text behind; its portrait is the list's like any sprite and stays there until
+// the list is emptied.
 void RemoveBox(Game* game) {
   if (MsgText* text = TextOf(game->sayBoxSprite)) {
     MsgText_Destruct(text);
@@ -72,8 +76,9 @@ void EndWait(Game* game) {
 
 void OpenMessageBox(EventContext& context, SayKind kind) {
   Game* game = context.game;
-  DiscardMessageBox(game);  // only one box is ever open
+  RemoveBox(game);
   game->scriptWaiting = 1;
+  game->sayPortraitSprite = nullptr;
   if (context.A(3) >= 0) {
     const GameScript* script = context.A(6) >= 0 ? GameScript_Get(context.A(6)) : nullptr;
     game->sayPortraitSprite =
@@ -248,7 +253,7 @@ EventStep EventOp_GiveItems(EventContext& context) {
     if (game->drawList == nullptr) {
       return EVENT_CONTINUE;
     }
-    DiscardMessageBox(game);
+    RemoveBox(game);
     Sprite* box = AppendScreenSprite(game, kGiftPicture, nullptr, kGiftBoxX, kGiftBoxY);
     box->onFrameEnd = TickMessageBox;
     auto* message = new MsgText;

@@ -1,5 +1,5 @@
 // Script variables, tests and jumps. A variable number outside 0..9999 makes
-// the operation continue without effect.
+// the operation continue without effect, but for the serial, which still counts.
 #include <cstdint>
 
 #include "game/script/event_script_ops.h"
@@ -59,12 +59,13 @@ EventStep EventOp_IfMoneyLess(EventContext& context) {
   return ContinueIf(context.game->money < context.A(0), context.A(1));
 }
 
+// The serial counts every such instruction, also one whose variable is outside
+// the table (which then receives nothing).
 EventStep EventOp_NextSerial(EventContext& context) {
-  std::int32_t* value = FindScriptVar(context.A(0));
-  if (value != nullptr) {
-    // The serial only grows; past the int32 range it wraps instead of overflowing.
-    context.game->eventSerial =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(context.game->eventSerial) + 1u);
+  // The serial only grows; past the int32 range it wraps instead of overflowing.
+  context.game->eventSerial =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(context.game->eventSerial) + 1u);
+  if (std::int32_t* value = FindScriptVar(context.A(0))) {
     *value = context.game->eventSerial;
   }
   return EVENT_CONTINUE;

@@ -1,5 +1,5 @@
-// Music and sound effects. A channel outside 0..7 or a wave-table row outside
-// the table does nothing.
+// Music and sound effects. A channel outside 0..7 does nothing; a wave-table
+// row outside the table names no file, as PlayWaveOnChannel says.
 #include "game/script/event_script_ops.h"
 #include "game/sound/game_music.h"
 #include "game/sound/sound_channels.h"

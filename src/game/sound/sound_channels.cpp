@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 #include "engine/config_options.h"
 #include "engine/volume_control.h"
@@ -72,19 +71,12 @@ void DeleteSoundDevice(SoundDevice*& device) {
   }
 }
 
-void PlayWaveOnChannel(SoundChannelArray channels, std::span<const char> waveTable,
-                       std::int32_t channel, std::int32_t sound, bool loop,
-                       std::int32_t soundLevel) {
-  SoundBuffer* target = ChannelAt(channels, channel);
-  const std::size_t rows = waveTable.size() / WAVE_TABLE_NAME_BYTES;
-  if (target == nullptr || sound < 0 || static_cast<std::size_t>(sound) >= rows) {
-    return;
+void PlayWaveOnChannel(SoundChannelArray channels, std::int32_t channel, std::int32_t sound,
+                       bool loop, std::int32_t soundLevel) {
+  if (SoundBuffer* target = ChannelAt(channels, channel)) {
+    SoundBuffer_LoadWave(*target, FindWaveFileName(sound));
+    SoundBuffer_Play(*target, loop, soundLevel);
   }
-  const std::span<const char> row = waveTable.subspan(
-      static_cast<std::size_t>(sound) * WAVE_TABLE_NAME_BYTES, WAVE_TABLE_NAME_BYTES);
-  const std::string name(row.begin(), std::find(row.begin(), row.end(), '\0'));
-  SoundBuffer_LoadWave(*target, name);
-  SoundBuffer_Play(*target, loop, soundLevel);
 }
 
 void StopWaveChannel(SoundChannelArray channels, std::int32_t channel) {
@@ -104,9 +96,7 @@ void PlayWaveOnChannel(std::int32_t channel, std::int32_t sound, bool loop) {
   if (g_Game == nullptr) {
     return;
   }
-  const std::span<const char> waveTable(reinterpret_cast<const char*>(g_WaveTable.data()),
-                                        sizeof g_WaveTable);
-  PlayWaveOnChannel(g_Game->soundChannels, waveTable, channel, sound, loop, g_Config.sound);
+  PlayWaveOnChannel(g_Game->soundChannels, channel, sound, loop, g_Config.sound);
 }
 
 void StopWaveChannel(std::int32_t channel) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim_widget.h"
 #include "engine/button.h"
+#include "engine/sprite.h"
 #include "game/sound/game_music.h"
 #include "game/spine/game.h"
 #include "game/spine/game_movie.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kClearedSlots = 10;
 constexpr int kBackdropAnim = 0;
 constexpr int kFirstHoverAnim = 1;
+constexpr int kFirstHeldAnim = 6;
 
 AnimWidget* HoverAnimOf(Game* game, int button) {
   return game->anims[kFirstHoverAnim + button];
@@ -25,6 +27,22 @@ void UpdateAnim(Game* game, AnimWidget* anim) {
   if (anim != nullptr) {
     AnimWidget_Update(*anim, *game->backSurface, nullptr);
   }
+}
+
+// Runs a hover animation back toward frame 0 and draws it.
+void RunBack(Game* game, AnimWidget* anim) {
+  if (anim != nullptr) {
+    anim->mode = AWM_BACKWARD;
+  }
+  UpdateAnim(game, anim);
+}
+
+// Whether updates bring the widget to AWM_DONE: a once-animation that draws
+// and steps (a scripted sprite, draw flag 0 or an empty period never steps).
+bool PlaysToItsEnd(const AnimWidget* anim) {
+  return anim != nullptr && anim->sprite != nullptr && anim->sprite->script == nullptr &&
+         anim->drawFlag != 0 && (anim->mode == AWM_ONCE || anim->mode == AWM_ONCE2) &&
+         anim->frameCount > 0 && anim->ticksPerFrame > 0;
 }
 
 void DrawButton(Game* game, int i) {
@@ -53,10 +71,7 @@ void DrawButton(Game* game, int i) {
       break;
     }
     default:
-      if (anim != nullptr) {
-        anim->mode = AWM_BACKWARD;
-      }
-      UpdateAnim(game, anim);
+      RunBack(game, anim);
       break;
   }
 }
@@ -130,6 +145,29 @@ bool UpdateTitleMenu(Game* game) {
       break;
   }
   return true;
+}
+
+void WaitTitleButtonAnim(Game* game, int button) {
+  if (game->backSurface == nullptr || button < 0 || button >= TITLE_BUTTON_COUNT) {
+    return;
+  }
+  AnimWidget* held = game->anims[kFirstHeldAnim + button];
+  // A widget that is missing or would never finish would hold the game for
+  // good; such a wait ends at once.
+  if (!PlaysToItsEnd(held)) {
+    return;
+  }
+  while (held->mode != AWM_DONE) {
+    TitleScreen_DrawSprites(game);
+    UpdateAnim(game, game->anims[kBackdropAnim]);
+    for (int i = 0; i < TITLE_BUTTON_COUNT; ++i) {
+      if (i != button) {
+        RunBack(game, HoverAnimOf(game, i));
+      }
+    }
+    UpdateAnim(game, held);
+    TitleScreen_DrawCursorAndPresent(game);
+  }
 }
 
 void LeaveTitleMenu(Game* game) {

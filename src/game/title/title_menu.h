@@ -29,6 +29,12 @@ void DrawTitleMenu(Game* game);
 // order 0-4.
 bool UpdateTitleMenu(Game* game);
 
+// Redraws the title (backdrop, the other buttons' hover animations run back,
+// the cursor; each frame presented) until animation widget 6 + button, a
+// once-animation, has played to its end (AWM_DONE). Returns at once when that
+// widget is missing or is not one that finishes.
+void WaitTitleButtonAnim(Game* game, int button);
+
 // Fades out and deletes what EnterTitleMenu made.
 void LeaveTitleMenu(Game* game);
 

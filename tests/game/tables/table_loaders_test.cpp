@@ -6,7 +6,9 @@
 
 #include <limits>
 
+#include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
+#include "engine/game_script.h"
 #include "game/tables/tables_fixture.h"
 #include "platform/file.h"
 
@@ -228,6 +230,46 @@ TEST_F(TableLoadersTest, TableFolderAndFileMatchInAnyCase) {
   EXPECT_TRUE(LoadVigorTable("_Debug\\VigorTable.txt"));
 
   EXPECT_EQ(g_VigorTable[0].maxVigor, records[0].maxVigor);
+}
+
+// One pattern row in the file of each table, under the names this test gives
+// them, then the first rows after the load.
+template <typename... Cases>
+void WriteFirstRows(testing::Types<Cases...>) {
+  (
+      [] {
+        using Record = typename Cases::Record;
+        const auto row = PatternRecords<Record>(1);
+        ASSERT_TRUE(Cases::WriteRaw(Cases::kIsCounted
+                                        ? datakit::CountedTableBytes<Record>(row)
+                                        : datakit::BlockTableBytes<Record>(row, Cases::kCapacity)))
+            << Cases::kName;
+      }(),
+      ...);
+}
+
+template <typename... Cases>
+void ExpectFirstRows(testing::Types<Cases...>) {
+  (
+      [] {
+        EXPECT_TRUE(
+            std::ranges::equal(Cases::Row(0), BytesOf(PatternRecords<typename Cases::Record>(1))))
+            << Cases::kName;
+      }(),
+      ...);
+}
+
+TEST_F(TableLoadersTest, LoadGameTablesReadsEveryTableFromItsFile) {
+  WriteFirstRows(AllTables{});
+  datakit::GameScriptFile scripts;
+  const std::int32_t words[] = {7};
+  scripts.SetWords(0, words);
+  ASSERT_TRUE(datakit::WriteTableFile("", "GameScript", scripts.Bytes()));
+
+  EXPECT_TRUE(LoadGameTables());
+
+  ExpectFirstRows(AllTables{});
+  EXPECT_EQ(GameScript_Word(GameScript_Get(0), 0), 7) << "GameScript";
 }
 
 TEST_F(TableLoadersTest, LoadGameTablesReportsSuccessWithNoFiles) {

@@ -1,11 +1,11 @@
-#include "datakit/tables/demo_tables.h"
+#include "demo-world/content/demo_tables.h"
 
 #include <array>
 #include <vector>
 
-#include "datakit/demo_art.h"
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
+#include "demo-world/content/demo_art.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datakit/picture_writer.h"
-#include "datakit/tables/demo_tables.h"
+#include "demo-world/content/demo_tables.h"
 
 namespace datakit {
 

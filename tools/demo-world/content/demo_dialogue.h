@@ -8,7 +8,7 @@
 #include <string>
 
 #include "datakit/script_builder.h"
-#include "datakit/tables/demo_tables.h"
+#include "demo-world/content/demo_tables.h"
 
 namespace datakit {
 

@@ -1,4 +1,4 @@
-#include "datakit/demo_title.h"
+#include "demo-world/content/demo_title.h"
 
 #include <algorithm>
 #include <array>
@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "datakit/demo_files.h"
-#include "datakit/demo_sounds.h"
 #include "datakit/font_builder.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "datakit/script_builder.h"
+#include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_sounds.h"
 #include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"

@@ -1,4 +1,4 @@
-#include "datakit/demo_art.h"
+#include "demo-world/content/demo_art.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "datakit/anim_script_assembler.h"
-#include "datakit/demo_files.h"
 #include "datakit/picture_writer.h"
+#include "demo-world/content/demo_files.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "datakit/tables/demo_tables.h"
+#include "demo-world/content/demo_tables.h"
 
 namespace datakit {
 

@@ -8,7 +8,8 @@
 #include <span>
 #include <string>
 
-#include "datakit/tables/demo_tables.h"
+#include "demo-world/content/demo_tables.h"
+#include "demo-world/content/demo_widgets.h"
 
 namespace datakit {
 
@@ -21,7 +22,8 @@ inline constexpr std::int32_t DEMO_TITLE_BUTTON_HEIGHT = 44;
 inline constexpr std::int32_t DEMO_TITLE_HOVER_FRAMES = 6;
 
 // Title options: OK, cancel, defaults along the bottom; the gamma, music and
-// sound sliders on the rows of their captions; the auto-save pair below.
+// sound sliders on the rows of their captions; the auto-save pair below, of
+// the widget art's toggle size.
 inline constexpr std::int32_t DEMO_OPTION_BUTTON_X[3] = {230, 345, 460};
 inline constexpr std::int32_t DEMO_OPTION_BUTTON_Y = 470;
 inline constexpr std::int32_t DEMO_OPTION_BUTTON_WIDTH = 110;
@@ -33,8 +35,6 @@ inline constexpr std::int32_t DEMO_SLIDER_THUMB_WIDTH = 20;
 inline constexpr std::int32_t DEMO_SLIDER_THUMB_HEIGHT = 24;
 inline constexpr std::int32_t DEMO_TOGGLE_X[2] = {300, 410};
 inline constexpr std::int32_t DEMO_TOGGLE_Y = 322;
-inline constexpr std::int32_t DEMO_TOGGLE_WIDTH = 90;
-inline constexpr std::int32_t DEMO_TOGGLE_HEIGHT = 32;
 
 // The texts the title screens add: bank and picture file names, captions,
 // the music.

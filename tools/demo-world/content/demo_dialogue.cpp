@@ -1,4 +1,4 @@
-#include "datakit/demo_dialogue.h"
+#include "demo-world/content/demo_dialogue.h"
 
 #include <array>
 #include <vector>

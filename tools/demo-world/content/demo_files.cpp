@@ -1,4 +1,4 @@
-#include "datakit/demo_files.h"
+#include "demo-world/content/demo_files.h"
 
 namespace datakit {
 

@@ -1,12 +1,12 @@
-#include "datakit/demo_widgets.h"
+#include "demo-world/content/demo_widgets.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "datakit/demo_files.h"
 #include "datakit/picture_writer.h"
+#include "demo-world/content/demo_files.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 

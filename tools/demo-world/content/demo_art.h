@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "datakit/tables/demo_tables.h"
 #include "datakit/tables/game_script_writer.h"
+#include "demo-world/content/demo_tables.h"
 
 namespace datakit {
 

@@ -1,6 +1,6 @@
 // The demo world's tables load through LoadGameTables, and every row one of
 // them names in another exists.
-#include "datakit/tables/demo_tables.h"
+#include "demo-world/content/demo_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "demo_sounds.h"
+#include "demo-world/content/demo_sounds.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "synth.h"
-#include "wave_writer.h"
+#include "datakit/synth.h"
+#include "datakit/wave_writer.h"
 
 namespace datakit {
 
