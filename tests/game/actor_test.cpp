@@ -161,10 +161,10 @@ TEST_F(ActorTest, OverlapsTestsTheOtherFootprintPlacedAtTheCell) {
     bool overlaps;
   };
   const Case cases[] = {
-      {12, 10, false}, {8, 10, false},  {10, 12, false}, {10, 8, false},  // side by side
-      {12, 12, false}, {8, 8, false},                                     // diagonal
-      {11, 11, true},  {9, 9, true},    {11, 9, true},                    // one shared cell
-      {10, 10, true},                                                     // the same cells
+      {12, 10, false}, {8, 10, false}, {10, 12, false}, {10, 8, false},  // side by side
+      {12, 12, false}, {8, 8, false},                                    // diagonal
+      {11, 11, true},  {9, 9, true},   {11, 9, true},                    // one shared cell
+      {10, 10, true},                                                    // the same cells
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Actor_Overlaps(actor, other, c.x, c.y), c.overlaps) << c.x << " " << c.y;
@@ -240,12 +240,12 @@ TEST_F(ActorActionTest, EntryFramesAndScripts) {
   const Case cases[] = {
       {8, 1, -1, 4 * 3 + 8, nullptr},  // directional; no script: the default
       {8, 7, 900, 4 * 3 + 8, own},
-      {8, 0, 900, 8, own},   // one strip for every direction
+      {8, 0, 900, 8, own},  // one strip for every direction
       {8, -1, 900, 8, own},
-      {-20, 0, 900, 0, own},                                // a negative base is 0
+      {-20, 0, 900, 0, own},  // a negative base is 0
       {-20, 1, 900, 0, own},
-      {8, 1, GAME_SCRIPT_COUNT, 4 * 3 + 8, nullptr},        // beyond the table: the default
-      {8, 1, 901, 4 * 3 + 8, nullptr},                      // an empty script is none
+      {8, 1, GAME_SCRIPT_COUNT, 4 * 3 + 8, nullptr},  // beyond the table: the default
+      {8, 1, 901, 4 * 3 + 8, nullptr},                // an empty script is none
   };
   for (const Case& c : cases) {
     g_AniTable[1].actions[6] = {kPictureA, c.startFrame, 4, c.directional, 3, c.script, {}};
@@ -268,7 +268,7 @@ TEST_F(ActorActionTest, AStunnedActorLooksWeakOrFallenInstead) {
     std::int32_t taken;
   };
   const Case cases[] = {
-      {1, true, 14, 20}, {1, true, 20, 20}, {0, true, 14, 21}, {0, true, 20, 21},
+      {1, true, 14, 20}, {1, true, 20, 20},  {0, true, 14, 21},  {0, true, 20, 21},
       {0, true, 15, 15}, {0, false, 14, 14}, {1, false, 20, 20},
   };
   for (const Case& c : cases) {

@@ -16,7 +16,8 @@
 #include "game/tables/game_tables.h"
 #include "game/world/actor.h"
 
-// Text numbers of the two pictures, each 120 frames of 2 x 2 pixels.
+// Text numbers of the two pictures, each 120 frames of 2 x 2 pixels with the
+// hot spot 10 pixels below.
 inline constexpr std::int32_t kPictureA = 7001;
 inline constexpr std::int32_t kPictureB = 7002;
 
@@ -71,6 +72,7 @@ class ActorTest : public GameTest {
     datakit::PictureFrame frame;
     frame.width = 2;
     frame.height = 2;
+    frame.hotY = 10;
     frame.pixels.assign(4, 0xFFFF);
     return frame;
   }

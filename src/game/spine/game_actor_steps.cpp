@@ -6,8 +6,7 @@ bool SeekActorInList(ActorList* list, const Actor* actor) {
   if (list == nullptr) {
     return false;
   }
-  for (Actor* member = ActorList_First(*list); member != nullptr;
-       member = ActorList_Next(*list)) {
+  for (Actor* member = ActorList_First(*list); member != nullptr; member = ActorList_Next(*list)) {
     if (member == actor) {
       return true;
     }

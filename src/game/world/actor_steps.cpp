@@ -80,8 +80,7 @@ std::int32_t FindActorNextStep(Game* game, const Actor& actor) {
 
 void UpdateActorCellDepth(Game* game, Actor& actor) {
   const MapLayer* layer = ActorCellLayer(game, actor);
-  const MapCell* cell =
-      layer == nullptr ? nullptr : MapLayer_At(*layer, actor.tileX, actor.tileY);
+  const MapCell* cell = layer == nullptr ? nullptr : MapLayer_At(*layer, actor.tileX, actor.tileY);
   if (cell == nullptr || (cell->flags & MCF_DEPTH) == 0 || actor.sprite == nullptr) {
     return;
   }

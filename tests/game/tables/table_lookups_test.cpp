@@ -38,13 +38,17 @@ TEST_F(TableLookupsTest, MonsterGroupNumbersRunFromOneToTheCapacity) {
 TEST_F(TableLookupsTest, RowLookupsAnswerNullOutsideTheirTable) {
   EXPECT_EQ(FindAniSet(0), &g_AniTable[0]);
   EXPECT_EQ(FindAniSet(ANI_TABLE_CAPACITY - 1), &g_AniTable[ANI_TABLE_CAPACITY - 1]);
+  EXPECT_EQ(FindNpcRecord(0), &g_NPCTable[0]);
+  EXPECT_EQ(FindNpcRecord(NPC_TABLE_CAPACITY - 1), &g_NPCTable[NPC_TABLE_CAPACITY - 1]);
   EXPECT_EQ(FindToolFunction(TOOL_FUNCTION_TABLE_CAPACITY - 1),
             &g_ToolFunctionTable[TOOL_FUNCTION_TABLE_CAPACITY - 1]);
   for (std::int32_t row : {-1, kIntMin, kIntMax}) {
     EXPECT_EQ(FindAniSet(row), nullptr) << row;
+    EXPECT_EQ(FindNpcRecord(row), nullptr) << row;
     EXPECT_EQ(FindToolFunction(row), nullptr) << row;
   }
   EXPECT_EQ(FindAniSet(ANI_TABLE_CAPACITY), nullptr);
+  EXPECT_EQ(FindNpcRecord(NPC_TABLE_CAPACITY), nullptr);
   EXPECT_EQ(FindToolFunction(TOOL_FUNCTION_TABLE_CAPACITY), nullptr);
 }
 
