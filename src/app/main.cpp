@@ -6,14 +6,16 @@
 #include "game/spine/engine_hooks_game.h"
 #include "game/spine/game_winmain.h"
 #include "game/title/title_states.h"
+#include "movie/movie_player_hooks.h"
 #include "platform/backend.h"
 
 namespace {
 
-// The battle, menu and movie libraries register their state handlers and the
-// movie player's operations here as they come.
+// The battle and menu libraries register their state handlers here as they
+// come; the movie library gives the game its player.
 void RegisterStateHandlers() {
   RegisterTitleStateHandlers();
+  RegisterMoviePlayerHooks();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <png.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,29 @@ TEST_F(Runner, CapturesTheFramesTheScriptNamesAsPng) {
                                             0,   0, 0, 8, 8,   8, 0, 255, 0,   255, 0,   0}));
   ASSERT_TRUE(ReadPng("shots/frame_000003.png", width, height, rgb));
   EXPECT_EQ(rgb[2], 255);  // frame 2's picture: blue first pixel
+}
+
+// Frame N's picture is presented at N x 40 ms of the virtual clock.
+void PresentAtFrameTime(std::uint64_t frame) {
+  plat::headless::SetTimeMs(static_cast<std::uint32_t>(frame * 40));
+  PresentFrameNumbered(frame);
+}
+
+TEST_F(Runner, NotesWhenEachCapturedPictureWasPresented) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);  // a second run starts the file afresh
+    plat::headless::Reset();
+    g_seen.clear();
+    g_active = false;
+    Start("0 capture\n2 capture\n4 capture\n4 close\n", "shots");
+    Run(PresentAtFrameTime);
+    plat::Backend_Shutdown();
+    std::ifstream times("shots/times.txt");
+    std::stringstream text;
+    text << times.rdbuf();
+    EXPECT_EQ(text.str(), "0 0\n2 80\n4 120\n") << "frame 4 never ran: frame 3's picture";
+    plat::Backend_InitAs(plat::BackendKind::Headless);
+  }
 }
 
 TEST(FrameCapture, Writes555FramesAndRefusesAnEmptyOne) {
