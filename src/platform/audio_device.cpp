@@ -9,6 +9,7 @@
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/pcm_sample.h"
 
 namespace plat {
 
@@ -43,21 +44,7 @@ AudioDevice* g_device = nullptr;
 std::atomic<std::uint16_t> g_masterLine{65535};
 
 bool IsPlayable(const PcmFormat& format, std::uint32_t bytes) {
-  const bool bitsOk = format.bitsPerSample == 8 || format.bitsPerSample == 16;
-  const bool channelsOk = format.channels == 1 || format.channels == 2;
-  return format.formatTag == 1 && bitsOk && channelsOk &&
-         format.blockAlign == format.channels * format.bitsPerSample / 8 &&
-         format.samplesPerSecond >= 100 && format.samplesPerSecond <= 200000 && bytes >= 4 &&
-         bytes <= (256u << 20);
-}
-
-// One sample of the source as signed 16 bits.
-std::int32_t SourceSample(const PcmFormat& format, const std::uint8_t* frame, int channel) {
-  if (format.bitsPerSample == 8) {
-    return (static_cast<std::int32_t>(frame[channel]) - 128) * 256;
-  }
-  const std::uint8_t* at = frame + channel * 2;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+  return IsPlayablePcm(format) && bytes >= 4 && bytes <= (256u << 20);
 }
 
 // The source PCM as interleaved stereo frames at `mixRate`, by linear interpolation.
@@ -79,9 +66,8 @@ std::vector<std::int16_t> ConvertToMixFormat(const PcmFormat& format,
     const std::size_t next = std::min(index + 1, inFrames - 1);
     for (int c = 0; c < MIX_CHANNELS; ++c) {
       const int channel = format.channels == 2 ? c : 0;
-      const std::int64_t a =
-          SourceSample(format, bytes.data() + index * format.blockAlign, channel);
-      const std::int64_t b = SourceSample(format, bytes.data() + next * format.blockAlign, channel);
+      const std::int64_t a = PcmSampleAt(format, bytes.data() + index * format.blockAlign, channel);
+      const std::int64_t b = PcmSampleAt(format, bytes.data() + next * format.blockAlign, channel);
       out[j * MIX_CHANNELS + c] =
           static_cast<std::int16_t>(a + (b - a) * remainder / static_cast<std::int64_t>(outRate));
     }
@@ -100,6 +86,14 @@ void ChangeVoice(Owner* owner, Change change) {
 }
 
 }  // namespace
+
+bool IsPlayablePcm(const PcmFormat& format) {
+  const bool bitsOk = format.bitsPerSample == 8 || format.bitsPerSample == 16;
+  const bool channelsOk = format.channels == 1 || format.channels == 2;
+  return format.formatTag == 1 && bitsOk && channelsOk &&
+         format.blockAlign == format.channels * format.bitsPerSample / 8 &&
+         format.samplesPerSecond >= 100 && format.samplesPerSecond <= 200000;
+}
 
 void UseHeadlessAudio(bool headless) {
   g_headless = headless;

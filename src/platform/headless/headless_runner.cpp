@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/headless/audio_capture.h"
 #include "platform/headless/frame_capture.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/presented_frame.h"
@@ -211,7 +210,6 @@ void Runner_OnWindowShown() {
 }
 
 void Runner_OnFrame() {
-  AudioCapture_OnFrame();
   if (g_runner.running && g_runner.shown) {
     Advance();
   }
