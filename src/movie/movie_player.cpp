@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "movie/clamped_int.h"
+#include "movie/standard_movie_components.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ void StartAudio(MoviePlayer* player) {
 }
 
 }  // namespace
+
+MoviePlayer* MoviePlayer_Construct(plat::WindowHandle window, plat::DisplayDevice* directDraw,
+                                   const plat::SurfaceRef& primary) {
+  return MoviePlayer_ConstructWith(window,
+                                   std::make_unique<StandardMovieComponents>(directDraw, primary));
+}
 
 MoviePlayer* MoviePlayer_ConstructWith(plat::WindowHandle window,
                                        std::unique_ptr<MovieComponents> components) {

@@ -1,7 +1,6 @@
 #include "platform/headless/headless_runner.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/mouse.h"
 #include "platform/window.h"
+#include "support/capture_png.h"
 
 namespace {
 
@@ -165,16 +165,12 @@ TEST_F(Runner, ExtensionLinesReachTheirRegisteredCommand) {
 
 // Reads a PNG back: width, height and the RGB bytes.
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgb) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-    return false;
-  }
-  image.format = PNG_FORMAT_RGB;
-  rgb.resize(PNG_IMAGE_SIZE(image));
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  return png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) != 0;
+  CapturedPicture picture;
+  const bool read = ReadCapturedPng(path, picture);
+  width = picture.width;
+  height = picture.height;
+  rgb = std::move(picture.rgb);
+  return read;
 }
 
 void PresentFrameNumbered(std::uint64_t frame) {

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <numbers>
 
+#include "datakit/avi_writer.h"
+#include "datakit/mpeg4_writer.h"
+#include "datakit/mpeg_audio_writer.h"
 #include "datakit/synth.h"
+#include "datakit/wave_writer.h"
 
 namespace datakit {
 
@@ -13,6 +19,7 @@ namespace {
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr int kTitleCardFrames = 25;  // the first second
+constexpr int kBitRate = 128000;
 
 bool InFlash(int frame) {
   return std::any_of(std::begin(DEMO_MOVIE_FLASH_FRAMES), std::end(DEMO_MOVIE_FLASH_FRAMES),
@@ -70,6 +77,49 @@ void AddClick(Track& track, double seconds) {
   AddTone(track, {seconds, 0.012, 2000, 1000, 0.8, Waveform::Square, {0.0, 0.008, 0.0, 0.004}});
 }
 
+// The sound as 16-bit stereo, starting `skipped` samples in.
+std::vector<std::int16_t> StereoPcm(const Track& mono, std::size_t skipped) {
+  const std::vector<std::int16_t> pcm = ToPcm16(mono);
+  std::vector<std::int16_t> stereo;
+  for (std::size_t i = std::min(skipped, pcm.size()); i < pcm.size(); ++i) {
+    stereo.push_back(pcm[i]);
+    stereo.push_back(pcm[i]);
+  }
+  return stereo;
+}
+
+// The encoder delays its output by its initial padding: the sound goes in that
+// many samples early, so that what is decoded lands on the pictures' marks.
+MpegAudioTrack EncodeSound() {
+  const Track sound = DemoMovieSound();
+  const auto encode = [&sound](std::size_t skipped) {
+    return EncodeMpegAudio(StereoPcm(sound, skipped), DEMO_MOVIE_SOUND_RATE, 2, kBitRate,
+                           MpegAudioLayer::Layer3);
+  };
+  const MpegAudioTrack first = encode(0);
+  if (!first.error.empty() || first.initialPadding <= 0) {
+    return first;
+  }
+  return encode(static_cast<std::size_t>(first.initialPadding));
+}
+
+// Each picture's chunk, then the sound frames that start before the next one.
+std::vector<AviChunk> Interleave(const std::vector<AviChunk>& video, const MpegAudioTrack& sound) {
+  const std::vector<AviChunk> audio = MpegAudioChunks(sound, 1, 1);
+  std::vector<AviChunk> chunks;
+  std::size_t nextAudio = 0;
+  for (std::size_t frame = 0; frame < video.size(); ++frame) {
+    chunks.push_back(video[frame]);
+    const double frameEnd = static_cast<double>(frame + 1) / DEMO_MOVIE_FRAME_RATE;
+    while (nextAudio < audio.size() &&
+           static_cast<double>(nextAudio * sound.frameSamples) / sound.rate < frameEnd) {
+      chunks.push_back(audio[nextAudio++]);
+    }
+  }
+  chunks.insert(chunks.end(), audio.begin() + static_cast<std::ptrdiff_t>(nextAudio), audio.end());
+  return chunks;
+}
+
 }  // namespace
 
 std::uint32_t DemoMoviePixel(int frame, int x, int y) {
@@ -84,7 +134,7 @@ std::uint32_t DemoMoviePixel(int frame, int x, int y) {
   return frame < kTitleCardFrames ? TitleCard(frame, x, y) : MovingShapes(frame, x, y);
 }
 
-std::vector<float> DemoMovieSound() {
+Track DemoMovieSound() {
   Track track{DEMO_MOVIE_SOUND_RATE, {}};
   track.samples.assign(static_cast<std::size_t>(DEMO_MOVIE_SOUND_RATE * DEMO_MOVIE_SOUND_SECONDS),
                        0.0F);
@@ -92,7 +142,26 @@ std::vector<float> DemoMovieSound() {
   for (const double seconds : DEMO_MOVIE_CLICK_SECONDS) {
     AddClick(track, seconds);
   }
-  return track.samples;
+  return track;
+}
+
+bool WriteDemoMovie(const std::string& outDir) {
+  const std::vector<AviChunk> video = EncodeMpeg4Chunks(
+      {DEMO_MOVIE_WIDTH, DEMO_MOVIE_HEIGHT, DEMO_MOVIE_FRAMES, DemoMoviePixel});
+  const MpegAudioTrack sound = EncodeSound();
+  if (video.empty() || !sound.error.empty()) {
+    std::fprintf(stderr, "demo movie: %s\n",
+                 video.empty() ? "the MPEG-4 encoder refused the video" : sound.error.c_str());
+    return false;
+  }
+  AviRecipe recipe = Mpeg4AviRecipe(DEMO_MOVIE_WIDTH, DEMO_MOVIE_HEIGHT, "DIVX", {});
+  recipe.streams.push_back(MpegAudioAviStream(sound));
+  recipe.chunks = Interleave(video, sound);
+  std::string relative = DEMO_MOVIE_FILE;
+  std::replace(relative.begin(), relative.end(), '\\', '/');
+  const std::filesystem::path path = std::filesystem::path(outDir) / relative;
+  std::filesystem::create_directories(path.parent_path());
+  return WriteBytesFile(path.string(), BuildAvi(recipe).bytes);
 }
 
 }  // namespace datakit

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "datakit/synth.h"
+
 namespace datakit {
 
 inline constexpr const char* DEMO_MOVIE_FILE = "movie\\opening.avi";
@@ -29,8 +31,8 @@ inline constexpr int DEMO_MOVIE_BLOCK_SIZE = 32;  // wide; half as tall
 
 // The colour 0x00RRGGBB of pixel (x, y), top row 0, of frame `frame`.
 std::uint32_t DemoMoviePixel(int frame, int x, int y);
-// The sound as it should be heard, mono at DEMO_MOVIE_SOUND_RATE, full scale 1.
-std::vector<float> DemoMovieSound();
+// The sound as it should be heard, mono at DEMO_MOVIE_SOUND_RATE.
+Track DemoMovieSound();
 
 // Writes the movie under outDir (a host path); false when it cannot be encoded
 // or written.
