@@ -166,9 +166,16 @@ TEST(MovieEndToEnd, AFreshStartPlaysTheMovieInStepWithItsSoundThenTheTitle) {
   }
   ASSERT_EQ(flashMs.size(), 3u) << "every flash was seen";
 
+  // The sounds up to the movie's last picture; the title's music follows.
+  int lastMovieFrame = 0;
+  for (const auto& [frame, number] : shown) {
+    lastMovieFrame = number >= 0 ? frame : lastMovieFrame;
+  }
+  ASSERT_LT(lastMovieFrame, 150) << "the movie ended";
   WaveFile wave;
   ASSERT_TRUE(WaveFile_Load(wave, "sound.wav"));
-  const std::vector<double> onsets = SoundOnsetsMs(wave);
+  std::vector<double> onsets = SoundOnsetsMs(wave);
+  std::erase_if(onsets, [&](double ms) { return ms > times.at(lastMovieFrame); });
   ASSERT_EQ(onsets.size(), 4u) << "the chime and three clicks";
   for (std::size_t i = 0; i < flashMs.size(); ++i) {
     SCOPED_TRACE(i);

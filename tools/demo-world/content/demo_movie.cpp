@@ -103,9 +103,13 @@ MpegAudioTrack EncodeSound() {
   return encode(static_cast<std::size_t>(first.initialPadding));
 }
 
-// Each picture's chunk, then the sound frames that start before the next one.
+// Each picture's chunk, then the sound frames (one a chunk) that start before
+// the next one.
 std::vector<AviChunk> Interleave(const std::vector<AviChunk>& video, const MpegAudioTrack& sound) {
-  const std::vector<AviChunk> audio = MpegAudioChunks(sound, 1, 1);
+  std::vector<AviChunk> audio = MpegAudioChunks(sound, 1, 1);
+  for (AviChunk& chunk : audio) {
+    chunk.keyFrame = true;  // sound chunks are flagged in the index as key frames are
+  }
   std::vector<AviChunk> chunks;
   std::size_t nextAudio = 0;
   for (std::size_t frame = 0; frame < video.size(); ++frame) {
@@ -146,15 +150,15 @@ Track DemoMovieSound() {
 }
 
 bool WriteDemoMovie(const std::string& outDir) {
-  const std::vector<AviChunk> video = EncodeMpeg4Chunks(
-      {DEMO_MOVIE_WIDTH, DEMO_MOVIE_HEIGHT, DEMO_MOVIE_FRAMES, DemoMoviePixel});
+  const std::vector<AviChunk> video =
+      EncodeMpeg4Chunks({DEMO_MOVIE_WIDTH, DEMO_MOVIE_HEIGHT, DEMO_MOVIE_FRAMES, DemoMoviePixel});
   const MpegAudioTrack sound = EncodeSound();
   if (video.empty() || !sound.error.empty()) {
     std::fprintf(stderr, "demo movie: %s\n",
                  video.empty() ? "the MPEG-4 encoder refused the video" : sound.error.c_str());
     return false;
   }
-  AviRecipe recipe = Mpeg4AviRecipe(DEMO_MOVIE_WIDTH, DEMO_MOVIE_HEIGHT, "DIVX", {});
+  AviRecipe recipe = Mpeg4AviRecipe(DEMO_MOVIE_WIDTH, DEMO_MOVIE_HEIGHT, "DIVX", video);
   recipe.streams.push_back(MpegAudioAviStream(sound));
   recipe.chunks = Interleave(video, sound);
   std::string relative = DEMO_MOVIE_FILE;
