@@ -17,6 +17,18 @@ int CallCount(const CallLog& log, const std::string& call) {
   return static_cast<int>(std::count(log.begin(), log.end(), call));
 }
 
+namespace {
+
+// "who.Attach" and the upstream component's kind, as the log names it.
+std::string AttachCall(const char* who, MediaComponent* upstream) {
+  static const char* const kKinds[] = {"input",  "demuxer",  "decoder",       "audioDecoder",
+                                       "buffer", "renderer", "audioRenderer", "caption"};
+  const int type = upstream->GetType();
+  return std::string(who) + ".Attach " + (type >= 0 && type < 8 ? kKinds[type] : "?");
+}
+
+}  // namespace
+
 int FakeInput::Open(const char* name, int mode) {
   log_.push_back("input.Open " + std::string(name) + " " + std::to_string(mode));
   return openResult;
@@ -35,8 +47,7 @@ std::uint32_t FakeInput::GetAvailableSize() {
 }
 
 int FakeDemuxer::Attach(MediaComponent* upstream) {
-  log_.push_back(upstream->GetType() == COMPONENT_INPUT ? "demuxer.Attach input"
-                                                        : "demuxer.Attach ?");
+  log_.push_back(AttachCall("demuxer", upstream));
   return attachResult;
 }
 
@@ -60,8 +71,7 @@ int FakeDemuxer::Rewind() {
 }
 
 int FakeVideoDecoder::Attach(MediaComponent* upstream) {
-  log_.push_back(upstream->GetType() == COMPONENT_DEMUXER ? "videoDecoder.Attach demuxer"
-                                                          : "videoDecoder.Attach ?");
+  log_.push_back(AttachCall("videoDecoder", upstream));
   return attachResult;
 }
 
@@ -71,8 +81,7 @@ int FakeVideoDecoder::SetOutputFormat(int pixelFormat) {
 }
 
 int FakeVideoBuffer::Attach(MediaComponent* upstream) {
-  log_.push_back(upstream->GetType() == COMPONENT_VIDEO_DECODER ? "videoBuffer.Attach decoder"
-                                                                : "videoBuffer.Attach ?");
+  log_.push_back(AttachCall("videoBuffer", upstream));
   attached = true;
   return MEDIA_OK;
 }
@@ -112,8 +121,7 @@ int FakeVideoRenderer::Reset() {
 }
 
 int FakeAudioDecoder::Attach(MediaComponent* upstream) {
-  log_.push_back(upstream->GetType() == COMPONENT_DEMUXER ? "audioDecoder.Attach demuxer"
-                                                          : "audioDecoder.Attach ?");
+  log_.push_back(AttachCall("audioDecoder", upstream));
   return attachResult;
 }
 

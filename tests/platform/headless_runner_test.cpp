@@ -52,6 +52,13 @@ class Runner : public testing::Test {
   }
   void TearDown() override { plat::Backend_Shutdown(); }
 
+  // Back to a fresh backend for a second run in the same test.
+  void Restart() {
+    plat::headless::Reset();
+    g_seen.clear();
+    g_active = false;
+  }
+
   void Start(const char* script, std::string captureFolder = {},
              std::uint64_t maxFrames = plat::headless::DEFAULT_MAX_FRAMES) {
     std::vector<ScriptEvent> events;
@@ -197,9 +204,7 @@ TEST_F(Runner, CapturesTheFramesTheScriptNamesAsPng) {
   ASSERT_TRUE(ReadPng("shots/frame_000001.png", width, height, rgb) == false);  // no folder set
   // With a folder: frame 1 is captured once it is over; frame 3 never runs,
   // so its capture is what was last presented, written when the run ends.
-  plat::headless::Reset();
-  g_seen.clear();
-  g_active = false;
+  Restart();
   Start("1 capture\n3 capture\n3 close\n", "shots");
   Run(PresentFrameNumbered);
   plat::Backend_Shutdown();
@@ -221,9 +226,7 @@ void PresentAtFrameTime(std::uint64_t frame) {
 TEST_F(Runner, NotesWhenEachCapturedPictureWasPresented) {
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);  // a second run starts the file afresh
-    plat::headless::Reset();
-    g_seen.clear();
-    g_active = false;
+    Restart();
     Start("0 capture\n2 capture\n4 capture\n4 close\n", "shots");
     Run(PresentAtFrameTime);
     plat::Backend_Shutdown();
