@@ -6,7 +6,7 @@ PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config clang-format
   # platform layer
-  libsdl2-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev
+  libsdl2-dev libjpeg62-turbo-dev libpng-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

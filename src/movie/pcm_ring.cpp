@@ -23,6 +23,9 @@ void ByteRing_Write(ByteRing* ring, const std::uint8_t* source, std::uint32_t by
   const std::uint64_t w = ring->writePosition;
   const std::uint64_t n = bytes;
   const std::uint64_t last = ring->capacity - 1;  // the wrap point
+  if (n == 0) {
+    return;
+  }
   if (w < r) {
     if (w + n < r) {
       std::memcpy(ring->storage + w, source, bytes);
@@ -46,6 +49,9 @@ void ByteRing_Read(ByteRing* ring, std::uint8_t* destination, std::uint32_t byte
   const std::uint64_t w = ring->writePosition;
   const std::uint64_t n = bytes;
   const std::uint64_t last = ring->capacity - 1;
+  if (n == 0) {
+    return;
+  }
   if (r < w) {
     if (r + n <= w) {
       std::memcpy(destination, ring->storage + r, bytes);
