@@ -6,6 +6,9 @@
 // A size from the movie's header is outside input: GetFrameBytes takes it in
 // 64 bits and answers 0 for a size no frame may have, and a frame buffer
 // smaller than the current format's frame is never written.
+//
+// The library has one instance: the player's one decoder uses it, and deleting
+// a decoder that attached releases it.
 #include <cstdint>
 #include <vector>
 
