@@ -6,6 +6,7 @@
 #include "game/spine/engine_hooks_game.h"
 #include "game/spine/game_winmain.h"
 #include "game/title/title_states.h"
+#include "game/world/scene.h"
 #include "platform/backend.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // movie player's operations here as they come.
 void RegisterStateHandlers() {
   RegisterTitleStateHandlers();
+  RegisterSceneStateHandlers();
 }
 
 }  // namespace

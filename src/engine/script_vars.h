@@ -7,6 +7,13 @@
 
 inline constexpr int SCRIPT_VAR_COUNT = 10000;
 
+// Variables with fixed meanings the game's own code reads or writes.
+inline constexpr int SCRIPT_VAR_CAMERA_TARGET = 2;  // 0 the leader, 1 the focus actor
+inline constexpr int SCRIPT_VAR_SCREEN_SHAKE = 3;   // frames of screen shake left
+// Variable SCRIPT_VAR_OBJECT_USED + n of one-shot event object n: 0 not yet
+// used, -1 used.
+inline constexpr int SCRIPT_VAR_OBJECT_USED = 1000;
+
 extern std::int32_t g_ScriptVars[SCRIPT_VAR_COUNT];
 
 // Every variable back to 0.

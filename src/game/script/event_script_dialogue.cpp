@@ -1,4 +1,5 @@
-// The message boxes, the choice box and the item-gift box.
+// The message boxes, the choice box, the item-gift box and the markers of
+// event objects.
 #include "game/script/event_script_dialogue.h"
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "game/script/event_script_ops.h"
 #include "game/spine/game.h"
 #include "game/tables/game_tables.h"
+#include "game/world/map_view.h"
 
 namespace {
 
@@ -213,6 +215,17 @@ std::int32_t TickMessageBox(Sprite* sprite) {
 
 std::int32_t TickChoiceBox(Sprite* sprite) {
   return Tick(sprite, true);
+}
+
+std::int32_t KeepEventMarkerAlive(Sprite* sprite) {
+  MapView* view = g_Game != nullptr ? g_Game->mapView : nullptr;
+  const MapCell* cell = view == nullptr ? nullptr
+                                        : MapLayer_At(MapView_LayerOf(*view, sprite->layer),
+                                                      sprite->userValue, sprite->userIndex);
+  if (cell == nullptr || (cell->flags & MCF_EVENT_OBJECT) == 0) {
+    sprite->visible = 0;
+  }
+  return 1;
 }
 
 void DiscardMessageBox(Game* game) {

@@ -15,6 +15,12 @@ struct Sprite;
 std::int32_t TickMessageBox(Sprite* sprite);
 std::int32_t TickChoiceBox(Sprite* sprite);
 
+// End-of-frame callback of an event object's marker sprite, which holds its
+// cell's column in userValue and row in userIndex (layer A for sprite layer 1,
+// else layer B): hides the sprite once that cell no longer anchors an object,
+// and also when the cell is off the map or no map exists. Keeps the sprite (1).
+std::int32_t KeepEventMarkerAlive(Sprite* sprite);
+
 // Removes the open box and its portrait from the draw list, deleting the
 // box's text. Whoever empties the draw list calls it first, so no text is
 // left behind.

@@ -10,7 +10,6 @@
 #include "game/spine/game_scene_steps.h"
 #include "game/spine/game_sound_steps.h"
 #include "game/spine/game_table_steps.h"
-#include "game/title/title_screen.h"
 #include "platform/message_box.h"
 
 Game* g_Game = nullptr;
@@ -40,7 +39,6 @@ void Game_Destruct(Game* game) {
   Game_FreeCharacterRecords(game);
   Game_FreeSoundChannels(game);
   Game_UnloadScene(game);
-  TitleScreen_Free(game);
   Game_FreeSurfacesAndDisplay(game);
   if (game->input != nullptr) {
     Input_Destruct(game->input);

@@ -1,5 +1,7 @@
 #include "game/world/field.h"
 
+std::int32_t g_EncounterSteps = 0;
+
 // clang-format off
 const std::array<LightRow, LIGHT_TABLE_ROWS> g_LightTable{{
     // rows 0-9

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 
+// Leader steps since the last encounter check that fired; 0 when a scene loads.
+extern std::int32_t g_EncounterSteps;
+
 // Light factors r, g, b of one row (0..128, 128 leaves the channel unchanged).
 struct LightRow {
   std::int32_t r;

@@ -43,11 +43,16 @@ enum class Step {
   SetBufferSize,
   Acquire,
   GetState,
+  // The JPEG calls: init, read parameters, read the whole image, free.
+  JpegInit,
+  JpegReadParams,
+  JpegReadImage,
+  JpegFree,
 };
 inline constexpr int FAIL_ALWAYS = -1;
 // The next `times` calls of the step fail with `result` (FAIL_ALWAYS: every call).
-// For steps without a result (CreateWindow, CreateInputSystem) the result is
-// ignored.
+// For steps without a result (CreateWindow, CreateInputSystem, the JPEG calls)
+// the result is ignored.
 void FailStep(Step step, InputResult result = InputResult::Fail, int times = FAIL_ALWAYS);
 
 struct RecordedMessageBox {

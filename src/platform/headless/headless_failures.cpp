@@ -11,7 +11,7 @@ struct Failure {
   int remaining = 0;  // FAIL_ALWAYS: never runs out
 };
 
-constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::GetState) + 1;
+constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::JpegFree) + 1;
 std::array<Failure, kStepCount> g_failures;
 
 }  // namespace

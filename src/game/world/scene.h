@@ -1,0 +1,38 @@
+#pragma once
+// Entering and leaving a scene: a row of g_SceneTable naming a map file and
+// an event-script bank. Entering builds everything the field needs (picture
+// cache, draw list, actor list with the leader, map view, ground items, HUD,
+// the scene's bank) and runs script 0 of the bank, which places the scene's
+// characters and starts its music; leaving fades out and deletes it all.
+#include <cstdint>
+
+class Game;
+
+// The scene entered last (saves store it).
+extern std::int32_t g_CurrentScene;
+
+// Sprite flag of the draw-mode word: the sprite shows a character.
+inline constexpr std::int32_t SCENE_ACTOR_SPRITE_FLAG = 0x4000000;
+// Sprite layer of the cursor and the clock, which the field draws itself.
+inline constexpr std::int32_t SCENE_SCREEN_LAYER = 5;
+// The leader's footprint in cells and step row.
+inline constexpr std::int32_t SCENE_LEADER_BOX = 2;
+inline constexpr std::int32_t SCENE_LEADER_SPEED = 4;
+
+// Handler of GS_LOAD_SCENE for scene Game.stateArg: builds the scene and
+// leaves the game in GS_FIELD (or wherever script 0 sends it). A scene
+// outside the table gets no map and an empty bank; with nobody in the party
+// nothing is built and the game returns to the title.
+bool LoadScene(Game* game);
+
+// Stops the music and fades to black, then deletes whatever of the scene
+// exists, each pointer cleared: HUD, bank, actors, the open message box and
+// the draw list, map view and picture cache. The cursor and clock sprites go
+// with the draw list.
+void UnloadScene(Game* game);
+
+// Handler of GS_UNLOAD_SCENE: UnloadScene, then GS_LOAD_SCENE.
+bool UnloadSceneState(Game* game);
+
+// Registers the two handlers.
+void RegisterSceneStateHandlers();

@@ -1,0 +1,155 @@
+#include "platform/jpeg.h"
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE
+#include <cstring>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/file.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/mouse.h"
+
+namespace plat {
+
+struct JpegDecoder {
+  std::vector<std::uint8_t> stream;  // empty: no parameters read
+  JpegParams params;
+};
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not return:
+// it jumps back to the call that set `jump`. Only plain C objects live in the
+// frames it jumps over, so nothing is left undestructed.
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+  bool cutShort;  // the stream ended early; libjpeg made up an end and only warned
+};
+
+[[noreturn]] void ExitOnError(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+void NoteMessage(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
+    reinterpret_cast<ErrorManager*>(info->err)->cutShort = true;
+  }
+}
+
+void IgnoreOutput(j_common_ptr) {}
+
+bool Injected(headless::Step step) {
+  InputResult ignored;
+  return Backend_IsHeadless() && headless::TakeFailure(step, ignored);
+}
+
+// A decompressor reading `stream` with errors turned into the jump.
+void Begin(jpeg_decompress_struct& info, ErrorManager& errors,
+           const std::vector<std::uint8_t>& stream) {
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = ExitOnError;
+  errors.base.emit_message = NoteMessage;
+  errors.base.output_message = IgnoreOutput;
+  errors.cutShort = false;
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, stream.data(), static_cast<unsigned long>(stream.size()));
+}
+
+bool ReadHeader(const std::vector<std::uint8_t>& stream, JpegParams& out) {
+  jpeg_decompress_struct info;
+  std::memset(&info, 0, sizeof(info));
+  ErrorManager errors;
+  if (setjmp(errors.jump) != 0) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  Begin(info, errors, stream);
+  const bool read = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && !errors.cutShort;
+  const JpegParams params{static_cast<std::int32_t>(info.image_width),
+                          static_cast<std::int32_t>(info.image_height), info.num_components};
+  jpeg_destroy_decompress(&info);
+  if (!read || params.width <= 0 || params.height <= 0 || params.width > JPEG_MAX_SIDE ||
+      params.height > JPEG_MAX_SIDE) {
+    return false;
+  }
+  out = params;
+  return true;
+}
+
+bool DecodeBgr(const std::vector<std::uint8_t>& stream, const JpegParams& params,
+               std::uint8_t* bgr) {
+  jpeg_decompress_struct info;
+  std::memset(&info, 0, sizeof(info));
+  ErrorManager errors;
+  if (setjmp(errors.jump) != 0) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  Begin(info, errors, stream);
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_EXT_BGR;
+  jpeg_start_decompress(&info);
+  const std::size_t rowBytes = static_cast<std::size_t>(params.width) * 3;
+  bool whole = info.output_width == static_cast<JDIMENSION>(params.width) &&
+               info.output_height == static_cast<JDIMENSION>(params.height) &&
+               info.output_components == 3;
+  while (whole && info.output_scanline < info.output_height) {
+    JSAMPROW row = bgr + info.output_scanline * rowBytes;
+    whole = jpeg_read_scanlines(&info, &row, 1) == 1 && !errors.cutShort;
+  }
+  if (whole) {
+    jpeg_finish_decompress(&info);
+  }
+  jpeg_destroy_decompress(&info);
+  return whole && !errors.cutShort;
+}
+
+}  // namespace
+
+JpegDecoder* Jpeg_Init() {
+  return Injected(headless::Step::JpegInit) ? nullptr : new JpegDecoder;
+}
+
+bool Jpeg_ReadParams(JpegDecoder* jpeg, std::string_view fileName, JpegParams& out) {
+  std::vector<std::uint8_t> stream;
+  if (jpeg == nullptr || !ReadWholeFile(fileName, stream)) {
+    return false;
+  }
+  return Jpeg_ReadParamsFromBytes(jpeg, stream, out);
+}
+
+bool Jpeg_ReadParamsFromBytes(JpegDecoder* jpeg, std::span<const std::uint8_t> stream,
+                              JpegParams& out) {
+  if (jpeg == nullptr) {
+    return false;
+  }
+  jpeg->stream.assign(stream.begin(), stream.end());
+  if (Injected(headless::Step::JpegReadParams) || !ReadHeader(jpeg->stream, jpeg->params)) {
+    jpeg->stream.clear();
+    return false;
+  }
+  out = jpeg->params;
+  return true;
+}
+
+bool Jpeg_ReadWholeImage(JpegDecoder* jpeg, std::span<std::uint8_t> bgr) {
+  if (jpeg == nullptr || jpeg->stream.empty() ||
+      (jpeg->params.channels != 1 && jpeg->params.channels != 3) ||
+      bgr.size() != static_cast<std::size_t>(jpeg->params.width) * jpeg->params.height * 3) {
+    return false;
+  }
+  return !Injected(headless::Step::JpegReadImage) &&
+         DecodeBgr(jpeg->stream, jpeg->params, bgr.data());
+}
+
+bool Jpeg_Free(JpegDecoder* jpeg) {
+  delete jpeg;
+  return !Injected(headless::Step::JpegFree);
+}
+
+}  // namespace plat
