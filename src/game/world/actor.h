@@ -1,7 +1,8 @@
 #pragma once
 // world/: the map and what moves on it. Map cells and layers (map_cell), path
-// finding (path_finder, path_node, marker_grid, path_report), directions, actors,
-// field play (field, field_merchant, field_pictures) and the light passes.
+// finding (path_finder, path_node, marker_grid, path_report), directions, actors and
+// actor lists, field play (field, field_merchant, field_pictures) and the light
+// passes.
 //
 // A character on the map or in a battle: the leader, the scene's other
 // characters and every battle participant. It stands on the cell grid with a
@@ -33,28 +34,28 @@ inline constexpr std::int32_t ACTOR_LABEL_LAYER = 4;
 
 struct Actor {
   // What every character has.
-  std::int32_t id = 0;    // given by the script that made it; the character id for the leader
-  std::int32_t side = 0;  // 0 party, 1 enemy
+  std::int32_t id = 0;     // given by the script that made it; the character id for the leader
+  std::int32_t side = 0;   // 0 party, 1 enemy
   std::int32_t tileX = 0;  // cell of the footprint's top-left corner
   std::int32_t tileY = 0;
   std::int32_t talking = 0;  // non-zero in a conversation; path walking pauses
   std::int32_t boxW = 0;     // footprint in cells
   std::int32_t boxH = 0;
-  std::int32_t timer = 0;            // frames left of the current step
-  PathNode* path = nullptr;          // remaining path, owned
-  std::uint8_t ignoreBlocking = 0;   // walk the path without testing cells or actors
-  std::int32_t pathGoalX = 0;        // goal of the path, to plan it again
+  std::int32_t timer = 0;           // frames left of the current step
+  PathNode* path = nullptr;         // remaining path, owned
+  std::uint8_t ignoreBlocking = 0;  // walk the path without testing cells or actors
+  std::int32_t pathGoalX = 0;       // goal of the path, to plan it again
   std::int32_t pathGoalY = 0;
-  std::int32_t waitTicks = 0;        // frames a path step has been blocked in a row
-  float gauge = 0.0F;                // battle time gauge
-  std::int32_t npcIndex = -1;        // row of g_NPCTable; -1 none
-  std::uint8_t ownsRecord = 1;       // the record is deleted with the actor
-  std::uint8_t scheduleOff = 0;      // the NPC's hourly schedule is off
-  std::int32_t battleSlot = 0;       // formation slot 0..5
-  IntStack events;                   // pending battle events, last in first out
-  Sprite* sprite = nullptr;          // in the draw list, owned by it
-  CharacterRecord* record = nullptr; // the character played; null for plain scene characters
-  Actor* next = nullptr;             // links of the actor list
+  std::int32_t waitTicks = 0;         // frames a path step has been blocked in a row
+  float gauge = 0.0F;                 // battle time gauge
+  std::int32_t npcIndex = -1;         // row of g_NPCTable; -1 none
+  std::uint8_t ownsRecord = 1;        // the record is deleted with the actor
+  std::uint8_t scheduleOff = 0;       // the NPC's hourly schedule is off
+  std::int32_t battleSlot = 0;        // formation slot 0..5
+  IntStack events;                    // pending battle events, last in first out
+  Sprite* sprite = nullptr;           // in the draw list, owned by it
+  CharacterRecord* record = nullptr;  // the character played; null for plain scene characters
+  Actor* next = nullptr;              // links of the actor list
   Actor* prev = nullptr;
   // What the one concrete kind of actor adds.
   std::int32_t hudBlink = 0;  // blink counter 0..7 of the battle's ready marker
@@ -66,10 +67,10 @@ struct Actor {
   Sprite* unrulyIcon = nullptr;
   Sprite* stunIcon = nullptr;
   Sprite* sealIcon = nullptr;
-  std::int32_t direction = 0;     // facing 0..7
-  std::int32_t speed = 0;         // row of the step table
-  std::int32_t talkScript = 0;    // scene script run when the player talks to the actor
-  std::int32_t action = -1;       // entry of the animation set; -1 none
+  std::int32_t direction = 0;       // facing 0..7
+  std::int32_t speed = 0;           // row of the step table
+  std::int32_t talkScript = 0;      // scene script run when the player talks to the actor
+  std::int32_t action = -1;         // entry of the animation set; -1 none
   std::int32_t restoreAction = -1;  // action after a hurt animation; -1 none
   std::int32_t labelTextId = -1;    // text of the shown label; -1 none
   std::int32_t savedState = 0;      // state to return to after the hurt state
