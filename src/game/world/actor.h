@@ -1,7 +1,7 @@
 #pragma once
 // world/: the map and what moves on it. Map cells and layers (map_cell), path
-// finding (path_finder, path_node, marker_grid, path_report), directions, actors,
-// field play and actor lists, field play (field, field_merchant, field_pictures) and the light
+// finding (path_finder, path_node, marker_grid, path_report), directions, actors and
+// actor lists, field play (field, field_merchant, field_pictures) and the light
 // passes.
 //
 // A character on the map or in a battle: the leader, the scene's other
