@@ -22,6 +22,7 @@
 #include "game/spine/game_frame.h"
 #include "game/spine/game_messages.h"
 #include "game/spine/game_movie.h"
+#include "game/spine/game_reset.h"
 #include "game/spine/game_state_table.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/game_edit_line.h"
@@ -41,20 +42,6 @@ datakit::PictureFrame AlphaFrame(std::int32_t side, std::uint16_t colour) {
   frame.pixels.assign(static_cast<std::size_t>(side * side), colour);
   frame.alpha.assign(static_cast<std::size_t>(side * side), 96);
   return frame;
-}
-
-void ResetGameGlobals() {
-  ScriptVars_Reset();
-  GameFrame_Reset();
-  GameMusic_Reset();
-  GameMessages_Reset();
-  EditLine_Reset();
-  ResetGameStateHandlers();
-  ResetMovieHooks();
-  EventScript_Reset();
-  BattleFlags_Reset();
-  FieldPictures_Reset();
-  SpriteHandles_Reset();
 }
 
 }  // namespace

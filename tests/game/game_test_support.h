@@ -16,6 +16,7 @@
 #include "game/spine/game_frame.h"
 #include "game/spine/game_messages.h"
 #include "game/spine/game_movie.h"
+#include "game/spine/game_reset.h"
 #include "game/spine/game_state_table.h"
 #include "game/ui/game_edit_line.h"
 #include "platform/backend.h"
@@ -26,13 +27,7 @@ inline void ResetGlobals() {
   Log_Reset(&g_Log);
   ConfigOptions_Reset(&g_Config);
   Input_ResetButtons();
-  ScriptVars_Reset();
-  GameFrame_Reset();
-  GameMusic_Reset();
-  GameMessages_Reset();
-  EditLine_Reset();
-  ResetGameStateHandlers();
-  ResetMovieHooks();
+  ResetGameGlobals();
 }
 
 class GameTest : public testing::Test {

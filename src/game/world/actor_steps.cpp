@@ -12,9 +12,6 @@
 
 namespace {
 
-// Characters on this sprite layer walk on layer A.
-constexpr std::int32_t kLayerASpriteLayer = 1;
-
 // The pointer's pixel in the map, as a cell of a layer of `size` cells.
 std::int32_t PointerCell(std::int32_t pointer, std::int32_t camera, std::int32_t size) {
   const std::int64_t cell = (std::int64_t{pointer} + camera) / MAP_CELL_PIXELS;
@@ -28,8 +25,7 @@ MapLayer* ActorCellLayer(Game* game, const Actor& actor) {
   if (view == nullptr) {
     return nullptr;
   }
-  const bool onLayerA = actor.sprite != nullptr && actor.sprite->layer == kLayerASpriteLayer;
-  return onLayerA ? &view->layerA : &view->layerB;
+  return &MapView_LayerOf(*view, actor.sprite != nullptr ? actor.sprite->layer : 0);
 }
 
 bool IsTileTakenByActor(Game* game, const Actor& actor, std::int32_t x, std::int32_t y) {
