@@ -12,6 +12,7 @@
 #include "engine/sprite_handle.h"
 #include "engine/sprite_list.h"
 #include "engine/text_res.h"
+#include "game/save/map_object_states.h"
 #include "game/script/event_script.h"
 #include "game/script/event_script_dialogue.h"
 #include "game/sound/game_music.h"
@@ -55,6 +56,8 @@ void ResetGameGlobals() {
   BattleFlags_Reset();
   FieldPictures_Reset();
   SpriteHandles_Reset();
+  ResetMapObjectStates();
+  ResetGameTables();
 }
 
 }  // namespace
@@ -65,6 +68,8 @@ void FuzzGame_Initialize() {
   texts.Set(FUZZ_BOX_PICTURE, "pic\\box.pic");
   texts.Set(FUZZ_FACE_PICTURE, "pic\\face.pic");
   texts.Set(FUZZ_TEXT, "\xA4\xE5 hello");
+  texts.Set(FUZZ_MAP_TEXT, "map\\scene.map");
+  texts.Set(FUZZ_BANK_TEXT, "script\\scene.scr");
   datakit::WriteStrRes("StrRes.bin", texts);
   plat::MakeFolder("pic");
   const datakit::PictureFrame box[] = {AlphaFrame(8, 0x1234), AlphaFrame(6, 0xFFFF),
@@ -78,7 +83,7 @@ void FuzzGame_Initialize() {
   plat::WriteWholeFile("EFont.Fon", fonts.asciiFont);
 }
 
-Game* FuzzGame_Begin() {
+Game* FuzzGame_BeginBeforeScene() {
   FuzzSession_BeginInput();
   ResetGameGlobals();
   auto* game = new Game;
@@ -88,6 +93,11 @@ Game* FuzzGame_Begin() {
   Game_SelectPixelFuncs(game);
   LoadFonts(nullptr);
   InstallGameEngineHooks();
+  return game;
+}
+
+Game* FuzzGame_Begin() {
+  Game* game = FuzzGame_BeginBeforeScene();
   game->drawList = new SpriteList;
   SpriteList_Construct(*game->drawList);
   PictureCache_Construct(g_Cache, &game->textRes, FuzzSession_Display());
@@ -98,11 +108,13 @@ Game* FuzzGame_Begin() {
 void FuzzGame_End(Game* game) {
   DiscardMessageBox(game);
   Game_FreeWidgetPools(game);
-  SpriteList_Destruct(*game->drawList);
-  delete game->drawList;
-  game->drawList = nullptr;
-  PictureCache_Destruct(g_Cache);
-  g_PictureCache = nullptr;
+  if (g_PictureCache == &g_Cache) {
+    SpriteList_Destruct(*game->drawList);
+    delete game->drawList;
+    game->drawList = nullptr;
+    PictureCache_Destruct(g_Cache);
+    g_PictureCache = nullptr;
+  }
   Game_Destruct(game);
   delete game;
   g_Game = nullptr;
