@@ -12,6 +12,7 @@
 #include "engine/sprite_handle.h"
 #include "engine/sprite_list.h"
 #include "engine/text_res.h"
+#include "game/save/map_object_states.h"
 #include "game/script/event_script.h"
 #include "game/script/event_script_dialogue.h"
 #include "game/sound/game_music.h"
@@ -44,6 +45,13 @@ datakit::PictureFrame AlphaFrame(std::int32_t side, std::uint16_t colour) {
   return frame;
 }
 
+// What the game's own reset leaves: the tables and object lists a scene load fills.
+void ResetFuzzGame() {
+  ResetGameGlobals();
+  ResetMapObjectStates();
+  ResetGameTables();
+}
+
 }  // namespace
 
 void FuzzGame_Initialize() {
@@ -52,6 +60,8 @@ void FuzzGame_Initialize() {
   texts.Set(FUZZ_BOX_PICTURE, "pic\\box.pic");
   texts.Set(FUZZ_FACE_PICTURE, "pic\\face.pic");
   texts.Set(FUZZ_TEXT, "\xA4\xE5 hello");
+  texts.Set(FUZZ_MAP_TEXT, "map\\scene.map");
+  texts.Set(FUZZ_BANK_TEXT, "script\\scene.scr");
   datakit::WriteStrRes("StrRes.bin", texts);
   plat::MakeFolder("pic");
   const datakit::PictureFrame box[] = {AlphaFrame(8, 0x1234), AlphaFrame(6, 0xFFFF),
@@ -65,9 +75,9 @@ void FuzzGame_Initialize() {
   plat::WriteWholeFile("EFont.Fon", fonts.asciiFont);
 }
 
-Game* FuzzGame_Begin() {
+Game* FuzzGame_BeginBeforeScene() {
   FuzzSession_BeginInput();
-  ResetGameGlobals();
+  ResetFuzzGame();
   auto* game = new Game;
   Game_Construct(game);
   g_Game = game;
@@ -75,6 +85,11 @@ Game* FuzzGame_Begin() {
   Game_SelectPixelFuncs(game);
   LoadFonts(nullptr);
   InstallGameEngineHooks();
+  return game;
+}
+
+Game* FuzzGame_Begin() {
+  Game* game = FuzzGame_BeginBeforeScene();
   game->drawList = new SpriteList;
   SpriteList_Construct(*game->drawList);
   PictureCache_Construct(g_Cache, &game->textRes, FuzzSession_Display());
@@ -85,17 +100,19 @@ Game* FuzzGame_Begin() {
 void FuzzGame_End(Game* game) {
   DiscardMessageBox(game);
   Game_FreeWidgetPools(game);
-  SpriteList_Destruct(*game->drawList);
-  delete game->drawList;
-  game->drawList = nullptr;
-  PictureCache_Destruct(g_Cache);
-  g_PictureCache = nullptr;
+  if (g_PictureCache == &g_Cache) {
+    SpriteList_Destruct(*game->drawList);
+    delete game->drawList;
+    game->drawList = nullptr;
+    PictureCache_Destruct(g_Cache);
+    g_PictureCache = nullptr;
+  }
   Game_Destruct(game);
   delete game;
   g_Game = nullptr;
   ResetFonts();
   FreeGameScripts();
-  ResetGameGlobals();
+  ResetFuzzGame();
 }
 
 void FuzzGame_DrawFrame(Game* game) {

@@ -13,12 +13,20 @@ class Game;
 inline constexpr std::int32_t FUZZ_BOX_PICTURE = 10;
 inline constexpr std::int32_t FUZZ_FACE_PICTURE = 11;
 inline constexpr std::int32_t FUZZ_TEXT = 12;
+// Text numbers of the names of a scene's map and bank ("map\scene.map",
+// "script\scene.scr"); the targets that load scenes write the files.
+inline constexpr std::int32_t FUZZ_MAP_TEXT = 20;
+inline constexpr std::int32_t FUZZ_BANK_TEXT = 21;
 
 // Writes the fixture's files into the working folder and starts the session.
 void FuzzGame_Initialize();
-// A fresh game for one input, in g_Game.
+// A fresh game for one input, in g_Game, with a draw list and a picture cache
+// of its own: the objects a script in a scene works on.
 Game* FuzzGame_Begin();
-// Frees what the input made and resets the globals it touched.
+// A fresh game as a scene load finds it: no draw list, no picture cache.
+Game* FuzzGame_BeginBeforeScene();
+// Frees what the input made (a scene the input loaded must have been
+// unloaded) and resets the globals it touched.
 void FuzzGame_End(Game* game);
 // Runs every sprite of the draw list one frame onto the back surface.
 void FuzzGame_DrawFrame(Game* game);

@@ -9,7 +9,8 @@
 #include "engine/pixel_kernels.h"
 
 // The kernels exist on x86 processors only; elsewhere the table has the others.
-#if defined(__x86_64__) || defined(__i386__)
+// They are built by GCC's target pragmas, which clang (the fuzzing build) lacks.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__clang__)
 #define QUORVEL_AVX2_KERNELS 1
 #else
 #define QUORVEL_AVX2_KERNELS 0

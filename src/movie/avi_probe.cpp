@@ -10,11 +10,18 @@ constexpr std::uint32_t kAudioReadBytes = 1024;
 }  // namespace
 
 AviProbeResult ProbeAviFile(const char* name) {
-  AviProbeResult result;
   InputWrapper input;
+  if (input.Open(name, 1) != MEDIA_OK) {
+    return {};
+  }
+  return ProbeAviInput(input);
+}
+
+AviProbeResult ProbeAviInput(MediaComponent& input) {
+  AviProbeResult result;
   AviWrapper demuxer;
-  result.opened = input.Open(name, 1) == MEDIA_OK;
-  result.attached = result.opened && demuxer.Attach(&input) == MEDIA_OK;
+  result.opened = true;
+  result.attached = demuxer.Attach(&input) == MEDIA_OK;
   if (!result.attached) {
     return result;
   }

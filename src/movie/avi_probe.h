@@ -5,6 +5,8 @@
 // an empty movie, never a crash (tests and fuzzing call it).
 #include <cstdint>
 
+class MediaComponent;
+
 struct AviProbeResult {
   bool opened = false;
   bool attached = false;
@@ -14,3 +16,6 @@ struct AviProbeResult {
 };
 
 AviProbeResult ProbeAviFile(const char* name);
+// The same over an input already open (a file, or bytes in memory); the
+// result counts it opened.
+AviProbeResult ProbeAviInput(MediaComponent& input);
