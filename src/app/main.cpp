@@ -6,6 +6,7 @@
 #include "game/spine/engine_hooks_game.h"
 #include "game/spine/game_winmain.h"
 #include "game/title/title_states.h"
+#include "game/world/field_states.h"
 #include "game/world/scene.h"
 #include "platform/backend.h"
 
@@ -16,6 +17,7 @@ namespace {
 void RegisterStateHandlers() {
   RegisterTitleStateHandlers();
   RegisterSceneStateHandlers();
+  RegisterFieldStateHandlers();
 }
 
 }  // namespace
