@@ -54,14 +54,6 @@ void ChooseAlphaKernels(PixelFuncs& t, bool is565) {
 
 }  // namespace
 
-std::uint16_t PackRgb565(std::int32_t r, std::int32_t g, std::int32_t b) {
-  return pixel_math::U16(static_cast<unsigned>((r << 8 & 0xF800) | (g << 3 & 0x07E0) | (b >> 3)));
-}
-
-std::uint16_t PackRgb555(std::int32_t r, std::int32_t g, std::int32_t b) {
-  return pixel_math::U16(static_cast<unsigned>((r << 7 & 0x7C00) | (g << 2 & 0x03E0) | (b >> 3)));
-}
-
 std::uint16_t BlendPixel(std::uint16_t p0, std::uint16_t p1, std::int32_t weight) {
   return WeightBlendPixel(p1, p0, pixel_math::U16(static_cast<unsigned>(weight)));
 }

@@ -49,9 +49,14 @@ void DetectMmx();
 // Back to the state before start-up: empty table, both flags 0.
 void ResetPixelFuncs();
 
-// (r, g, b: 0-255) to a pixel of the format.
-std::uint16_t PackRgb565(std::int32_t r, std::int32_t g, std::int32_t b);
-std::uint16_t PackRgb555(std::int32_t r, std::int32_t g, std::int32_t b);
+// (r, g, b: 0-255) to a pixel of the format. Inline, so that whole-image
+// conversions that know the format pack without a call per pixel.
+inline std::uint16_t PackRgb565(std::int32_t r, std::int32_t g, std::int32_t b) {
+  return static_cast<std::uint16_t>((r << 8 & 0xF800) | (g << 3 & 0x07E0) | (b >> 3));
+}
+inline std::uint16_t PackRgb555(std::int32_t r, std::int32_t g, std::int32_t b) {
+  return static_cast<std::uint16_t>((r << 7 & 0x7C00) | (g << 2 & 0x03E0) | (b >> 3));
+}
 
 // Per channel at the table's positions: (p1 x w + p0 x (255 - w)) >> 8.
 std::uint16_t BlendPixel(std::uint16_t p0, std::uint16_t p1, std::int32_t weight);

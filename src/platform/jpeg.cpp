@@ -60,7 +60,10 @@ void Begin(jpeg_decompress_struct& info, ErrorManager& errors,
   jpeg_mem_src(&info, stream.data(), static_cast<unsigned long>(stream.size()));
 }
 
-bool ReadHeader(const std::vector<std::uint8_t>& stream, JpegParams& out) {
+// Runs `step` on a decompressor reading `stream`; a fatal error anywhere in
+// it makes the result false. The decompressor is destroyed either way.
+template <typename Step>
+bool WithDecompressor(const std::vector<std::uint8_t>& stream, Step step) {
   jpeg_decompress_struct info;
   std::memset(&info, 0, sizeof(info));
   ErrorManager errors;
@@ -69,10 +72,21 @@ bool ReadHeader(const std::vector<std::uint8_t>& stream, JpegParams& out) {
     return false;
   }
   Begin(info, errors, stream);
-  const bool read = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && !errors.cutShort;
-  const JpegParams params{static_cast<std::int32_t>(info.image_width),
-                          static_cast<std::int32_t>(info.image_height), info.num_components};
+  const bool done = step(info) && !errors.cutShort;
   jpeg_destroy_decompress(&info);
+  return done;
+}
+
+bool ReadHeader(const std::vector<std::uint8_t>& stream, JpegParams& out) {
+  JpegParams params;
+  const bool read = WithDecompressor(stream, [&params](jpeg_decompress_struct& info) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+      return false;
+    }
+    params = JpegParams{static_cast<std::int32_t>(info.image_width),
+                        static_cast<std::int32_t>(info.image_height), info.num_components};
+    return true;
+  });
   if (!read || params.width <= 0 || params.height <= 0 || params.width > JPEG_MAX_SIDE ||
       params.height > JPEG_MAX_SIDE) {
     return false;
@@ -83,30 +97,25 @@ bool ReadHeader(const std::vector<std::uint8_t>& stream, JpegParams& out) {
 
 bool DecodeBgr(const std::vector<std::uint8_t>& stream, const JpegParams& params,
                std::uint8_t* bgr) {
-  jpeg_decompress_struct info;
-  std::memset(&info, 0, sizeof(info));
-  ErrorManager errors;
-  if (setjmp(errors.jump) != 0) {
-    jpeg_destroy_decompress(&info);
-    return false;
-  }
-  Begin(info, errors, stream);
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_EXT_BGR;
-  jpeg_start_decompress(&info);
-  const std::size_t rowBytes = static_cast<std::size_t>(params.width) * 3;
-  bool whole = info.output_width == static_cast<JDIMENSION>(params.width) &&
-               info.output_height == static_cast<JDIMENSION>(params.height) &&
-               info.output_components == 3;
-  while (whole && info.output_scanline < info.output_height) {
-    JSAMPROW row = bgr + info.output_scanline * rowBytes;
-    whole = jpeg_read_scanlines(&info, &row, 1) == 1 && !errors.cutShort;
-  }
-  if (whole) {
+  return WithDecompressor(stream, [&params, bgr](jpeg_decompress_struct& info) {
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&info);
+    const std::size_t rowBytes = static_cast<std::size_t>(params.width) * 3;
+    if (info.output_width != static_cast<JDIMENSION>(params.width) ||
+        info.output_height != static_cast<JDIMENSION>(params.height) ||
+        info.output_components != 3) {
+      return false;
+    }
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW row = bgr + info.output_scanline * rowBytes;
+      if (jpeg_read_scanlines(&info, &row, 1) != 1) {
+        return false;
+      }
+    }
     jpeg_finish_decompress(&info);
-  }
-  jpeg_destroy_decompress(&info);
-  return whole && !errors.cutShort;
+    return true;
+  });
 }
 
 }  // namespace

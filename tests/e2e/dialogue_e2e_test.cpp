@@ -11,6 +11,7 @@
 #include "datakit/font_builder.h"
 #include "datakit/str_res_writer.h"
 #include "demo-world/content/demo_dialogue.h"
+#include "demo-world/content/demo_scenes.h"
 #include "engine/anim_script.h"
 #include "engine/app_base.h"
 #include "engine/config_options.h"
@@ -62,6 +63,7 @@ class DialogueEndToEnd : public testing::Test {
     EventScript_Reset();
 
     ASSERT_TRUE(datakit::WriteDemoDialogue("."));
+    ASSERT_TRUE(datakit::WriteDemoSceneBanks("."));
     datakit::StrResFile texts;
     std::string allTexts;
     for (const datakit::DemoText& text : datakit::DemoDialogueTexts()) {

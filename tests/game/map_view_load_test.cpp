@@ -116,7 +116,7 @@ TEST_F(MapViewLoadTest, ObjectRecordsBecomeSpritesByFormatAndMode) {
       continue;
     }
     ASSERT_EQ(drawList_.count, 2);
-    for (Sprite* sprite : Sprites()) {
+    for (Sprite* sprite : SpritesOf(drawList_)) {
       EXPECT_EQ(sprite->pictureId, kDecorationPicture);
       EXPECT_EQ(sprite->frameCount, 3);
       EXPECT_EQ(sprite->x, 30);

@@ -38,6 +38,15 @@ inline datakit::PictureFrame PatternFrame(std::int32_t width, std::int32_t heigh
   return frame;
 }
 
+// The sprites of a draw list from its head.
+inline std::vector<Sprite*> SpritesOf(const SpriteList& list) {
+  std::vector<Sprite*> sprites;
+  for (Sprite* s = list.head; s != nullptr; s = s->next) {
+    sprites.push_back(s);
+  }
+  return sprites;
+}
+
 class MapViewTest : public GameTest {
  protected:
   void SetUp() override {
@@ -73,14 +82,6 @@ class MapViewTest : public GameTest {
     ResetGameTables();
     ResetMapObjectStates();
     GameTest::TearDown();
-  }
-
-  std::vector<Sprite*> Sprites() {
-    std::vector<Sprite*> sprites;
-    for (Sprite* s = drawList_.head; s != nullptr; s = s->next) {
-      sprites.push_back(s);
-    }
-    return sprites;
   }
 
   plat::DisplayDevice* directDraw_ = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/surface.h"
 #include "engine/text_label.h"
 #include "game/game_test_support.h"
+#include "game/map_view_test_support.h"
 #include "game/save/map_object_states.h"
 #include "game/script/event_script.h"
 #include "game/script/script_bank.h"
@@ -143,13 +144,6 @@ class SceneTest : public GameTest {
     game_->state = GS_LOAD_SCENE;
     LoadScene(game_);
   }
-  std::vector<Sprite*> Sprites() {
-    std::vector<Sprite*> sprites;
-    for (Sprite* s = game_->drawList->head; s != nullptr; s = s->next) {
-      sprites.push_back(s);
-    }
-    return sprites;
-  }
   void ExpectNothingOfTheScene() {
     EXPECT_EQ(g_PictureCache, nullptr);
     EXPECT_EQ(game_->drawList, nullptr);
@@ -217,7 +211,7 @@ TEST_F(SceneTest, EnteringBuildsEveryObjectOfTheField) {
   EXPECT_NE(leader->sprite->drawMode & SCENE_ACTOR_SPRITE_FLAG, 0);
 
   // Draw-list order: the ground item, the leader, the clock, the cursor.
-  const std::vector<Sprite*> sprites = Sprites();
+  const std::vector<Sprite*> sprites = SpritesOf(*game_->drawList);
   ASSERT_EQ(sprites.size(), 4u);
   EXPECT_EQ(sprites[0]->pictureId, MAP_ITEMS_PICTURE);
   EXPECT_EQ(sprites[0]->x, 5 * 12 + 6);

@@ -11,6 +11,7 @@ DEMO_CONTENT(spine) {
   config.music = 10;
   config.sound = 20;
   config.autoSave = 1;
+  config.dataFolder = ".";  // without it the data folder is the root
   if (!datakit::WriteConfigFile(world.folder / "zefconfig.ini", config)) {
     world.ok = false;
   }

@@ -1,7 +1,7 @@
 #include "game/world/jpeg_picture.h"
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/pixel_funcs.h"
 #include "engine/surface.h"
@@ -20,10 +20,14 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
 // Decodes the stream whose parameters `jpeg` read into a new surface, then
 // frees the decoder; the result of the free on success.
 bool DecodeInto(plat::JpegDecoder* jpeg, const plat::JpegParams& params, Surface& surface) {
-  std::vector<std::uint8_t> pixels;
+  // Every byte is written by the decoder: the buffer is not cleared first.
+  const std::size_t bytes = static_cast<std::size_t>(params.width) * params.height * 3;
+  std::unique_ptr<std::uint8_t[]> buffer;
+  std::span<std::uint8_t> pixels;
   bool decoded = Surface_Create(surface, params.width, params.height, SURFACE_CAPS_ANY);
   if (decoded) {
-    pixels.resize(static_cast<std::size_t>(params.width) * params.height * 3);
+    buffer.reset(new std::uint8_t[bytes]);
+    pixels = std::span(buffer.get(), bytes);
     decoded = plat::Jpeg_ReadWholeImage(jpeg, pixels);
   }
   if (!decoded) {
@@ -34,8 +38,9 @@ bool DecodeInto(plat::JpegDecoder* jpeg, const plat::JpegParams& params, Surface
   return plat::Jpeg_Free(jpeg);
 }
 
+template <typename Pack>
 void CopyRows(const SurfaceLock& lock, const std::uint8_t* source, std::int32_t width,
-              std::int32_t height, MakePixelOp pack) {
+              std::int32_t height, Pack pack) {
   for (std::int32_t y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<std::uint16_t*>(reinterpret_cast<std::uint8_t*>(lock.pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * lock.pitchBytes);
@@ -84,6 +89,17 @@ void CopyRgb24ToSurface(Surface& surface, std::span<const std::uint8_t> pixels) 
   if (!Surface_Lock(surface, lock)) {
     return;
   }
-  CopyRows(lock, pixels.data(), surface.width, surface.height, g_PixelFuncs.makePixel);
+  // The table's packers of the two formats are inlined: a call per pixel
+  // would cost a large background about as much as its decoding.
+  const MakePixelOp makePixel = g_PixelFuncs.makePixel;
+  if (makePixel == &PackRgb565) {
+    CopyRows(lock, pixels.data(), surface.width, surface.height,
+             [](std::int32_t r, std::int32_t g, std::int32_t b) { return PackRgb565(r, g, b); });
+  } else if (makePixel == &PackRgb555) {
+    CopyRows(lock, pixels.data(), surface.width, surface.height,
+             [](std::int32_t r, std::int32_t g, std::int32_t b) { return PackRgb555(r, g, b); });
+  } else {
+    CopyRows(lock, pixels.data(), surface.width, surface.height, makePixel);
+  }
   Surface_Unlock(surface);
 }

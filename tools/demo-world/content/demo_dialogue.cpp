@@ -97,18 +97,9 @@ void AddDemoDialogue(ScriptBankBuilder& bank) {
 }
 
 bool WriteDemoDialogue(const std::string& outDir) {
-  ScriptBankBuilder builder;
-  AddDemoDialogue(builder);
-  ScriptBankImage bank;
-  std::vector<std::string> errors;
-  if (!builder.Build(bank, errors)) {
-    return false;
-  }
   plat::MakeFolder(outDir);
-  plat::MakeFolder(outDir + "\\script");
   plat::MakeFolder(outDir + "\\pic");
-  return plat::WriteWholeFile(outDir + "\\script\\village.scr", EncodeScriptBank(bank)) &&
-         WritePictureFile(outDir + "\\pic\\msgbox.pic", BoxFrames());
+  return WritePictureFile(outDir + "\\pic\\msgbox.pic", BoxFrames());
 }
 
 }  // namespace datakit

@@ -22,9 +22,9 @@ std::span<const DemoText> DemoDialogueTexts();
 // number, the branches wherever the builder puts them.
 void AddDemoDialogue(ScriptBankBuilder& bank);
 
-// Writes the village's bank ("script\village.scr") with the conversation, and
-// the box picture, under outDir (making the folders). False when a file
-// cannot be written.
+// Writes the box picture under outDir (making the folders); the village's
+// bank, which holds the conversation, is the scenes' (demo_scenes.h). False
+// when the file cannot be written.
 bool WriteDemoDialogue(const std::string& outDir);
 
 }  // namespace datakit

@@ -54,10 +54,10 @@ enum : std::int32_t {
 
 constexpr std::array kTexts = {
     DemoText{kTextVillageName, "Village"},
-    DemoText{kTextVillageMap, "village.map"},
+    DemoText{kTextVillageMap, "map\\village.map"},
     DemoText{kTextVillageScript, "script\\village.scr"},
     DemoText{kTextHouseName, "House"},
-    DemoText{kTextHouseMap, "house.map"},
+    DemoText{kTextHouseMap, "map\\house.map"},
     DemoText{kTextHouseScript, "script\\house.scr"},
     DemoText{kTextHerbName, "Herb"},
     DemoText{kTextHerbDesc, "Restores 30 HP."},

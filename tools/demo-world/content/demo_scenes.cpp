@@ -1,0 +1,362 @@
+#include "demo-world/content/demo_scenes.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "datakit/jpeg_writer.h"
+#include "datakit/map_writer.h"
+#include "datakit/picture_writer.h"
+#include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_dialogue.h"
+#include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_sounds.h"
+#include "engine/pixel_funcs.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+enum : std::int32_t {
+  kTextFountain = 5500,
+  kTextTreeCrown,
+  kTextSceneMusic,
+};
+constexpr std::int32_t kPictureItems = 11;
+constexpr std::int32_t kPictureHud = 12;
+constexpr std::int32_t kPictureVigor = 13;
+constexpr std::int32_t kPictureClock = 15;
+constexpr std::int32_t kPictureLoading = 60;
+constexpr std::int32_t kVillageScene = 0;
+constexpr std::int32_t kHouseScene = 1;
+constexpr std::int32_t kChestObject = 0;
+
+constexpr std::array kTexts = {
+    DemoText{kPictureItems, "pic\\items.pic"},     DemoText{kPictureHud, "pic\\hud.pic"},
+    DemoText{kPictureVigor, "pic\\vigor.pic"},     DemoText{kPictureClock, "pic\\clock.pic"},
+    DemoText{kPictureLoading, "pic\\loading.pic"}, DemoText{kTextFountain, "pic\\fountain.pic"},
+    DemoText{kTextTreeCrown, "pic\\crown.pic"},    DemoText{kTextSceneMusic, kDemoMusic},
+};
+
+struct Rgb {
+  std::uint8_t r, g, b;
+};
+
+// An RGB canvas for the JPEG backgrounds.
+struct Canvas {
+  std::int32_t width;
+  std::int32_t height;
+  std::vector<Rgb> pixels;
+
+  Canvas(std::int32_t w, std::int32_t h, Rgb fill) : width(w), height(h), pixels(w * h, fill) {}
+  void Rect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Rgb colour) {
+    for (std::int32_t y = std::max(0, y0); y < std::min(height, y1); ++y) {
+      for (std::int32_t x = std::max(0, x0); x < std::min(width, x1); ++x) {
+        pixels[y * width + x] = colour;
+      }
+    }
+  }
+  void Disc(std::int32_t cx, std::int32_t cy, std::int32_t radius, Rgb colour) {
+    for (std::int32_t y = cy - radius; y <= cy + radius; ++y) {
+      for (std::int32_t x = cx - radius; x <= cx + radius; ++x) {
+        if (x >= 0 && y >= 0 && x < width && y < height &&
+            (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) {
+          pixels[y * width + x] = colour;
+        }
+      }
+    }
+  }
+  // A gentle diagonal shading so the camera's movement shows.
+  void Shade() {
+    for (std::int32_t y = 0; y < height; ++y) {
+      for (std::int32_t x = 0; x < width; ++x) {
+        Rgb& p = pixels[y * width + x];
+        const int d = ((x / 24 + y / 24) % 2) * 8;
+        p = Rgb{static_cast<std::uint8_t>(std::max(0, p.r - d)),
+                static_cast<std::uint8_t>(std::max(0, p.g - d)),
+                static_cast<std::uint8_t>(std::max(0, p.b - d))};
+      }
+    }
+  }
+  JpegImage Image() const {
+    JpegImage image{width, height, 3, {}};
+    for (const Rgb& p : pixels) {
+      image.samples.insert(image.samples.end(), {p.r, p.g, p.b});
+    }
+    return image;
+  }
+};
+
+// Cell rectangles [c0, c1) x [r0, r1), in cells and in pixels.
+struct CellRect {
+  std::int32_t c0, r0, c1, r1;
+};
+
+constexpr std::int32_t kCell = 12;
+
+void PaintCells(Canvas& canvas, CellRect cells, Rgb colour) {
+  canvas.Rect(cells.c0 * kCell, cells.r0 * kCell, cells.c1 * kCell, cells.r1 * kCell, colour);
+}
+
+void SetCells(MapFile& map, CellRect cells, std::int32_t flags, std::int16_t exitTarget = 0) {
+  for (std::int32_t r = cells.r0; r < cells.r1; ++r) {
+    for (std::int32_t c = cells.c0; c < cells.c1; ++c) {
+      for (int layer = 0; layer < 2; ++layer) {
+        MapCell& cell = MapFile_Cell(map, layer, c, r);
+        cell.flags = flags;
+        cell.exitTarget = exitTarget;
+      }
+    }
+  }
+}
+
+// The village: 100 x 70 cells; the house in the north-west with its door
+// (the exit strip to the house) just above the start cells (20, 15); a path
+// south and one across, the fountain in the middle, a pond in the east.
+constexpr std::int32_t kVillageColumns = 100;
+constexpr std::int32_t kVillageRows = 70;
+constexpr CellRect kVillageHouse{14, 3, 28, 12};
+constexpr CellRect kVillageDoor{19, 12, 23, 13};
+constexpr CellRect kVillageExit{19, 13, 23, 14};
+constexpr CellRect kPathSouth{19, 14, 23, 62};
+constexpr CellRect kPathAcross{4, 30, 96, 34};
+constexpr CellRect kFountainBase{47, 40, 53, 45};
+constexpr std::int32_t kPondColumn = 75;
+constexpr std::int32_t kPondRow = 50;
+constexpr std::int32_t kPondRadius = 9;
+constexpr std::int32_t kChestColumn = 30;
+constexpr std::int32_t kChestRow = 20;
+constexpr Rgb kGrass{96, 160, 72};
+constexpr Rgb kSand{206, 182, 128};
+constexpr Rgb kWater{52, 104, 188};
+constexpr Rgb kHedge{40, 92, 44};
+
+MapFile VillageMap() {
+  MapFile map = NewMapFile(kVillageColumns, kVillageRows, MCF_WALKABLE);
+  map.objectFormat = MAP_OBJECTS_6_WORDS;
+  map.pictureName = "village.tcs";
+  SetCells(map, {0, 0, kVillageColumns, 1}, 0);
+  SetCells(map, {0, kVillageRows - 1, kVillageColumns, kVillageRows}, 0);
+  SetCells(map, {0, 0, 1, kVillageRows}, 0);
+  SetCells(map, {kVillageColumns - 1, 0, kVillageColumns, kVillageRows}, 0);
+  SetCells(map, kVillageHouse, 0);
+  SetCells(map, kVillageDoor, 0);
+  SetCells(map, kVillageExit, MCF_WALKABLE | MCF_EXIT, kHouseScene);
+  SetCells(map, kFountainBase, 0);
+  for (std::int32_t r = kPondRow - kPondRadius; r <= kPondRow + kPondRadius; ++r) {
+    for (std::int32_t c = kPondColumn - kPondRadius; c <= kPondColumn + kPondRadius; ++c) {
+      if ((c - kPondColumn) * (c - kPondColumn) + (r - kPondRow) * (r - kPondRow) <=
+          kPondRadius * kPondRadius) {
+        SetCells(map, {c, r, c + 1, r + 1}, 0);
+      }
+    }
+  }
+  MapCell& chest = MapFile_Cell(map, 0, kChestColumn, kChestRow);
+  chest.flags |= MCF_EVENT_OBJECT;
+  chest.eventObject = kChestObject;
+  map.objects = {
+      // The fountain plays its four frames, over its base.
+      MapObjectRecord{kTextFountain, 50 * kCell, 42 * kCell + 6, 1, MAP_OBJECT_MODE_ALPHA, 6},
+      // The crown shows only where it covers someone walking under it.
+      MapObjectRecord{kTextTreeCrown, 31 * kCell, 31 * kCell, 1, MAP_OBJECT_MODE_OVERLAY, 1},
+  };
+  return map;
+}
+
+Canvas VillageBackground() {
+  Canvas canvas(kVillageColumns * kCell, kVillageRows * kCell, kGrass);
+  canvas.Shade();
+  PaintCells(canvas, kPathSouth, kSand);
+  PaintCells(canvas, kPathAcross, kSand);
+  PaintCells(canvas, kVillageExit, kSand);
+  canvas.Disc(kPondColumn * kCell + 6, kPondRow * kCell + 6, kPondRadius * kCell, kWater);
+  PaintCells(canvas, kFountainBase, Rgb{150, 150, 160});
+  PaintCells(canvas, kVillageHouse, Rgb{150, 110, 80});
+  PaintCells(canvas, {kVillageHouse.c0, kVillageHouse.r0, kVillageHouse.c1, 7}, Rgb{160, 60, 48});
+  PaintCells(canvas, kVillageDoor, Rgb{70, 44, 28});
+  for (CellRect edge : {CellRect{0, 0, kVillageColumns, 1}, CellRect{0, 69, kVillageColumns, 70},
+                        CellRect{0, 0, 1, kVillageRows}, CellRect{99, 0, 100, kVillageRows}}) {
+    PaintCells(canvas, edge, kHedge);
+  }
+  canvas.Disc(31 * kCell, 33 * kCell, 8, Rgb{90, 60, 30});  // the tree's trunk
+  return canvas;
+}
+
+// The house: one screen, walls all round, the door (the exit strip to the
+// village) in the top wall just above the start cells (10, 10).
+constexpr std::int32_t kHouseColumns = 66;
+constexpr std::int32_t kHouseRows = 50;
+constexpr CellRect kHouseFloor{3, 9, 63, 47};
+constexpr CellRect kHouseExit{9, 8, 13, 9};
+constexpr CellRect kHouseTable{30, 20, 40, 26};
+
+MapFile HouseMap() {
+  MapFile map = NewMapFile(kHouseColumns, kHouseRows, 0);
+  map.objectFormat = MAP_OBJECTS_5_WORDS;
+  map.pictureName = "house.jpg";
+  SetCells(map, kHouseFloor, MCF_WALKABLE);
+  SetCells(map, kHouseExit, MCF_WALKABLE | MCF_EXIT, kVillageScene);
+  SetCells(map, kHouseTable, 0);
+  return map;
+}
+
+Canvas HouseBackground() {
+  Canvas canvas(800, 600, Rgb{84, 64, 56});
+  PaintCells(canvas, kHouseFloor, Rgb{176, 132, 86});
+  PaintCells(canvas, kHouseExit, Rgb{236, 220, 150});
+  PaintCells(canvas, kHouseTable, Rgb{110, 70, 40});
+  return canvas;
+}
+
+// 565 frames with alpha for the scene's sprites.
+PictureFrame Frame(std::int32_t width, std::int32_t height) {
+  PictureFrame frame;
+  frame.width = width;
+  frame.height = height;
+  frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+  frame.alpha.assign(frame.pixels.size(), 0);
+  return frame;
+}
+
+void FillRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+              std::int32_t y1, std::uint16_t colour, std::uint8_t alpha = 128) {
+  for (std::int32_t y = std::max(0, y0); y < std::min(frame.height, y1); ++y) {
+    for (std::int32_t x = std::max(0, x0); x < std::min(frame.width, x1); ++x) {
+      frame.pixels[y * frame.width + x] = colour;
+      frame.alpha[y * frame.width + x] = alpha;
+    }
+  }
+}
+
+void FillDisc(PictureFrame& frame, std::int32_t radius, std::uint16_t colour, std::uint8_t alpha) {
+  const std::int32_t cx = frame.width / 2;
+  const std::int32_t cy = frame.height / 2;
+  for (std::int32_t y = 0; y < frame.height; ++y) {
+    for (std::int32_t x = 0; x < frame.width; ++x) {
+      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) {
+        frame.pixels[y * frame.width + x] = colour;
+        frame.alpha[y * frame.width + x] = alpha;
+      }
+    }
+  }
+}
+
+// Centred on the sprite's position.
+PictureFrame Centred(PictureFrame frame) {
+  frame.hotX = frame.width / 2;
+  frame.hotY = frame.height / 2;
+  return frame;
+}
+
+std::vector<PictureFrame> ItemFrames() {
+  PictureFrame chest = Frame(24, 20);
+  FillRect(chest, 0, 0, 24, 20, PackRgb565(120, 72, 32));
+  FillRect(chest, 0, 7, 24, 9, PackRgb565(60, 36, 16));
+  FillRect(chest, 10, 6, 14, 12, PackRgb565(230, 200, 60));
+  return {Centred(chest)};
+}
+
+std::vector<PictureFrame> HudFrames() {
+  PictureFrame pressed = Frame(92, 30);
+  FillRect(pressed, 0, 0, 92, 30, PackRgb565(60, 48, 32));
+  FillRect(pressed, 3, 3, 89, 27, PackRgb565(150, 120, 70));
+  PictureFrame normal = Frame(92, 30);
+  FillRect(normal, 0, 0, 92, 30, PackRgb565(60, 48, 32));
+  FillRect(normal, 2, 2, 90, 28, PackRgb565(210, 180, 110));
+  PictureFrame label = Frame(220, 24);
+  FillRect(label, 0, 0, 220, 24, PackRgb565(30, 30, 50), 96);
+  return {pressed, normal, label};
+}
+
+std::vector<PictureFrame> VigorFrames() {
+  PictureFrame empty = Frame(14, 120);
+  FillRect(empty, 0, 0, 14, 120, PackRgb565(40, 40, 40), 96);
+  PictureFrame full = Frame(14, 120);
+  FillRect(full, 0, 0, 14, 120, PackRgb565(40, 40, 40), 96);
+  FillRect(full, 3, 3, 11, 117, PackRgb565(80, 200, 90));
+  return {empty, full};
+}
+
+std::vector<PictureFrame> ClockFrames() {
+  PictureFrame clock = Frame(64, 64);
+  FillDisc(clock, 31, PackRgb565(60, 50, 40), 128);
+  FillDisc(clock, 27, PackRgb565(240, 230, 200), 128);
+  FillRect(clock, 31, 10, 33, 32, PackRgb565(20, 20, 20));
+  return {clock};
+}
+
+std::vector<PictureFrame> FountainFrames() {
+  std::vector<PictureFrame> frames;
+  for (std::int32_t f = 0; f < 4; ++f) {
+    PictureFrame frame = Frame(72, 60);
+    FillDisc(frame, 28, PackRgb565(170, 170, 180), 128);
+    FillDisc(frame, 20 + 2 * f, PackRgb565(90, 150, 230), 110);
+    FillDisc(frame, 4 + f, PackRgb565(230, 240, 255), 128);
+    frames.push_back(Centred(frame));
+  }
+  return frames;
+}
+
+std::vector<PictureFrame> CrownFrames() {
+  PictureFrame crown = Frame(80, 64);
+  FillDisc(crown, 30, PackRgb565(36, 110, 40), 120);
+  FillDisc(crown, 18, PackRgb565(60, 140, 56), 120);
+  return {Centred(crown)};
+}
+
+std::vector<PictureFrame> LoadingFrames() {
+  PictureFrame screen;
+  screen.width = 800;
+  screen.height = 600;
+  for (std::int32_t y = 0; y < 600; ++y) {
+    for (std::int32_t x = 0; x < 800; ++x) {
+      const bool band = y >= 280 && y < 320 && x >= 250 && x < 550;
+      screen.pixels.push_back(band ? PackRgb565(200, 190, 150) : PackRgb565(16, 24, 40 + y / 8));
+    }
+  }
+  return {screen};
+}
+
+bool WriteBank(const std::string& name, ScriptBankBuilder& builder) {
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  return builder.Build(bank, errors) && plat::WriteWholeFile(name, EncodeScriptBank(bank));
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoSceneTexts() {
+  return kTexts;
+}
+
+bool WriteDemoScenes(const std::string& outDir) {
+  plat::MakeFolder(outDir);
+  plat::MakeFolder(outDir + "\\map");
+  plat::MakeFolder(outDir + "\\pic");
+  const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
+    return WriteNamedPicture(outDir, {DemoSceneTexts()}, id, frames);
+  };
+  return WriteMapFile(outDir + "\\map\\village.map", VillageMap()) &&
+         WriteJpegFile(outDir + "\\map\\village.tcs", VillageBackground().Image(), 90) &&
+         WriteMapFile(outDir + "\\map\\house.map", HouseMap()) &&
+         WriteJpegFile(outDir + "\\map\\house.jpg", HouseBackground().Image(), 90) &&
+         named(kPictureItems, ItemFrames()) && named(kPictureHud, HudFrames()) &&
+         named(kPictureVigor, VigorFrames()) && named(kPictureClock, ClockFrames()) &&
+         named(kPictureLoading, LoadingFrames()) && named(kTextFountain, FountainFrames()) &&
+         named(kTextTreeCrown, CrownFrames());
+}
+
+bool WriteDemoSceneBanks(const std::string& outDir) {
+  plat::MakeFolder(outDir);
+  plat::MakeFolder(outDir + "\\script");
+  ScriptBankBuilder village;
+  village.Script(village.ScriptAt(0)).PlayMusic(kTextSceneMusic);
+  AddDemoDialogue(village);
+  ScriptBankBuilder house;
+  house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
+  return WriteBank(outDir + "\\script\\village.scr", village) &&
+         WriteBank(outDir + "\\script\\house.scr", house);
+}
+
+}  // namespace datakit

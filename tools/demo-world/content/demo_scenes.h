@@ -1,0 +1,29 @@
+#pragma once
+// The demo world's two scenes: the village (scene 0), larger than the screen,
+// with a ".tcs" background, a fountain, a tree crown over the path and the
+// chest lying on the ground; and the house (scene 1), one screen with a
+// ".jpg" background. Each has an exit strip to the other beside the other's
+// start cells. Also the pictures every scene shows: the loading picture, the
+// items, the HUD, the vigor gauge and the clock.
+#include <span>
+#include <string>
+
+#include "datakit/script_builder.h"
+#include "demo-world/content/demo_tables.h"
+
+namespace datakit {
+
+// Texts of the scenes' pictures and music (the map and bank names are the
+// tables' texts).
+std::span<const DemoText> DemoSceneTexts();
+
+// Writes both maps with their backgrounds under outDir\map and the scenes'
+// pictures under outDir\pic (making the folders); false when a file cannot
+// be written.
+bool WriteDemoScenes(const std::string& outDir);
+
+// Writes both scenes' banks under outDir\script: the village's holds the
+// conversation; script 0 of each plays the scene's music.
+bool WriteDemoSceneBanks(const std::string& outDir);
+
+}  // namespace datakit
