@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/script_vars.h"
 #include "game/tables/game_tables.h"
 #include "game/world/direction.h"
 #include "game/world/scene.h"
@@ -142,4 +143,8 @@ std::int32_t CurrentSceneOutdoor() {
     return 0;
   }
   return g_SceneTable[static_cast<std::size_t>(g_CurrentScene)].outdoor;
+}
+
+bool InCutsceneMode() {
+  return g_ScriptVars[SCRIPT_VAR_CUTSCENE] != 0;
 }

@@ -67,3 +67,7 @@ std::int32_t FacingTableValue(std::int32_t dx, std::int32_t dy);
 // SceneRecord.outdoor of the current scene (0 outside the table): the
 // animation sets' variant, whether the leader may run and the vigor gauge.
 std::int32_t CurrentSceneOutdoor();
+
+// Script variable 0 is set: the player does not steer the leader, who follows
+// its path like the other characters.
+bool InCutsceneMode();

@@ -51,10 +51,6 @@ void Replan(Game* game, Actor& actor) {
   }
 }
 
-bool InCutscene() {
-  return g_ScriptVars[SCRIPT_VAR_CUTSCENE] != 0;
-}
-
 }  // namespace
 
 void UpdateActorPath(Game* game, Actor& actor) {
@@ -107,7 +103,7 @@ void UpdateFieldActors(Game* game) {
     if (!Actor_IsAlive(actor)) {
       continue;
     }
-    if (actor != game->leader || InCutscene()) {
+    if (actor != game->leader || InCutsceneMode()) {
       UpdateActorPath(game, *actor);
     }
     RunActorSchedule(game, *actor);

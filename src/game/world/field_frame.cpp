@@ -40,10 +40,9 @@ void CentreCamera(Game* game) {
   if (view == nullptr) {
     return;
   }
-  const std::int32_t cutscene = g_ScriptVars[SCRIPT_VAR_CUTSCENE];
   const std::int32_t target = g_ScriptVars[SCRIPT_VAR_CAMERA_TARGET];
   const Actor* followed = nullptr;
-  if (cutscene == 0 || target == 0) {
+  if (!InCutsceneMode() || target == 0) {
     followed = game->leader;
   } else if (target == 1) {
     followed = game->focusActor;

@@ -37,10 +37,6 @@ constexpr std::int32_t kIdlePoseB = 5;
 constexpr std::int32_t kIdlePoseC = 6;
 constexpr std::int32_t kAnimationFinished = 0x4000;
 
-bool InCutscene() {
-  return g_ScriptVars[SCRIPT_VAR_CUTSCENE] != 0;
-}
-
 void StandUnlessIdle(Game* game, Actor& leader) {
   if (game->leaderIdleTicks < FIELD_IDLE_KEEPS_POSE) {
     Actor_SetAction(leader, CurrentSceneOutdoor(), ACTOR_ACTION_STAND, nullptr);
@@ -68,7 +64,7 @@ void StepLeader(Game* game, Actor& leader, std::int32_t d, std::int32_t speedCha
 }  // namespace
 
 bool OpenPartyMenuOnRelease(Game* game) {
-  if (InCutscene() || game->hudButton == nullptr || game->hudButton->state != BTN_RELEASED) {
+  if (InCutsceneMode() || game->hudButton == nullptr || game->hudButton->state != BTN_RELEASED) {
     return false;
   }
   game->returnState = game->state;
@@ -78,7 +74,7 @@ bool OpenPartyMenuOnRelease(Game* game) {
 }
 
 void UpdateFieldCommands(Game* game) {
-  if (InCutscene() || OpenPartyMenuOnRelease(game)) {
+  if (InCutsceneMode() || OpenPartyMenuOnRelease(game)) {
     return;
   }
   if (g_MerchantShop != 0) {
