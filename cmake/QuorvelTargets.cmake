@@ -2,8 +2,9 @@
 
 function(quorvel_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-  if(QUORVEL_SANITIZE)
-    # GCC's known false alarms under the sanitizers stay warnings.
+  if(QUORVEL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC's known false alarms under the sanitizers stay warnings (clang
+    # rejects these flags as unknown).
     target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized
                            -Wno-error=stringop-overflow -Wno-error=array-bounds)
   endif()
@@ -11,6 +12,17 @@ endfunction()
 
 if(QUORVEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Fuzzing: every library is instrumented for coverage under the sanitizers;
+# only the programs of fuzz/ link libFuzzer's main.
+if(QUORVEL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QUORVEL_FUZZ needs clang (the fuzz preset)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -11,6 +11,6 @@ if ! command -v clang-format >/dev/null; then
   exit 1
 fi
 
-find src tools tests bench -path tests/platform/layering_fixture -prune -o \
+find src tools tests bench fuzz -path tests/platform/layering_fixture -prune -o \
   \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
   xargs -0 clang-format --dry-run --Werror && echo "format: ok"

@@ -12,14 +12,19 @@ headers='#\s*include\s*[<"](SDL|libav|libsw|jpeglib|jerror|turbojpeg|png|mpg123|
 # Calls that open files, read the clock or read the environment.
 calls='(\b(fopen|freopen|fdopen|opendir|openat|creat|getenv|secure_getenv|setenv|localtime|localtime_r|gmtime|gmtime_r|clock_gettime|gettimeofday|timeGetTime|SDL_GetTicks|SDL_GetTicks64)\s*\(|(^|[^A-Za-z0-9_:.>])open\s*\(|(^|[^A-Za-z0-9_])time\s*\(|std::filesystem|\b(i|o)?fstream\b|\b(steady|system|high_resolution)_clock\b|\benviron\b)'
 
+# One pass over every file: comments are no code, so what follows // is dropped
+# before matching and a sentence cannot offend.
+hits="$(find src -path src/platform -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort |
+  HEADERS="$headers" CALLS="$calls" xargs -r perl -ne '
+    BEGIN { $re = qr/$ENV{HEADERS}|$ENV{CALLS}/ }
+    s{//.*$}{};
+    print "$ARGV:$.:$_" if /$re/;
+    close ARGV if eof;')"
 status=0
-while IFS= read -r file; do
-  # Comments are no code: drop what follows // so a sentence cannot offend.
-  while IFS= read -r hit; do
-    echo "$file:$hit"
-    status=1
-  done < <(sed 's://.*$::' "$file" | grep -nE "$headers|$calls")
-done < <(find src -path src/platform -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+if [[ -n $hits ]]; then
+  echo "$hits"
+  status=1
+fi
 
 if ((status == 0)); then
   echo "layering: ok"

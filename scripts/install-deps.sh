@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only when something is missing.
+# Usage: install-deps.sh [--fuzz]   (--fuzz adds clang 14 and its sanitizer and
+# libFuzzer runtimes for the fuzz preset; clang only recommends the runtimes)
 set -euo pipefail
 
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config clang-format
   # platform layer
-  libsdl2-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev
+  libsdl2-dev libjpeg62-turbo-dev libpng-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -15,6 +17,10 @@ PACKAGES=(
   # optional real-window checks
   xvfb
 )
+
+if [[ "${1:-}" == "--fuzz" ]]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${PACKAGES[@]}"; do

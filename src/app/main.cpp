@@ -8,16 +8,18 @@
 #include "game/title/title_states.h"
 #include "game/world/field_states.h"
 #include "game/world/scene.h"
+#include "movie/movie_player_hooks.h"
 #include "platform/backend.h"
 
 namespace {
 
-// The battle, menu and movie libraries register their state handlers and the
-// movie player's operations here as they come.
+// The battle and menu libraries register their state handlers here as they
+// come; the movie library gives the game its player.
 void RegisterStateHandlers() {
   RegisterTitleStateHandlers();
   RegisterSceneStateHandlers();
   RegisterFieldStateHandlers();
+  RegisterMoviePlayerHooks();
 }
 
 }  // namespace

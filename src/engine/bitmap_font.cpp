@@ -4,6 +4,7 @@
 
 #include "engine/byte_reader.h"
 #include "engine/glyph_blend.h"
+#include "platform/allocation.h"
 #include "platform/file.h"
 
 namespace {
@@ -44,7 +45,11 @@ bool BitmapFont_Load(BitmapFont& font, std::string_view fileName) {
     return false;
   }
   std::vector<std::uint8_t> file;
-  if (!plat::ReadWholeFile(fileName, file)) {
+  return plat::ReadWholeFile(fileName, file) && BitmapFont_Parse(font, file);
+}
+
+bool BitmapFont_Parse(BitmapFont& font, std::span<const std::uint8_t> file) {
+  if (font.loaded != 0) {
     return false;
   }
   ByteReader reader(file);
@@ -54,9 +59,10 @@ bool BitmapFont_Load(BitmapFont& font, std::string_view fileName) {
   }
   const std::size_t glyphBytes =
       static_cast<std::size_t>(header.bytesPerGlyph) * static_cast<std::size_t>(header.glyphCount);
-  font.glyphs.assign(
-      file.begin() + sizeof(FontFileHeader),
-      file.begin() + static_cast<std::ptrdiff_t>(sizeof(FontFileHeader) + glyphBytes));
+  const auto glyphsInFile = file.subspan(sizeof(FontFileHeader), glyphBytes);
+  if (!plat::TryAllocate([&] { font.glyphs.assign(glyphsInFile.begin(), glyphsInFile.end()); })) {
+    return false;
+  }
   font.header = header;
   font.loaded = 1;
   return true;

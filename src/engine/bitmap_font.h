@@ -4,6 +4,7 @@
 // its slot: 0 transparent, 1-255 the weight of the text colour.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct ClipRect {
 // is short or inconsistent (a glyph must fit its slot), or the file does not
 // hold every glyph the header counts. A refused font stays unloaded.
 bool BitmapFont_Load(BitmapFont& font, std::string_view fileName);
+// The same for a file already read whole.
+bool BitmapFont_Parse(BitmapFont& font, std::span<const std::uint8_t> file);
 
 int BitmapFont_GetWidth(const BitmapFont& font);
 int BitmapFont_GetHeight(const BitmapFont& font);

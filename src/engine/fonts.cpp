@@ -15,12 +15,8 @@ namespace {
 
 TextLookup g_FontTextLookup = nullptr;
 
-void LoadBig5CodeTable() {
+void ParseBig5CodeTable(std::span<const std::uint8_t> file) {
   g_Big5CodeCount = 0;
-  std::vector<std::uint8_t> file;
-  if (!plat::ReadWholeFile("CFont.tbl", file)) {
-    return;
-  }
   ByteReader reader(file);
   std::uint16_t code = 0;
   while (g_Big5CodeCount < BIG5_CODE_CAPACITY && reader.ReadU16(code)) {
@@ -31,15 +27,30 @@ void LoadBig5CodeTable() {
 }  // namespace
 
 void LoadFonts(TextLookup lookup) {
+  if (g_ChineseFont || g_AsciiFont) {
+    g_FontTextLookup = lookup;
+    return;
+  }
+  // A file that does not open reads as empty: no codes, an unloaded font.
+  std::vector<std::uint8_t> codeTable;
+  std::vector<std::uint8_t> chineseFont;
+  std::vector<std::uint8_t> asciiFont;
+  plat::ReadWholeFile("CFont.tbl", codeTable);
+  plat::ReadWholeFile("CFont.Fon", chineseFont);
+  plat::ReadWholeFile("EFont.Fon", asciiFont);
+  LoadFontsFrom(lookup, FontFiles{codeTable, chineseFont, asciiFont});
+}
+
+void LoadFontsFrom(TextLookup lookup, const FontFiles& files) {
   g_FontTextLookup = lookup;
   if (g_ChineseFont || g_AsciiFont) {
     return;
   }
-  LoadBig5CodeTable();
+  ParseBig5CodeTable(files.codeTable);
   g_ChineseFont = std::make_unique<BitmapFont>();
-  BitmapFont_Load(*g_ChineseFont, "CFont.Fon");
+  BitmapFont_Parse(*g_ChineseFont, files.chineseFont);
   g_AsciiFont = std::make_unique<BitmapFont>();
-  BitmapFont_Load(*g_AsciiFont, "EFont.Fon");
+  BitmapFont_Parse(*g_AsciiFont, files.asciiFont);
 }
 
 void FreeFonts() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/bitmap_font.h"
 
@@ -24,6 +25,16 @@ using TextLookup = const char* (*)(int textId);
 // (at most BIG5_CODE_CAPACITY codes; a missing file leaves none) and loads
 // "CFont.Fon" and "EFont.Fon". A font that fails to load stays unloaded.
 void LoadFonts(TextLookup lookup);
+
+// The three files as read whole ("CFont.tbl", "CFont.Fon", "EFont.Fon"); an
+// empty one stands for a file that does not open.
+struct FontFiles {
+  std::span<const std::uint8_t> codeTable;
+  std::span<const std::uint8_t> chineseFont;
+  std::span<const std::uint8_t> asciiFont;
+};
+// LoadFonts over files already read.
+void LoadFontsFrom(TextLookup lookup, const FontFiles& files);
 void FreeFonts();
 
 // The glyph number of a Big5 code in the Chinese font, or -1.

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <utility>
 
 // The words are copied as stored, little-endian.
 static_assert(std::endian::native == std::endian::little);
@@ -37,13 +39,17 @@ bool GameScript_Set(std::int32_t number, std::span<const std::uint8_t> bytes) {
     return false;
   }
   GameScript& script = g_GameScript[number];
-  script = GameScript{};
   if (bytes.empty()) {
+    script = GameScript{};
     return true;
   }
   const std::size_t wordCount = (bytes.size() + 3) / 4;
-  script.words = std::make_unique<std::int32_t[]>(wordCount);  // zeroed: the padding
-  std::memcpy(script.words.get(), bytes.data(), bytes.size());
+  std::unique_ptr<std::int32_t[]> words(new (std::nothrow) std::int32_t[wordCount]());  // zeroed
+  if (!words) {
+    return false;
+  }
+  std::memcpy(words.get(), bytes.data(), bytes.size());
+  script.words = std::move(words);
   script.byteLength = static_cast<std::int32_t>(bytes.size());
   script.wordCount = static_cast<std::int32_t>(wordCount);
   return true;

@@ -28,7 +28,7 @@ std::int32_t GameScript_Word(const GameScript* script, std::int32_t index);
 
 // Makes script `number` a copy of `bytes`, padded with zeros to whole words;
 // no bytes make it empty. False (and nothing changed) for a number outside the
-// table or more bytes than an int32 length counts.
+// table, more bytes than an int32 length counts, or when its memory cannot be had.
 bool GameScript_Set(std::int32_t number, std::span<const std::uint8_t> bytes);
 
 // Frees every script and leaves every entry empty.

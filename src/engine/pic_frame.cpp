@@ -6,6 +6,7 @@
 #include "engine/pixel_convert.h"
 #include "engine/pixel_funcs.h"
 #include "engine/rle_decode.h"
+#include "platform/allocation.h"
 #include "platform/file.h"
 
 // Pixels are stored little-endian and copied as they are.
@@ -24,11 +25,16 @@ std::size_t PixelCount(const PicFrame& frame) {
   return static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
 }
 
-// An alpha plane the kernels may read in groups of four and never past the
-// frame: at least width x height bytes, rounded up, zero-filled.
-void MakeAlphaPlane(Surface& surface, const PicFrame& frame) {
+// The bytes of the frame's alpha plane: at least width x height, rounded up
+// so the kernels may read it in groups of four and never past the frame.
+std::size_t AlphaPlaneBytes(const PicFrame& frame) {
   const std::size_t stated = static_cast<std::size_t>(frame.alphaBytes);
-  surface.alphaPlane.assign(RoundUpToFour(std::max(stated, PixelCount(frame))), 0);
+  return RoundUpToFour(std::max(stated, PixelCount(frame)));
+}
+
+// A zero-filled alpha plane; false when its memory cannot be had.
+bool MakeAlphaPlane(Surface& surface, const PicFrame& frame) {
+  return plat::TryAssign(surface.alphaPlane, AlphaPlaneBytes(frame), std::uint8_t{0});
 }
 
 void CopyRecordFields(PicFrame& frame, const PicFrameRecord& record) {
@@ -107,7 +113,10 @@ bool ReadRawData(PicFrame& frame, ByteReader& reader) {
   ConvertToSurfaceFormat(*frame.surface, lock);
   Surface_Unlock(*frame.surface);
   if (alphaBytes != 0) {
-    MakeAlphaPlane(*frame.surface, frame);
+    if (!MakeAlphaPlane(*frame.surface, frame)) {
+      DropPixels(frame);
+      return false;
+    }
     reader.ReadBytes(frame.surface->alphaPlane.data(), alphaBytes);
   }
   return true;
@@ -132,9 +141,11 @@ bool ReadPackedData(PicFrame& frame, ByteReader& reader) {
   }
   frame.realised = 0;
   DropPixels(frame);
-  frame.packedPixels.resize(pixelBytes);
+  if (!plat::TryResize(frame.packedPixels, pixelBytes) ||
+      !plat::TryResize(frame.packedAlpha, alphaBytes)) {
+    return false;
+  }
   reader.ReadBytes(frame.packedPixels.data(), pixelBytes);
-  frame.packedAlpha.resize(alphaBytes);
   reader.ReadBytes(frame.packedAlpha.data(), alphaBytes);
   return true;
 }
@@ -160,8 +171,8 @@ bool DecodePackedInto(PicFrame& frame) {
     return false;
   }
   if (PicFrame_HasAlpha(frame)) {
-    MakeAlphaPlane(surface, frame);
-    return DecodeRle8(frame.packedAlpha, surface.alphaPlane.data(), frame.width, frame.height);
+    return MakeAlphaPlane(surface, frame) &&
+           DecodeRle8(frame.packedAlpha, surface.alphaPlane.data(), frame.width, frame.height);
   }
   return true;
 }
@@ -206,11 +217,17 @@ void PicFrame_Realize(PicFrame& frame) {
   ApplyColourKey(frame);
 }
 
+std::uint64_t PicFrame_RealisedBytes(const PicFrame& frame) {
+  const std::uint64_t pixels = PixelCount(frame);
+  return pixels * 2 + (PicFrame_HasAlpha(frame) ? AlphaPlaneBytes(frame) : 0);
+}
+
 bool PicFrame_LoadFile(PicFrame& frame, std::string_view fileName) {
   std::vector<std::uint8_t> file;
-  if (!plat::ReadWholeFile(fileName, file)) {
-    return false;
-  }
+  return plat::ReadWholeFile(fileName, file) && PicFrame_ParseFile(frame, file);
+}
+
+bool PicFrame_ParseFile(PicFrame& frame, std::span<const std::uint8_t> file) {
   ByteReader reader(file);
   PictureFileHeader header;
   PicFrameRecord record;

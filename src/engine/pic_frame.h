@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -99,6 +100,11 @@ void PicFrame_Realize(PicFrame& frame);
 // pixels, never keyed. False, without a message, when the file cannot be
 // read or is not whole.
 bool PicFrame_LoadFile(PicFrame& frame, std::string_view fileName);
+// The same for a file already read whole.
+bool PicFrame_ParseFile(PicFrame& frame, std::span<const std::uint8_t> file);
+
+// The memory the frame's pixels and alpha plane take once realised.
+std::uint64_t PicFrame_RealisedBytes(const PicFrame& frame);
 
 // The record's key colour packed in the display's format.
 std::uint16_t PicFrame_KeyPixel(const PicFrame& frame);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/pixel_funcs.h"
+#include "platform/allocation.h"
 #include "platform/file.h"
 #include "platform/message_box.h"
 
@@ -15,8 +16,8 @@ void ShowReadFailed(const char* caption) {
 }
 
 // The frames of a whole file, or false for a file that cannot be a picture:
-// the frame count and the first record must fit in the file, and every frame
-// must be whole.
+// the frame count and the first record must fit in the file, every frame must
+// be whole, and the frames' pixels once realised must fit the memory budget.
 bool ReadFrames(std::span<const std::uint8_t> file, plat::DisplayDevice* directDraw,
                 PictureFileHeader& header, std::vector<std::unique_ptr<PicFrame>>& frames) {
   ByteReader reader(file);
@@ -26,10 +27,12 @@ bool ReadFrames(std::span<const std::uint8_t> file, plat::DisplayDevice* directD
     return false;
   }
   frames.reserve(static_cast<std::size_t>(header.frameCount));
+  std::uint64_t realisedBytes = 0;
   for (std::int32_t i = 0; i < header.frameCount; ++i) {
     auto frame = std::make_unique<PicFrame>();
     PicFrame_Construct(*frame, directDraw);
-    if (!PicFrame_Read(*frame, reader)) {
+    if (!PicFrame_Read(*frame, reader) ||
+        (realisedBytes += PicFrame_RealisedBytes(*frame)) > PICTURE_MEMORY_BUDGET) {
       PicFrame_Destruct(*frame);
       return false;
     }
@@ -181,12 +184,20 @@ bool Picture_Load(Picture& picture, const char* fileName) {
     return false;
   }
   std::vector<std::uint8_t> file;
+  if (!plat::ReadWholeFile(fileName, file) || !Picture_Parse(picture, file)) {
+    ShowReadFailed(fileName);
+    return false;
+  }
+  return true;
+}
+
+bool Picture_Parse(Picture& picture, std::span<const std::uint8_t> file) {
   PictureFileHeader header;
   std::vector<std::unique_ptr<PicFrame>> frames;
-  if (!plat::ReadWholeFile(fileName, file) ||
-      !ReadFrames(file, picture.directDraw, header, frames)) {
+  bool read = false;
+  if (!plat::TryAllocate([&] { read = ReadFrames(file, picture.directDraw, header, frames); }) ||
+      !read) {
     DestructFrames(frames);
-    ShowReadFailed(fileName);
     return false;
   }
   Picture_FreeFrames(picture);

@@ -17,6 +17,13 @@ std::int32_t SoundBuffer_LoadWave(SoundBuffer& channel, std::string_view path) {
   if (!WaveFile_Load(wave, path)) {
     return WAVE_LOAD_UNREADABLE;
   }
+  return SoundBuffer_SetWave(channel, wave);
+}
+
+std::int32_t SoundBuffer_SetWave(SoundBuffer& channel, const WaveFile& wave) {
+  if (channel.directSound == nullptr) {
+    return WAVE_LOAD_NO_DEVICE;
+  }
   const std::span<const std::uint8_t> data = WaveFile_Data(wave);
   if (!SoundBuffer_Create(channel, wave.format, static_cast<std::uint32_t>(data.size()))) {
     return WAVE_LOAD_CREATE_FAILED;

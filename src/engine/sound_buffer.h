@@ -29,6 +29,8 @@ enum : std::int32_t {
 void SoundBuffer_Construct(SoundBuffer& channel, plat::AudioDevice* directSound);
 // After result 2 the channel keeps its previous buffer; after 3 it has none.
 std::int32_t SoundBuffer_LoadWave(SoundBuffer& channel, std::string_view path);
+// The same for a wave already read and parsed: results 0, 1, 3 and 4.
+std::int32_t SoundBuffer_SetWave(SoundBuffer& channel, const WaveFile& wave);
 // Releases the current buffer and makes an empty one of `size` bytes.
 bool SoundBuffer_Create(SoundBuffer& channel, const WaveFormat& format, std::uint32_t size);
 // Sets the volume for `soundLevel`, then plays the buffer from its start.

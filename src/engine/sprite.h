@@ -56,6 +56,9 @@ struct Sprite {
   std::int32_t userValue = 0;
   std::int32_t userIndex = 0;
   void* userPointer = nullptr;  // an object an owner keeps on the sprite
+  // A map sprite that an event script placed (or a load restored): the only
+  // kind a script may remove by id.
+  std::uint8_t placedByScript = 0;
   std::int32_t moveFrames = 0;
   std::int32_t loopCounter = 0;
   std::int32_t playFrame = 0;

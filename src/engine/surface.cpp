@@ -7,6 +7,7 @@
 #include "engine/byte_reader.h"
 #include "engine/pixel_funcs.h"
 #include "engine/pixel_math.h"
+#include "platform/allocation.h"
 #include "platform/file.h"
 
 namespace {
@@ -276,9 +277,10 @@ void Surface_ReadBmp24To32(std::uint8_t* dst, const std::uint8_t* src, std::int3
 
 bool Surface_LoadBmp(Surface& s, std::string_view path) {
   std::vector<std::uint8_t> file;
-  if (!plat::ReadWholeFile(path, file)) {
-    return false;
-  }
+  return plat::ReadWholeFile(path, file) && Surface_ParseBmp(s, file);
+}
+
+bool Surface_ParseBmp(Surface& s, std::span<const std::uint8_t> file) {
   ByteReader reader(file);
   std::uint8_t b = 0;
   std::uint8_t m = 0;
@@ -330,9 +332,10 @@ bool Surface_LoadBmp(Surface& s, std::string_view path) {
 
 bool Surface_LoadTga(Surface& s, std::string_view path) {
   std::vector<std::uint8_t> file;
-  if (!plat::ReadWholeFile(path, file)) {
-    return false;
-  }
+  return plat::ReadWholeFile(path, file) && Surface_ParseTga(s, file);
+}
+
+bool Surface_ParseTga(Surface& s, std::span<const std::uint8_t> file) {
   ByteReader reader(file);
   std::uint8_t idLength = 0;
   std::uint8_t colourMapType = 0;
@@ -354,7 +357,10 @@ bool Surface_LoadTga(Surface& s, std::string_view path) {
     return false;
   }
   const std::size_t pixelCount = std::size_t{width} * height;
-  s.alphaPlane.assign((pixelCount + 3) & ~std::size_t{3}, 0);
+  if (!plat::TryAssign(s.alphaPlane, (pixelCount + 3) & ~std::size_t{3}, std::uint8_t{0})) {
+    Surface_Release(s);
+    return false;
+  }
   const MakePixelOp pack = s.is565 != 0 ? PackRgb565 : PackRgb555;
   const std::uint8_t* rows = file.data() + reader.Position();
   return FillRowsBottomUp(

@@ -73,9 +73,11 @@ plat::SurfaceRef CreateOffscreenPlain(plat::DisplayDevice* directDraw, std::int3
 // Picture files of the common formats, read into a new surface of their size.
 // An uncompressed 8- or 24-bit BMP ("BM", rows bottom-up, padded to 4 bytes).
 bool Surface_LoadBmp(Surface& s, std::string_view path);
+bool Surface_ParseBmp(Surface& s, std::span<const std::uint8_t> file);
 // An uncompressed 32-bit TGA, rows bottom-up; the fourth byte of each pixel
 // goes to the alpha plane.
 bool Surface_LoadTga(Surface& s, std::string_view path);
+bool Surface_ParseTga(Surface& s, std::span<const std::uint8_t> file);
 
 // BMP row converters: 8-bit rows go through the palette (blue, green, red,
 // unused per entry); 24-bit rows are blue, green, red per pixel.

@@ -51,6 +51,11 @@ bool TextRes_Load(TextRes* textRes, const char* fileName) {
   if (!plat::ReadWholeFile(fileName, image)) {
     return false;
   }
+  return TextRes_Parse(textRes, std::move(image));
+}
+
+bool TextRes_Parse(TextRes* textRes, std::vector<std::uint8_t> image) {
+  TextRes_Free(textRes);
   ByteReader header(image);
   std::int32_t count = 0;
   std::int32_t version = 0;

@@ -30,6 +30,8 @@ void TextRes_Destruct(TextRes* textRes);
 // open, has a version other than 1 or 2 (after a message box), or is too short
 // for its header and entry table.
 bool TextRes_Load(TextRes* textRes, const char* fileName);
+// The same for a file already read whole.
+bool TextRes_Parse(TextRes* textRes, std::vector<std::uint8_t> image);
 
 // String i, or null for a number out of range, no file, an empty entry or an
 // entry that lies outside the file. Valid until eight more strings are fetched.

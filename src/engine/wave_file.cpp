@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::size_t kFormatBytesRead = 18;
 
 struct Chunk {

@@ -6,22 +6,9 @@
 #include <cstring>
 #include <limits>
 
+#include "movie/clamped_int.h"
 #include "movie/little_endian.h"
 #include "platform/message_box.h"
-
-namespace {
-
-std::int32_t ClampToInt32(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-// Truncates toward zero, holding values that do not fit at the nearest end.
-std::int64_t TruncateClamped(double value, double limit) {
-  return static_cast<std::int64_t>(std::clamp(value, -limit, limit));
-}
-
-}  // namespace
 
 std::int32_t AviDemuxer_GetAudioSampleBytes(std::int32_t bitsPerSample, std::int32_t channels) {
   const std::int64_t bytes = (std::int64_t{bitsPerSample} + 7) / 8 * channels;
@@ -63,8 +50,7 @@ std::int32_t AviDemuxer::GetDurationMs(int) {
   if (frameRate_ == 0.0) {
     return 0;
   }
-  const double limit = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(TruncateClamped(frameCount_ * 1000.0 / frameRate_, limit));
+  return TruncateToInt32(frameCount_ * 1000.0 / frameRate_);
 }
 
 std::uint32_t AviDemuxer::GetCurrentFrameSize(int) {

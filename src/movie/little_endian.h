@@ -12,6 +12,11 @@ inline std::uint16_t ReadLE16(const std::uint8_t* bytes) {
   return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
 }
 
+inline void WriteLE16(std::uint8_t* bytes, std::uint16_t value) {
+  bytes[0] = static_cast<std::uint8_t>(value);
+  bytes[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
 inline void WriteLE32(std::uint8_t* bytes, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) {
     bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));

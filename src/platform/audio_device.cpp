@@ -6,9 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/allocation.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/pcm_sample.h"
 
 namespace plat {
 
@@ -42,22 +44,25 @@ bool g_headless = false;
 AudioDevice* g_device = nullptr;
 std::atomic<std::uint16_t> g_masterLine{65535};
 
-bool IsPlayable(const PcmFormat& format, std::uint32_t bytes) {
-  const bool bitsOk = format.bitsPerSample == 8 || format.bitsPerSample == 16;
-  const bool channelsOk = format.channels == 1 || format.channels == 2;
-  return format.formatTag == 1 && bitsOk && channelsOk &&
-         format.blockAlign == format.channels * format.bitsPerSample / 8 &&
-         format.samplesPerSecond >= 100 && format.samplesPerSecond <= 200000 && bytes >= 4 &&
-         bytes <= (256u << 20);
+// The most a buffer holds, as given and once converted to the mixing format.
+constexpr std::uint64_t kMaxBufferBytes = 256u << 20;
+
+// Frames of `inFrames` source frames at `inRate` once resampled to `outRate`.
+std::uint64_t ResampledFrames(std::uint64_t inFrames, std::uint64_t inRate, std::uint64_t outRate) {
+  return (inFrames * outRate + inRate - 1) / inRate;
 }
 
-// One sample of the source as signed 16 bits.
-std::int32_t SourceSample(const PcmFormat& format, const std::uint8_t* frame, int channel) {
-  if (format.bitsPerSample == 8) {
-    return (static_cast<std::int32_t>(frame[channel]) - 128) * 256;
+// A slow source grows by up to the ratio of the rates (480 times from 100 Hz
+// to 48 kHz) when converted, so the converted size is bounded as well.
+bool IsPlayable(const PcmFormat& format, std::uint32_t bytes, int mixRate) {
+  if (!IsPlayablePcm(format) || bytes < 4 || bytes > kMaxBufferBytes) {
+    return false;
   }
-  const std::uint8_t* at = frame + channel * 2;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+  const std::uint64_t converted =
+      ResampledFrames(bytes / format.blockAlign, format.samplesPerSecond,
+                      static_cast<std::uint64_t>(mixRate)) *
+      MIX_CHANNELS * sizeof(std::int16_t);
+  return converted <= kMaxBufferBytes;
 }
 
 // The source PCM as interleaved stereo frames at `mixRate`, by linear interpolation.
@@ -69,9 +74,11 @@ std::vector<std::int16_t> ConvertToMixFormat(const PcmFormat& format,
   }
   const std::uint64_t inRate = format.samplesPerSecond;
   const std::uint64_t outRate = static_cast<std::uint64_t>(mixRate);
-  const std::size_t outFrames =
-      static_cast<std::size_t>((inFrames * outRate + inRate - 1) / inRate);
-  std::vector<std::int16_t> out(outFrames * MIX_CHANNELS);
+  const auto outFrames = static_cast<std::size_t>(ResampledFrames(inFrames, inRate, outRate));
+  std::vector<std::int16_t> out;
+  if (!TryResize(out, outFrames * MIX_CHANNELS)) {
+    return {};
+  }
   for (std::size_t j = 0; j < outFrames; ++j) {
     const std::uint64_t source = j * inRate;
     const std::size_t index = static_cast<std::size_t>(source / outRate);
@@ -79,9 +86,8 @@ std::vector<std::int16_t> ConvertToMixFormat(const PcmFormat& format,
     const std::size_t next = std::min(index + 1, inFrames - 1);
     for (int c = 0; c < MIX_CHANNELS; ++c) {
       const int channel = format.channels == 2 ? c : 0;
-      const std::int64_t a =
-          SourceSample(format, bytes.data() + index * format.blockAlign, channel);
-      const std::int64_t b = SourceSample(format, bytes.data() + next * format.blockAlign, channel);
+      const std::int64_t a = PcmSampleAt(format, bytes.data() + index * format.blockAlign, channel);
+      const std::int64_t b = PcmSampleAt(format, bytes.data() + next * format.blockAlign, channel);
       out[j * MIX_CHANNELS + c] =
           static_cast<std::int16_t>(a + (b - a) * remainder / static_cast<std::int64_t>(outRate));
     }
@@ -100,6 +106,14 @@ void ChangeVoice(Owner* owner, Change change) {
 }
 
 }  // namespace
+
+bool IsPlayablePcm(const PcmFormat& format) {
+  const bool bitsOk = format.bitsPerSample == 8 || format.bitsPerSample == 16;
+  const bool channelsOk = format.channels == 1 || format.channels == 2;
+  return format.formatTag == 1 && bitsOk && channelsOk &&
+         format.blockAlign == format.channels * format.bitsPerSample / 8 &&
+         format.samplesPerSecond >= 100 && format.samplesPerSecond <= 200000;
+}
 
 void UseHeadlessAudio(bool headless) {
   g_headless = headless;
@@ -177,14 +191,17 @@ bool AudioDevice_DescribeOutput(const AudioDevice* device, char* text, std::size
 }
 
 AudioBuffer* AudioBuffer_Create(AudioDevice* device, const PcmFormat& format, std::uint32_t bytes) {
-  if (device == nullptr || !device->running || !IsPlayable(format, bytes) ||
+  if (device == nullptr || !device->running || !IsPlayable(format, bytes, device->format.rate) ||
       headless::AudioBufferCreateFails()) {
     return nullptr;
   }
   auto* buffer = new AudioBuffer;
   buffer->device = device;
   buffer->format = format;
-  buffer->bytes.assign(bytes, 0);
+  if (!TryAssign(buffer->bytes, bytes, std::uint8_t{0})) {
+    delete buffer;
+    return nullptr;
+  }
   device->buffers.push_back(buffer);
   device->mixer->AddVoice(&buffer->voice);
   return buffer;

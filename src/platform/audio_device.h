@@ -51,7 +51,9 @@ bool AudioDevice_DescribeOutput(const AudioDevice* device, char* text, std::size
 
 // A static buffer of `bytes` bytes of PCM; null for a format the mixer cannot
 // play (not PCM, not 1 or 2 channels of 8 or 16 bits, block align that does not
-// match, rate outside 100..200000 Hz) or a size outside 4 bytes..256 MiB.
+// match, rate outside 100..200000 Hz), a size outside 4 bytes..256 MiB, a
+// wave that converted to the mixing format would pass 256 MiB, or when its
+// memory cannot be had.
 AudioBuffer* AudioBuffer_Create(AudioDevice* device, const PcmFormat& format, std::uint32_t bytes);
 // The buffer's bytes to fill; empty when the lock fails.
 std::span<std::uint8_t> AudioBuffer_Lock(AudioBuffer* buffer);

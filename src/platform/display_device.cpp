@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/allocation.h"
 #include "platform/headless/headless_display.h"
 #include "platform/sdl/sdl_display.h"
 
@@ -71,6 +72,15 @@ DisplaySurface::DisplaySurface(int width, int height, bool is565, SurfaceMemory 
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {}
 
 DisplaySurface::~DisplaySurface() = default;
+
+SurfaceRef MakeOffscreenSurface(int width, int height, bool is565, SurfaceMemory memory) {
+  SurfaceRef made;
+  if (!TryAllocate(
+          [&] { made = std::make_shared<DisplaySurface>(width, height, is565, memory); })) {
+    return nullptr;
+  }
+  return made;
+}
 
 bool DisplaySurface::Lock(LockedPixels& out) {
   if (lost_) {

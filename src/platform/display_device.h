@@ -179,6 +179,10 @@ class DisplayDevice {
   std::vector<std::uint16_t> corrected_;
 };
 
+// An off-screen surface for a backend to hand out; null when its pixels cannot
+// be allocated (sides come from picture files).
+SurfaceRef MakeOffscreenSurface(int width, int height, bool is565, SurfaceMemory memory);
+
 // DirectDrawCreateEx's counterpart: the device of the chosen backend, or null
 // when it cannot be created.
 std::unique_ptr<DisplayDevice> CreateDisplayDevice();

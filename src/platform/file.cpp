@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <map>
 
+#include "platform/allocation.h"
 #include "platform/big5_bytes.h"
 #include "platform/text_encoding.h"
 
@@ -262,7 +263,9 @@ bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out) {
   if (size < 0) {
     return false;
   }
-  out.resize(static_cast<std::size_t>(size));
+  if (!TryResize(out, static_cast<std::size_t>(size))) {
+    return false;
+  }
   return file.Read(out.data(), out.size()) == out.size();
 }
 

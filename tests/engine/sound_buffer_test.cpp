@@ -128,6 +128,22 @@ TEST_F(SoundBufferTest, AFailedCreationLeavesTheChannelEmpty) {
   EXPECT_EQ(Mix(1)[0], 0);
 }
 
+// A slow wave grows by the ratio of the rates when converted to the mixing
+// format: 4 MiB of 8-bit mono at 100 Hz would become about 8 GB at 48 kHz
+// stereo. Such a wave is refused at creation, before anything is allocated.
+TEST_F(SoundBufferTest, AWaveTooLargeOnceConvertedIsRefusedAtCreation) {
+  ASSERT_TRUE(datakit::WriteBytesFile(
+      "slow.wav", datakit::BuildPcmWave({1, 1, 100, 8}, std::vector<std::uint8_t>(4u << 20, 200))));
+  EXPECT_EQ(SoundBuffer_LoadWave(channel_, "slow.wav"), WAVE_LOAD_CREATE_FAILED);
+  EXPECT_EQ(channel_.buffer, nullptr);
+  // The same rate with fewer samples converts within bounds and plays.
+  ASSERT_TRUE(datakit::WriteBytesFile(
+      "short.wav", datakit::BuildPcmWave({1, 1, 100, 8}, std::vector<std::uint8_t>(64, 200))));
+  EXPECT_EQ(SoundBuffer_LoadWave(channel_, "short.wav"), WAVE_LOAD_OK);
+  SoundBuffer_Play(channel_, false, 19);
+  EXPECT_EQ(Mix(1)[0], (200 - 128) * 256);
+}
+
 TEST_F(SoundBufferTest, PlaysWithTheFormatOfItsFormatChunk) {
   // 8-bit mono at 24 kHz behind a LIST chunk: each source frame covers two mixed ones.
   const std::vector<datakit::RiffChunk> chunks = {{"LIST", std::vector<std::uint8_t>(9, 1)},

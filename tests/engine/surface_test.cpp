@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "datakit/byte_writer.h"
+#include "datakit/bmp_tga_writer.h"
 #include "engine/pixel_funcs.h"
 #include "platform/display_device.h"
 #include "platform/file.h"
@@ -171,34 +171,13 @@ TEST_F(SurfaceTest, GetPixelAndRestoreIfLost) {
   EXPECT_EQ(s.width, 0);
 }
 
-// A BMP file: 54-byte header, a palette for 8 bits, rows bottom-up padded to 4.
-std::vector<std::uint8_t> BmpFile(int width, int height, int bits,
-                                  const std::vector<std::uint8_t>& rowsBottomUp,
-                                  const std::vector<std::uint8_t>& palette) {
-  datakit::ByteWriter w;
-  const std::uint32_t pixelOffset = 54 + static_cast<std::uint32_t>(palette.size());
-  w.Text("BM");
-  w.U32(pixelOffset + static_cast<std::uint32_t>(rowsBottomUp.size()));
-  w.U32(0);
-  w.U32(pixelOffset);
-  w.U32(40);
-  w.I32(width);
-  w.I32(height);
-  w.U16(1);
-  w.U16(static_cast<std::uint16_t>(bits));
-  w.Zeros(24);
-  w.Bytes(palette.data(), palette.size());
-  w.Bytes(rowsBottomUp.data(), rowsBottomUp.size());
-  return w.Data();
-}
-
 TEST_F(SurfaceTest, LoadBmpReadsEightAndTwentyFourBitRowsBottomUp) {
   std::vector<std::uint8_t> palette(1024, 0);
   palette[4 * 1 + 2] = 255;  // index 1: red
   palette[4 * 2 + 0] = 255;  // index 2: blue
   // 2 x 2, rows of 2 bytes padded to 4: bottom row {1, 2}, top row {2, 1}.
-  ASSERT_TRUE(
-      plat::WriteWholeFile("eight.bmp", BmpFile(2, 2, 8, {1, 2, 0, 0, 2, 1, 0, 0}, palette)));
+  ASSERT_TRUE(plat::WriteWholeFile(
+      "eight.bmp", datakit::BmpFileBytes(2, 2, 8, {1, 2, 0, 0, 2, 1, 0, 0}, palette)));
   Surface s;
   Surface_Construct(s, device_.get());
   ASSERT_TRUE(Surface_LoadBmp(s, "eight.bmp"));
@@ -206,17 +185,18 @@ TEST_F(SurfaceTest, LoadBmpReadsEightAndTwentyFourBitRowsBottomUp) {
   EXPECT_EQ(PixelAt(s, 1, 0), 0xF800);
   EXPECT_EQ(PixelAt(s, 0, 1), 0xF800);
   // 1 x 2 at 24 bits: bottom (blue, green, red) = white, top = green.
-  ASSERT_TRUE(
-      plat::WriteWholeFile("colour.bmp", BmpFile(1, 2, 24, {255, 255, 255, 0, 0, 255, 0, 0}, {})));
+  ASSERT_TRUE(plat::WriteWholeFile(
+      "colour.bmp", datakit::BmpFileBytes(1, 2, 24, {255, 255, 255, 0, 0, 255, 0, 0}, {})));
   ASSERT_TRUE(Surface_LoadBmp(s, "colour.bmp"));
   EXPECT_EQ(PixelAt(s, 0, 0), 0x07E0);
   EXPECT_EQ(PixelAt(s, 0, 1), 0xFFFF);
   // Truncated pixel data and unknown depths fail.
-  std::vector<std::uint8_t> cut = BmpFile(1, 2, 24, {255, 255, 255, 0, 0, 255, 0, 0}, {});
+  std::vector<std::uint8_t> cut =
+      datakit::BmpFileBytes(1, 2, 24, {255, 255, 255, 0, 0, 255, 0, 0}, {});
   cut.pop_back();
   ASSERT_TRUE(plat::WriteWholeFile("cut.bmp", cut));
   EXPECT_FALSE(Surface_LoadBmp(s, "cut.bmp"));
-  ASSERT_TRUE(plat::WriteWholeFile("deep.bmp", BmpFile(1, 1, 32, {1, 2, 3, 4}, {})));
+  ASSERT_TRUE(plat::WriteWholeFile("deep.bmp", datakit::BmpFileBytes(1, 1, 32, {1, 2, 3, 4}, {})));
   EXPECT_FALSE(Surface_LoadBmp(s, "deep.bmp"));
   EXPECT_FALSE(Surface_LoadBmp(s, "missing.bmp"));
 }
@@ -251,19 +231,10 @@ TEST_F(SurfaceTest, BmpRowConverters) {
 }
 
 TEST_F(SurfaceTest, LoadTgaFillsPixelsAndAlphaPlane) {
-  datakit::ByteWriter w;
-  w.U8(0);  // no id
-  w.U8(0);
-  w.U8(2);
-  w.Zeros(9);
-  w.U16(2);
-  w.U16(1);
-  w.U8(32);
-  w.U8(0);
   // One row: (blue, green, red, alpha) white 128, black 0.
   const std::uint8_t pixels[8] = {255, 255, 255, 128, 0, 0, 0, 0};
-  w.Bytes(pixels, sizeof pixels);
-  ASSERT_TRUE(plat::WriteWholeFile("picture.tga", w.Data()));
+  const std::vector<std::uint8_t> file = datakit::TgaFileBytes(2, 1, pixels);
+  ASSERT_TRUE(plat::WriteWholeFile("picture.tga", file));
   Surface s;
   Surface_Construct(s, device_.get());
   ASSERT_TRUE(Surface_LoadTga(s, "picture.tga"));
@@ -272,7 +243,7 @@ TEST_F(SurfaceTest, LoadTgaFillsPixelsAndAlphaPlane) {
   ASSERT_EQ(s.alphaPlane.size(), 4u);
   EXPECT_EQ(s.alphaPlane[0], 128);
   EXPECT_EQ(s.alphaPlane[1], 0);
-  std::vector<std::uint8_t> cut = w.Data();
+  std::vector<std::uint8_t> cut = file;
   cut.pop_back();
   ASSERT_TRUE(plat::WriteWholeFile("cut.tga", cut));
   EXPECT_FALSE(Surface_LoadTga(s, "cut.tga"));

@@ -162,4 +162,31 @@ TEST_F(InterpreterTest, LongRunsNeedNoRecursion) {
   EXPECT_EQ(g_CurrentScriptIndex, 7);
 }
 
+// With a budget a call stops after that many instructions, holding where it
+// stands, and the next call goes on from there; a script that jumps to itself
+// then ends every call. Without one (the game) nothing changes.
+TEST_F(InterpreterTest, AnInstructionBudgetBoundsOneCall) {
+  SetScript(4, {EV_SET_VAR, 2, 40, 1, EV_SET_VAR, 2, 41, 1, EV_SET_VAR, 2, 42, 1});
+  g_EventScriptInstructionBudget = 2;
+  EXPECT_EQ(Start(4), 1);
+  EXPECT_EQ(bank_.pc, 8);
+  EXPECT_EQ(g_ScriptVars[41], 1);
+  EXPECT_EQ(g_ScriptVars[42], 0);
+  EXPECT_EQ(Resume(), 0);
+  EXPECT_EQ(g_ScriptVars[42], 1);
+
+  ScriptBankBuilder builder;
+  const datakit::ScriptLabel forever = builder.ScriptAt(9);
+  builder.Script(forever).NextSerial(43).IfVarEqual(44, 1, forever);
+  Install(builder);
+  g_EventScriptInstructionBudget = 1000;
+  EXPECT_EQ(Start(9), 1);
+  EXPECT_EQ(g_ScriptVars[43], 500);
+  EXPECT_EQ(Resume(), 1);
+  EXPECT_EQ(g_ScriptVars[43], 1000);
+
+  EventScript_Reset();
+  EXPECT_EQ(g_EventScriptInstructionBudget, 0);
+}
+
 }  // namespace

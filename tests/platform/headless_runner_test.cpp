@@ -1,9 +1,10 @@
 #include "platform/headless/headless_runner.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/mouse.h"
 #include "platform/window.h"
+#include "support/capture_png.h"
 
 namespace {
 
@@ -49,6 +51,13 @@ class Runner : public testing::Test {
     g_active = false;
   }
   void TearDown() override { plat::Backend_Shutdown(); }
+
+  // Back to a fresh backend for a second run in the same test.
+  void Restart() {
+    plat::headless::Reset();
+    g_seen.clear();
+    g_active = false;
+  }
 
   void Start(const char* script, std::string captureFolder = {},
              std::uint64_t maxFrames = plat::headless::DEFAULT_MAX_FRAMES) {
@@ -172,16 +181,12 @@ TEST_F(Runner, ExtensionLinesReachTheirRegisteredCommand) {
 
 // Reads a PNG back: width, height and the RGB bytes.
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgb) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-    return false;
-  }
-  image.format = PNG_FORMAT_RGB;
-  rgb.resize(PNG_IMAGE_SIZE(image));
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  return png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) != 0;
+  CapturedPicture picture;
+  const bool read = ReadCapturedPng(path, picture);
+  width = picture.width;
+  height = picture.height;
+  rgb = std::move(picture.rgb);
+  return read;
 }
 
 void PresentFrameNumbered(std::uint64_t frame) {
@@ -208,9 +213,7 @@ TEST_F(Runner, CapturesTheFramesTheScriptNamesAsPng) {
   ASSERT_TRUE(ReadPng("shots/frame_000001.png", width, height, rgb) == false);  // no folder set
   // With a folder: frame 1 is captured once it is over; frame 3 never runs,
   // so its capture is what was last presented, written when the run ends.
-  plat::headless::Reset();
-  g_seen.clear();
-  g_active = false;
+  Restart();
   Start("1 capture\n3 capture\n3 close\n", "shots");
   Run(PresentFrameNumbered);
   plat::Backend_Shutdown();
@@ -221,6 +224,27 @@ TEST_F(Runner, CapturesTheFramesTheScriptNamesAsPng) {
                                             0,   0, 0, 8, 8,   8, 0, 255, 0,   255, 0,   0}));
   ASSERT_TRUE(ReadPng("shots/frame_000003.png", width, height, rgb));
   EXPECT_EQ(rgb[2], 255);  // frame 2's picture: blue first pixel
+}
+
+// Frame N's picture is presented at N x 40 ms of the virtual clock.
+void PresentAtFrameTime(std::uint64_t frame) {
+  plat::headless::SetTimeMs(static_cast<std::uint32_t>(frame * 40));
+  PresentFrameNumbered(frame);
+}
+
+TEST_F(Runner, NotesWhenEachCapturedPictureWasPresented) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);  // a second run starts the file afresh
+    Restart();
+    Start("0 capture\n2 capture\n4 capture\n4 close\n", "shots");
+    Run(PresentAtFrameTime);
+    plat::Backend_Shutdown();
+    std::ifstream times("shots/times.txt");
+    std::stringstream text;
+    text << times.rdbuf();
+    EXPECT_EQ(text.str(), "0 0\n2 80\n4 120\n") << "frame 4 never ran: frame 3's picture";
+    plat::Backend_InitAs(plat::BackendKind::Headless);
+  }
 }
 
 TEST(FrameCapture, Writes555FramesAndRefusesAnEmptyOne) {

@@ -20,8 +20,15 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-// Copies the built demo world into the current folder; false when there is none.
-inline bool CopyDemoWorldHere() {
+enum class DemoMovie {
+  LeftOut,  // start-up finds no movie and shows the title at once
+  Included,
+};
+
+// Copies the built demo world into the current folder; false when there is
+// none. The opening movie stays behind unless asked for, so that a test that
+// clicks the title from its first frames finds it there.
+inline bool CopyDemoWorldHere(DemoMovie movie = DemoMovie::LeftOut) {
   const char* buildDir = std::getenv("QUORVEL_BUILD_DIR");
   if (buildDir == nullptr) {
     return false;
@@ -31,6 +38,9 @@ inline bool CopyDemoWorldHere() {
     return false;
   }
   std::filesystem::copy(demo, ".", std::filesystem::copy_options::recursive);
+  if (movie == DemoMovie::LeftOut) {
+    std::filesystem::remove_all("movie");
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 std::int32_t g_CurrentScriptIndex = 0;
 std::int32_t g_ChoiceIndex = 0;
+std::int32_t g_EventScriptInstructionBudget = 0;
 
 bool ScriptInstruction_Read(std::span<const std::int32_t> script, std::int32_t pc,
                             ScriptInstruction& out) {
@@ -31,9 +32,12 @@ bool EventScript_ChainsAfter(std::int32_t opcode) {
 int RunEventScript(Game* game, ScriptBank* bank, std::int32_t index, bool chained) {
   // A loop, not a call per instruction: a script of any length runs in one
   // stack frame.
-  for (;;) {
+  for (std::int32_t run = 0;; ++run) {
     if (index < 0) {
       return 0;
+    }
+    if (g_EventScriptInstructionBudget > 0 && run == g_EventScriptInstructionBudget) {
+      return 1;
     }
     bank->currentScript = index;
     const std::span<const std::int32_t> script = ScriptBank_Script(bank, index);
@@ -80,4 +84,5 @@ EventStep EventOp_ContinueWithoutEffect(EventContext&) {
 void EventScript_Reset() {
   g_CurrentScriptIndex = 0;
   g_ChoiceIndex = 0;
+  g_EventScriptInstructionBudget = 0;
 }

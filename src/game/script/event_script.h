@@ -23,6 +23,10 @@ struct ScriptBank;
 extern std::int32_t g_CurrentScriptIndex;
 // The answer under the pointer in the open choice box: 0 none, 1-4.
 extern std::int32_t g_ChoiceIndex;
+// Instructions one call of RunEventScript may run before it returns 1 as if
+// the current instruction held. 0, the game's setting, is no bound (a script
+// that jumps to itself runs for ever); only tests and fuzz targets set one.
+extern std::int32_t g_EventScriptInstructionBudget;
 
 // One instruction: opcode, operand count n, then n operands. The count comes
 // from the script; operands are read by position as stored, and a position
@@ -54,5 +58,5 @@ int RunEventScript(Game* game, ScriptBank* bank, std::int32_t index, bool chaine
 // runs as if a caller had entered it, so a message there opens only on a click.
 bool EventScript_ChainsAfter(std::int32_t opcode);
 
-// g_CurrentScriptIndex and g_ChoiceIndex back to 0.
+// g_CurrentScriptIndex, g_ChoiceIndex and the instruction budget back to 0.
 void EventScript_Reset();

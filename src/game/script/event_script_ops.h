@@ -45,8 +45,8 @@ EventOperation FindEventOperation(std::int32_t opcode);
 // continues without effect).
 std::int32_t* FindScriptVar(std::int32_t number);
 
-// Operations whose subject the game does not hold yet (the scene's actors,
-// the battle's actors, the battle popups): they continue without effect.
+// Operations whose subject the game does not hold yet (the battle's actors,
+// the battle popups): they continue without effect.
 EventStep EventOp_ContinueWithoutEffect(EventContext& context);
 
 // Message, choice and item-gift boxes.
@@ -78,3 +78,59 @@ EventStep EventOp_PlayMusic(EventContext& context);
 EventStep EventOp_StopMusic(EventContext& context);
 EventStep EventOp_PlayWave(EventContext& context);
 EventStep EventOp_StopWave(EventContext& context);
+
+// The party and its members' records.
+EventStep EventOp_JoinParty(EventContext& context);
+EventStep EventOp_JoinPartyKeepLevel(EventContext& context);
+EventStep EventOp_LeaveParty(EventContext& context);
+EventStep EventOp_MakeLeader(EventContext& context);
+EventStep EventOp_SetFormation(EventContext& context);
+EventStep EventOp_SetCharacterId(EventContext& context);
+EventStep EventOp_ChangeHp(EventContext& context);
+EventStep EventOp_ChangeHpAll(EventContext& context);
+EventStep EventOp_ChangeMp(EventContext& context);
+EventStep EventOp_ChangeMpAll(EventContext& context);
+EventStep EventOp_SetSpecialSkill(EventContext& context);
+EventStep EventOp_SetMagic(EventContext& context);
+EventStep EventOp_SetBasicAttackMagic(EventContext& context);
+EventStep EventOp_SetMenuFrames(EventContext& context);
+EventStep EventOp_SetBattlePortrait(EventContext& context);
+EventStep EventOp_CompareLevel(EventContext& context);
+
+// The bag, the money and the clock.
+EventStep EventOp_GetItemCount(EventContext& context);
+EventStep EventOp_RemoveItem(EventContext& context);
+EventStep EventOp_ChangeMoney(EventContext& context);
+EventStep EventOp_SetClock(EventContext& context);
+EventStep EventOp_SetClockRunning(EventContext& context);
+
+// The scene's characters.
+EventStep EventOp_AddActor(EventContext& context);
+EventStep EventOp_RemoveActor(EventContext& context);
+EventStep EventOp_SetActorDirection(EventContext& context);
+EventStep EventOp_SetActorScheduleOff(EventContext& context);
+EventStep EventOp_MoveActor(EventContext& context);
+EventStep EventOp_WaitActorStopped(EventContext& context);
+EventStep EventOp_SetActorAction(EventContext& context);
+EventStep EventOp_SetActorTile(EventContext& context);
+EventStep EventOp_SetCharacterAnimSet(EventContext& context);
+EventStep EventOp_ShowActorLabel(EventContext& context);
+EventStep EventOp_HideActorLabel(EventContext& context);
+EventStep EventOp_SetFocusActor(EventContext& context);
+EventStep EventOp_IfActorMoving(EventContext& context);
+EventStep EventOp_IfActorAt(EventContext& context);
+
+// Map sprites and event objects.
+EventStep EventOp_AddSprite(EventContext& context);
+EventStep EventOp_RemoveSprite(EventContext& context);
+EventStep EventOp_SetEventObject(EventContext& context);
+
+// The camera and the screen shake.
+EventStep EventOp_CenterCamera(EventContext& context);
+EventStep EventOp_ScrollCamera(EventContext& context);
+EventStep EventOp_ShakeScreen(EventContext& context);
+
+// The leader's speed, animation and layer.
+EventStep EventOp_SetLeaderSpeed(EventContext& context);
+EventStep EventOp_PlayLeaderAnimation(EventContext& context);
+EventStep EventOp_SetLeaderLayer(EventContext& context);

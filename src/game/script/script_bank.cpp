@@ -1,13 +1,10 @@
 #include "game/script/script_bank.h"
 
 #include "engine/byte_reader.h"
+#include "platform/allocation.h"
 #include "platform/file.h"
 
-namespace {
-
-// The lengths and words of a whole file, or false when it is too short for
-// them. Nothing of the bank changes on failure.
-bool ParseBank(ScriptBank* bank, std::span<const std::uint8_t> bytes) {
+bool ScriptBank_Parse(ScriptBank* bank, std::span<const std::uint8_t> bytes) {
   ByteReader reader(bytes);
   std::array<std::int32_t, SCRIPT_BANK_SIZE> lengths{};
   for (std::int32_t& length : lengths) {
@@ -22,17 +19,19 @@ bool ParseBank(ScriptBank* bank, std::span<const std::uint8_t> bytes) {
   if (words > reader.Remaining() / 4) {
     return false;
   }
+  std::array<std::vector<std::int32_t>, SCRIPT_BANK_SIZE> code;
   for (int i = 0; i < SCRIPT_BANK_SIZE; ++i) {
-    bank->length[i] = lengths[i];
     if (lengths[i] > 0) {
-      bank->code[i].resize(static_cast<std::size_t>(lengths[i]));
-      reader.ReadBytes(bank->code[i].data(), bank->code[i].size() * 4);
+      if (!plat::TryResize(code[i], static_cast<std::size_t>(lengths[i]))) {
+        return false;
+      }
+      reader.ReadBytes(code[i].data(), code[i].size() * 4);
     }
   }
+  bank->length = lengths;
+  bank->code = std::move(code);
   return true;
 }
-
-}  // namespace
 
 void ScriptBank_Construct(ScriptBank* bank) {
   ScriptBank_Free(bank);
@@ -53,7 +52,7 @@ bool ScriptBank_Load(ScriptBank* bank, const char* fileName) {
   if (!plat::ReadWholeFile(fileName, bytes)) {
     return false;
   }
-  return ParseBank(bank, bytes);
+  return ScriptBank_Parse(bank, bytes);
 }
 
 void ScriptBank_Free(ScriptBank* bank) {

@@ -28,6 +28,9 @@ void ScriptBank_Destruct(ScriptBank* bank);
 // null, the file does not open, or the file is shorter than its lengths
 // announce. Called once on a freshly constructed bank.
 bool ScriptBank_Load(ScriptBank* bank, const char* fileName);
+// The same for a file already read whole; nothing of the bank changes when it
+// fails (also when the scripts' memory cannot be had).
+bool ScriptBank_Parse(ScriptBank* bank, std::span<const std::uint8_t> bytes);
 
 // Frees every script's words; the lengths stay.
 void ScriptBank_Free(ScriptBank* bank);

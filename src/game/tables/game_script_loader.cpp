@@ -19,10 +19,14 @@ constexpr std::size_t kLengthBlockSize = GAME_SCRIPT_COUNT * sizeof(std::int32_t
 bool LoadGameScript(std::string_view txtName) {
   FreeGameScripts();
   std::vector<std::uint8_t> bytes;
-  if (!ReadTableFile(txtName, bytes) || bytes.size() < kLengthBlockSize) {
+  return ReadTableFile(txtName, bytes) && ParseGameScript(bytes);
+}
+
+bool ParseGameScript(std::span<const std::uint8_t> file) {
+  FreeGameScripts();
+  if (file.size() < kLengthBlockSize) {
     return false;
   }
-  const std::span<const std::uint8_t> file(bytes);
   ByteReader lengths(file.first(kLengthBlockSize));
   std::size_t next = kLengthBlockSize;
   for (std::int32_t number = 0; number < GAME_SCRIPT_COUNT; ++number) {
@@ -35,7 +39,9 @@ bool LoadGameScript(std::string_view txtName) {
     if (size > file.size() - next) {
       return false;  // a truncated file: this script and the later ones stay empty
     }
-    GameScript_Set(number, file.subspan(next, size));
+    if (!GameScript_Set(number, file.subspan(next, size))) {
+      return false;  // its memory could not be had: the later scripts stay empty
+    }
     next += size;
   }
   return true;

@@ -76,23 +76,29 @@ bool LoadVigorTable(std::string_view txtName) {
   return LoadCountedTable(txtName, g_VigorTable);
 }
 
+const std::array<GameTableLoader, GAME_TABLE_COUNT> GAME_TABLE_LOADERS = {{
+    {"_Debug\\SceneTable.txt", LoadSceneTable},
+    {"_Debug\\WaveTable.txt", LoadWaveTable},
+    {"_Debug\\MagicTable.txt", LoadMagicTable},
+    {"_Debug\\ShopTable.txt", LoadShopTable},
+    {"_Debug\\ToolTable.txt", LoadToolTable},
+    {"_Debug\\item.txt", LoadEventObjectTable},
+    {"_Debug\\anitable.txt", LoadAniTable},
+    {"_Debug\\GameScript.txt", LoadGameScript},
+    {"_Debug\\NPCTable.txt", LoadNpcTable},
+    {"_Debug\\FightTable.txt", LoadFightTable},
+    {"_Debug\\MonsterGroup.txt", LoadMonsterGroup},
+    {"_Debug\\eventtable.txt", LoadEventTable},
+    {"_Debug\\ToolFunctionTable.txt", LoadToolFunctionTable},
+    {"_Debug\\LevelUpTable.txt", LoadLevelUpTable},
+    {"_Debug\\LevelUpData.txt", LoadLevelUpData},
+    {"_Debug\\People.txt", LoadPeopleTable},
+    {"_Debug\\VigorTable.txt", LoadVigorTable},
+}};
+
 bool LoadGameTables() {
-  LoadSceneTable("_Debug\\SceneTable.txt");
-  LoadWaveTable("_Debug\\WaveTable.txt");
-  LoadMagicTable("_Debug\\MagicTable.txt");
-  LoadShopTable("_Debug\\ShopTable.txt");
-  LoadToolTable("_Debug\\ToolTable.txt");
-  LoadEventObjectTable("_Debug\\item.txt");
-  LoadAniTable("_Debug\\anitable.txt");
-  LoadGameScript("_Debug\\GameScript.txt");
-  LoadNpcTable("_Debug\\NPCTable.txt");
-  LoadFightTable("_Debug\\FightTable.txt");
-  LoadMonsterGroup("_Debug\\MonsterGroup.txt");
-  LoadEventTable("_Debug\\eventtable.txt");
-  LoadToolFunctionTable("_Debug\\ToolFunctionTable.txt");
-  LoadLevelUpTable("_Debug\\LevelUpTable.txt");
-  LoadLevelUpData("_Debug\\LevelUpData.txt");
-  LoadPeopleTable("_Debug\\People.txt");
-  LoadVigorTable("_Debug\\VigorTable.txt");
+  for (const GameTableLoader& table : GAME_TABLE_LOADERS) {
+    table.load(table.txtName);
+  }
   return true;
 }

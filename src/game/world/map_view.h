@@ -17,6 +17,7 @@ namespace plat {
 class DisplayDevice;
 }
 struct PicFrame;
+struct Sprite;
 struct SpriteList;
 struct Surface;
 
@@ -96,3 +97,7 @@ void MapView_DrawTinted(MapView& view, Surface& destination, std::int32_t lightR
 // KeepEventMarkerAlive once the cell loses its object. Objects outside the
 // table are skipped.
 void MapView_SpawnGroundItems(MapView& view, SpriteList& drawList);
+// One such marker: picture 11 at the centre of layer-A cell (column, row),
+// showing frame `frame`, appended to the list (it becomes the cursor).
+Sprite* MapView_AppendEventMarker(SpriteList& drawList, std::int32_t column, std::int32_t row,
+                                  std::int32_t frame);

@@ -193,18 +193,25 @@ void MapView_SpawnGroundItems(MapView& view, SpriteList& drawList) {
           !IsOneShotNotTaken(cell->eventObject)) {
         continue;
       }
-      Sprite* sprite = SpriteList_Append(drawList);
-      Sprite_Load(*sprite, MAP_ITEMS_PICTURE, nullptr);
-      sprite->drawMode = SDM_ALPHA;
-      sprite->layer = 1;
-      Sprite_SetPos(*sprite, MAP_CELL_PIXELS * c + MAP_CELL_PIXELS / 2,
-                    MAP_CELL_PIXELS * r + MAP_CELL_PIXELS / 2);
-      sprite->frameBase = g_EventObjectTable[static_cast<std::size_t>(cell->eventObject)].frame;
-      sprite->frameCount = 1;
-      sprite->ticksPerFrame = 1;
-      sprite->userValue = c;
-      sprite->userIndex = r;
-      sprite->onFrameEnd = KeepEventMarkerAlive;
+      MapView_AppendEventMarker(
+          drawList, c, r, g_EventObjectTable[static_cast<std::size_t>(cell->eventObject)].frame);
     }
   }
+}
+
+Sprite* MapView_AppendEventMarker(SpriteList& drawList, std::int32_t column, std::int32_t row,
+                                  std::int32_t frame) {
+  Sprite* sprite = SpriteList_Append(drawList);
+  Sprite_Load(*sprite, MAP_ITEMS_PICTURE, nullptr);
+  sprite->drawMode = SDM_ALPHA;
+  sprite->layer = 1;
+  Sprite_SetPos(*sprite, MAP_CELL_PIXELS * column + MAP_CELL_PIXELS / 2,
+                MAP_CELL_PIXELS * row + MAP_CELL_PIXELS / 2);
+  sprite->frameBase = frame;
+  sprite->frameCount = 1;
+  sprite->ticksPerFrame = 1;
+  sprite->userValue = column;
+  sprite->userIndex = row;
+  sprite->onFrameEnd = KeepEventMarkerAlive;
+  return sprite;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/audio_device.h"
 #include "platform/audio_output.h"
+#include "platform/headless/headless_clock.h"
 
 namespace plat {
 
@@ -15,6 +16,10 @@ constexpr std::size_t kPassFrames = 480;  // 10 ms
 
 AudioMixer* g_runningMixer = nullptr;
 std::vector<std::int16_t> g_mixed;
+std::vector<std::int16_t> g_dropped;  // what the clock mixes while nothing keeps it
+bool g_keepClockAudio = false;
+std::uint32_t g_mixedUpToMs = 0;
+int g_failStreamStep = 0;
 int g_failDeviceStep = 0;
 int g_failMusicStep = 0;
 bool g_failBufferCreate = false;
@@ -37,6 +42,7 @@ class HeadlessAudioOutput final : public AudioOutput {
     }
     mixer_ = &mixer;
     g_runningMixer = mixer_;
+    g_mixedUpToMs = headless::VirtualTimeMs();
     return true;
   }
   void Close() override {
@@ -61,6 +67,21 @@ void PutU32(std::FILE* file, std::uint32_t value) {
   PutU16(file, static_cast<std::uint16_t>(value >> 16));
 }
 
+// Mixes in passes of the output's buffer size, as the real device pulls, so the
+// refill hooks keep streamed voices fed however far one step goes.
+void MixPasses(std::size_t frames, std::vector<std::int16_t>& into) {
+  for (std::size_t done = 0; done < frames;) {
+    const std::size_t pass = std::min(frames - done, kPassFrames);
+    const std::size_t start = into.size();
+    into.resize(start + pass * MIX_CHANNELS);
+    g_runningMixer->Render(into.data() + start, pass);
+    if (&into == &g_dropped) {
+      into.clear();
+    }
+    done += pass;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> MakeHeadlessAudioOutput() {
@@ -73,16 +94,22 @@ bool StepAudio(std::size_t frames) {
   if (g_runningMixer == nullptr) {
     return false;
   }
-  // In passes of the output's buffer size, as the real device pulls, so the
-  // refill hooks keep streamed voices fed however far one step goes.
-  for (std::size_t done = 0; done < frames;) {
-    const std::size_t pass = std::min(frames - done, kPassFrames);
-    const std::size_t start = g_mixed.size();
-    g_mixed.resize(start + pass * MIX_CHANNELS);
-    g_runningMixer->Render(g_mixed.data() + start, pass);
-    done += pass;
-  }
+  MixPasses(frames, g_mixed);
   return true;
+}
+
+void FollowClock(std::uint32_t nowMs) {
+  const std::uint32_t elapsed = nowMs - g_mixedUpToMs;
+  g_mixedUpToMs = nowMs;
+  if (g_runningMixer == nullptr || static_cast<std::int32_t>(elapsed) <= 0) {
+    return;
+  }
+  MixPasses(static_cast<std::size_t>(elapsed) * (HEADLESS_AUDIO_RATE / 1000),
+            g_keepClockAudio ? g_mixed : g_dropped);
+}
+
+void KeepClockAudio(bool keep) {
+  g_keepClockAudio = keep;
 }
 
 std::span<const std::int16_t> MixedAudio() {
@@ -127,6 +154,9 @@ void FailAudioBufferCreate(bool fail) {
 void FailAudioBufferLock(bool fail) {
   g_failBufferLock = fail;
 }
+void FailStreamSoundStep(int step) {
+  g_failStreamStep = step;
+}
 
 void ResetAudio() {
   g_mixed.clear();
@@ -135,6 +165,8 @@ void ResetAudio() {
   g_failMusicStep = 0;
   g_failBufferCreate = false;
   g_failBufferLock = false;
+  g_failStreamStep = 0;
+  g_keepClockAudio = false;
   AudioMasterLine_Set(65535);
 }
 
@@ -149,6 +181,9 @@ bool AudioBufferCreateFails() {
 }
 bool AudioBufferLockFails() {
   return UsingHeadlessAudio() && g_failBufferLock;
+}
+bool StreamSoundStepFails(int step) {
+  return UsingHeadlessAudio() && g_failStreamStep == step;
 }
 
 }  // namespace headless

@@ -1,6 +1,8 @@
 #include "platform/headless/headless_clock.h"
 
+#include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_control.h"
+#include "platform/headless/headless_timer.h"
 
 namespace plat::headless {
 
@@ -8,6 +10,35 @@ namespace {
 constexpr LocalDate kDefaultDate{2000, 1, 1};
 std::uint32_t g_nowMs = 0;
 LocalDate g_today = kDefaultDate;
+bool g_moving = false;  // a move is running its ticks
+
+// The clock moves forward to `targetMs`: every timer tick due on the way runs
+// at its own time, with the mixer stepped to that time first; then the mixer
+// follows to the target. A move made by a tick's callback only sets the time.
+void MoveForwardTo(std::uint32_t targetMs) {
+  if (g_moving) {
+    g_nowMs = targetMs;
+    return;
+  }
+  g_moving = true;
+  std::uint32_t due = 0;
+  while (NextTimerTick(g_nowMs, targetMs, &due)) {
+    g_nowMs = due;
+    FollowClock(due);
+    RunTimerTick(due);
+  }
+  g_nowMs = targetMs;
+  FollowClock(targetMs);
+  g_moving = false;
+}
+
+// Setting the clock back restarts the schedules of the mixer and the timers.
+void JumpBackTo(std::uint32_t targetMs) {
+  g_nowMs = targetMs;
+  FollowClock(targetMs);
+  RestartTimerSchedules(targetMs);
+}
+
 }  // namespace
 
 std::uint32_t VirtualTimeMs() {
@@ -15,7 +46,7 @@ std::uint32_t VirtualTimeMs() {
 }
 
 void AdvanceVirtualTimeMs(std::uint32_t ms) {
-  g_nowMs += ms;
+  MoveForwardTo(g_nowMs + ms);
 }
 
 LocalDate VirtualToday() {
@@ -23,12 +54,16 @@ LocalDate VirtualToday() {
 }
 
 void ResetVirtualClock() {
-  g_nowMs = 0;
+  JumpBackTo(0);
   g_today = kDefaultDate;
 }
 
 void SetTimeMs(std::uint32_t ms) {
-  g_nowMs = ms;
+  if (static_cast<std::int32_t>(ms - g_nowMs) >= 0) {
+    MoveForwardTo(ms);
+  } else {
+    JumpBackTo(ms);
+  }
 }
 
 void AdvanceTimeMs(std::uint32_t ms) {

@@ -1,5 +1,6 @@
 #pragma once
-// The virtual clock and date of the headless backend.
+// The virtual clock and date of the headless backend. Moving the clock forward
+// runs the periodic timers' ticks due on the way and steps the mixer along.
 #include <cstdint>
 
 #include "platform/clock.h"

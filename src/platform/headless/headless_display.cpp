@@ -58,7 +58,7 @@ class HeadlessDisplayDevice final : public DisplayDevice {
     if (refused || width <= 0 || height <= 0) {
       return nullptr;
     }
-    return std::make_shared<DisplaySurface>(width, height, Is565(), memory);
+    return MakeOffscreenSurface(width, height, Is565(), memory);
   }
 
   bool CreateClipper() override { return !config_.failCreateClipper; }

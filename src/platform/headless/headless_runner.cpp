@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/headless/audio_capture.h"
 #include "platform/headless/frame_capture.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/presented_frame.h"
@@ -30,6 +29,7 @@ struct Runner {
   bool closeQueued = false;
   std::string captureFolder;
   bool captureNoted = false;
+  bool timesWritten = false;  // times.txt holds this run's lines
   bool capturePending = false;
   std::uint64_t captureFrame = 0;
   bool buttons[2] = {false, false};
@@ -133,6 +133,20 @@ void ApplyButtonsFor(std::uint64_t frame) {
   SetMouseButtons(g_runner.buttons[0] || tapped[0], g_runner.buttons[1] || tapped[1]);
 }
 
+// One "frame ms" line in times.txt for each capture: when the captured
+// picture was presented.
+void NoteCaptureTime(std::uint64_t frame, std::uint32_t presentedMs) {
+  const std::string path = g_runner.captureFolder + "/times.txt";
+  std::FILE* times = std::fopen(path.c_str(), g_runner.timesWritten ? "a" : "w");
+  if (times == nullptr) {
+    std::fprintf(stderr, "headless: %s cannot be written\n", path.c_str());
+    return;
+  }
+  g_runner.timesWritten = true;
+  std::fprintf(times, "%" PRIu64 " %" PRIu32 "\n", frame, presentedMs);
+  std::fclose(times);
+}
+
 void WritePendingCapture() {
   if (!g_runner.capturePending) {
     return;
@@ -153,6 +167,7 @@ void WritePendingCapture() {
     std::fprintf(stderr, "headless: capture of frame %" PRIu64 " failed: %s\n",
                  g_runner.captureFrame, error.c_str());
   }
+  NoteCaptureTime(g_runner.captureFrame, LastPresentedFrame().timeMs);
 }
 
 // One frame passes: frame N's buttons apply (and its capture is noted), and
@@ -203,7 +218,6 @@ void Runner_OnWindowShown() {
 }
 
 void Runner_OnFrame() {
-  AudioCapture_OnFrame();
   if (g_runner.running && g_runner.shown) {
     Advance();
   }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/clock.h"
+
 namespace plat::headless {
 
 namespace {
@@ -20,6 +22,7 @@ void RecordPresentedFrame(const std::uint16_t* pixels, int width, int height, in
                 static_cast<std::size_t>(width) * sizeof(std::uint16_t));
   }
   ++g_lastFrame.count;
+  g_lastFrame.timeMs = TimeMs();
 }
 
 const PresentedFrame& LastPresentedFrame() {

@@ -11,7 +11,8 @@ struct PresentedFrame {
   int width = 0;
   int height = 0;
   bool is565 = true;
-  std::uint64_t count = 0;  // frames presented since the last reset
+  std::uint64_t count = 0;   // frames presented since the last reset
+  std::uint32_t timeMs = 0;  // the clock when it was presented
 };
 
 // pitchPixels is the distance between rows of `pixels`, in pixels.

@@ -45,7 +45,7 @@ class SdlDisplayDevice final : public DisplayDevice {
     if (width <= 0 || height <= 0) {
       return nullptr;
     }
-    return std::make_shared<DisplaySurface>(width, height, true, memory);
+    return MakeOffscreenSurface(width, height, true, memory);
   }
 
   bool CreateClipper() override { return true; }

@@ -1,0 +1,74 @@
+// Animation scripts: "GameScript.dat" parsed, then the first scripts it holds
+// run a few frames each on a sprite of the fixture's box picture, with the
+// game's engine hooks, together with any sprite they spawn into the draw list.
+// A frame is already bounded (10,000 instructions).
+#include <string>
+
+#include "datakit/anim_script_assembler.h"
+#include "datakit/tables/game_script_writer.h"
+#include "engine/anim_script.h"
+#include "engine/sprite.h"
+#include "game/spine/game.h"
+#include "game/tables/table_loaders.h"
+#include "targets/fuzz_game.h"
+#include "targets/fuzz_target.h"
+
+namespace {
+
+constexpr int kScriptsRun = 6;
+constexpr int kFramesEach = 8;
+
+void RunScript(Game* game, const GameScript* script) {
+  Sprite sprite;
+  Sprite_Construct(sprite);
+  if (Sprite_Load(sprite, FUZZ_BOX_PICTURE, script)) {
+    Sprite_SetPos(sprite, 40, 30);
+    for (int frame = 0; frame < kFramesEach; ++frame) {
+      Sprite_RunScript(sprite, *game->backSurface, 0, 0, frame % 2 == 0 ? -1 : 1);
+      FuzzGame_DrawFrame(game);
+    }
+  }
+  Sprite_Destruct(sprite);
+}
+
+bool Run(std::span<const std::uint8_t> input) {
+  Game* game = FuzzGame_Begin();
+  const bool accepted = ParseGameScript(input);
+  int run = 0;
+  for (std::int32_t number = 0; number < GAME_SCRIPT_COUNT && run < kScriptsRun; ++number) {
+    if (const GameScript* script = GameScript_Get(number)) {
+      if (game->backSurface != nullptr) {
+        RunScript(game, script);
+      }
+      ++run;
+    }
+  }
+  FuzzGame_End(game);
+  return accepted;
+}
+
+std::vector<FuzzSeed> Seeds() {
+  const char* const sources[] = {
+      "Play 0 3 1 2 0 Wait 2 Alpha 64 Show 1 2 End",
+      "Label 3 Pos 4 -2 Light 10 20 30 Loop Move 1 1 Jump End",
+      "DrawMode 2 Shadow SetFlag 1 Call 0 1 2 3 PlayWave 0 1 Wait 1 End",
+  };
+  datakit::GameScriptFile file;
+  std::int32_t number = 0;
+  for (const char* source : sources) {
+    std::vector<std::int32_t> words;
+    std::string error;
+    if (!datakit::AssembleAnimScript(source, words, error)) {
+      return {};  // the seed test names the target
+    }
+    file.SetWords(number, words);
+    number += 4;
+  }
+  const std::uint8_t odd[] = {17, 0, 0, 0, 3};  // a length that is no multiple of 4
+  file.SetBytes(12, odd);
+  return {file.Bytes()};
+}
+
+}  // namespace
+
+extern const FuzzTarget FUZZ_ANIM_SCRIPT{"anim_script", FuzzGame_Initialize, Run, Seeds};

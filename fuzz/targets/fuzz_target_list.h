@@ -1,0 +1,11 @@
+// One line per target: FUZZ_TARGET(NAME) stands for the FuzzTarget FUZZ_NAME
+// that targets/<name>_target.cpp defines. Included twice by fuzz_targets.cpp.
+FUZZ_TARGET(ANIM_SCRIPT)
+FUZZ_TARGET(BMP_TGA)
+FUZZ_TARGET(CONFIG)
+FUZZ_TARGET(EVENT_SCRIPT)
+FUZZ_TARGET(FONTS)
+FUZZ_TARGET(PICTURE)
+FUZZ_TARGET(TABLES)
+FUZZ_TARGET(TEXT_RES)
+FUZZ_TARGET(WAVE)

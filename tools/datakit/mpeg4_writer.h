@@ -1,0 +1,34 @@
+#pragma once
+// Writes MPEG-4 Part 2 video the movie decoder reads, with libavcodec's MPEG-4
+// encoder: frames drawn by code, tagged "DIVX", without B-frames and with a key
+// frame every 12, one AVI "00dc" chunk per frame (key frames flagged 0x10 in
+// the index), and AVI recipes that carry them.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "datakit/avi_writer.h"
+
+namespace datakit {
+
+// The colour 0x00RRGGBB of pixel (x, y) of frame `frame`, the top row being y 0.
+using Mpeg4Painter = std::function<std::uint32_t(int frame, int x, int y)>;
+
+struct Mpeg4Video {
+  int width = 0;  // even sizes: the encoder's colour planes are half size
+  int height = 0;
+  int frames = 0;
+  Mpeg4Painter paint;
+};
+
+// One chunk per frame, in order; empty when the encoder refuses the video.
+std::vector<AviChunk> EncodeMpeg4Chunks(const Mpeg4Video& video);
+
+// One video stream of `chunks` at 25 frames a second whose header says
+// headerWidth x headerHeight, with `fourCC` as the stream's handler and as the
+// format's compression.
+AviRecipe Mpeg4AviRecipe(int headerWidth, int headerHeight, std::string_view fourCC,
+                         std::vector<AviChunk> chunks);
+
+}  // namespace datakit
