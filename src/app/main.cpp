@@ -6,6 +6,7 @@
 #include "game/spine/engine_hooks_game.h"
 #include "game/spine/game_winmain.h"
 #include "game/title/title_states.h"
+#include "game/world/field_states.h"
 #include "game/world/scene.h"
 #include "movie/movie_player_hooks.h"
 #include "platform/backend.h"
@@ -17,6 +18,7 @@ namespace {
 void RegisterStateHandlers() {
   RegisterTitleStateHandlers();
   RegisterSceneStateHandlers();
+  RegisterFieldStateHandlers();
   RegisterMoviePlayerHooks();
 }
 

@@ -8,8 +8,12 @@
 inline constexpr int SCRIPT_VAR_COUNT = 10000;
 
 // Variables with fixed meanings the game's own code reads or writes.
-inline constexpr int SCRIPT_VAR_CAMERA_TARGET = 2;  // 0 the leader, 1 the focus actor
-inline constexpr int SCRIPT_VAR_SCREEN_SHAKE = 3;   // frames of screen shake left
+inline constexpr int SCRIPT_VAR_CUTSCENE = 0;  // non-zero: the player does not steer the leader
+inline constexpr int SCRIPT_VAR_CAMERA_TARGET = 2;   // 0 the leader, 1 the focus actor
+inline constexpr int SCRIPT_VAR_SCREEN_SHAKE = 3;    // frames of screen shake left
+inline constexpr int SCRIPT_VAR_MERCHANT_TRADE = 7;  // a trade is being arranged: no walking
+inline constexpr int SCRIPT_VAR_TRADE_READY = 8;     // with 7: the shop may open
+inline constexpr int SCRIPT_VAR_COUNTDOWN = 13;      // lowered once a field frame while above 0
 // Variable SCRIPT_VAR_OBJECT_USED + n of one-shot event object n: 0 not yet
 // used, -1 used.
 inline constexpr int SCRIPT_VAR_OBJECT_USED = 1000;

@@ -186,6 +186,15 @@ void Surface_BltRectTo(const Surface& s, Surface& destination, std::int32_t x, s
   BltClipped(s, destination, x, y, sourceRect, flags);
 }
 
+void Surface_StretchTo(const Surface& s, Surface& destination) {
+  if (!s.surface || !destination.surface) {
+    return;
+  }
+  const plat::PixelRect whole{0, 0, s.width, s.height};
+  const plat::PixelRect target{0, 0, destination.width, destination.height};
+  destination.surface->Blt(target, *s.surface, whole, false);
+}
+
 bool Surface_RestoreIfLost(Surface& s) {
   if (!s.surface) {
     return false;

@@ -56,6 +56,10 @@ void Surface_BltTo(const Surface& s, Surface& destination, std::int32_t x, std::
 void Surface_BltRectTo(const Surface& s, Surface& destination, std::int32_t x, std::int32_t y,
                        plat::PixelRect& sourceRect, std::uint32_t flags);
 
+// Scales the whole surface onto the whole destination, nearest pixel, opaque
+// (thumbnails of the screen). Nothing when either has no surface.
+void Surface_StretchTo(const Surface& s, Surface& destination);
+
 // Restores a surface the device reports lost; true when it is usable.
 bool Surface_RestoreIfLost(Surface& s);
 // The pixel at (x, y); 0 outside the surface or when the lock fails.

@@ -16,6 +16,7 @@
 #include "game/script/event_script_ops.h"
 #include "game/spine/game.h"
 #include "game/tables/game_tables.h"
+#include "game/world/actor.h"
 #include "game/world/map_view.h"
 
 namespace {
@@ -66,6 +67,14 @@ void RemoveBox(Game* game) {
     game->sayBoxSprite->userPointer = nullptr;
   }
   RemoveSprite(game, game->sayBoxSprite);
+}
+
+// The partner, if it still exists, walks on again.
+void EndConversation(Game* game) {
+  if (Actor_IsAlive(game->talkPartner)) {
+    game->talkPartner->talking = 0;
+  }
+  game->talkPartner = nullptr;
 }
 
 // The closing click does nothing else in its frame.
@@ -149,7 +158,7 @@ EventStep Say(EventContext& context, SayKind kind) {
   }
   const std::int32_t choice = g_ChoiceIndex;
   DiscardMessageBox(game);
-  game->talkPartner = nullptr;
+  EndConversation(game);
   EndWait(game);
   if (kind != SayKind::Choice || choice < 1 || choice > CHOICE_COUNT) {
     return EVENT_CONTINUE;

@@ -11,23 +11,6 @@
 #include "game/ui/screen_fade.h"
 #include "game/world/field_pictures.h"
 
-namespace {
-
-const FightRecord* FindFight(std::int32_t row) {
-  return row >= 0 && row < FIGHT_TABLE_CAPACITY ? &g_FightTable[row] : nullptr;
-}
-
-// The leading group numbers of the zone: the first negative one ends the list.
-std::int32_t CountGroups(const FightRecord& fight) {
-  std::int32_t count = 0;
-  while (count < FIGHT_GROUP_COUNT && fight.groups[count] >= 0) {
-    ++count;
-  }
-  return count;
-}
-
-}  // namespace
-
 EventStep EventOp_ChangeScene(EventContext& context) {
   // The scene and its bank are about to be unloaded: nothing more of this
   // script runs.
@@ -43,12 +26,12 @@ EventStep EventOp_Battle(EventContext& context) {
     game->scriptWaiting = 0;
     return EVENT_CONTINUE;
   }
-  const FightRecord* fight = FindFight(context.A(0));
+  const FightRecord* fight = FindFightRecord(context.A(0));
   if (fight == nullptr) {
     return EVENT_CONTINUE;
   }
   game->fightId = context.A(0);
-  const std::int32_t count = CountGroups(*fight);
+  const std::int32_t count = CountFightGroups(*fight);
   if (count == 0) {
     return EVENT_CONTINUE;
   }

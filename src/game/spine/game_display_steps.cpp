@@ -35,14 +35,6 @@ Surface* NewAttachedSurface(Display& display, plat::SurfaceRef existing) {
   return surface;
 }
 
-void DeleteSurface(Surface*& surface) {
-  if (surface != nullptr) {
-    Surface_Destruct(*surface);
-    delete surface;
-    surface = nullptr;
-  }
-}
-
 bool InitWindowedAt16Bits(Display& display) {
   if (Display_InitWindowed(display) != 0) {
     return false;
@@ -98,12 +90,22 @@ bool Game_IsFullScreen(const Game* game) {
 }
 
 void Game_FreeSurfacesAndDisplay(Game* game) {
-  DeleteSurface(game->sceneSurface);
-  DeleteSurface(game->backSurface);
-  DeleteSurface(game->primarySurface);
+  Game_DeleteSurface(game->snapshotSurface);
+  Game_DeleteSurface(game->previewSurface);
+  Game_DeleteSurface(game->sceneSurface);
+  Game_DeleteSurface(game->backSurface);
+  Game_DeleteSurface(game->primarySurface);
   if (game->display != nullptr) {
     Display_Destruct(*game->display);
     delete game->display;
     game->display = nullptr;
+  }
+}
+
+void Game_DeleteSurface(Surface*& surface) {
+  if (surface != nullptr) {
+    Surface_Destruct(*surface);
+    delete surface;
+    surface = nullptr;
   }
 }

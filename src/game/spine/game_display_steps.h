@@ -4,6 +4,7 @@
 // warm-up, the display and its surfaces, the start gamma, the pixel functions
 // for the back surface's format, and their release.
 class Game;
+struct Surface;
 
 // Entry point: draws and discards as many random numbers as the millisecond
 // clock modulo 1000.
@@ -26,5 +27,10 @@ void Game_SelectPixelFuncs(Game* game);
 
 bool Game_IsFullScreen(const Game* game);
 
-// Game_Destruct: the scene, back and primary surfaces, then the display.
+// Game_Destruct: the snapshot, preview, scene, back and primary surfaces,
+// then the display.
 void Game_FreeSurfacesAndDisplay(Game* game);
+
+// Destructs and frees one of the game's surfaces made with new; the pointer
+// becomes null. Nothing for null.
+void Game_DeleteSurface(Surface*& surface);

@@ -62,6 +62,26 @@ const MonsterGroupRecord* FindMonsterGroup(std::int32_t group) {
   return group < 1 ? nullptr : Row(g_MonsterGroup, group - 1);
 }
 
+const FightRecord* FindFightRecord(std::int32_t row) {
+  return Row(g_FightTable, row);
+}
+
+std::int32_t CountFightGroups(const FightRecord& fight) {
+  std::int32_t count = 0;
+  while (count < FIGHT_GROUP_COUNT && fight.groups[count] >= 0) {
+    ++count;
+  }
+  return count;
+}
+
+const EventObjectRecord* FindEventObject(std::int32_t row) {
+  return Row(g_EventObjectTable, row);
+}
+
+const VigorRecord* FindVigorRecord(std::int32_t row) {
+  return Row(g_VigorTable, row);
+}
+
 const AniSetRecord* FindAniSet(std::int32_t row) {
   return Row(g_AniTable, row);
 }

@@ -58,6 +58,11 @@ void ResetGameTables();
 
 // Group numbers start at 1: group g is row g - 1.
 const MonsterGroupRecord* FindMonsterGroup(std::int32_t group);
+const FightRecord* FindFightRecord(std::int32_t row);
+// The zone's leading group numbers: the first negative one ends the list.
+std::int32_t CountFightGroups(const FightRecord& fight);
+const EventObjectRecord* FindEventObject(std::int32_t row);
+const VigorRecord* FindVigorRecord(std::int32_t row);
 const AniSetRecord* FindAniSet(std::int32_t row);
 const NpcRecord* FindNpcRecord(std::int32_t row);
 const ToolFunctionRecord* FindToolFunction(std::int32_t row);

@@ -13,16 +13,16 @@ constexpr int kFadeSteps = 4;
 constexpr std::int32_t kFadeFactor = 96;
 constexpr std::uint32_t kFadeStepMs = 21;
 
-// Holds until `ms` have passed since `start`. Sleeping lets the headless
-// clock move; the real clock is checked again after every sleep.
-void WaitSince(std::uint32_t start, std::uint32_t ms) {
+}  // namespace
+
+// Sleeping lets the headless clock move; the real clock is checked again after
+// every sleep.
+void WaitUntilElapsed(std::uint32_t start, std::uint32_t ms) {
   for (std::uint32_t elapsed = plat::TimeMs() - start; elapsed < ms;
        elapsed = plat::TimeMs() - start) {
     plat::SleepMs(ms - elapsed);
   }
 }
-
-}  // namespace
 
 void FadeToBlack(Game* game) {
   if (game->display == nullptr || game->backSurface == nullptr) {
@@ -33,7 +33,7 @@ void FadeToBlack(Game* game) {
     const std::uint32_t start = plat::TimeMs();
     TintSurface(back, kFadeFactor, kFadeFactor, kFadeFactor);
     Display_Present(*game->display);
-    WaitSince(start, kFadeStepMs);
+    WaitUntilElapsed(start, kFadeStepMs);
   }
   TintSurface(back, 0, 0, 0);
   Display_Present(*game->display);

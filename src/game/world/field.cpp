@@ -1,5 +1,12 @@
 #include "game/world/field.h"
 
+#include <cstddef>
+
+#include "engine/script_vars.h"
+#include "game/tables/game_tables.h"
+#include "game/world/direction.h"
+#include "game/world/scene.h"
+
 std::int32_t g_EncounterSteps = 0;
 
 // clang-format off
@@ -63,3 +70,81 @@ const std::array<DayPeriod, DAY_PERIOD_COUNT> g_DayPeriodTable{{
     {88, 3}, {89, 3}, {90, 3}, {91, 3}, {92, 3}, {93, 3}, {94, 3},
 }};
 // clang-format on
+
+std::int32_t g_ShakeStep = 0;
+
+const std::array<ScreenPoint, SHAKE_PATTERN_LENGTH> g_ShakePattern{{
+    {0, -3},
+    {3, 0},
+    {0, 3},
+    {-3, 0},
+    {0, -3},
+    {3, 0},
+    {0, 3},
+    {-3, 0},
+}};
+
+// clang-format off
+const std::array<ScreenPoint, CLOCK_POSITIONS> g_ClockHandPositions{{
+    {10, 30}, {13, 31}, {15, 30}, {17, 29}, {22, 27}, {25, 25},
+    {28, 22}, {32, 19}, {34, 16}, {34, 13}, {35, 10}, {35, 6},
+}};
+const std::array<ScreenPoint, CLOCK_POSITIONS> g_ClockMarkerMorning{{
+    {3, 67}, {12, 67}, {21, 65}, {31, 61}, {40, 56}, {48, 50},
+    {56, 43}, {62, 37}, {67, 29}, {71, 20}, {73, 11}, {73, 0},
+}};
+const std::array<ScreenPoint, CLOCK_POSITIONS> g_ClockMarkerAfternoon{{
+    {4, 69}, {12, 68}, {21, 66}, {31, 63}, {41, 58}, {48, 53},
+    {56, 47}, {62, 37}, {67, 29}, {70, 21}, {72, 13}, {73, 4},
+}};
+// clang-format on
+
+namespace {
+
+constexpr int kFacingSide = 2 * FACING_TABLE_REACH + 1;
+
+// Row by row from dy = -10, each row from dx = -10 to 10.
+constexpr const char* kFacingTable[kFacingSide] = {
+    "777777000000000111111",  // dy -10
+    "777777000000000111111",  // dy -9
+    "777777700000001111111",  // dy -8
+    "777777700000001111111",  // dy -7
+    "777777770000011111111",  // dy -6
+    "777777770000011111111",  // dy -5
+    "667777770000011111122",  // dy -4
+    "666677777000111112222",  // dy -3
+    "666666677000112222222",  // dy -2
+    "666666666701222222222",  // dy -1
+    "666666666682222222222",  // dy 0
+    "666666666543222222222",  // dy 1
+    "666666655444332222222",  // dy 2
+    "666655555444333332222",  // dy 3
+    "665555554444333333322",  // dy 4
+    "555555554444433333333",  // dy 5
+    "555555554444433333333",  // dy 6
+    "555555544444443333333",  // dy 7
+    "555555544444443333333",  // dy 8
+    "555555444444443333333",  // dy 9
+    "555555444444444333333",  // dy 10
+};
+
+}  // namespace
+
+std::int32_t FacingTableValue(std::int32_t dx, std::int32_t dy) {
+  if (dx < -FACING_TABLE_REACH || dx > FACING_TABLE_REACH || dy < -FACING_TABLE_REACH ||
+      dy > FACING_TABLE_REACH) {
+    return DIRECTION_NONE_IN_TABLE;
+  }
+  return kFacingTable[dy + FACING_TABLE_REACH][dx + FACING_TABLE_REACH] - '0';
+}
+
+std::int32_t CurrentSceneOutdoor() {
+  if (g_CurrentScene < 0 || g_CurrentScene >= SCENE_TABLE_CAPACITY) {
+    return 0;
+  }
+  return g_SceneTable[static_cast<std::size_t>(g_CurrentScene)].outdoor;
+}
+
+bool InCutsceneMode() {
+  return g_ScriptVars[SCRIPT_VAR_CUTSCENE] != 0;
+}

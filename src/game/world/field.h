@@ -1,5 +1,7 @@
 #pragma once
-// Field play.
+// Field play's tables: the day's light and periods, the screen shake's
+// pattern, where the clock's hand and day-half marker stand, and the facing
+// table of conversations.
 #include <array>
 #include <cstdint>
 
@@ -35,3 +37,37 @@ inline constexpr int DAY_PERIOD_TICK_UNIT = 15;
 // periods 10-12 row 0, and from period 13 on the light runs through rows 1-94
 // into the night.
 extern const std::array<DayPeriod, DAY_PERIOD_COUNT> g_DayPeriodTable;
+
+// A pixel offset or position on the back surface.
+struct ScreenPoint {
+  std::int32_t x;
+  std::int32_t y;
+};
+
+// The screen shake moves the frame by these offsets in turn, one a frame.
+inline constexpr int SHAKE_PATTERN_LENGTH = 8;
+extern const std::array<ScreenPoint, SHAKE_PATTERN_LENGTH> g_ShakePattern;
+// Position in the shake pattern; it only ever counts up.
+extern std::int32_t g_ShakeStep;
+
+// The clock face: by hour modulo 12, where its hand frame is drawn and where
+// the day-half marker stands in the first and in the second half of the day.
+inline constexpr int CLOCK_POSITIONS = 12;
+extern const std::array<ScreenPoint, CLOCK_POSITIONS> g_ClockHandPositions;
+extern const std::array<ScreenPoint, CLOCK_POSITIONS> g_ClockMarkerMorning;
+extern const std::array<ScreenPoint, CLOCK_POSITIONS> g_ClockMarkerAfternoon;
+
+// The direction (0..7) from a character toward another at cell offset
+// (dx, dy), each -10..10, as conversations turn the two to each other; 8 at
+// the centre and for offsets beyond the table. Not exact 45-degree sectors,
+// and rows 4 and 9 lean to one side.
+inline constexpr int FACING_TABLE_REACH = 10;
+std::int32_t FacingTableValue(std::int32_t dx, std::int32_t dy);
+
+// SceneRecord.outdoor of the current scene (0 outside the table): the
+// animation sets' variant, whether the leader may run and the vigor gauge.
+std::int32_t CurrentSceneOutdoor();
+
+// Script variable 0 is set: the player does not steer the leader, who follows
+// its path like the other characters.
+bool InCutsceneMode();

@@ -14,6 +14,7 @@
 #include "demo-world/content/demo_sounds.h"
 #include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
+#include "game/ui/cursor_shape.h"
 #include "platform/file.h"
 
 namespace datakit {
@@ -321,26 +322,147 @@ std::vector<PictureFrame> OptionSlider() {
   return frames;
 }
 
-// The pointer of the game's screens: an arrow whose light pulses over the
-// sixteen frames of the first cursor shape.
-std::vector<PictureFrame> Pointer() {
-  constexpr int kFrames = 16;
-  std::vector<PictureFrame> frames;
-  for (int f = 0; f < kFrames; ++f) {
-    Painter p(16, 16, true);
-    const double pulse = 0.5 + 0.5 * std::cos(f * 2.0 * 3.14159265358979 / kFrames);
-    const Rgb fill = Mix(Rgb{150, 160, 230}, Rgb{255, 255, 255}, pulse);
-    for (int y = 0; y < 16; ++y) {
-      for (int x = 0; x < 16; ++x) {
-        const bool inside = x <= y && x + y / 2 < 14;
-        if (inside) {
-          const bool edge = x == 0 || x == y || x + y / 2 == 13;
-          p.Put(x, y, edge ? Rgb{20, 20, 40} : fill);
-        }
+// The pointer of the game's screens, 261 frames in the 21 cursor shapes: the
+// arrow whose light pulses (shape 0, and the shapes the field does not use),
+// eight arrows pointing the walking directions (1-8), a ring on the leader
+// (9), a hand over objects (10), the way out (11) and a speech bubble (12).
+constexpr int kPointerSide = 16;
+constexpr int kPointerFrames = 261;
+
+Rgb PulseColour(int f, int count, Rgb dim) {
+  const double pulse = 0.5 + 0.5 * std::cos(f * 2.0 * 3.14159265358979 / count);
+  return Mix(dim, Rgb{255, 255, 255}, pulse);
+}
+
+void PaintArrow(Painter& p, Rgb fill) {
+  for (int y = 0; y < kPointerSide; ++y) {
+    for (int x = 0; x < kPointerSide; ++x) {
+      if (x <= y && x + y / 2 < 14) {
+        const bool edge = x == 0 || x == y || x + y / 2 == 13;
+        p.Put(x, y, edge ? Rgb{20, 20, 40} : fill);
       }
     }
-    frames.push_back(p.frame);
   }
+}
+
+// An arrow from the centre toward direction d (0 up, clockwise).
+void PaintDirection(Painter& p, int d, Rgb fill) {
+  const double angle = d * 3.14159265358979 / 4;
+  const double ux = std::sin(angle);
+  const double uy = -std::cos(angle);
+  for (int y = 0; y < kPointerSide; ++y) {
+    for (int x = 0; x < kPointerSide; ++x) {
+      const double px = x - 7.5;
+      const double py = y - 7.5;
+      const double along = px * ux + py * uy;
+      const double across = std::abs(-px * uy + py * ux);
+      const bool head = along >= 0 && along <= 7 && across <= (7 - along) * 0.7;
+      const bool shaft = along < 0 && along >= -6 && across <= 1.5;
+      if (head || shaft) {
+        p.Put(x, y, fill);
+      }
+    }
+  }
+}
+
+void PaintRing(Painter& p, double radius, Rgb fill) {
+  for (int y = 0; y < kPointerSide; ++y) {
+    for (int x = 0; x < kPointerSide; ++x) {
+      if (std::abs(std::hypot(x - 7.5, y - 7.5) - radius) < 1.2) {
+        p.Put(x, y, fill);
+      }
+    }
+  }
+}
+
+void PaintHand(Painter& p, Rgb fill) {
+  for (int finger = 0; finger < 4; ++finger) {
+    for (int y = 2 + (finger == 0 || finger == 3 ? 2 : 0); y < 9; ++y) {
+      p.Put(4 + finger * 2, y, fill);
+      p.Put(5 + finger * 2, y, fill);
+    }
+  }
+  for (int y = 9; y < 15; ++y) {
+    for (int x = 3 + (y > 12 ? 1 : 0); x < 13 - (y > 12 ? 1 : 0); ++x) {
+      p.Put(x, y, fill);
+    }
+  }
+  for (int y = 7; y < 11; ++y) {
+    p.Put(1 + (y - 7), y, fill);
+    p.Put(2 + (y - 7), y, fill);
+  }
+}
+
+// A door with an arrow leaving it.
+void PaintExit(Painter& p, int f, Rgb fill) {
+  for (int y = 1; y < 15; ++y) {
+    p.Put(1, y, Rgb{200, 160, 90});
+    p.Put(8, y, Rgb{200, 160, 90});
+  }
+  for (int x = 1; x < 9; ++x) {
+    p.Put(x, 1, Rgb{200, 160, 90});
+  }
+  const int shift = f % 4;
+  for (int x = 4; x < 12; ++x) {
+    p.Put(x + shift, 8, fill);
+  }
+  for (int d = 1; d < 4; ++d) {
+    p.Put(11 + shift - d, 8 - d, fill);
+    p.Put(11 + shift - d, 8 + d, fill);
+  }
+}
+
+void PaintBubble(Painter& p, int f, Rgb fill) {
+  for (int y = 2; y < 11; ++y) {
+    for (int x = 1; x < 15; ++x) {
+      const bool corner = (x == 1 || x == 14) && (y == 2 || y == 10);
+      if (!corner) {
+        p.Put(x, y, fill);
+      }
+    }
+  }
+  for (int d = 0; d < 4; ++d) {
+    p.Put(4 - d / 2, 11 + d, fill);
+  }
+  for (int dot = 0; dot < 3; ++dot) {
+    if (dot <= f / 4 % 4) {
+      p.Put(4 + dot * 3, 6, Rgb{20, 20, 40});
+    }
+  }
+}
+
+PictureFrame PointerFrame(int shape, int f, int count) {
+  Painter p(kPointerSide, kPointerSide, true);
+  const Rgb fill = PulseColour(f, count, Rgb{150, 160, 230});
+  if (shape >= 1 && shape <= 8) {
+    PaintDirection(p, shape - 1, fill);
+    p.frame.hotX = 8;
+    p.frame.hotY = 8;
+  } else if (shape == 9) {
+    PaintRing(p, 3.0 + 4.0 * f / count, Rgb{250, 230, 120});
+    p.frame.hotX = 8;
+    p.frame.hotY = 8;
+  } else if (shape == 10) {
+    PaintHand(p, PulseColour(f, count, Rgb{230, 190, 150}));
+  } else if (shape == 11) {
+    PaintExit(p, f, fill);
+  } else if (shape == 12) {
+    PaintBubble(p, f, Rgb{250, 250, 250});
+  } else {
+    PaintArrow(p, fill);
+  }
+  return p.frame;
+}
+
+std::vector<PictureFrame> Pointer() {
+  std::vector<PictureFrame> frames;
+  for (int shape = 0; shape < CURSOR_SHAPE_COUNT; ++shape) {
+    const CursorShape run = g_CursorShapes[shape];
+    for (int f = 0; f < run.frameCount; ++f) {
+      frames.push_back(PointerFrame(shape, f, run.frameCount));
+    }
+  }
+  frames.resize(kPointerFrames, frames.front());
   return frames;
 }
 

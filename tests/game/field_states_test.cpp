@@ -1,0 +1,102 @@
+// The field's states and the stand-ins: the HUD's party menu, a shop opened
+// by a script and a scripted battle each give the field back, and a script
+// held on its battle goes on.
+#include "game/world/field_states.h"
+
+#include "engine/button.h"
+#include "engine/input.h"
+#include "engine/script_vars.h"
+#include "game/field_test_support.h"
+#include "game/script/event_script_opcodes.h"
+#include "game/spine/game_state_table.h"
+
+namespace {
+
+class FieldStatesTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    FieldTest::SetUp();
+    RegisterFieldStateHandlers();
+  }
+  // Frames until the field runs again, at most `limit`; the states passed.
+  std::vector<std::int32_t> RunBackToField(int limit) {
+    std::vector<std::int32_t> states;
+    for (int frame = 0; frame < limit; ++frame) {
+      states.push_back(game_->state);
+      RunGameState(game_);
+      if (game_->state == GS_FIELD) {
+        break;
+      }
+    }
+    return states;
+  }
+};
+
+TEST_F(FieldStatesTest, HudPressesOpenTheStandInMenuAndComeBackLeakingNothing) {
+  Enter(0);
+  for (int press = 0; press < 50; ++press) {
+    SCOPED_TRACE(press);
+    game_->mouseX = 705;
+    game_->mouseY = 5;
+    game_->inputBits = MB_LEFT_CLICK;
+    int frames = 0;
+    while (game_->state == GS_FIELD && frames < 20) {
+      RunGameState(game_);
+      game_->inputBits = 0;
+      ++frames;
+    }
+    ASSERT_EQ(game_->state, GS_ENTER_PARTY_MENU);
+    EXPECT_EQ(game_->stateArg, 52);
+    EXPECT_EQ(game_->returnState, GS_FIELD);
+    ASSERT_NE(game_->snapshotSurface, nullptr);
+    EXPECT_EQ(RunBackToField(3).size(), 1U);
+    EXPECT_EQ(game_->state, GS_FIELD);
+    EXPECT_EQ(game_->snapshotSurface, nullptr);
+    EXPECT_EQ(game_->previewSurface, nullptr);
+    game_->mouseX = 300;
+  }
+}
+
+TEST_F(FieldStatesTest, NoPartyMenuInCutscenes) {
+  Enter(0);
+  g_ScriptVars[SCRIPT_VAR_CUTSCENE] = 1;
+  game_->mouseX = 705;
+  game_->mouseY = 5;
+  game_->inputBits = MB_LEFT_CLICK;
+  for (int frame = 0; frame < 10; ++frame) {
+    RunGameState(game_);
+    game_->inputBits = 0;
+  }
+  EXPECT_EQ(game_->state, GS_FIELD);
+}
+
+TEST_F(FieldStatesTest, AScriptShopReturnsToTheField) {
+  Enter(0, [](datakit::ScriptBankBuilder&, datakit::ScriptWriter& zero) {
+    zero.Op(EV_OPEN_SHOP, {3});
+  });
+  EXPECT_EQ(game_->state, GS_ENTER_SHOP);
+  EXPECT_EQ(RunBackToField(3), std::vector<std::int32_t>{GS_ENTER_SHOP});
+}
+
+TEST_F(FieldStatesTest, AScriptedBattleEndsAtOnceAndTheScriptGoesOnToItsMessage) {
+  g_FightTable[1].groups[0] = 3;
+  g_FightTable[1].groups[1] = -1;
+  g_MonsterGroup[2].slots[0].person = 7;
+  g_ScriptVars[1] = 5;
+  Enter(0, [](datakit::ScriptBankBuilder&, datakit::ScriptWriter& zero) {
+    datakit::SayBox box;
+    box.boxPicture = kFieldBoxPicture;
+    box.textId = kFieldSayText;
+    zero.Battle(1).Say(box);
+  });
+  ASSERT_EQ(game_->state, GS_BATTLE_START);
+  EXPECT_EQ(RunBackToField(5),
+            (std::vector<std::int32_t>{GS_BATTLE_START, GS_BATTLE, GS_BATTLE_END}));
+  EXPECT_EQ(game_->scriptWaiting, 1);
+  EXPECT_EQ(g_ScriptVars[1], 5);
+  RunGameState(game_);
+  EXPECT_NE(game_->sayBoxSprite, nullptr);
+  EXPECT_EQ(game_->scriptWaiting, 1);
+}
+
+}  // namespace
