@@ -1,6 +1,7 @@
 // The program: the platform's backend, then the log and the configuration
 // (which exist before the game object), the state handlers of the libraries
 // above the game, and the game's entry point.
+#include "battle/battle_flow.h"
 #include "engine/config_options.h"
 #include "engine/log.h"
 #include "game/spine/engine_hooks_game.h"
@@ -14,12 +15,14 @@
 namespace {
 
 // The battle and menu libraries register their state handlers here as they
-// come; the movie library gives the game its player.
+// come (the battle also its teardown); the movie library gives the game its
+// player.
 void RegisterStateHandlers() {
   RegisterTitleStateHandlers();
   RegisterSceneStateHandlers();
   RegisterFieldStateHandlers();
   RegisterMoviePlayerHooks();
+  RegisterBattleStateHandlers();
 }
 
 }  // namespace

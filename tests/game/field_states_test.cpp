@@ -1,6 +1,5 @@
-// The field's states and the stand-ins: the HUD's party menu, a shop opened
-// by a script and a scripted battle each give the field back, and a script
-// held on its battle goes on.
+// The field's states and the stand-ins: the HUD's party menu and a shop
+// opened by a script each give the field back.
 #include "game/world/field_states.h"
 
 #include "engine/button.h"
@@ -76,27 +75,6 @@ TEST_F(FieldStatesTest, AScriptShopReturnsToTheField) {
   });
   EXPECT_EQ(game_->state, GS_ENTER_SHOP);
   EXPECT_EQ(RunBackToField(3), std::vector<std::int32_t>{GS_ENTER_SHOP});
-}
-
-TEST_F(FieldStatesTest, AScriptedBattleEndsAtOnceAndTheScriptGoesOnToItsMessage) {
-  g_FightTable[1].groups[0] = 3;
-  g_FightTable[1].groups[1] = -1;
-  g_MonsterGroup[2].slots[0].person = 7;
-  g_ScriptVars[1] = 5;
-  Enter(0, [](datakit::ScriptBankBuilder&, datakit::ScriptWriter& zero) {
-    datakit::SayBox box;
-    box.boxPicture = kFieldBoxPicture;
-    box.textId = kFieldSayText;
-    zero.Battle(1).Say(box);
-  });
-  ASSERT_EQ(game_->state, GS_BATTLE_START);
-  EXPECT_EQ(RunBackToField(5),
-            (std::vector<std::int32_t>{GS_BATTLE_START, GS_BATTLE, GS_BATTLE_END}));
-  EXPECT_EQ(game_->scriptWaiting, 1);
-  EXPECT_EQ(g_ScriptVars[1], 5);
-  RunGameState(game_);
-  EXPECT_NE(game_->sayBoxSprite, nullptr);
-  EXPECT_EQ(game_->scriptWaiting, 1);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ EventOperation FindEventOperation(std::int32_t opcode);
 // continues without effect).
 std::int32_t* FindScriptVar(std::int32_t number);
 
-// Operations whose subject the game does not hold yet (the battle's actors,
-// the battle popups): they continue without effect.
+// Operations whose subject the game does not hold yet (the battle popups):
+// they continue without effect.
 EventStep EventOp_ContinueWithoutEffect(EventContext& context);
 
 // Message, choice and item-gift boxes.
@@ -96,6 +96,9 @@ EventStep EventOp_SetBasicAttackMagic(EventContext& context);
 EventStep EventOp_SetMenuFrames(EventContext& context);
 EventStep EventOp_SetBattlePortrait(EventContext& context);
 EventStep EventOp_CompareLevel(EventContext& context);
+// A battle actor's HP (variable 5) or MP (variable 6) against a1.
+EventStep EventOp_CompareHp(EventContext& context);
+EventStep EventOp_CompareMp(EventContext& context);
 
 // The bag, the money and the clock.
 EventStep EventOp_GetItemCount(EventContext& context);

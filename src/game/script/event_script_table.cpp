@@ -1,6 +1,6 @@
 // The operation of every opcode. Opcodes without an entry hold the script:
-// 8, 9, 907 and 908. The battle's comparisons and popups (51, 52, 67)
-// continue without effect for now.
+// 8, 9, 907 and 908. The battle's popups (67) continue without effect for
+// now.
 #include <array>
 
 #include "game/script/event_script_opcodes.h"
@@ -63,8 +63,8 @@ constexpr OperationEntry kOperations[] = {
     {EV_MAKE_LEADER, EventOp_MakeLeader},
     {EV_COMPARE_LEVEL, EventOp_CompareLevel},
     {EV_SET_ESCAPE_ALLOWED, EventOp_SetEscapeAllowed},
-    {EV_COMPARE_HP, EventOp_ContinueWithoutEffect},
-    {EV_COMPARE_MP, EventOp_ContinueWithoutEffect},
+    {EV_COMPARE_HP, EventOp_CompareHp},
+    {EV_COMPARE_MP, EventOp_CompareMp},
     {EV_SET_MAGIC, EventOp_SetMagic},
     {EV_SET_BASIC_ATTACK_MAGIC, EventOp_SetBasicAttackMagic},
     {EV_IF_ACTOR_MOVING, EventOp_IfActorMoving},

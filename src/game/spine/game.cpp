@@ -10,6 +10,7 @@
 #include "game/spine/game_scene_steps.h"
 #include "game/spine/game_sound_steps.h"
 #include "game/spine/game_table_steps.h"
+#include "game/spine/game_teardown_steps.h"
 #include "platform/message_box.h"
 
 Game* g_Game = nullptr;
@@ -36,6 +37,8 @@ void Game_Construct(Game* game) {
 void Game_Destruct(Game* game) {
   // The movie player first: its timer thread must stop before anything goes.
   Game_DeleteMoviePlayer(game);
+  // Screens of the libraries above the game that are still open.
+  RunTeardownSteps(game);
   Game_FreeCharacterRecords(game);
   Game_FreeSoundChannels(game);
   Game_UnloadScene(game);

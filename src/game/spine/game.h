@@ -50,8 +50,9 @@ extern Game* g_Game;
 void Game_Construct(Game* game);
 
 // Deletes what the game owns, the movie player first (which ends its timer),
-// then records, sound, scene, surfaces and display, input, sound device, and
-// the text resources.
+// then the registered teardown steps (game_teardown_steps.h), then records,
+// sound, scene, surfaces and display, input, sound device, and the text
+// resources.
 void Game_Destruct(Game* game);
 
 // Device start-up: window, display and surfaces, mouse, text resources, sound,

@@ -18,11 +18,6 @@ bool ShopStandIn(Game* game) {
   return true;
 }
 
-// The battle cannot go on: the frame loop ends it.
-bool BattleStandIn(Game*) {
-  return false;
-}
-
 }  // namespace
 
 void RegisterFieldStateHandlers() {
@@ -31,5 +26,4 @@ void RegisterFieldStateHandlers() {
   RegisterGameStateHandler(GS_PICTURE_SHOW, UpdatePictureShow);
   RegisterGameStateHandler(GS_ENTER_PARTY_MENU, PartyMenuStandIn);
   RegisterGameStateHandler(GS_ENTER_SHOP, ShopStandIn);
-  RegisterGameStateHandler(GS_BATTLE, BattleStandIn);
 }

@@ -1,0 +1,3 @@
+#include "battle/battle_actions.h"
+
+void ExecuteBattleAction(Game*, Actor&) {}

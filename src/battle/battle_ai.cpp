@@ -1,0 +1,3 @@
+#include "battle/battle_ai.h"
+
+void AiTakeTurn(Game*) {}

@@ -1,0 +1,5 @@
+#include "battle/battle_commands.h"
+
+void UpdateBattleCommandUi(Game*) {}
+
+void CancelBattleCommand(Game*) {}

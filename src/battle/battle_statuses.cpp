@@ -1,0 +1,3 @@
+#include "battle/battle_statuses.h"
+
+void ShowStatusIcon(Game*, Actor&, std::int32_t) {}

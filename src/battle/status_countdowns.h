@@ -1,0 +1,21 @@
+#pragma once
+// The per-turn countdowns of an actor whose gauge is full: poison hurts (but
+// never kills), and every timed status, seal and stat modifier loses a turn;
+// a status that runs out takes its icon off the draw list.
+class Game;
+struct Actor;
+struct Sprite;
+
+void Actor_TickPoison(Game* game, Actor& actor);
+void Actor_TickConfusion(Game* game, Actor& actor);
+void Actor_TickUnruly(Game* game, Actor& actor);
+void Actor_TickStun(Game* game, Actor& actor);
+// Attack, magic, item and escape seal in that order; the shared seal icon
+// goes once all four have run out.
+void Actor_TickSeals(Game* game, Actor& actor);
+// Attack, defence, magic, speed and agility; the skill modifier is kept.
+void Actor_TickStatModifiers(Actor& actor);
+
+// Removes an icon sprite from Game.drawList and nulls the pointer; nothing
+// for a null one.
+void RemoveStatusIcon(Game* game, Sprite*& icon);

@@ -1,0 +1,144 @@
+// EnterBattle: the set-up's random draws, counts, poses and objects, the
+// battles that cannot start, and the monster's level.
+#include <vector>
+
+#include "battle/battle_test_support.h"
+#include "battle/monster_level.h"
+#include "engine/log.h"
+#include "engine/text_label.h"
+
+namespace {
+
+using BattleEnterTest = BattleTest;
+
+TEST_F(BattleEnterTest, SetUpFromTheFirstStateDrawsGaugesThenTheMonsterLevel) {
+  AddMember(0, 1, 50, 50);
+  AddMember(1, 2, 4, 50);  // weak
+  AddMember(2, 3, 0, 50);  // fallen, not counted as living
+  CharacterRecord& slime = AddMonster(1, 40, 6);
+  for (std::int32_t row = 0; row < 10; ++row) {
+    g_LevelUpData[0][static_cast<std::size_t>(row)] = LevelUpGainRecord{10, 2, 1, 1, 1, 1, 1, 1};
+  }
+  slime.maxHp = 5;
+  slime.speedMod = 9;
+  ASSERT_TRUE(Enter());
+  EXPECT_EQ(game_->battlePhase, BS_RUNNING);
+  const std::vector<Actor*> actors = BattleActors();
+  ASSERT_EQ(actors.size(), 4U);
+  EXPECT_EQ(FloatBits(actors[0]->gauge), 0x4036C8B4U);
+  EXPECT_EQ(FloatBits(actors[1]->gauge), 0x404C49BAU);
+  EXPECT_EQ(FloatBits(actors[2]->gauge), 0x40656042U);
+  // 26500 mod 7 = 5, 19169 is odd: level 10 - 5; then 15724 mod 20 = 4.
+  const CharacterRecord& monster = *actors[3]->record;
+  EXPECT_EQ(monster.level, 5);
+  EXPECT_EQ(monster.maxHp, 55);
+  EXPECT_EQ(monster.hp, 55);
+  EXPECT_EQ(monster.speedMod, 0);
+  EXPECT_EQ(monster.autoBattle, 1);
+  EXPECT_EQ(FloatBits(actors[3]->gauge), 0x40418937U);
+  EXPECT_EQ(actors[3]->side, 1);
+  EXPECT_EQ(actors[3]->sprite->x, g_EnemySlotCentres[1].x);
+  EXPECT_EQ(actors[1]->sprite->y, g_PartySlotCentres[1].y);
+  // Poses: the entry animation stored as idle, weak, fallen.
+  EXPECT_EQ(actors[0]->action, BATTLE_ACTION_IDLE);
+  EXPECT_EQ(actors[1]->action, BATTLE_ACTION_WEAK);
+  EXPECT_EQ(actors[2]->action, BATTLE_ACTION_FALLEN);
+  EXPECT_EQ(g_AniEventCounter, 4);
+  EXPECT_EQ(g_LivingPartyMembers, 2);
+  EXPECT_EQ(g_LivingMonsters, 1);
+  // The battle's own list; the field's kept aside.
+  EXPECT_EQ(game_->drawList, game_->battleDrawList);
+  EXPECT_NE(game_->savedDrawList, nullptr);
+  EXPECT_EQ(game_->battleDrawList->count, 4);
+  EXPECT_EQ(game_->actionDone, 1);
+  ASSERT_NE(game_->battleLabels[0], nullptr);
+  EXPECT_EQ(game_->battleLabels[0]->x, g_PartySlotCentres[0].x - 100);
+  EXPECT_EQ(game_->battleLabels[4]->x, 0);
+  // The records the party keeps are untouched.
+  EXPECT_EQ(game_->party[0]->turnCount, 0);
+  EXPECT_NE(actors[0]->record, game_->party[0]);
+}
+
+TEST_F(BattleEnterTest, AStunnedMemberPlaysNoEntryAndTheModifiersStartCleared) {
+  CharacterRecord& member = AddMember(0, 1, 50, 50);
+  member.stunned = 1;
+  member.stunTurns = 2;
+  member.attackMod = 5;
+  member.attackModTurns = 3;
+  member.skillMod = 4;
+  member.skillModTurns = 2;
+  member.turnCount = 9;
+  AddMonster(0, 40);
+  ASSERT_TRUE(Enter());
+  const CharacterRecord& copy = *BattleActors()[0]->record;
+  EXPECT_EQ(g_AniEventCounter, 1);
+  EXPECT_EQ(copy.attackMod, 0);
+  EXPECT_EQ(copy.attackModTurns, 0);
+  EXPECT_EQ(copy.skillMod, 4);
+  EXPECT_EQ(copy.skillModTurns, 2);
+  EXPECT_EQ(copy.turnCount, 0);
+}
+
+TEST_F(BattleEnterTest, ABattleThatCannotStartBuildsNothingAndEndsAtOnce) {
+  Log_Construct(&g_Log);
+  struct Case {
+    std::int32_t fight, group;
+    bool party;
+  };
+  for (const Case& c : {Case{-1, 1, true}, Case{1000, 1, true}, Case{0, 0, true},
+                        Case{0, 501, true}, Case{0, 1, false}}) {
+    if (c.party && game_->party[0] == nullptr) {
+      AddMember(0, 1, 50, 50);
+    }
+    if (!c.party) {
+      game_->leader->record = nullptr;
+    }
+    game_->fightId = c.fight;
+    game_->monsterGroupId = c.group;
+    game_->state = GS_BATTLE;
+    game_->battlePhase = BS_ENTER;
+    EXPECT_FALSE(UpdateBattle(game_)) << c.fight << " " << c.group;
+    EXPECT_EQ(game_->battleActors, nullptr);
+    EXPECT_EQ(game_->battleDrawList, nullptr);
+    EXPECT_EQ(game_->battlePhase, BS_ENTER);
+  }
+  RunGameState(game_);
+  EXPECT_EQ(game_->state, GS_BATTLE_END);
+  EXPECT_NE(ReadFile("ZEF.log").find("Battle not started: no leader"), std::string::npos);
+}
+
+TEST_F(BattleEnterTest, MonsterLevelsAreClampedAndDrawOnlyWithASpread) {
+  g_People[5].growthClass = 1;
+  g_LevelUpData[1][0] = LevelUpGainRecord{7, 3, 1, 2, 3, 4, 5, 6};
+  g_LevelUpData[1][1] = LevelUpGainRecord{1, 1, 1, 1, 1, 1, 1, 1};
+  struct Case {
+    std::int32_t base, spread, maxLevel, level, maxHp;
+    std::int32_t growthClass;
+  };
+  for (const Case& c : {Case{-3, 0, 9, 1, 7, 1}, Case{5, 0, 2, 2, 8, 1}, Case{4, 0, 9, 4, 0, 5},
+                        Case{150, 0, 150, 150, 8, 1}}) {
+    Actor actor;
+    Actor_Construct(actor);
+    actor.record = new CharacterRecord(g_People[5]);
+    actor.record->growthClass = c.growthClass;
+    ResetGameRand();
+    SetMonsterLevel(actor, c.base, c.spread, c.maxLevel);
+    EXPECT_EQ(actor.record->level, c.level) << c.base;
+    EXPECT_EQ(actor.record->maxHp, c.maxHp) << c.base;
+    EXPECT_EQ(actor.record->hp, c.maxHp) << c.base;
+    // No draw was taken: the next one is the first of state 1.
+    EXPECT_EQ(GameRand(), 41);
+    Actor_Destruct(actor);
+  }
+  Actor actor;
+  Actor_Construct(actor);
+  actor.record = new CharacterRecord(g_People[5]);
+  EXPECT_EQ(actor.record->baseDefence, 0);
+  SetMonsterLevel(actor, 1, 0, 1);
+  EXPECT_EQ(actor.record->baseDefence, 2);
+  EXPECT_EQ(actor.record->defence, 2);
+  EXPECT_EQ(actor.record->agility, 6);
+  Actor_Destruct(actor);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#pragma once
+// Battle tests: the game on the headless backend with a display, a field
+// draw list and a leader, three tables' rows ready for a battle (fight row 0
+// on group 1), and helpers to make party members, battle actors and the
+// battle itself; the battle's handler and teardown are registered as main
+// registers them. Nothing is loaded from files unless a test writes them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "battle/actor_update.h"
+#include "battle/battle_flow.h"
+#include "battle/battle_globals.h"
+#include "datakit/str_res_writer.h"
+#include "engine/anim_script_globals.h"
+#include "engine/game_script.h"
+#include "engine/pixel_funcs.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/sprite_list.h"
+#include "game/game_test_support.h"
+#include "game/script/event_script.h"
+#include "game/script/script_bank.h"
+#include "game/spine/battle_flags.h"
+#include "game/spine/engine_hooks_game.h"
+#include "game/spine/game_teardown_steps.h"
+#include "game/tables/character_record.h"
+#include "game/tables/game_tables.h"
+#include "game/world/actor.h"
+#include "game/world/actor_list.h"
+#include "game/world/field_pictures.h"
+#include "platform/headless/headless_control.h"
+
+class BattleTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ResetGameTables();
+    EventScript_Reset();
+    BattleFlags_Reset();
+    BattleGlobals_Reset();
+    AnimScriptGlobals_Reset();
+    FieldPictures_Reset();
+    ResetTeardownSteps();
+    // As main does: a battle still running goes with the game.
+    RegisterBattleStateHandlers();
+    ResetGameRand();
+    ASSERT_TRUE(Game_Init(game_, "Quorvel", true));
+    InitPixelFunctions(true);
+    InstallGameEngineHooks();
+    game_->drawList = new SpriteList;
+    SpriteList_Construct(*game_->drawList);
+    game_->actors = new ActorList;
+    ActorList_Construct(*game_->actors);
+    FightRecord& fight = g_FightTable[0];
+    fight.groups[0] = 1;
+    fight.groups[1] = -1;
+    fight.backgroundTextId = -1;
+    fight.musicTextId = -1;
+    fight.scriptTextId = -1;
+    for (MonsterGroupSlot& slot : g_MonsterGroup[0].slots) {
+      slot = MonsterGroupSlot{-1, 0, 99};
+    }
+    game_->fightId = 0;
+    game_->monsterGroupId = 1;
+  }
+  void TearDown() override {
+    GameTest::TearDown();
+    FieldPictures_Reset();
+    ResetTeardownSteps();
+    ResetPixelFuncs();
+    ResetGameTables();
+    BattleGlobals_Reset();
+    AnimScriptGlobals_Reset();
+  }
+
+  // A member in party slot `slot` (formation slot the same); the first one
+  // made also leads.
+  CharacterRecord& AddMember(int slot, std::int32_t id, std::int32_t hp, std::int32_t maxHp) {
+    auto* record = new CharacterRecord{};
+    record->id = id;
+    record->hp = hp;
+    record->maxHp = maxHp;
+    record->level = 10;
+    record->formationSlot = slot;
+    game_->party[slot] = record;
+    if (game_->leader == nullptr) {
+      auto* leader = new Actor;
+      Actor_Construct(*leader);
+      leader->record = record;
+      leader->ownsRecord = 0;
+      ActorList_Append(*game_->actors, leader);
+      game_->leader = leader;
+    }
+    return *record;
+  }
+
+  // A monster template at row `person` in slot `slot` of group 1.
+  CharacterRecord& AddMonster(int slot, std::int32_t person, std::int32_t spread = 0) {
+    g_MonsterGroup[0].slots[slot] = MonsterGroupSlot{person, spread, 99};
+    CharacterRecord& record = g_People[static_cast<std::size_t>(person)];
+    record.id = person + 1;
+    record.side = 1;
+    record.growthClass = 0;
+    return record;
+  }
+
+  // Writes the texts and enters the battle as GS_BATTLE's first frame does.
+  bool Enter() {
+    texts_.Set(9999, "-");
+    EXPECT_TRUE(datakit::WriteStrRes("StrRes.bin", texts_));
+    EXPECT_TRUE(TextRes_Load(&game_->textRes, "StrRes.bin"));
+    game_->state = GS_BATTLE;
+    game_->battlePhase = BS_ENTER;
+    return EnterBattle(game_);
+  }
+
+  std::vector<Actor*> BattleActors() {
+    std::vector<Actor*> actors;
+    for (Actor* a = game_->battleActors->head; a != nullptr; a = a->next) {
+      actors.push_back(a);
+    }
+    return actors;
+  }
+
+  datakit::StrResFile texts_;
+};
+
+inline std::uint32_t FloatBits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
