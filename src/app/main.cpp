@@ -3,6 +3,7 @@
 // above the game, and the game's entry point.
 #include "engine/config_options.h"
 #include "engine/log.h"
+#include "game/save/slot_screens.h"
 #include "game/spine/engine_hooks_game.h"
 #include "game/spine/game_winmain.h"
 #include "game/title/title_states.h"
@@ -19,6 +20,7 @@ void RegisterStateHandlers() {
   RegisterTitleStateHandlers();
   RegisterSceneStateHandlers();
   RegisterFieldStateHandlers();
+  RegisterSaveStateHandlers();
   RegisterMoviePlayerHooks();
 }
 
