@@ -16,6 +16,7 @@
 #include "datakit/str_res_writer.h"
 #include "engine/pixel_funcs.h"
 #include "game/game_test_support.h"
+#include "game/picture_fixture.h"
 #include "game/save/map_object_states.h"
 #include "game/save/save_body.h"
 #include "game/save/save_load.h"
@@ -36,13 +37,11 @@ inline constexpr std::int32_t SAVE_FIXTURE_SCENE_NAME = 3100;
 inline constexpr std::int32_t SAVE_FIXTURE_COLUMNS = 120;
 inline constexpr std::int32_t SAVE_FIXTURE_ROWS = 30;
 
+// One frame of one colour, opaque through an alpha plane.
 inline datakit::PictureFrame SaveFixtureFrame(std::int32_t width, std::int32_t height,
                                               std::uint16_t colour) {
-  datakit::PictureFrame frame;
-  frame.width = width;
-  frame.height = height;
-  frame.pixels.assign(static_cast<std::size_t>(width) * height, colour);
-  frame.alpha.assign(frame.pixels.size(), 128);
+  datakit::PictureFrame frame = SolidFrames(1, width, height).front();
+  frame.pixels.assign(frame.pixels.size(), colour);
   return frame;
 }
 

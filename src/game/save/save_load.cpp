@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/anim_script_globals.h"
 #include "engine/config_options.h"
 #include "engine/game_script.h"
 #include "engine/log.h"
@@ -172,13 +171,7 @@ void RestoreActor(Game* game, const SavedActor& saved) {
 }
 
 void BuildSavedScene(Game* game, const SaveHeader& header, const SaveBody& body) {
-  game->lastClickTime = 0;
-  g_ScreenShakeX = 0;
-  g_ScreenShakeY = 0;
-  Scene_NewLists(game);
-  game->scriptWaiting = 0;
-  game->encounterPending = 0;
-  game->leaderGait = ACTOR_GAIT_WALK;
+  Scene_Begin(game);
   game->focusActor = nullptr;
   game->talkPartner = nullptr;
   const SceneRecord& record = SceneRecordOf(header.scene);

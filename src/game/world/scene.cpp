@@ -89,13 +89,19 @@ const SceneRecord& SceneRecordOf(std::int32_t scene) {
   return g_SceneTable[static_cast<std::size_t>(scene)];
 }
 
-void Scene_NewLists(Game* game) {
+void Scene_Begin(Game* game) {
+  game->lastClickTime = 0;
+  g_ScreenShakeX = 0;
+  g_ScreenShakeY = 0;
   g_PictureCache = new PictureCache;
   PictureCache_Construct(*g_PictureCache, &game->textRes, DirectDrawOf(game));
   game->drawList = new SpriteList;
   SpriteList_Construct(*game->drawList);
   game->actors = new ActorList;
   ActorList_Construct(*game->actors);
+  game->scriptWaiting = 0;
+  game->encounterPending = 0;
+  game->leaderGait = ACTOR_GAIT_WALK;
 }
 
 void Scene_LoadMap(Game* game, std::int32_t scene, const SceneRecord& record,
@@ -180,14 +186,8 @@ bool LoadScene(Game* game) {
   const std::int32_t scene = game->stateArg;
   ShowLoadingPicture(game);
   g_EncounterSteps = 0;
-  game->lastClickTime = 0;
   g_ScriptVars[SCRIPT_VAR_SCREEN_SHAKE] = 0;
-  g_ScreenShakeX = 0;
-  g_ScreenShakeY = 0;
-  Scene_NewLists(game);
-  game->scriptWaiting = 0;
-  game->encounterPending = 0;
-  game->leaderGait = ACTOR_GAIT_WALK;
+  Scene_Begin(game);
   const SceneRecord& record = SceneRecordOf(scene);
   game->sceneLit = record.lit;
   g_CurrentScene = scene;

@@ -40,8 +40,9 @@ bool UnloadSceneState(Game* game);
 // The scene's row of g_SceneTable; a scene outside the table logs a line and
 // gets a record with no map and no bank.
 const SceneRecord& SceneRecordOf(std::int32_t scene);
-// A new picture cache, draw list and actor list.
-void Scene_NewLists(Game* game);
+// No click pending, no screen shake; a new picture cache, draw list and
+// actor list; no script waiting, no encounter pending, the leader walking.
+void Scene_Begin(Game* game);
 // A new map view (800 x 600) with the record's map file in the draw list; a
 // map that does not load is reported in a box.
 void Scene_LoadMap(Game* game, std::int32_t scene, const SceneRecord& record,
