@@ -4,6 +4,7 @@
 #include "battle/battle_flow.h"
 #include "engine/config_options.h"
 #include "engine/log.h"
+#include "game/save/slot_screens.h"
 #include "game/spine/engine_hooks_game.h"
 #include "game/spine/game_winmain.h"
 #include "game/title/title_states.h"
@@ -21,6 +22,7 @@ void RegisterStateHandlers() {
   RegisterTitleStateHandlers();
   RegisterSceneStateHandlers();
   RegisterFieldStateHandlers();
+  RegisterSaveStateHandlers();
   RegisterMoviePlayerHooks();
   RegisterBattleStateHandlers();
 }

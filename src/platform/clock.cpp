@@ -36,4 +36,18 @@ LocalDate Today() {
   return LocalDate{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
 }
 
+LocalTime Now() {
+  if (Backend_IsHeadless()) {
+    return headless::VirtualNow();
+  }
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm parts{};
+  localtime_r(&now.tv_sec, &parts);
+  const auto field = [](long value) { return static_cast<std::uint16_t>(value); };
+  return LocalTime{field(parts.tm_year + 1900), field(parts.tm_mon + 1),     field(parts.tm_wday),
+                   field(parts.tm_mday),        field(parts.tm_hour),        field(parts.tm_min),
+                   field(parts.tm_sec),         field(now.tv_nsec / 1000000)};
+}
+
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <map>
 
 #include "platform/allocation.h"
+#include "platform/backend.h"
 #include "platform/big5_bytes.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/text_encoding.h"
 
 namespace plat {
@@ -129,6 +132,30 @@ std::string MatchComponent(const std::string& folder, const std::string& compone
   return {};
 }
 
+// A file step the headless backend was told to fail.
+bool Injected(headless::Step step) {
+  InputResult ignored{};
+  return Backend_IsHeadless() && headless::TakeFailure(step, ignored);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    return ".";
+  }
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool SyncFolder(const std::string& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) {
+    return false;
+  }
+  const bool synced = fsync(descriptor) == 0;
+  close(descriptor);
+  return synced;
+}
+
 }  // namespace
 
 File::~File() {
@@ -157,6 +184,9 @@ bool File::Open(std::string_view name, const char* mode) {
   if (path.empty() || IsDirectory(path)) {
     return false;
   }
+  if (creates && Injected(headless::Step::FileCreate)) {
+    return false;
+  }
   handle_ = std::fopen(path.c_str(), mode);
   return handle_ != nullptr;
 }
@@ -167,7 +197,12 @@ std::size_t File::Read(void* destination, std::size_t bytes) {
 
 std::size_t File::Write(const void* source, std::size_t bytes) {
   // fwrite must not see a null pointer, even for nothing to write.
-  return handle_ == nullptr || bytes == 0 ? 0 : std::fwrite(source, 1, bytes, handle_);
+  if (handle_ == nullptr || bytes == 0) {
+    return 0;
+  }
+  // An injected failure is a short write: half the bytes go out.
+  const std::size_t count = Injected(headless::Step::FileWrite) ? bytes / 2 : bytes;
+  return count == 0 ? 0 : std::fwrite(source, 1, count, handle_);
 }
 
 bool File::Seek(std::int64_t offset, SeekFrom from) {
@@ -197,11 +232,20 @@ std::int64_t File::Size() {
   return size;
 }
 
-void File::Close() {
-  if (handle_ != nullptr) {
-    std::fclose(handle_);
-    handle_ = nullptr;
+bool File::Flush() {
+  if (handle_ == nullptr || Injected(headless::Step::FileFlush)) {
+    return false;
   }
+  return std::fflush(handle_) == 0 && fsync(fileno(handle_)) == 0;
+}
+
+bool File::Close() {
+  if (handle_ == nullptr) {
+    return false;
+  }
+  const bool closed = std::fclose(handle_) == 0;
+  handle_ = nullptr;
+  return closed;
 }
 
 std::vector<std::string> SplitWindowsPath(std::string_view name) {
@@ -291,6 +335,25 @@ bool MakeFolder(std::string_view name) {
     return false;
   }
   return mkdir(path.c_str(), 0755) == 0 || (errno == EEXIST && IsDirectory(path));
+}
+
+bool ReplaceFile(std::string_view from, std::string_view to) {
+  const std::string source = ResolveHostPath(from, false);
+  const std::string target = ResolveHostPath(to, true);
+  if (source.empty() || target.empty() || IsDirectory(source) ||
+      Injected(headless::Step::FileRename)) {
+    return false;
+  }
+  if (std::rename(source.c_str(), target.c_str()) != 0) {
+    return false;
+  }
+  SyncFolder(FolderOf(target));
+  return true;
+}
+
+bool RemoveFile(std::string_view name) {
+  const std::string path = ResolveHostPath(name, false);
+  return !path.empty() && !IsDirectory(path) && unlink(path.c_str()) == 0;
 }
 
 }  // namespace plat

@@ -33,7 +33,12 @@ class File {
   bool Seek(std::int64_t offset, SeekFrom from);
   std::int64_t Tell() const;
   std::int64_t Size();
-  void Close();
+  // What was written reaches the disk (buffers flushed, then synced); false
+  // when either fails or nothing is open.
+  bool Flush();
+  // False when the last buffered bytes could not be written out (and when
+  // nothing was open).
+  bool Close();
 
  private:
   std::FILE* handle_ = nullptr;
@@ -55,5 +60,12 @@ void ClearFolderListings();
 
 bool FileExists(std::string_view name);
 bool MakeFolder(std::string_view name);
+
+// Renames the file `from` over `to`. `to` takes the spelling an existing file
+// of that name has (letter case aside), so a folder never ends up holding two
+// spellings of one name; its folder is synced, so the rename outlives a crash.
+bool ReplaceFile(std::string_view from, std::string_view to);
+// Deletes the file; false when there is none or it stays.
+bool RemoveFile(std::string_view name);
 
 }  // namespace plat

@@ -11,6 +11,8 @@
 #include "engine/sprite.h"
 #include "engine/surface.h"
 #include "game/party/game_clock.h"
+#include "game/save/save_records.h"
+#include "game/save/save_write.h"
 #include "game/script/event_script.h"
 #include "game/spine/game.h"
 #include "game/spine/game_display_steps.h"
@@ -119,14 +121,6 @@ void TakeExit(Game* game) {
   game->state = GS_UNLOAD_SCENE;
 }
 
-void CountTowardAutoSave(Game* game) {
-  if (game->state != GS_FIELD || g_Config.autoSave == 0) {
-    return;
-  }
-  // The save itself comes with the save files; until then the count only runs.
-  g_Config.autoSaveCounter += 1;
-}
-
 void DrawCursor(Game* game) {
   Sprite* cursor = game->cursorSprite;
   if (cursor == nullptr || game->backSurface == nullptr) {
@@ -142,6 +136,30 @@ Surface* NewSnapshotSurface(Game* game) {
                     game->display != nullptr ? Display_GetDirectDraw(*game->display) : nullptr);
   Surface_Create(*surface, FIELD_SNAPSHOT_WIDTH, FIELD_SNAPSHOT_HEIGHT, SURFACE_CAPS_ANY);
   return surface;
+}
+
+// Game.snapshotSurface: the back surface scaled down, the save's thumbnail.
+void TakeScaledSnapshot(Game* game) {
+  Game_DeleteSurface(game->snapshotSurface);
+  game->snapshotSurface = NewSnapshotSurface(game);
+  if (game->backSurface != nullptr) {
+    Surface_StretchTo(*game->backSurface, *game->snapshotSurface);
+  }
+}
+
+// Slot 9 every FIELD_AUTO_SAVE_FRAMES field frames, once no script waits;
+// the save starts the count again, failed or not.
+void CountTowardAutoSave(Game* game) {
+  if (game->state != GS_FIELD || g_Config.autoSave == 0) {
+    return;
+  }
+  g_Config.autoSaveCounter += 1;
+  if (g_Config.autoSaveCounter < FIELD_AUTO_SAVE_FRAMES || game->scriptWaiting != 0) {
+    return;
+  }
+  TakeScaledSnapshot(game);
+  SaveGameToSlot(game, SAVE_AUTO_SLOT);
+  Game_DeleteSurface(game->snapshotSurface);
 }
 
 }  // namespace
@@ -179,11 +197,8 @@ void TickGameClock(Game* game) {
 
 void TakeFieldSnapshot(Game* game) {
   DeleteFieldSnapshot(game);
-  game->snapshotSurface = NewSnapshotSurface(game);
+  TakeScaledSnapshot(game);
   game->previewSurface = NewSnapshotSurface(game);
-  if (game->backSurface != nullptr) {
-    Surface_StretchTo(*game->backSurface, *game->snapshotSurface);
-  }
 }
 
 void DeleteFieldSnapshot(Game* game) {

@@ -71,7 +71,17 @@ bool PackParty(Game* game) {
   return filled > 0;
 }
 
-const SceneRecord& SceneOf(std::int32_t scene) {
+template <typename Object, typename Delete>
+void DeleteIfPresent(Object*& object, Delete remove) {
+  if (object != nullptr) {
+    remove(object);
+    object = nullptr;
+  }
+}
+
+}  // namespace
+
+const SceneRecord& SceneRecordOf(std::int32_t scene) {
   if (scene < 0 || scene >= SCENE_TABLE_CAPACITY) {
     Log_Printf(&g_Log, "Scene %d lies outside the scene table\n", scene);
     return kNoScene;
@@ -79,19 +89,35 @@ const SceneRecord& SceneOf(std::int32_t scene) {
   return g_SceneTable[static_cast<std::size_t>(scene)];
 }
 
-void LoadMap(Game* game, std::int32_t scene, const SceneRecord& record) {
+void Scene_Begin(Game* game) {
+  game->lastClickTime = 0;
+  g_ScreenShakeX = 0;
+  g_ScreenShakeY = 0;
+  g_PictureCache = new PictureCache;
+  PictureCache_Construct(*g_PictureCache, &game->textRes, DirectDrawOf(game));
+  game->drawList = new SpriteList;
+  SpriteList_Construct(*game->drawList);
+  game->actors = new ActorList;
+  ActorList_Construct(*game->actors);
+  game->scriptWaiting = 0;
+  game->encounterPending = 0;
+  game->leaderGait = ACTOR_GAIT_WALK;
+}
+
+void Scene_LoadMap(Game* game, std::int32_t scene, const SceneRecord& record,
+                   bool spawnGroundItems) {
   game->mapView = new MapView;
   MapView_Construct(*game->mapView, DirectDrawOf(game));
   MapView_SetViewSize(*game->mapView, MAP_VIEW_WIDTH, MAP_VIEW_HEIGHT);
   const std::string path = TextOrEmpty(game, record.mapTextId);
-  if (!MapView_Load(*game->mapView, path, game->drawList, true)) {
+  if (!MapView_Load(*game->mapView, path, game->drawList, spawnGroundItems)) {
     char text[1200];
     std::snprintf(text, sizeof text, kMapFailedFormat, scene, record.mapTextId, path.c_str());
     plat::MessageBox(nullptr, text, kMapFailedCaption);
   }
 }
 
-void BuildHud(Game* game) {
+void Scene_BuildHud(Game* game) {
   game->hudButton = new Button;
   Button_Construct(*game->hudButton);
   Button_Setup(*game->hudButton, kHudPicture, 700, 0, 1, 0, kNoCaption, kNoSound);
@@ -103,8 +129,7 @@ void BuildHud(Game* game) {
   TextLabel_Setup(*game->vigorGauge, kVigorPicture, 778, 458, 1, kNoCaption);
 }
 
-// The leader plays party slot 0, standing on the scene's start cell.
-void PlaceLeader(Game* game, const SceneRecord& record) {
+void Scene_PlaceLeader(Game* game, const LeaderPlacement& place) {
   Actor* leader = new Actor;
   Actor_Construct(*leader);
   ActorList_Append(*game->actors, leader);
@@ -114,7 +139,7 @@ void PlaceLeader(Game* game, const SceneRecord& record) {
   leader->ownsRecord = 0;
   Sprite* sprite = SpriteList_Append(*game->drawList);
   sprite->drawMode = SCENE_ACTOR_SPRITE_FLAG;
-  sprite->layer = 1;
+  sprite->layer = place.layer;
   // A set row outside the table leaves the sprite without a picture.
   if (const AniSetRecord* set = FindAniSet(leader->record->fieldAnimSet)) {
     const AniActionEntry& stand = set->actions[0];
@@ -127,9 +152,12 @@ void PlaceLeader(Game* game, const SceneRecord& record) {
   leader->boxW = SCENE_LEADER_BOX;
   leader->boxH = SCENE_LEADER_BOX;
   leader->speed = SCENE_LEADER_SPEED;
-  Actor_SetAction(*leader, record.outdoor, ACTOR_ACTION_STAND, nullptr);
-  Actor_SetTilePos(*leader, record.startX, record.startY);
+  leader->direction = place.direction;
+  Actor_SetAction(*leader, place.variant, ACTOR_ACTION_STAND, nullptr);
+  Actor_SetTilePos(*leader, place.column, place.row);
 }
+
+namespace {
 
 Sprite* AppendScreenSprite(Game* game, std::int32_t picture) {
   Sprite* sprite = SpriteList_Append(*game->drawList);
@@ -139,15 +167,15 @@ Sprite* AppendScreenSprite(Game* game, std::int32_t picture) {
   return sprite;
 }
 
-template <typename Object, typename Delete>
-void DeleteIfPresent(Object*& object, Delete remove) {
-  if (object != nullptr) {
-    remove(object);
-    object = nullptr;
-  }
-}
-
 }  // namespace
+
+void Scene_AddScreenSprites(Game* game) {
+  game->clockSprite = AppendScreenSprite(game, kClockPicture);
+  game->cursorSprite = AppendScreenSprite(game, kCursorPicture);
+  Sprite_SetPos(*game->cursorSprite, 320, 240);
+  game->cursorSprite->ticksPerFrame = 1;
+  SetCursorShape(0);
+}
 
 bool LoadScene(Game* game) {
   if (!PackParty(game)) {
@@ -158,39 +186,28 @@ bool LoadScene(Game* game) {
   const std::int32_t scene = game->stateArg;
   ShowLoadingPicture(game);
   g_EncounterSteps = 0;
-  game->lastClickTime = 0;
   g_ScriptVars[SCRIPT_VAR_SCREEN_SHAKE] = 0;
-  g_ScreenShakeX = 0;
-  g_ScreenShakeY = 0;
-  g_PictureCache = new PictureCache;
-  PictureCache_Construct(*g_PictureCache, &game->textRes, DirectDrawOf(game));
-  game->drawList = new SpriteList;
-  SpriteList_Construct(*game->drawList);
-  game->actors = new ActorList;
-  ActorList_Construct(*game->actors);
-  game->scriptWaiting = 0;
-  game->encounterPending = 0;
-  game->leaderGait = ACTOR_GAIT_WALK;
-  const SceneRecord& record = SceneOf(scene);
+  Scene_Begin(game);
+  const SceneRecord& record = SceneRecordOf(scene);
   game->sceneLit = record.lit;
   g_CurrentScene = scene;
-  LoadMap(game, scene, record);
+  Scene_LoadMap(game, scene, record, true);
   CollectMapObjectStates(game->mapView);
-  BuildHud(game);
-  game->sceneScript = new ScriptBank;
-  ScriptBank_Construct(game->sceneScript);
-  ScriptBank_Load(game->sceneScript, TextRes_GetString(&game->textRes, record.scriptTextId));
-  PlaceLeader(game, record);
-  game->clockSprite = AppendScreenSprite(game, kClockPicture);
-  game->cursorSprite = AppendScreenSprite(game, kCursorPicture);
-  Sprite_SetPos(*game->cursorSprite, 320, 240);
-  game->cursorSprite->ticksPerFrame = 1;
-  SetCursorShape(0);
+  Scene_BuildHud(game);
+  Scene_LoadBank(game, record);
+  Scene_PlaceLeader(game, LeaderPlacement{record.outdoor, 1, 0, record.startX, record.startY});
+  Scene_AddScreenSprites(game);
   game->state = GS_FIELD;
   game->sceneScript->pc = 0;
   RunEventScript(game, game->sceneScript, 0, false);
   HideLoadingPicture();
   return true;
+}
+
+void Scene_LoadBank(Game* game, const SceneRecord& record) {
+  game->sceneScript = new ScriptBank;
+  ScriptBank_Construct(game->sceneScript);
+  ScriptBank_Load(game->sceneScript, TextRes_GetString(&game->textRes, record.scriptTextId));
 }
 
 void UnloadScene(Game* game) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Game;
+struct SceneRecord;
 
 // The scene entered last (saves store it).
 extern std::int32_t g_CurrentScene;
@@ -33,6 +34,37 @@ void UnloadScene(Game* game);
 
 // Handler of GS_UNLOAD_SCENE: UnloadScene, then GS_LOAD_SCENE.
 bool UnloadSceneState(Game* game);
+
+// The steps of building a scene, which a saved game's load shares.
+//
+// The scene's row of g_SceneTable; a scene outside the table logs a line and
+// gets a record with no map and no bank.
+const SceneRecord& SceneRecordOf(std::int32_t scene);
+// No click pending, no screen shake; a new picture cache, draw list and
+// actor list; no script waiting, no encounter pending, the leader walking.
+void Scene_Begin(Game* game);
+// A new map view (800 x 600) with the record's map file in the draw list; a
+// map that does not load is reported in a box.
+void Scene_LoadMap(Game* game, std::int32_t scene, const SceneRecord& record,
+                   bool spawnGroundItems);
+// The HUD button, the label beside it and the vigor gauge.
+void Scene_BuildHud(Game* game);
+// Game.sceneScript: a new bank of the record's event-script file (not run).
+void Scene_LoadBank(Game* game, const SceneRecord& record);
+
+struct LeaderPlacement {
+  std::int32_t variant;  // of the first action: the scene's outdoor flag
+  std::int32_t layer;    // sprite layer
+  std::int32_t direction;
+  std::int32_t column;
+  std::int32_t row;
+};
+// Game.leader: a new actor playing party slot 0 (not owned), standing, its
+// sprite showing the stand action of its field set, appended to both lists.
+void Scene_PlaceLeader(Game* game, const LeaderPlacement& place);
+// The clock and the cursor (at (320, 240), its first shape) on the screen
+// layer.
+void Scene_AddScreenSprites(Game* game);
 
 // Registers the two handlers.
 void RegisterSceneStateHandlers();

@@ -8,8 +8,10 @@ namespace plat::headless {
 
 namespace {
 constexpr LocalDate kDefaultDate{2000, 1, 1};
+constexpr LocalTime kDefaultTime{2000, 1, 6, 1, 0, 0, 0, 0};
 std::uint32_t g_nowMs = 0;
 LocalDate g_today = kDefaultDate;
+LocalTime g_localTime = kDefaultTime;
 bool g_moving = false;  // a move is running its ticks
 
 // The clock moves forward to `targetMs`: every timer tick due on the way runs
@@ -53,9 +55,14 @@ LocalDate VirtualToday() {
   return g_today;
 }
 
+LocalTime VirtualNow() {
+  return g_localTime;
+}
+
 void ResetVirtualClock() {
   JumpBackTo(0);
   g_today = kDefaultDate;
+  g_localTime = kDefaultTime;
 }
 
 void SetTimeMs(std::uint32_t ms) {
@@ -72,6 +79,10 @@ void AdvanceTimeMs(std::uint32_t ms) {
 
 void SetToday(LocalDate date) {
   g_today = date;
+}
+
+void SetLocalTime(LocalTime time) {
+  g_localTime = time;
 }
 
 }  // namespace plat::headless

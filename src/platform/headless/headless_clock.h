@@ -10,6 +10,7 @@ namespace plat::headless {
 std::uint32_t VirtualTimeMs();
 void AdvanceVirtualTimeMs(std::uint32_t ms);
 LocalDate VirtualToday();
+LocalTime VirtualNow();
 void ResetVirtualClock();
 
 }  // namespace plat::headless

@@ -32,6 +32,7 @@ void SetMouseMotion(std::int32_t dx, std::int32_t dy, std::int32_t dz);
 void SetTimeMs(std::uint32_t ms);
 void AdvanceTimeMs(std::uint32_t ms);
 void SetToday(LocalDate date);
+void SetLocalTime(LocalTime time);
 
 // Platform steps that a test can make fail.
 enum class Step {
@@ -48,12 +49,20 @@ enum class Step {
   JpegReadParams,
   JpegReadImage,
   JpegFree,
+  // The files written to be kept (plat::File opened for writing, its writes,
+  // its flush to disk, a replace by rename).
+  FileCreate,
+  FileWrite,
+  FileFlush,
+  FileRename,
 };
 inline constexpr int FAIL_ALWAYS = -1;
-// The next `times` calls of the step fail with `result` (FAIL_ALWAYS: every call).
-// For steps without a result (CreateWindow, CreateInputSystem, the JPEG calls)
+// After `after` more calls that succeed, the next `times` calls of the step fail
+// with `result` (FAIL_ALWAYS: every call).
+// For steps without a result (CreateWindow, CreateInputSystem, the JPEG and file calls)
 // the result is ignored.
-void FailStep(Step step, InputResult result = InputResult::Fail, int times = FAIL_ALWAYS);
+void FailStep(Step step, InputResult result = InputResult::Fail, int times = FAIL_ALWAYS,
+              int after = 0);
 
 struct RecordedMessageBox {
   std::string text;     // Big5, as given

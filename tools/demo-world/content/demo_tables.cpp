@@ -487,6 +487,10 @@ std::span<const DemoText> DemoTableTexts() {
   return kTexts;
 }
 
+std::vector<CharacterRecord> DemoPeople() {
+  return People();
+}
+
 void WriteDemoTables(const std::string& outDir) {
   plat::MakeFolder(outDir);
   WriteSceneTable(outDir, Scenes());

@@ -8,6 +8,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "game/tables/character_record.h"
 
 namespace datakit {
 
@@ -18,6 +21,9 @@ struct DemoText {
 
 // Every text number the demo tables use, with its text.
 std::span<const DemoText> DemoTableTexts();
+
+// The rows of the people table (row 0 is the hero, character 1).
+std::vector<CharacterRecord> DemoPeople();
 
 // Writes the tables into "<outDir>\_Debug", making the folders when needed.
 void WriteDemoTables(const std::string& outDir);

@@ -1,0 +1,21 @@
+#pragma once
+// The names of a slot's files in the folder "save" (Windows-style, found
+// without regard to letter case) and the recovery of a save cut short.
+//
+// A save writes both files under temporary names first, the body before the
+// image, then renames the body, then the image. So a slot left with a body
+// temporary never got as far as its first rename (the old save stands: both
+// temporaries go), and a slot left with an image temporary alone lost only
+// the last rename (it is finished).
+#include <string>
+
+inline constexpr const char* SAVE_FOLDER = "save";
+
+// "save\SaveNN.Img", "save\SaveNN.Dat" and their temporaries (".tmp" added).
+std::string SaveImageName(int slot);
+std::string SaveBodyName(int slot);
+std::string SaveTemporaryName(const std::string& name);
+
+// Settles what an interrupted save left in the slot; done before every read
+// or write of it.
+void SettleSaveSlot(int slot);

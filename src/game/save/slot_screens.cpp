@@ -1,0 +1,113 @@
+#include "game/save/slot_screens.h"
+
+#include "engine/anim_script.h"
+#include "engine/button.h"
+#include "engine/display.h"
+#include "engine/sprite.h"
+#include "engine/surface.h"
+#include "engine/text_label.h"
+#include "game/save/save_load.h"
+#include "game/save/save_slot.h"
+#include "game/save/save_write.h"
+#include "game/save/slot_list.h"
+#include "game/spine/game.h"
+#include "game/spine/game_state_table.h"
+#include "game/world/field_frame.h"
+
+namespace {
+
+constexpr int kPageSprite = 13;
+constexpr int kPageLabel = 17;
+constexpr SlotScreenButtons kButtons{30, 40, 41};
+constexpr int kUnlit = -1;
+
+void DeleteSaveSurfaces(Game* game, bool /*fade*/) {
+  DeleteFieldSnapshot(game);
+}
+
+SaveScreenHooks g_hooks{DeleteSaveSurfaces};
+
+void DrawPage(Game* game) {
+  if (game->backSurface == nullptr) {
+    return;
+  }
+  Surface& back = *game->backSurface;
+  Sprite* cursor = game->cursorSprite;
+  if (cursor != nullptr) {
+    Sprite_SetPos(*cursor, game->mouseX, game->mouseY);
+  }
+  if (Sprite* page = game->sprites[kPageSprite]) {
+    Sprite_RunScript(*page, back, 0, 0, kUnlit);
+  }
+  if (TextLabel* label = game->labels[kPageLabel]) {
+    TextLabel_Draw(*label, back, game->mouseX, game->mouseY);
+  }
+  DrawSaveSlotList(game, kButtons);
+  if (cursor != nullptr) {
+    Sprite_DrawAnimated(*cursor, back, 0, 0);
+  }
+  if (game->display != nullptr) {
+    Display_Present(*game->display);
+  }
+}
+
+void OpenSlotScreen(Game* game, GameState running) {
+  game->state = running;
+  g_SaveSlot = 0;
+  LoadSaveSlotImage(game, 0);
+}
+
+}  // namespace
+
+void RegisterSaveScreenHooks(const SaveScreenHooks& hooks) {
+  g_hooks.closePartyMenu =
+      hooks.closePartyMenu != nullptr ? hooks.closePartyMenu : DeleteSaveSurfaces;
+}
+
+void ResetSaveScreenHooks() {
+  g_hooks = SaveScreenHooks{DeleteSaveSurfaces};
+}
+
+void CloseSaveScreensPartyMenu(Game* game) {
+  g_hooks.closePartyMenu(game, true);
+}
+
+bool OpenSaveScreen(Game* game) {
+  g_SaveHeaderValid = 0;
+  OpenSlotScreen(game, GS_SAVE);
+  return true;
+}
+
+bool RunSaveScreen(Game* game) {
+  DrawPage(game);
+  if (SlotButtonIs(game, kButtons.action, BTN_CLICKED)) {
+    SaveGameToSlot(game, g_SaveSlot);
+  } else if (SlotButtonIs(game, kButtons.back, BTN_RELEASED)) {
+    game->state = GS_PARTY_MENU;
+  }
+  return true;
+}
+
+bool OpenLoadScreen(Game* game) {
+  OpenSlotScreen(game, GS_LOAD);
+  return true;
+}
+
+bool RunLoadScreen(Game* game) {
+  DrawPage(game);
+  if (SlotButtonIs(game, kButtons.action, BTN_CLICKED)) {
+    if (g_SaveHeaderValid != 0) {
+      LoadSaveBody(game, false);
+    }
+  } else if (SlotButtonIs(game, kButtons.back, BTN_RELEASED)) {
+    game->state = GS_PARTY_MENU;
+  }
+  return true;
+}
+
+void RegisterSaveStateHandlers() {
+  RegisterGameStateHandler(GS_ENTER_SAVE, OpenSaveScreen);
+  RegisterGameStateHandler(GS_SAVE, RunSaveScreen);
+  RegisterGameStateHandler(GS_ENTER_LOAD, OpenLoadScreen);
+  RegisterGameStateHandler(GS_LOAD, RunLoadScreen);
+}

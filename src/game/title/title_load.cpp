@@ -1,0 +1,60 @@
+#include "game/title/title_load.h"
+
+#include "engine/button.h"
+#include "engine/display.h"
+#include "engine/surface.h"
+#include "engine/text_label.h"
+#include "game/save/save_load.h"
+#include "game/save/save_records.h"
+#include "game/save/save_slot.h"
+#include "game/save/slot_list.h"
+#include "game/spine/game.h"
+#include "game/spine/game_display_steps.h"
+#include "game/title/title_menu.h"
+#include "game/title/title_screen.h"
+
+namespace {
+
+constexpr SlotScreenButtons kButtons{0, 10, 11};
+constexpr int kLabelCount = 5;
+
+}  // namespace
+
+bool EnterLoadGameScreen(Game* game) {
+  TitleScreen_Enter(game, TITLE_LOAD_BANK_TEXT);
+  game->state = GS_TITLE_LOAD;
+  game->previewSurface = new Surface;
+  Surface_Construct(*game->previewSurface,
+                    game->display != nullptr ? Display_GetDirectDraw(*game->display) : nullptr);
+  Surface_Create(*game->previewSurface, SAVE_THUMB_WIDTH, SAVE_THUMB_HEIGHT, SURFACE_CAPS_ANY);
+  g_SaveSlot = 0;
+  LoadSaveSlotImage(game, 0);
+  return true;
+}
+
+bool UpdateLoadGameScreen(Game* game) {
+  if (game->backSurface == nullptr) {
+    return true;
+  }
+  TitleScreen_DrawSprites(game);
+  for (int i = 0; i < kLabelCount; ++i) {
+    if (TextLabel* label = game->labels[i]) {
+      TextLabel_Draw(*label, *game->backSurface, game->mouseX, game->mouseY);
+    }
+  }
+  DrawSaveSlotList(game, kButtons);
+  TitleScreen_DrawCursorAndPresent(game);
+  if (SlotButtonIs(game, kButtons.back, BTN_RELEASED)) {
+    LeaveLoadGameScreen(game);
+    EnterTitleMenu(game);
+    game->state = GS_TITLE;
+  } else if (SlotButtonIs(game, kButtons.action, BTN_RELEASED) && g_SaveHeaderValid != 0) {
+    LoadSaveBody(game, true);
+  }
+  return true;
+}
+
+void LeaveLoadGameScreen(Game* game) {
+  Game_DeleteSurface(game->previewSurface);
+  TitleScreen_Leave(game);
+}

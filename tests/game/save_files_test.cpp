@@ -1,0 +1,342 @@
+// The save files: what a save writes and a load restores, the versions, the
+// atomic write under injected failures, the body's one spelling, and hostile
+// files refused or skipped with the game unchanged.
+#include <gtest/gtest.h>
+
+#include "engine/sprite.h"
+#include "engine/sprite_list.h"
+#include "engine/surface.h"
+#include "game/save_test_support.h"
+#include "game/world/actor.h"
+#include "game/world/actor_list.h"
+#include "game/world/path_finder.h"
+#include "game/world/path_node.h"
+
+namespace {
+
+using plat::headless::Step;
+
+// The scene character who is not the leader.
+Actor* Walker(Game* game) {
+  for (Actor* actor = game->actors->head; actor != nullptr; actor = actor->next) {
+    if (actor != game->leader) {
+      return actor;
+    }
+  }
+  return nullptr;
+}
+
+void AddWalker(Game* game, std::int32_t goalColumn, std::int32_t goalRow) {
+  Sprite* sprite = SpriteList_Append(*game->drawList);
+  sprite->drawMode = SCENE_ACTOR_SPRITE_FLAG;
+  sprite->layer = 1;
+  auto* actor = new Actor;
+  Actor_Construct(*actor);
+  actor->id = 77;
+  actor->sprite = sprite;
+  actor->speed = 3;
+  actor->talkScript = 12;
+  Actor_SetTilePos(*actor, 10, 12);
+  actor->path = FindPath(game->mapView->layerA, 10, 12, goalColumn, goalRow, 9999);
+  actor->pathGoalX = goalColumn;
+  actor->pathGoalY = goalRow;
+  ActorList_Append(*game->actors, actor);
+}
+
+class SaveFilesTest : public SaveTest {};
+
+TEST_F(SaveFilesTest, RoundTripRestoresTheGame) {
+  EnterScene();
+  game_->party[3] = NewMember(4);
+  game_->bag[5].id = 31;
+  game_->bag[5].count = 0;  // free, its other bytes kept
+  game_->bag[5].price = 450;
+  game_->money = 1234;
+  g_ScriptVars[4000] = 9;
+  g_ScriptVars[SCRIPT_VAR_OBJECT_USED + 0] = -1;  // object 0 used
+  CollectMapObjectStates(game_->mapView);
+  AddWalker(game_, 40, 12);
+  game_->leader->direction = 3;
+  ASSERT_TRUE(SaveWithSnapshot(2, 0x1234));
+
+  const std::vector<std::uint8_t> image = Bytes("save\\Save02.Img");
+  ASSERT_EQ(image.size(), SAVE_IMAGE_SIZE);
+  EXPECT_EQ(std::string(image.begin(), image.begin() + 4), "KOVA");
+  EXPECT_EQ(WordAt(image, 4), 9);
+  EXPECT_EQ(WordAt(image, 16), 1234);
+  EXPECT_EQ(WordAt(image, 36), 7);  // leader cell
+  EXPECT_EQ(WordAt(image, 40), 8);
+  EXPECT_EQ(WordAt(image, 44), 3);
+  EXPECT_EQ(WordAt(image, 52), 2000 | (1 << 16));  // year, month
+  EXPECT_EQ(WordAt(image, 72), 1);
+  EXPECT_EQ(WordAt(image, 76), -1);
+  EXPECT_EQ(WordAt(image, 256), 0x12341234);
+  // Two records; only layer B's object is listed (A's is used); one walker.
+  EXPECT_EQ(Bytes("save\\Save02.Dat").size(), SAVE_BODY_FIXED_BYTES + 2 * 2544 + 12 + 52);
+  EXPECT_EQ(g_SaveHeader.money, 1234);
+  EXPECT_EQ(g_SaveHeaderValid, 1);
+
+  UnloadScene(game_);
+  game_->money = 0;
+  g_ScriptVars[4000] = 0;
+  game_->bag[5] = ItemRecord{};
+  game_->state = GS_LOAD;
+  ASSERT_TRUE(LoadSlot(2));
+  EXPECT_EQ(game_->state, GS_FIELD);
+  EXPECT_EQ(game_->money, 1234);
+  EXPECT_EQ(g_ScriptVars[4000], 9);
+  EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_CAMERA_TARGET], 0);
+  EXPECT_EQ(game_->bag[5].id, 31);
+  EXPECT_EQ(game_->bag[5].price, 450);
+  ASSERT_NE(game_->party[0], nullptr);
+  ASSERT_NE(game_->party[1], nullptr);
+  EXPECT_EQ(game_->party[0]->id, 1);
+  EXPECT_EQ(game_->party[1]->id, 4);
+  EXPECT_EQ(game_->party[3], nullptr);
+  ASSERT_NE(game_->leader, nullptr);
+  EXPECT_EQ(game_->leader->tileX, 7);
+  EXPECT_EQ(game_->leader->direction, 3);
+  Actor* walker = Walker(game_);
+  ASSERT_NE(walker, nullptr);
+  EXPECT_EQ(walker->id, 77);
+  EXPECT_EQ(walker->speed, 3);  // as saved
+  EXPECT_EQ(walker->talkScript, 12);
+  ASSERT_NE(walker->path, nullptr);
+  const PathNode* last = walker->path;
+  while (last->next != nullptr) {
+    last = last->next;
+  }
+  EXPECT_EQ(last->x, 40);
+  EXPECT_EQ(last->y, 12);
+  EXPECT_EQ(MapLayer_At(game_->mapView->layerA, 5, 6)->flags & MCF_EVENT_OBJECT, 0);
+  EXPECT_NE(MapLayer_At(game_->mapView->layerB, 9, 9)->flags & MCF_EVENT_OBJECT, 0);
+  EXPECT_EQ(g_Config.autoSaveCounter, 0);
+}
+
+TEST_F(SaveFilesTest, TheHundredAndFirstObjectSurvives) {
+  for (std::int32_t c = 0; c < 101; ++c) {
+    AnchorObject(0, 2, c, 20);
+  }
+  WriteMap();
+  EnterScene();
+  ASSERT_EQ(g_MapObjectStates[MAP_STATE_LAYER_A].numbers.size(), 102u);
+  ASSERT_TRUE(SaveWithSnapshot(1, 0));
+  UnloadScene(game_);
+  ASSERT_TRUE(LoadSlot(1));
+  EXPECT_NE(MapLayer_At(game_->mapView->layerA, 100, 20)->flags & MCF_EVENT_OBJECT, 0);
+  EXPECT_EQ(g_MapObjectStates[MAP_STATE_LAYER_A].numbers.size(), 102u);
+}
+
+TEST_F(SaveFilesTest, AnEmptyPartySavesNothing) {
+  EnterScene();
+  delete game_->party[0];
+  game_->party[0] = nullptr;
+  game_->leader->record = nullptr;
+  g_Config.autoSaveCounter = 500;
+  EXPECT_FALSE(SaveGameToSlot(game_, 4));
+  EXPECT_FALSE(plat::FileExists("save\\Save04.Img"));
+  EXPECT_EQ(g_Config.autoSaveCounter, 0);
+}
+
+TEST_F(SaveFilesTest, WithoutSnapshotTheThumbnailIsBlack) {
+  EnterScene();
+  ASSERT_TRUE(SaveGameToSlot(game_, 0));
+  const std::vector<std::uint8_t> image = Bytes("save\\Save00.Img");
+  ASSERT_EQ(image.size(), SAVE_IMAGE_SIZE);
+  EXPECT_TRUE(std::all_of(image.begin() + 256, image.end(), [](std::uint8_t b) { return b == 0; }));
+}
+
+class SaveFiles555Test : public SaveTest {
+ protected:
+  void SetUp() override { SetUpWorld(true); }
+};
+
+TEST_F(SaveFiles555Test, A555DisplayWrites565AndKeepsTheSnapshot) {
+  EnterScene();
+  TakeFieldSnapshot(game_);
+  const std::uint16_t pixel555 = (21 << 10) | (13 << 5) | 7;
+  Surface_Fill(*game_->snapshotSurface, pixel555);
+  ASSERT_TRUE(SaveGameToSlot(game_, 5));
+  EXPECT_EQ(Surface_GetPixel(*game_->snapshotSurface, 3, 3), pixel555);
+  EXPECT_EQ(Surface_GetPixel(*game_->previewSurface, 3, 3), pixel555);
+  DeleteFieldSnapshot(game_);
+  const std::vector<std::uint8_t> image = Bytes("save\\Save05.Img");
+  EXPECT_EQ(image[256] | (image[257] << 8), (21 << 11) | (13 << 6) | 7);
+  // Read back into a 555 preview: the pixel as it was.
+  TakeFieldSnapshot(game_);
+  ASSERT_TRUE(LoadSaveSlotImage(game_, 5));
+  EXPECT_EQ(Surface_GetPixel(*game_->previewSurface, 0, 0), pixel555);
+  DeleteFieldSnapshot(game_);
+}
+
+// Header version, whether it loads, and the music after it (leaving the
+// scene stops what played).
+struct VersionCase {
+  std::int32_t version;
+  std::int32_t music;
+  bool loads;
+  std::int32_t musicAfter;
+};
+
+TEST_F(SaveFilesTest, VersionsDecideWhatLoads) {
+  texts_.Set(3200, "music\\none.mp3");
+  WriteTexts();
+  game_->state = GS_LOAD;
+  for (const VersionCase& c : {VersionCase{6, 3200, false, 55}, VersionCase{7, 3200, true, -1},
+                               VersionCase{8, 3200, true, 3200}, VersionCase{9, -1, true, -1}}) {
+    SCOPED_TRACE(c.version);
+    datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+    state.header.version = c.version;
+    state.header.musicId = c.music;
+    ASSERT_TRUE(datakit::WriteSaveSlot(3, state));
+    g_MusicId = 55;
+    EXPECT_EQ(LoadSlot(3), c.loads);
+    EXPECT_EQ(game_->state == GS_FIELD, c.loads);
+    EXPECT_EQ(g_MusicId, c.musicAfter);
+    UnloadScene(game_);
+    game_->state = GS_LOAD;
+  }
+}
+
+// A failure at one step of a save: the slot then reads as the whole old save
+// or the whole new one (header money and body variable agree).
+struct FailureCase {
+  Step step;
+  int after;  // calls of the step that succeed first
+  std::int32_t moneyAfter;
+};
+
+TEST_F(SaveFilesTest, AFailedSaveLeavesAWholeSave) {
+  EnterScene();
+  for (const FailureCase& c :
+       {FailureCase{Step::FileCreate, 0, 100}, FailureCase{Step::FileCreate, 1, 100},
+        FailureCase{Step::FileWrite, 0, 100}, FailureCase{Step::FileWrite, 1, 100},
+        FailureCase{Step::FileFlush, 0, 100}, FailureCase{Step::FileFlush, 1, 100},
+        FailureCase{Step::FileRename, 0, 100}, FailureCase{Step::FileRename, 1, 200}}) {
+    SCOPED_TRACE(static_cast<int>(c.step) * 10 + c.after);
+    game_->money = 100;
+    g_ScriptVars[5000] = 100;
+    ASSERT_TRUE(SaveGameToSlot(game_, 6));
+    game_->money = 200;
+    g_ScriptVars[5000] = 200;
+    g_Config.autoSaveCounter = 9000;
+    plat::headless::FailStep(c.step, plat::InputResult::Fail, 1, c.after);
+    EXPECT_FALSE(SaveGameToSlot(game_, 6));
+    plat::headless::FailStep(c.step, plat::InputResult::Ok, 0);
+    EXPECT_EQ(g_Config.autoSaveCounter, 0);
+    EXPECT_EQ(g_SaveHeader.money, 100);  // the header in memory stays
+    ASSERT_TRUE(LoadSaveSlotImage(game_, 6));
+    EXPECT_EQ(g_SaveHeader.money, c.moneyAfter);
+    SaveBody body;
+    const std::vector<std::uint8_t> bytes = Bytes("save\\Save06.Dat");
+    ASSERT_TRUE(ParseSaveBody(bytes, body));
+    std::int32_t variable = 0;
+    std::memcpy(&variable, body.variables.data() + 5000 * 4, 4);
+    EXPECT_EQ(variable, c.moneyAfter);
+    EXPECT_EQ(SaveFolder().size(), 2u);  // no temporary left once settled
+  }
+}
+
+TEST_F(SaveFilesTest, ACrashBeforeTheFirstRenameKeepsTheOldSave) {
+  EnterScene();
+  game_->money = 100;
+  ASSERT_TRUE(SaveGameToSlot(game_, 7));
+  datakit::SaveState newer = datakit::NewSaveState(0, 1, 7, 8);
+  newer.header.money = 300;
+  ASSERT_TRUE(plat::WriteWholeFile("save\\Save07.Dat.tmp", datakit::SaveBodyBytes(newer)));
+  ASSERT_TRUE(plat::WriteWholeFile("save\\Save07.Img.tmp", datakit::SaveImageBytes(newer)));
+  ASSERT_TRUE(LoadSaveSlotImage(game_, 7));
+  EXPECT_EQ(g_SaveHeader.money, 100);
+  EXPECT_EQ(SaveFolder().size(), 2u);
+}
+
+TEST_F(SaveFilesTest, TheBodyHasOneSpellingWhateverTheCase) {
+  const datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+  ASSERT_TRUE(plat::MakeFolder("save"));
+  ASSERT_TRUE(plat::WriteWholeFile("save/save03.img", datakit::SaveImageBytes(state)));
+  ASSERT_TRUE(plat::WriteWholeFile("save/save03.dat", datakit::SaveBodyBytes(state)));
+  ASSERT_TRUE(LoadSlot(3));
+  ASSERT_TRUE(SaveGameToSlot(game_, 3));
+  std::vector<std::string> names = SaveFolder();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"save03.dat", "save03.img"}));
+}
+
+// Bodies that are refused: the game stays as it was.
+TEST_F(SaveFilesTest, HostileBodiesAreRefused) {
+  const datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+  const std::vector<std::uint8_t> good = datakit::SaveBodyBytes(state);
+  const std::size_t rosterCount = SAVE_VARS_BYTES + SAVE_BAG_BYTES;
+  const std::size_t partyCount = rosterCount + 4;
+  const std::size_t listA = partyCount + 4 + 2544;
+  const auto patched = [&good](std::size_t offset, std::int32_t value) {
+    std::vector<std::uint8_t> bytes = good;
+    std::memcpy(bytes.data() + offset, &value, 4);
+    return bytes;
+  };
+  std::vector<std::uint8_t> longer = good;
+  longer.push_back(0);
+  const std::vector<std::vector<std::uint8_t>> bodies = {
+      {},
+      std::vector<std::uint8_t>(good.begin(), good.begin() + 1000),
+      patched(rosterCount, 51),
+      patched(partyCount, 0),
+      patched(partyCount, 7),
+      patched(listA, -1),
+      longer,
+      std::vector<std::uint8_t>(good.begin(), good.end() - 1),
+  };
+  SaveBody body;
+  ASSERT_TRUE(ParseSaveBody(good, body));
+  ASSERT_TRUE(datakit::WriteSaveSlot(2, state));
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(ParseSaveBody(bodies[i], body));
+    ASSERT_TRUE(plat::WriteWholeFile("save\\Save02.Dat", bodies[i]));
+    game_->money = 42;
+    game_->state = GS_LOAD;
+    EXPECT_FALSE(LoadSlot(2));
+    EXPECT_EQ(game_->state, GS_LOAD);
+    EXPECT_EQ(game_->money, 42);
+    EXPECT_NE(game_->party[0], nullptr);
+  }
+}
+
+TEST_F(SaveFilesTest, HostileHeadersAreRefused) {
+  for (const auto& [scene, text] : {std::pair{5000, 0}, std::pair{-1, 0}, std::pair{0, 12}}) {
+    datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+    state.header.scene = scene;
+    state.header.textResIndex = text;
+    ASSERT_TRUE(datakit::WriteSaveSlot(2, state));
+    game_->state = GS_LOAD;
+    EXPECT_FALSE(LoadSlot(2));
+    EXPECT_EQ(game_->state, GS_LOAD);
+  }
+  // Short images are no header at all; a short thumbnail is.
+  ASSERT_TRUE(plat::WriteWholeFile("save\\Save02.Img", std::vector<std::uint8_t>(255, 1)));
+  EXPECT_FALSE(LoadSaveSlotImage(game_, 2));
+  EXPECT_EQ(g_SaveHeaderValid, 0);
+  ASSERT_TRUE(plat::WriteWholeFile("save\\Save02.Img", std::vector<std::uint8_t>(300, 0)));
+  EXPECT_TRUE(LoadSaveSlotImage(game_, 2));
+}
+
+TEST_F(SaveFilesTest, EntriesOutsideTheMapOrTablesAreSkipped) {
+  datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+  state.objects[0].numbers = {600, 0, 0};
+  state.objects[0].cells = {{3, 3}, {-1, 5}, {SAVE_FIXTURE_COLUMNS, 0}};
+  state.actors.push_back(SavedActor{5, 99, 500, 500, 1, 2000, 7777, -1, 400, 0, 0, 0, 0});
+  state.actors.push_back(SavedActor{6, 99, 4, 4, 1, 2000, 7777, -1, 400, 1, 0, 50, 50});
+  state.sprites.push_back(SavedSprite{3, 9999, 123456789, 10, 10, 1});
+  ASSERT_TRUE(datakit::WriteSaveSlot(2, state));
+  ASSERT_TRUE(LoadSlot(2));
+  EXPECT_EQ(MapLayer_At(game_->mapView->layerA, 3, 3)->eventObject, 0);
+  Actor* actor = Walker(game_);
+  ASSERT_NE(actor, nullptr);
+  EXPECT_EQ(actor->id, 6);  // the one off the map is left out
+  EXPECT_EQ(actor->direction, 0);
+  EXPECT_EQ(actor->talkScript, -1);
+  EXPECT_EQ(actor->npcIndex, -1);
+  EXPECT_EQ(game_->actors->count, 2);  // it and the leader
+}
+
+}  // namespace

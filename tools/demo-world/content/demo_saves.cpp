@@ -1,0 +1,144 @@
+#include "demo-world/content/demo_saves.h"
+
+#include <vector>
+
+#include "datakit/picture_writer.h"
+#include "datakit/save_writer.h"
+#include "datakit/script_bank_writer.h"
+#include "datakit/script_builder.h"
+#include "demo-world/content/demo_files.h"
+#include "engine/pixel_funcs.h"
+#include "game/script/event_script_opcodes.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr std::int32_t kTextLoadBank = 158;
+constexpr std::int32_t kTextBackdrop = 5900;
+constexpr std::int32_t kTextSlotButton = 5901;
+constexpr std::int32_t kTextHeaderPanel = 5902;
+
+constexpr DemoText kTexts[] = {
+    DemoText{kTextLoadBank, "script\\load.scr"},
+    DemoText{kTextBackdrop, "pic\\load_bg.pic"},
+    DemoText{kTextSlotButton, "pic\\load_button.pic"},
+    DemoText{kTextHeaderPanel, "pic\\load_panel.pic"},
+    DemoText{480, "Slot 0"},
+    DemoText{481, "Slot 1"},
+    DemoText{482, "Slot 2"},
+    DemoText{483, "Slot 3"},
+    DemoText{484, "Slot 4"},
+    DemoText{485, "Slot 5"},
+    DemoText{486, "Slot 6"},
+    DemoText{487, "Slot 7"},
+    DemoText{488, "Slot 8"},
+    DemoText{489, "Auto"},
+    DemoText{495, "Load"},
+    DemoText{496, "Back"},
+    DemoText{497, "Saved"},
+};
+
+PictureFrame Solid(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha) {
+  PictureFrame frame;
+  frame.width = width;
+  frame.height = height;
+  frame.pixels.assign(static_cast<std::size_t>(width) * height, colour);
+  if (alpha) {
+    frame.alpha.assign(frame.pixels.size(), 128);
+  }
+  return frame;
+}
+
+void Box(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+         std::uint16_t colour) {
+  for (std::int32_t y = y0; y < y1; ++y) {
+    for (std::int32_t x = x0; x < x1; ++x) {
+      frame.pixels[static_cast<std::size_t>(y * frame.width + x)] = colour;
+    }
+  }
+}
+
+// Dark blue, a frame around the thumbnail and a strip for the header.
+PictureFrame Backdrop() {
+  PictureFrame frame = Solid(800, 600, PackRgb565(20, 24, 56), false);
+  Box(frame, 52, 53, 542, 423, PackRgb565(150, 150, 200));
+  Box(frame, 57, 58, 537, 418, 0);
+  return frame;
+}
+
+// Normal and pressed faces: a lit and a darker bar with a rim.
+std::vector<PictureFrame> SlotButton() {
+  std::vector<PictureFrame> frames;
+  for (const std::uint16_t face : {PackRgb565(200, 190, 160), PackRgb565(150, 140, 110)}) {
+    PictureFrame frame =
+        Solid(DEMO_SLOT_BUTTON_WIDTH, DEMO_SLOT_BUTTON_HEIGHT, PackRgb565(90, 80, 60), true);
+    Box(frame, 2, 2, DEMO_SLOT_BUTTON_WIDTH - 2, DEMO_SLOT_BUTTON_HEIGHT - 2, face);
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+bool WriteBank(const std::string& outDir) {
+  ScriptBankBuilder builder;
+  ScriptWriter& script = builder.Script(builder.ScriptAt(0));
+  script.Op(EV_NEW_SPRITE_WIDGET, {kTextBackdrop, 0, 0, 0});
+  script.Op(EV_NEW_LABEL, {kTextHeaderPanel, 52, 440, 0, 0, -1});
+  for (std::int32_t k = 0; k < 10; ++k) {
+    script.Op(EV_NEW_BUTTON, {kTextSlotButton, DEMO_SLOT_BUTTON_X,
+                              DEMO_SLOT_BUTTON_Y + k * DEMO_SLOT_BUTTON_STEP, 0, 1, k, -1, 0});
+  }
+  script.Op(EV_NEW_BUTTON,
+            {kTextSlotButton, DEMO_SLOT_BUTTON_X, DEMO_LOAD_BUTTON_Y, 0, 1, 10, -1, 0});
+  script.Op(EV_NEW_BUTTON,
+            {kTextSlotButton, DEMO_SLOT_BUTTON_X, DEMO_BACK_BUTTON_Y, 0, 1, 11, -1, 0});
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  return builder.Build(bank, errors) &&
+         plat::WriteWholeFile(outDir + "\\" + FindDemoText({kTexts}, kTextLoadBank),
+                              EncodeScriptBank(bank));
+}
+
+// The house, the chest's item in the bag (the chest is used), a villager
+// walking toward the far side of the floor.
+SaveState HouseSave() {
+  SaveState state = NewSaveState(DEMO_SAVE_SCENE, 1, DEMO_SAVE_LEADER_COLUMN, DEMO_SAVE_LEADER_ROW);
+  state.party = {DemoPeople().front()};
+  state.party[0].formationSlot = 5;
+  state.header.money = DEMO_SAVE_MONEY;
+  state.header.hour = 9;
+  state.header.titleNameBonus = 1;
+  state.header.leaderFacing = 4;
+  state.header.savedAt = SaveTime{2024, 5, 3, 17, 14, 30, 5, 0};
+  state.variables[1000] = -1;  // the chest, opened
+  state.bag[0].id = 1;
+  state.bag[0].count = 1;
+  state.actors.push_back(SavedActor{2, 2, 20, 30, 1, -1, 0, -1, 1, 1, 0,
+                                    DEMO_SAVE_VILLAGER_GOAL_COLUMN, DEMO_SAVE_VILLAGER_GOAL_ROW});
+  state.thumbnail = RampThumbnail(176, 132, 86);
+  return state;
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoSaveTexts() {
+  return kTexts;
+}
+
+bool WriteDemoSaves(const std::string& outDir) {
+  if (!plat::MakeFolder(outDir + "\\pic") || !plat::MakeFolder(outDir + "\\script") ||
+      !plat::MakeFolder(outDir + "\\save")) {
+    return false;
+  }
+  const SaveState save = HouseSave();
+  return WriteNamedPicture(outDir, {kTexts}, kTextBackdrop, {Backdrop()}) &&
+         WriteNamedPicture(outDir, {kTexts}, kTextSlotButton, SlotButton()) &&
+         WriteNamedPicture(outDir, {kTexts}, kTextHeaderPanel,
+                           {Solid(490, 100, PackRgb565(45, 50, 95), true)}) &&
+         WriteBank(outDir) &&
+         plat::WriteWholeFile(outDir + "\\save\\Save00.Img", SaveImageBytes(save)) &&
+         plat::WriteWholeFile(outDir + "\\save\\Save00.Dat", SaveBodyBytes(save));
+}
+
+}  // namespace datakit
