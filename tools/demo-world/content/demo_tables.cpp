@@ -6,6 +6,7 @@
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_battle_actions.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
 
@@ -187,7 +188,9 @@ std::vector<ToolFunctionRecord> Effects() {
   strike.effectScript = kScriptStrike;
   strike.menuPicture = kNone;
   strike.menuScript = kNone;
-  return {heal, strike};
+  std::vector<ToolFunctionRecord> effects = {heal, strike};
+  AddDemoBattleEffects(effects);
+  return effects;
 }
 
 MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc, std::int32_t effect,
@@ -220,7 +223,9 @@ std::vector<MagicRecord> Magics() {
   flame.mpCost = 8;
   flame.side = 2;
   flame.requiredLevel = 2;
-  return {heal, flame};
+  std::vector<MagicRecord> magics = {heal, flame};
+  AddDemoBattleMagics(magics);
+  return magics;
 }
 
 ItemRecord Item(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
@@ -256,7 +261,9 @@ std::vector<ItemRecord> Items() {
   ItemRecord ore = Item(kItemOre, kItemMaterial, kTextOreName, kTextOreDesc, 20);
   ore.forgeMaterial = 1;
   ore.craftGrade = 1;
-  return {herb, sword, armour, ore};
+  std::vector<ItemRecord> items = {herb, sword, armour, ore};
+  AddDemoBattleItems(items);
+  return items;
 }
 
 std::vector<ShopRecord> Shops() {
@@ -330,6 +337,7 @@ GameScriptFile Scripts() {
     file.SetWords(number, popup);
   }
   AddDemoArtScripts(file);
+  AddDemoBattleScripts(file);
   return file;
 }
 
@@ -478,7 +486,9 @@ std::vector<CharacterRecord> People() {
   slime.moneyReward = 5;
   slime.dropItems[0] = kItemHerb;
   slime.autoBattle = 1;
-  return {hero, friendly, slime};
+  std::vector<CharacterRecord> people = {hero, friendly, slime};
+  AddDemoBattlePeople(people);
+  return people;
 }
 
 }  // namespace
