@@ -8,8 +8,10 @@
 #include "engine/pic_frame.h"
 #include "engine/sprite.h"
 #include "engine/sprite_handle.h"
+#include "game/spine/game.h"
 #include "game/tables/character_record.h"
 #include "game/world/actor.h"
+#include "game/world/actor_list.h"
 #include "game/world/game_battle_actor.h"
 
 namespace {
@@ -26,10 +28,16 @@ Actor* PopAttacker(Game* game, Actor& actor) {
   std::int32_t handle = 0;
   IntStack_Pop(actor.events, handle);
   Actor* attacker = SpriteHandle_SenderOwner(handle);
-  if (!Actor_IsAlive(attacker) || !IsBattleActor(game, attacker) || attacker->record == nullptr) {
+  if (!Actor_IsAlive(attacker) || attacker->record == nullptr) {
     return nullptr;
   }
-  return attacker;
+  // The battle's walk over its actors keeps its place in the list's cursor.
+  Actor* const cursor = game->battleActors != nullptr ? game->battleActors->cursor : nullptr;
+  const bool inBattle = IsBattleActor(game, attacker);
+  if (game->battleActors != nullptr) {
+    game->battleActors->cursor = cursor;
+  }
+  return inBattle ? attacker : nullptr;
 }
 
 // What codes 1, 5 and 7 do before their own work: out of the hurt state,
