@@ -11,6 +11,7 @@
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_sounds.h"
+#include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 
@@ -161,6 +162,7 @@ MapFile VillageMap() {
       // The crown shows only where it covers someone walking under it.
       MapObjectRecord{kTextTreeCrown, 31 * kCell, 31 * kCell, 1, MAP_OBJECT_MODE_OVERLAY, 1},
   };
+  AddDemoVillageCells(map);
   return map;
 }
 
@@ -198,6 +200,7 @@ MapFile HouseMap() {
   SetCells(map, kHouseFloor, MCF_WALKABLE);
   SetCells(map, kHouseExit, MCF_WALKABLE | MCF_EXIT, kVillageScene);
   SetCells(map, kHouseTable, 0);
+  AddDemoHouseCells(map);
   return map;
 }
 
@@ -269,21 +272,37 @@ std::vector<PictureFrame> HudFrames() {
   return {pressed, normal, label};
 }
 
+// Frame 0 is the gauge's 128-row fill, drawn from the row the vigor left
+// (at (782, 464 + row)); frame 1 the gauge's frame behind it, at (778, 458).
 std::vector<PictureFrame> VigorFrames() {
-  PictureFrame empty = Frame(14, 120);
-  FillRect(empty, 0, 0, 14, 120, PackRgb565(40, 40, 40), 96);
-  PictureFrame full = Frame(14, 120);
-  FillRect(full, 0, 0, 14, 120, PackRgb565(40, 40, 40), 96);
-  FillRect(full, 3, 3, 11, 117, PackRgb565(80, 200, 90));
-  return {empty, full};
+  PictureFrame fill = Frame(8, 128);
+  for (std::int32_t y = 0; y < 128; ++y) {
+    FillRect(fill, 0, y, 8, y + 1, PackRgb565(60 + y, 220 - y / 2, 80));
+  }
+  PictureFrame gauge = Frame(16, 140);
+  FillRect(gauge, 0, 0, 16, 140, PackRgb565(40, 40, 40), 96);
+  FillRect(gauge, 3, 5, 13, 135, PackRgb565(20, 20, 20), 112);
+  return {fill, gauge};
 }
 
+// Frame 0 the face at (9, 6); 1 and 2 the day-half markers (a sun before
+// noon, a moon after); 3-14 the hour hand's tip, drawn at the hour's place.
 std::vector<PictureFrame> ClockFrames() {
-  PictureFrame clock = Frame(64, 64);
-  FillDisc(clock, 31, PackRgb565(60, 50, 40), 128);
-  FillDisc(clock, 27, PackRgb565(240, 230, 200), 128);
-  FillRect(clock, 31, 10, 33, 32, PackRgb565(20, 20, 20));
-  return {clock};
+  PictureFrame face = Frame(64, 64);
+  FillDisc(face, 31, PackRgb565(60, 50, 40), 128);
+  FillDisc(face, 27, PackRgb565(240, 230, 200), 128);
+  std::vector<PictureFrame> frames = {face};
+  for (const std::uint16_t colour : {PackRgb565(250, 200, 40), PackRgb565(150, 170, 250)}) {
+    PictureFrame marker = Frame(8, 8);
+    FillDisc(marker, 4, colour, 128);
+    frames.push_back(marker);
+  }
+  for (std::int32_t hour = 0; hour < 12; ++hour) {
+    PictureFrame hand = Frame(6, 6);
+    FillDisc(hand, 3, PackRgb565(20 + 10 * hour, 20, 20), 128);
+    frames.push_back(hand);
+  }
+  return frames;
 }
 
 std::vector<PictureFrame> FountainFrames() {
@@ -337,10 +356,14 @@ bool WriteDemoScenes(const std::string& outDir) {
   const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
     return WriteNamedPicture(outDir, {DemoSceneTexts()}, id, frames);
   };
+  JpegImage village = VillageBackground().Image();
+  PaintDemoVillage(village);
+  JpegImage house = HouseBackground().Image();
+  PaintDemoHouse(house);
   return WriteMapFile(outDir + "\\map\\village.map", VillageMap()) &&
-         WriteJpegFile(outDir + "\\map\\village.tcs", VillageBackground().Image(), 90) &&
+         WriteJpegFile(outDir + "\\map\\village.tcs", village, 90) &&
          WriteMapFile(outDir + "\\map\\house.map", HouseMap()) &&
-         WriteJpegFile(outDir + "\\map\\house.jpg", HouseBackground().Image(), 90) &&
+         WriteJpegFile(outDir + "\\map\\house.jpg", house, 90) &&
          named(kPictureItems, ItemFrames()) && named(kPictureHud, HudFrames()) &&
          named(kPictureVigor, VigorFrames()) && named(kPictureClock, ClockFrames()) &&
          named(kPictureLoading, LoadingFrames()) && named(kTextFountain, FountainFrames()) &&
@@ -351,10 +374,13 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\script");
   ScriptBankBuilder village;
-  village.Script(village.ScriptAt(0)).PlayMusic(kTextSceneMusic);
+  const ScriptLabel zero = village.ScriptAt(0);
+  village.Script(zero).PlayMusic(kTextSceneMusic);
+  AddDemoVillageScripts(village, zero);
   AddDemoDialogue(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
+  AddDemoHouseScripts(house);
   return WriteBank(outDir + "\\script\\village.scr", village) &&
          WriteBank(outDir + "\\script\\house.scr", house);
 }
