@@ -155,26 +155,6 @@ ScriptWriter& MoveActor(ScriptWriter& script, std::int32_t id, std::int32_t colu
   return script.Op(EV_MOVE_ACTOR, {id, column, row, 0});
 }
 
-// 565 frames with alpha.
-PictureFrame Frame(std::int32_t width, std::int32_t height) {
-  PictureFrame frame;
-  frame.width = width;
-  frame.height = height;
-  frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
-  frame.alpha.assign(frame.pixels.size(), 0);
-  return frame;
-}
-
-void Fill(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-          std::uint16_t colour, std::uint8_t alpha) {
-  for (std::int32_t y = std::max(0, y0); y < std::min(frame.height, y1); ++y) {
-    for (std::int32_t x = std::max(0, x0); x < std::min(frame.width, x1); ++x) {
-      frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = colour;
-      frame.alpha[static_cast<std::size_t>(y) * frame.width + x] = alpha;
-    }
-  }
-}
-
 void FillDisc(PictureFrame& frame, double cx, double cy, double radius, std::uint16_t colour,
               std::uint8_t alpha) {
   for (std::int32_t y = 0; y < frame.height; ++y) {
@@ -191,7 +171,7 @@ void FillDisc(PictureFrame& frame, double cx, double cy, double radius, std::uin
 std::vector<PictureFrame> SmokeFrames() {
   std::vector<PictureFrame> frames;
   for (std::int32_t f = 0; f < 4; ++f) {
-    PictureFrame frame = Frame(28, 48);
+    PictureFrame frame = NewAlphaFrame(28, 48);
     for (std::int32_t puff = 0; puff < 3; ++puff) {
       const double y = 40.0 - 12.0 * puff - 3.0 * f;
       const double x = 14.0 + ((puff + f) % 2 == 0 ? -3.0 : 3.0);
@@ -207,10 +187,10 @@ std::vector<PictureFrame> SmokeFrames() {
 
 // The box the item gift opens in: a dark panel with a gold rim.
 std::vector<PictureFrame> GiftBoxFrames() {
-  PictureFrame frame = Frame(240, 110);
-  Fill(frame, 0, 0, 240, 110, PackRgb565(150, 120, 40), 128);
-  Fill(frame, 3, 3, 237, 107, PackRgb565(40, 34, 60), 120);
-  Fill(frame, 3, 3, 237, 30, PackRgb565(90, 70, 40), 124);
+  PictureFrame frame = NewAlphaFrame(240, 110);
+  FillAlphaRect(frame, 0, 0, 240, 110, PackRgb565(150, 120, 40), 128);
+  FillAlphaRect(frame, 3, 3, 237, 107, PackRgb565(40, 34, 60), 120);
+  FillAlphaRect(frame, 3, 3, 237, 30, PackRgb565(90, 70, 40), 124);
   return {frame};
 }
 
