@@ -8,6 +8,7 @@
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_sounds.h"
@@ -353,8 +354,10 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   ScriptBankBuilder village;
   village.Script(village.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   AddDemoDialogue(village);
+  AddDemoVillagerPopup(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
+  AddDemoVillagerPopup(house);
   return WriteBank(outDir + "\\script\\village.scr", village) &&
          WriteBank(outDir + "\\script\\house.scr", house);
 }

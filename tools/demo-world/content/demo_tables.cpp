@@ -6,6 +6,7 @@
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_battle_hits.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
 
@@ -92,26 +93,18 @@ constexpr std::array kTexts = {
 
 // Animation-script opcodes the demo scripts use.
 enum : std::int32_t {
-  kOpWait = 0,
   kOpEnd = 1,
   kOpPlay = 4,
   kOpLabel = 10,
-  kOpLoop = 11,
   kOpJump = 12,
   kOpMessage = 20,
-  kOpMove = 24,
 };
 
 // Animation-script numbers of the demo.
 enum : std::int32_t {
   kScriptStandLoop = 1,
-  kScriptBattle = 3,  // fixed in the battle code
   kScriptStrike = 10,
   kScriptHealEffect = 11,
-  kScriptFirstStatusIcon = 1510,
-  kScriptLastStatusIcon = 1514,
-  kScriptFirstPopup = 20000,
-  kScriptLastPopup = 20009,
 };
 
 // Rows of the demo tables.
@@ -315,21 +308,13 @@ std::vector<AniSetRecord> AniSets() {
 GameScriptFile Scripts() {
   GameScriptFile file;
   const std::int32_t standLoop[] = {kOpLabel, 1, kOpPlay, 0, 0, 0, 4, 8, kOpJump};
-  const std::int32_t battle[] = {kOpPlay, 0, 0, 0, 4, 4, kOpEnd};
   const std::int32_t strike[] = {kOpPlay, 0, 0, 0, 4, 2, kOpMessage, 2, kOpEnd};
   const std::int32_t healEffect[] = {kOpPlay, 0, 0, 4, 4, 2, kOpMessage, 7, kOpEnd};
-  const std::int32_t popup[] = {kOpLabel, 10, kOpMove, 0, -2, kOpWait, 1, kOpLoop, kOpEnd};
   file.SetWords(kScriptStandLoop, standLoop);
-  file.SetWords(kScriptBattle, battle);
   file.SetWords(kScriptStrike, strike);
   file.SetWords(kScriptHealEffect, healEffect);
-  for (std::int32_t number = kScriptFirstStatusIcon; number <= kScriptLastStatusIcon; ++number) {
-    file.SetWords(number, standLoop);
-  }
-  for (std::int32_t number = kScriptFirstPopup; number <= kScriptLastPopup; ++number) {
-    file.SetWords(number, popup);
-  }
   AddDemoArtScripts(file);
+  AddDemoBattleHitsScripts(file);
   return file;
 }
 
