@@ -8,6 +8,7 @@
 #include "datakit/anim_script_assembler.h"
 #include "datakit/picture_writer.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
 #include "game/script/event_script_opcodes.h"
 #include "platform/file.h"
@@ -156,10 +157,12 @@ void AddDemoBattleHitsScripts(GameScriptFile& file) {
   }
 }
 
-void AddDemoVillagerPopup(ScriptBankBuilder& bank) {
-  bank.Script(bank.ScriptAt(DEMO_VILLAGER_HOUR_SCRIPT))
-      .Op(EV_SHOW_TEXT_POPUP,
-          {DEMO_VILLAGER_POPUP_TEXT, DEMO_VILLAGER_POPUP_X, DEMO_VILLAGER_POPUP_Y});
+void AddDemoHouseVillagerPopup(ScriptBankBuilder& house) {
+  for (const std::int32_t script : {DEMO_TO_WELL_SCRIPT, DEMO_TO_MARKET_SCRIPT}) {
+    house.Script(house.ScriptAt(script))
+        .Op(EV_SHOW_TEXT_POPUP,
+            {DEMO_VILLAGER_POPUP_TEXT, DEMO_VILLAGER_POPUP_X, DEMO_VILLAGER_POPUP_Y});
+  }
 }
 
 bool WriteDemoBattleHits(const std::string& outDir) {

@@ -2,7 +2,7 @@
 // What the demo world shows of hits and statuses: the ten popup scripts
 // (rising, fading numbers and texts in their colours), the five status icons
 // with their pictures and scripts, the hurt actor's way back (script 3), the
-// popup labels and the villager's hourly text popup.
+// popup labels and the house villager's hourly text popup.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,8 +13,6 @@
 
 namespace datakit {
 
-// The villager's hourly script in each scene's bank (its NPC row names it).
-inline constexpr std::int32_t DEMO_VILLAGER_HOUR_SCRIPT = 3;
 // What the villager says over the field, and where.
 inline constexpr std::int32_t DEMO_VILLAGER_POPUP_TEXT = 6030;
 inline constexpr std::int32_t DEMO_VILLAGER_POPUP_X = 360;
@@ -25,8 +23,10 @@ inline constexpr std::int32_t DEMO_VILLAGER_POPUP_Y = 180;
 std::span<const DemoText> DemoBattleHitsTexts();
 // Scripts 3, 1510-1514 and 20000-20009.
 void AddDemoBattleHitsScripts(GameScriptFile& file);
-// The villager's hourly script: its text floats up, and the script goes on.
-void AddDemoVillagerPopup(ScriptBankBuilder& bank);
+// The walker's hourly scripts in the house's bank (the saved game's villager
+// there plays the walker's row): where the village walks it to the well or
+// the market, in the house its line floats up.
+void AddDemoHouseVillagerPopup(ScriptBankBuilder& house);
 // Writes the five icon pictures under outDir\pic; false when one cannot be
 // written.
 bool WriteDemoBattleHits(const std::string& outDir);
