@@ -130,7 +130,7 @@ class BattleTest : public GameTest {
   }
 
   // Animation script `number` assembled from its keywords.
-  void SetScript(std::int32_t number, const std::string& source) {
+  static void SetScript(std::int32_t number, const std::string& source) {
     std::vector<std::int32_t> words;
     std::string error;
     ASSERT_TRUE(datakit::AssembleAnimScript(source, words, error)) << error;
