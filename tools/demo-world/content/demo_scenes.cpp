@@ -10,6 +10,7 @@
 #include "datakit/script_bank_writer.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_sounds.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
@@ -351,7 +352,7 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\script");
   ScriptBankBuilder village;
-  village.Script(village.ScriptAt(0)).PlayMusic(kTextSceneMusic);
+  AddDemoVillageStart(village, kTextSceneMusic);
   AddDemoDialogue(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
