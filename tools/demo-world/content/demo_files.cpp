@@ -20,4 +20,15 @@ bool WriteNamedPicture(const std::string& outDir,
   return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
 }
 
+PictureFrame SolidFrame(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha) {
+  PictureFrame frame;
+  frame.width = width;
+  frame.height = height;
+  frame.pixels.assign(static_cast<std::size_t>(width) * height, colour);
+  if (alpha) {
+    frame.alpha.assign(frame.pixels.size(), 128);
+  }
+  return frame;
+}
+
 }  // namespace datakit

@@ -21,4 +21,8 @@ bool WriteNamedPicture(const std::string& outDir,
                        std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
                        const std::vector<PictureFrame>& frames);
 
+// A frame of one colour, fully opaque in its alpha plane when `alpha`, else
+// without one.
+PictureFrame SolidFrame(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha);
+
 }  // namespace datakit

@@ -34,9 +34,6 @@ constexpr std::int32_t kTextSystemCaptions = 7526;  // 7526-7530
 // The pictures of the title's options and of the saves' load screen.
 constexpr std::int32_t kTextOptionsBackdrop = 5210;
 constexpr std::int32_t kTextOptionsHeader = 5211;
-constexpr std::int32_t kTextOptionButton = 5212;
-constexpr std::int32_t kTextOptionToggle = 5213;
-constexpr std::int32_t kTextOptionSlider = 5214;
 constexpr std::int32_t kTextSlotBackdrop = 5900;
 constexpr std::int32_t kTextSlotButton = 5901;
 constexpr std::int32_t kTextSlotPanel = 5902;
@@ -82,21 +79,10 @@ constexpr std::int32_t kPortraitHeight = 120;
 constexpr std::int32_t kPageX = 90;
 constexpr std::int32_t kPageY = 120;
 
-PictureFrame Solid(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha) {
-  PictureFrame frame;
-  frame.width = width;
-  frame.height = height;
-  frame.pixels.assign(static_cast<std::size_t>(width) * height, colour);
-  if (alpha) {
-    frame.alpha.assign(frame.pixels.size(), 128);
-  }
-  return frame;
-}
-
 // A solid face with a one-pixel rim in `rim`.
 PictureFrame Framed(std::int32_t width, std::int32_t height, std::uint16_t face,
                     std::uint16_t rim) {
-  PictureFrame frame = Solid(width, height, face, true);
+  PictureFrame frame = SolidFrame(width, height, face, true);
   for (std::int32_t y = 0; y < height; ++y) {
     for (std::int32_t x = 0; x < width; ++x) {
       if (x == 0 || y == 0 || x == width - 1 || y == height - 1) {
@@ -167,7 +153,7 @@ bool WritePictures(const std::string& outDir) {
   return named(kTextPortraits, Portraits()) && named(kTextFaces, Faces()) &&
          named(kTextElements, Elements()) && named(kTextCraft, CraftFrames()) &&
          named(kTextAutoPair, AutoPair()) &&
-         named(kTextBackground, {Solid(800, 600, PackRgb565(24, 36, 40), false)}) &&
+         named(kTextBackground, {SolidFrame(800, 600, PackRgb565(24, 36, 40), false)}) &&
          named(kTextBand, {Framed(800, 64, PackRgb565(40, 60, 90), PackRgb565(200, 180, 120))}) &&
          named(kTextPage, {Framed(620, 400, PackRgb565(30, 44, 70), PackRgb565(150, 150, 200))});
 }
@@ -229,41 +215,11 @@ void AddFrame(ScriptWriter& s) {
                           0});
 }
 
-// The options page, as the title's options lay out theirs.
+// The options page, laid out as the title's options.
 void AddOptionsPage(ScriptWriter& s) {
-  constexpr std::int32_t kArrowGap = DEMO_SLIDER_THUMB_WIDTH + 4;
   s.Op(EV_NEW_SPRITE_WIDGET, {kTextOptionsBackdrop, 0, 0, 12});
   s.Op(EV_NEW_LABEL, {kTextOptionsHeader, 300, 30, 0, 16, -1});
-  for (std::int32_t i = 0; i < 3; ++i) {
-    s.Op(EV_NEW_BUTTON,
-         {kTextOptionButton, DEMO_OPTION_BUTTON_X[i], DEMO_OPTION_BUTTON_Y, 0, 1, 25 + i, -1, 0});
-    const std::int32_t y = DEMO_SLIDER_ROW_Y[i];
-    s.Op(EV_NEW_SCROLLBAR, {3 + i,
-                            kTextOptionSlider,
-                            DEMO_SLIDER_MIN_X,
-                            y + 6,
-                            0,
-                            kTextOptionSlider,
-                            DEMO_SLIDER_MIN_X - kArrowGap,
-                            y,
-                            1,
-                            2,
-                            kTextOptionSlider,
-                            DEMO_SLIDER_MAX_X + kArrowGap,
-                            y,
-                            3,
-                            4,
-                            kTextOptionSlider,
-                            DEMO_SLIDER_MIN_X,
-                            y,
-                            DEMO_SLIDER_MAX_X,
-                            y,
-                            5,
-                            0});
-  }
-  for (std::int32_t i = 0; i < 2; ++i) {
-    s.Op(EV_NEW_TOGGLE, {kTextOptionToggle, DEMO_TOGGLE_X[i], DEMO_TOGGLE_Y, 0, 1, 2, 29 + i, -1});
-  }
+  AddDemoOptionsWidgets(s, OPTIONS_MENU_POOLS);
 }
 
 // The save and load pages, as the title's load screen lays out its own.
