@@ -242,17 +242,10 @@ TEST_F(PartyMenuFrameTest, SystemButtonsAndTheFrameThatSwitches) {
   EXPECT_EQ(game_->drawList, nullptr);  // the title unloaded the scene
 }
 
-TEST_F(PartyMenuFrameTest, TheLoadScreensHookAndTheTeardownFreeTheMenu) {
+TEST_F(PartyMenuFrameTest, TheLoadScreensHookFreesTheMenu) {
   OpenMenu();
   CloseSaveScreensPartyMenu(game_);
   EXPECT_TRUE(MenuFreed(game_));
-  game_->state = GS_ENTER_PARTY_MENU;
-  RunGameState(game_);
-  game_->state = GS_ENTER_OPTIONS;
-  RunGameState(game_);
-  ASSERT_NE(game_->volumeControl, nullptr);
-  // The window closes on the options page: Game_Destruct in TearDown must
-  // take the menu down before the scene (the sanitizers see the rest).
 }
 
 TEST_F(PartyMenuFrameTest, OpenCloseCyclesLeaveNothing) {
@@ -271,3 +264,21 @@ TEST_F(PartyMenuFrameTest, OpenCloseCyclesLeaveNothing) {
 }
 
 }  // namespace
+
+// The window closed on the menu or one of its pages: Game_Destruct (in
+// TearDown) takes the menu down before the scene; the sanitizers see any
+// leak or use after free.
+class PartyMenuTeardownTest : public PartyMenuTest,
+                              public testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(PartyMenuTeardownTest, ClosingTheWindowOnAPageLeavesNothing) {
+  OpenMenu();
+  game_->state = GetParam();
+  RunGameState(game_);
+  Frame(0);
+  EXPECT_NE(game_->menuScript, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PartyMenuTeardownTest,
+                         testing::Values(GS_PARTY_MENU, GS_ENTER_OPTIONS, GS_ENTER_SAVE,
+                                         GS_ENTER_LOAD));

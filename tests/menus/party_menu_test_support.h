@@ -37,6 +37,7 @@ class PartyMenuTest : public FieldTest {
     ResetPartyMenuGlobals();
     ResetTeardownSteps();
     ResetGameStateHandlers();
+    RegisterSaveStateHandlers();
     RegisterPartyMenuStateHandlers();
     Picture(kMenuWidgetPicture, "pic\\menu.pic",
             std::vector<datakit::PictureFrame>(
