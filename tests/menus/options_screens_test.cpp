@@ -75,6 +75,11 @@ class OptionsScreensTest : public GameTest, public testing::WithParamInterface<O
     ASSERT_EQ(game_->state, GetParam().running);
   }
   void TearDown() override {
+    if (closeWindowOnScreen_) {
+      GameTest::TearDown();
+      ResetPixelFuncs();
+      return;
+    }
     if (GetParam().title && game_->state == GS_TITLE_OPTIONS) {
       LeaveTitleOptions(game_);
     }
@@ -83,6 +88,8 @@ class OptionsScreensTest : public GameTest, public testing::WithParamInterface<O
     ResetPixelFuncs();
     GameTest::TearDown();
   }
+
+  bool closeWindowOnScreen_ = false;
 
   ScrollBar* Bar(int i) { return game_->scrollBars[GetParam().pools.scrollBars[i]]; }
   ToggleButton* Toggle(int i) { return game_->toggles[GetParam().pools.toggles[i]]; }
@@ -226,6 +233,18 @@ TEST_P(OptionsScreensTest, DefaultsActAtOnceAndCancelUndoesThem) {
   EXPECT_EQ(g_Config.sound, 10);
   EXPECT_EQ(g_Config.autoSave, 0);
   EXPECT_EQ(Ramp255(), 65535 * 70 / 100);
+}
+
+// The window closed on the title's options: the game's teardown takes the
+// volume control with the screen (the sanitizers see a leak). The menu's page
+// goes with the menu (its own tests).
+TEST_P(OptionsScreensTest, TheWindowClosedOnTheTitlesOptionsLeavesNothing) {
+  if (!GetParam().title) {
+    GTEST_SKIP();
+  }
+  Open();
+  Frame(0);
+  closeWindowOnScreen_ = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, OptionsScreensTest, testing::ValuesIn(kCases),

@@ -54,6 +54,5 @@ bool UpdateTitleOptions(Game* game) {
 }
 
 void LeaveTitleOptions(Game* game) {
-  OptionsScreen_DeleteVolumeControl(game);
   TitleScreen_Leave(game);
 }

@@ -14,7 +14,7 @@ inline constexpr int TITLE_OPTIONS_BANK_TEXT = 163;
 bool EnterTitleOptions(Game* game);
 // Handler of GS_TITLE_OPTIONS.
 bool UpdateTitleOptions(Game* game);
-// Deletes the screen's volume control, then leaves as the title menu does.
+// Leaves as the title menu does (which deletes the screen's volume control).
 void LeaveTitleOptions(Game* game);
 
 // The auto-save toggles' callbacks: the setting on or off, the other toggle
