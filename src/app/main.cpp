@@ -12,6 +12,7 @@
 #include "game/title/title_states.h"
 #include "game/world/field_states.h"
 #include "game/world/scene.h"
+#include "menus/party_menu_states.h"
 #include "movie/movie_player_hooks.h"
 #include "platform/backend.h"
 
@@ -27,6 +28,7 @@ void RegisterStateHandlers() {
   RegisterSaveStateHandlers();
   RegisterMoviePlayerHooks();
   RegisterBattleStateHandlers();
+  RegisterPartyMenuStateHandlers();
   // Field scripts float their texts with the battle's popups.
   RegisterEventTextPopup(ShowResTextPopup);
 }

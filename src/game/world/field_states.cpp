@@ -7,12 +7,6 @@
 
 namespace {
 
-bool PartyMenuStandIn(Game* game) {
-  DeleteFieldSnapshot(game);
-  game->state = game->returnState;
-  return true;
-}
-
 bool ShopStandIn(Game* game) {
   game->state = game->returnState;
   return true;
@@ -24,6 +18,5 @@ void RegisterFieldStateHandlers() {
   RegisterGameStateHandler(GS_FIELD, UpdateField);
   RegisterGameStateHandler(GS_START_PICTURE_SHOW, StartPictureShow);
   RegisterGameStateHandler(GS_PICTURE_SHOW, UpdatePictureShow);
-  RegisterGameStateHandler(GS_ENTER_PARTY_MENU, PartyMenuStandIn);
   RegisterGameStateHandler(GS_ENTER_SHOP, ShopStandIn);
 }

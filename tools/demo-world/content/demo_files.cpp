@@ -41,4 +41,15 @@ void FillAlphaRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::i
   }
 }
 
+PictureFrame SolidFrame(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha) {
+  PictureFrame frame;
+  frame.width = width;
+  frame.height = height;
+  frame.pixels.assign(static_cast<std::size_t>(width) * height, colour);
+  if (alpha) {
+    frame.alpha.assign(frame.pixels.size(), 128);
+  }
+  return frame;
+}
+
 }  // namespace datakit

@@ -26,5 +26,8 @@ bool WriteNamedPicture(const std::string& outDir,
 PictureFrame NewAlphaFrame(std::int32_t width, std::int32_t height);
 void FillAlphaRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                    std::int32_t y1, std::uint16_t colour, std::uint8_t alpha = 128);
+// A frame of one colour, fully opaque in its alpha plane when `alpha`, else
+// without one.
+PictureFrame SolidFrame(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha);
 
 }  // namespace datakit

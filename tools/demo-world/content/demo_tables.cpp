@@ -7,6 +7,7 @@
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_battle_hits.h"
+#include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_village.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
@@ -81,6 +82,8 @@ constexpr std::array kTexts = {
     DemoText{kTextFriendName2, "ra"},
     DemoText{kTextSlimeName1, "Sli"},
     DemoText{kTextSlimeName2, "me"},
+    DemoText{DEMO_TEXT_THIRD_NAME1, "Tor"},
+    DemoText{DEMO_TEXT_THIRD_NAME2, "wen"},
     DemoText{kTextHeroPicture, "pic\\hero.pic"},
     DemoText{kTextFriendPicture, "pic\\friend.pic"},
     DemoText{kTextSlimePicture, "pic\\slime.pic"},
@@ -473,7 +476,13 @@ std::vector<CharacterRecord> People() {
   slime.moneyReward = 5;
   slime.dropItems[0] = kItemHerb;
   slime.autoBattle = 1;
-  return {hero, friendly, slime};
+  CharacterRecord third =
+      Person(DEMO_PERSON_THIRD, DEMO_TEXT_THIRD_NAME1, DEMO_TEXT_THIRD_NAME2, kAniSetFriend, 90, 7);
+  third.formationSlot = 3;
+  SetDemoMenuLooks(hero, 0);
+  SetDemoMenuLooks(friendly, 1);
+  SetDemoMenuLooks(third, 2);
+  return {hero, friendly, slime, third};
 }
 
 }  // namespace
