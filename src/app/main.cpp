@@ -10,6 +10,7 @@
 #include "game/title/title_states.h"
 #include "game/world/field_states.h"
 #include "game/world/scene.h"
+#include "menus/shop_screen.h"
 #include "movie/movie_player_hooks.h"
 #include "platform/backend.h"
 
@@ -25,6 +26,7 @@ void RegisterStateHandlers() {
   RegisterSaveStateHandlers();
   RegisterMoviePlayerHooks();
   RegisterBattleStateHandlers();
+  RegisterShopStateHandlers();
 }
 
 }  // namespace

@@ -67,5 +67,7 @@ const AniSetRecord* FindAniSet(std::int32_t row);
 const NpcRecord* FindNpcRecord(std::int32_t row);
 const ToolFunctionRecord* FindToolFunction(std::int32_t row);
 const LevelUpGainRecord* FindLevelUpGain(std::int32_t growthClass, std::int32_t level);
+// Row `row` of the shop table (a script operand or a merchant's tier).
+const ShopRecord* FindShopRow(std::int32_t row);
 // The wave file name of sound `sound`, bounded by its field; empty outside the table.
 std::string_view FindWaveFileName(std::int32_t sound);

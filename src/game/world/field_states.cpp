@@ -13,11 +13,6 @@ bool PartyMenuStandIn(Game* game) {
   return true;
 }
 
-bool ShopStandIn(Game* game) {
-  game->state = game->returnState;
-  return true;
-}
-
 }  // namespace
 
 void RegisterFieldStateHandlers() {
@@ -25,5 +20,4 @@ void RegisterFieldStateHandlers() {
   RegisterGameStateHandler(GS_START_PICTURE_SHOW, StartPictureShow);
   RegisterGameStateHandler(GS_PICTURE_SHOW, UpdatePictureShow);
   RegisterGameStateHandler(GS_ENTER_PARTY_MENU, PartyMenuStandIn);
-  RegisterGameStateHandler(GS_ENTER_SHOP, ShopStandIn);
 }
