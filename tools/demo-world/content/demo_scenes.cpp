@@ -10,6 +10,7 @@
 #include "datakit/script_bank_writer.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_sounds.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
@@ -351,8 +352,9 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\script");
   ScriptBankBuilder village;
-  village.Script(village.ScriptAt(0)).PlayMusic(kTextSceneMusic);
+  PlaceDemoMerchant(village.Script(village.ScriptAt(0)).PlayMusic(kTextSceneMusic));
   AddDemoDialogue(village);
+  AddDemoMerchant(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   return WriteBank(outDir + "\\script\\village.scr", village) &&

@@ -6,6 +6,7 @@
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_shop.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
 
@@ -256,7 +257,10 @@ std::vector<ItemRecord> Items() {
   ItemRecord ore = Item(kItemOre, kItemMaterial, kTextOreName, kTextOreDesc, 20);
   ore.forgeMaterial = 1;
   ore.craftGrade = 1;
-  return {herb, sword, armour, ore};
+  std::vector<ItemRecord> items = {herb, sword, armour, ore};
+  const std::vector<ItemRecord> shopItems = DemoShopItems();
+  items.insert(items.end(), shopItems.begin(), shopItems.end());
+  return items;
 }
 
 std::vector<ShopRecord> Shops() {
@@ -269,7 +273,7 @@ std::vector<ShopRecord> Shops() {
   shop.items[1] = kItemSword;
   shop.items[2] = kItemArmour;
   shop.items[3] = kItemOre;
-  return {shop};
+  return {shop, DemoShopRow()};
 }
 
 std::vector<EventObjectRecord> EventObjects() {
