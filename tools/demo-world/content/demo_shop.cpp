@@ -54,6 +54,7 @@ enum : std::int32_t {
   kItemDescs = 7470,  // + item id
 };
 
+// Item descriptions start a line down, under the sell list's price line.
 constexpr std::array kTexts = {
     DemoText{kShopItemPicture, "pic\\goods.pic"},
     DemoText{kShopBank, "script\\shop.scr"},
@@ -104,11 +105,11 @@ constexpr std::array kTexts = {
     DemoText{kItemNames + DEMO_ITEM_TONIC, "Tonic"},
     DemoText{kItemNames + DEMO_ITEM_SCROLL, "Scroll"},
     DemoText{kItemNames + DEMO_ITEM_GEM, "Gem"},
-    DemoText{kItemDescs + DEMO_ITEM_SPEAR, "A long spear.\nAttack +8."},
-    DemoText{kItemDescs + DEMO_ITEM_SHIELD, "A wooden shield.\nDefence +3."},
-    DemoText{kItemDescs + DEMO_ITEM_TONIC, "Restores 20 HP."},
-    DemoText{kItemDescs + DEMO_ITEM_SCROLL, "A page of old lore."},
-    DemoText{kItemDescs + DEMO_ITEM_GEM, "A bright stone."},
+    DemoText{kItemDescs + DEMO_ITEM_SPEAR, "-c080050030\nA long spear.\nAttack +8."},
+    DemoText{kItemDescs + DEMO_ITEM_SHIELD, "-c080050030\nA wooden shield.\nDefence +3."},
+    DemoText{kItemDescs + DEMO_ITEM_TONIC, "-c080050030\nRestores 20 HP."},
+    DemoText{kItemDescs + DEMO_ITEM_SCROLL, "-c080050030\nA page of old lore."},
+    DemoText{kItemDescs + DEMO_ITEM_GEM, "-c080050030\nA bright stone."},
 };
 
 // Item categories as the shop's tabs show them, and the user codes.
