@@ -22,6 +22,7 @@
 #include "game/picture_fixture.h"
 #include "game/spine/game_teardown_steps.h"
 #include "game/tables/game_tables.h"
+#include "game/title_fixture.h"
 #include "game/world/scene.h"
 #include "menus/shop_screen.h"
 #include "menus/shop_text.h"
@@ -113,9 +114,7 @@ inline bool WriteShopFixtureBank(const std::string& name) {
                                  -1});
   }
   script.Op(EV_NEW_ANIM_WIDGET, {0, SHOP_FIXTURE_ANIM, 700, 20, AWM_ONCE, 1, 1});
-  datakit::ScriptBankImage bank;
-  std::vector<std::string> errors;
-  return builder.Build(bank, errors) && plat::WriteWholeFile(name, datakit::EncodeScriptBank(bank));
+  return WriteTitleFixtureBank(name, builder);
 }
 
 class ShopTest : public GameTest {
