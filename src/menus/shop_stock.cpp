@@ -21,10 +21,9 @@ const ShopRecord* Shop_Row(const Game* game) {
 }
 
 ItemRecord* Shop_Template(std::int32_t id) {
-  if (id < 0 || id >= TOOL_TABLE_CAPACITY) {
-    return nullptr;
-  }
-  return &g_ToolTable[static_cast<std::size_t>(id)];
+  // The table is writable (the shop keeps its quantities in it); the lookup
+  // only checks the row.
+  return const_cast<ItemRecord*>(FindItemRow(id));
 }
 
 std::int64_t Shop_UnitBuyPrice(const ItemRecord& item, std::int32_t rate) {
