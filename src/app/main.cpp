@@ -13,6 +13,7 @@
 #include "game/world/field_states.h"
 #include "game/world/scene.h"
 #include "menus/party_menu_states.h"
+#include "menus/shop_screen.h"
 #include "movie/movie_player_hooks.h"
 #include "platform/backend.h"
 
@@ -31,6 +32,7 @@ void RegisterStateHandlers() {
   RegisterPartyMenuStateHandlers();
   // Field scripts float their texts with the battle's popups.
   RegisterEventTextPopup(ShowResTextPopup);
+  RegisterShopStateHandlers();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "demo-world/content/demo_shop.h"
 #include "engine/game_script.h"
 #include "game/tables/table_loaders.h"
 #include "game/tables/tables_fixture.h"
@@ -36,6 +37,9 @@ class DemoTablesTest : public GameTablesTest {
     static const std::set<std::int32_t> known = [] {
       std::set<std::int32_t> ids;
       for (const datakit::DemoText& text : datakit::DemoTableTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoShopTexts()) {
         ids.insert(text.id);
       }
       return ids;
@@ -111,7 +115,9 @@ TEST_F(DemoTablesTest, EveryRowNamedByAnotherExists) {
   }
   for (const ItemRecord* item : UsedRows(g_ToolTable)) {
     ExpectText(item->nameTextId);
-    ExpectText(item->descTextId);
+    if (item->descTextId != -1) {  // none: the shop shows the stat lines
+      ExpectText(item->descTextId);
+    }
     EXPECT_TRUE(item->effect == -1 || FindToolFunction(item->effect) != nullptr);
   }
   for (const ShopRecord* shop : UsedRows(g_ShopTable)) {

@@ -62,12 +62,14 @@ TEST_F(FieldStatesTest, NoPartyMenuInCutscenes) {
   EXPECT_EQ(game_->state, GS_FIELD);
 }
 
-TEST_F(FieldStatesTest, AScriptShopReturnsToTheField) {
+// The shop itself (the menus library) takes it from here and returns.
+TEST_F(FieldStatesTest, AScriptShopAsksForTheRowAndTheWayBack) {
   Enter(0, [](datakit::ScriptBankBuilder&, datakit::ScriptWriter& zero) {
     zero.Op(EV_OPEN_SHOP, {3});
   });
   EXPECT_EQ(game_->state, GS_ENTER_SHOP);
-  EXPECT_EQ(RunBackToField(3), std::vector<std::int32_t>{GS_ENTER_SHOP});
+  EXPECT_EQ(game_->stateArg, 3);
+  EXPECT_EQ(game_->returnState, GS_FIELD);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_sounds.h"
 #include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
@@ -360,9 +361,10 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   const ScriptLabel zero = village.ScriptAt(0);
   const ScriptLabel people = village.NewScript();
   AddDemoFirstVisitJoins(village, zero, people);
-  village.Script(people).PlayMusic(kTextSceneMusic);
+  PlaceDemoMerchant(village.Script(people).PlayMusic(kTextSceneMusic));
   AddDemoVillageScripts(village, people);
   AddDemoDialogue(village);
+  AddDemoMerchant(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   AddDemoHouseScripts(house);

@@ -8,6 +8,7 @@
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_village.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
@@ -255,7 +256,10 @@ std::vector<ItemRecord> Items() {
   ItemRecord ore = Item(kItemOre, kItemMaterial, kTextOreName, kTextOreDesc, 20);
   ore.forgeMaterial = 1;
   ore.craftGrade = 1;
-  return {herb, sword, armour, ore};
+  std::vector<ItemRecord> items = {herb, sword, armour, ore};
+  const std::vector<ItemRecord> shopItems = DemoShopItems();
+  items.insert(items.end(), shopItems.begin(), shopItems.end());
+  return items;
 }
 
 std::vector<ShopRecord> Shops() {
@@ -268,7 +272,7 @@ std::vector<ShopRecord> Shops() {
   shop.items[1] = kItemSword;
   shop.items[2] = kItemArmour;
   shop.items[3] = kItemOre;
-  return {shop};
+  return {shop, DemoShopRow()};
 }
 
 std::vector<EventObjectRecord> EventObjects() {
