@@ -7,6 +7,7 @@
 #include "engine/formatted_text.h"
 #include "engine/game_script.h"
 #include "engine/sprite.h"
+#include "engine/text_surface.h"
 #include "game/spine/game.h"
 #include "game/world/actor.h"
 
@@ -41,9 +42,10 @@ std::int32_t DrawEscapeFailedLabel(Sprite* sprite) {
     return 1;
   }
   char colour[16];
-  std::snprintf(colour, sizeof colour, "-c%03d%03d%03d", sprite->tintR & 0xFF,
-                sprite->tintG & 0xFF, sprite->tintB & 0xFF);
-  const std::string line = std::string(colour) + std::string(BoundedText(BattleText(ESCAPE_FAILED_TEXT)));
+  std::snprintf(colour, sizeof colour, "-c%03d%03d%03d", sprite->tintR & 0xFF, sprite->tintG & 0xFF,
+                sprite->tintB & 0xFF);
+  const std::string line =
+      std::string(colour) + std::string(BoundedText(BattleText(ESCAPE_FAILED_TEXT)));
   const int width = MeasureFormattedText(line.c_str(), 0);
   DrawBattleLine(*g_Game->backSurface, line, sprite->x - width / 2, sprite->y);
   return 1;

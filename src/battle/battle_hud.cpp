@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int kPortraitLabel = 1;   // picture 190
-constexpr int kMarkerLabel = 2;     // picture 191
-constexpr int kBarLabel = 3;        // picture 16
-constexpr int kPanelBarLabel = 4;   // picture 311
+constexpr int kPortraitLabel = 1;  // picture 190
+constexpr int kMarkerLabel = 2;    // picture 191
+constexpr int kBarLabel = 3;       // picture 16
+constexpr int kPanelBarLabel = 4;  // picture 311
 constexpr std::uint32_t kBlinkPeriodMask = 7;
 constexpr std::int32_t kBlinkBit = 4;
 constexpr const char* kModifierColour = "-c255255255";
@@ -73,8 +73,8 @@ void DrawGaugeRow(Game* game, Actor& actor, Surface& back) {
   std::int32_t textX = x0 - 129;
   std::int32_t portraitX = summoned ? x0 - 185 : x0 - 200;
   if (ready) {
-    actor.hudBlink =
-        static_cast<std::int32_t>((static_cast<std::uint32_t>(actor.hudBlink) + 1) & kBlinkPeriodMask);
+    actor.hudBlink = static_cast<std::int32_t>((static_cast<std::uint32_t>(actor.hudBlink) + 1) &
+                                               kBlinkPeriodMask);
     markerFrame = (actor.hudBlink & kBlinkBit) != 0 ? 1 : 2;
     markerX = x0 - 115 + g;
     textX = x0 - 114;
@@ -186,19 +186,19 @@ void DrawBattleActorStatus(Game* game, std::int32_t x, std::int32_t y,
   const PicFrame* frame1 = FrameOf(bars, 1);
   if (record.maxHp > 0) {
     if (frame0 != nullptr) {
-      DrawFramePart(bars, 1, x + 63, y + 30,
-                    FrameRect{0, 0, HudBarWidth(frame0->width, record.hp, record.maxHp),
-                              frame0->height},
-                    back);
+      DrawFramePart(
+          bars, 1, x + 63, y + 30,
+          FrameRect{0, 0, HudBarWidth(frame0->width, record.hp, record.maxHp), frame0->height},
+          back);
     }
     DrawNumber(back, std::max(record.hp, 0), x + 84, y + 6);
   }
   if (record.maxMp > 0) {
     if (frame0 != nullptr && frame1 != nullptr) {
-      DrawFramePart(bars, 0, x + 63, y + 62,
-                    FrameRect{0, 0, HudBarWidth(frame0->width, record.mp, record.maxMp),
-                              frame1->height},
-                    back);
+      DrawFramePart(
+          bars, 0, x + 63, y + 62,
+          FrameRect{0, 0, HudBarWidth(frame0->width, record.mp, record.maxMp), frame1->height},
+          back);
     }
     DrawNumber(back, std::max(record.mp, 0), x + 84, y + 38);
   }

@@ -102,7 +102,8 @@ std::int32_t DrawItemListPage(Game* game, const ItemListPage& list) {
 }
 
 std::int32_t DrawBagItemPage(Game* game, std::int32_t mask) {
-  return DrawItemListPage(game, {g_BattleMenuPage, BATTLE_LIST_X, BATTLE_LIST_Y, mask, true, false});
+  return DrawItemListPage(game,
+                          {g_BattleMenuPage, BATTLE_LIST_X, BATTLE_LIST_Y, mask, true, false});
 }
 
 void UpdateBattleItemMenu(Game* game) {
@@ -119,7 +120,8 @@ void UpdateBattleItemMenu(Game* game) {
     return;
   }
   DrawMenuLabel(game, BATTLE_DESCRIPTION_LABEL);
-  DrawItemStatLines(game, BATTLE_DESCRIPTION_X, BATTLE_DESCRIPTION_Y, &game->bag[static_cast<std::size_t>(hovered)]);
+  DrawItemStatLines(game, BATTLE_DESCRIPTION_X, BATTLE_DESCRIPTION_Y,
+                    &game->bag[static_cast<std::size_t>(hovered)]);
   Actor* member = SelectedMember(game);
   if ((game->inputBits & MB_LEFT_CLICK) != 0 && member != nullptr) {
     BeginTargeting(game, *member);

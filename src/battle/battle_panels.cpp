@@ -8,6 +8,7 @@
 #include "engine/formatted_text.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
+#include "engine/text_surface.h"
 #include "game/spine/game.h"
 #include "game/tables/character_record.h"
 #include "game/world/actor.h"

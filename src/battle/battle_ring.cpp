@@ -38,7 +38,7 @@ namespace {
 
 // The steps of a button's slide, 492 px in all: fast, then braking past the
 // end and settling back.
-constexpr std::int32_t kButtonSteps[] = {2,  2,  4,  4,   8,   8,   16,  16, 32,
+constexpr std::int32_t kButtonSteps[] = {2,  2,  4,  4,  8,   8,   16,  16,  32,
                                          32, 64, 64, 64, 128, 128, -64, -32, 16};
 constexpr int kPanelSteps = 9;
 constexpr std::int32_t kPanelStep = 10;

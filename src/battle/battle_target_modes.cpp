@@ -30,12 +30,9 @@ constexpr TargetRule kItemRules[] = {
 };
 
 constexpr TargetRule kMagicRules[] = {
-    {1, 1, BA_MAGIC_ALLY, BA_MAGIC_ALLY},
-    {1, 4, BA_MAGIC_ALL_ALLIES, BA_MAGIC_ALL_ALLIES},
-    {2, 1, BA_MAGIC_SINGLE, BA_MAGIC_SINGLE},
-    {2, 2, BA_MAGIC_ROW, BA_MAGIC_ROW_ALT},
-    {2, 3, BA_MAGIC_COLUMN, BA_MAGIC_COLUMN_ALT},
-    {2, 4, BA_MAGIC_ALL, BA_MAGIC_ALL},
+    {1, 1, BA_MAGIC_ALLY, BA_MAGIC_ALLY},         {1, 4, BA_MAGIC_ALL_ALLIES, BA_MAGIC_ALL_ALLIES},
+    {2, 1, BA_MAGIC_SINGLE, BA_MAGIC_SINGLE},     {2, 2, BA_MAGIC_ROW, BA_MAGIC_ROW_ALT},
+    {2, 3, BA_MAGIC_COLUMN, BA_MAGIC_COLUMN_ALT}, {2, 4, BA_MAGIC_ALL, BA_MAGIC_ALL},
 };
 
 template <std::size_t N>
