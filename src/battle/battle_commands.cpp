@@ -56,7 +56,7 @@ void Escape(Game* game, Actor& member) {
     return;
   }
   if (member.sprite != nullptr) {
-    ShowEscapeFailedLabel(member.sprite->x, member.sprite->y);
+    ShowEscapeFailedLabel(game, member.sprite->x, member.sprite->y);
   }
   member.state = AS_CHARGING;
   member.gauge = 0.0F;

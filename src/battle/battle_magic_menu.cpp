@@ -5,6 +5,7 @@
 #include "battle/battle_action_kind.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_item_menu.h"
+#include "battle/battle_magic_play.h"
 #include "battle/battle_menu_lines.h"
 #include "battle/battle_ring.h"
 #include "battle/battle_target_modes.h"
@@ -13,8 +14,6 @@
 #include "game/spine/game.h"
 #include "game/tables/game_tables.h"
 #include "game/world/actor.h"
-
-const std::array<std::int32_t, 6> g_SpecialSkillMagic = {0, 0, 46, 0, 422, 412};
 
 namespace {
 
@@ -33,16 +32,12 @@ constexpr std::int32_t kSkillPlain = 5;
 constexpr const char* kCaptionCopyColour = "-c255255255";
 
 const MagicRecord* UsableMagic(const CharacterRecord& member, int slot) {
-  const MagicRecord* magic = FindBattleMagic(member.magics[slot]);
+  const MagicRecord* magic = FindMagic(member.magics[slot]);
   return magic != nullptr && magic->requiredLevel <= member.level ? magic : nullptr;
 }
 
 const MagicRecord* SpecialMagic(const CharacterRecord& member) {
-  const std::int32_t kind = member.specialSkill;
-  if (kind < 0 || kind >= static_cast<std::int32_t>(g_SpecialSkillMagic.size())) {
-    return nullptr;
-  }
-  return FindBattleMagic(g_SpecialSkillMagic[static_cast<std::size_t>(kind)]);
+  return FindMagic(SpecialSkillMagic(member.specialSkill));
 }
 
 bool CanPay(const CharacterRecord& member, const MagicRecord* magic) {
@@ -92,7 +87,7 @@ void UpdateMagicList(Game* game, Actor& member) {
   const std::int32_t magic = record.magics[hovered];
   DrawMenuLabel(game, BATTLE_DESCRIPTION_LABEL);
   DrawMagicDescription(game, BATTLE_DESCRIPTION_X, BATTLE_DESCRIPTION_Y, magic);
-  if (click && CanPay(record, FindBattleMagic(magic))) {
+  if (click && CanPay(record, FindMagic(magic))) {
     SetMagicTargetMode(game, magic);
     BeginTargeting(game, member);
   }
@@ -194,7 +189,7 @@ std::int32_t DrawSummonItemPage(Game* game) {
 }
 
 void DrawMagicDescription(Game* game, std::int32_t x, std::int32_t y, std::int32_t magic) {
-  const MagicRecord* record = FindBattleMagic(magic);
+  const MagicRecord* record = FindMagic(magic);
   if (record == nullptr || record->captionTextId < 0 || game->backSurface == nullptr) {
     return;
   }

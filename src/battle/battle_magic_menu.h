@@ -2,14 +2,11 @@
 // The battle's magic menu: the selected member's usable magics, six to a
 // page, after a special-skill row for skills 2, 4 and 5; and, for skill 2,
 // the list of summon items that its special row opens.
-#include <array>
 #include <cstdint>
 
 class Game;
 struct CharacterRecord;
 
-// The magic of each special-skill kind; only kinds 2, 4 and 5 have a row.
-extern const std::array<std::int32_t, 6> g_SpecialSkillMagic;
 inline constexpr std::int32_t SUMMON_ITEM_MASK = 0x2000000;
 // The first of the special rows' names: text 550 + 2 x kind.
 inline constexpr std::int32_t SPECIAL_SKILL_TEXT_BASE = 550;

@@ -52,13 +52,6 @@ void ChooseKind(Game* game, const TargetRule (&rules)[N], std::int32_t side, std
 
 }  // namespace
 
-const MagicRecord* FindBattleMagic(std::int32_t magic) {
-  if (magic < 0 || magic >= MAGIC_TABLE_CAPACITY) {
-    return nullptr;
-  }
-  return &g_MagicTable[static_cast<std::size_t>(magic)];
-}
-
 void SetItemTargetMode(Game* game, std::int32_t bagIndex) {
   g_BattleItemSlot = bagIndex;
   if (bagIndex < 0 || bagIndex >= BAG_SLOT_COUNT) {
@@ -73,7 +66,7 @@ void SetItemTargetMode(Game* game, std::int32_t bagIndex) {
 
 void SetMagicTargetMode(Game* game, std::int32_t magic) {
   g_BattleEffect = magic;
-  const MagicRecord* record = FindBattleMagic(magic);
+  const MagicRecord* record = FindMagic(magic);
   if (record == nullptr) {
     ChooseKind(game, kMagicRules, 0, 0, 0);
     return;

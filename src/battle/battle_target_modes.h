@@ -5,14 +5,10 @@
 #include <cstdint>
 
 class Game;
-struct MagicRecord;
 
 // "不正確的使用對象", shown for a scope or side other than 1 and 2.
 inline constexpr const char* BATTLE_BAD_TARGET_TEXT =
     "\xA4\xA3\xA5\xBF\xBD\x54\xAA\xBA\xA8\xCF\xA5\xCE\xB9\xEF\xB6\x48";
-
-// The magic record of number `magic`; null outside 0..999 (an empty slot).
-const MagicRecord* FindBattleMagic(std::int32_t magic);
 
 // g_BattleItemSlot := bagIndex, then the kind from that bag slot. A scope
 // other than 1 and 2 (or a bag index outside the bag) shows the box and keeps
