@@ -18,3 +18,7 @@ void WarmUpRandom(std::uint32_t nowMs) {
 void ResetGameRand() {
   g_RandState = 1;
 }
+
+std::uint32_t GameRandState() {
+  return g_RandState;
+}

@@ -12,3 +12,6 @@ void WarmUpRandom(std::uint32_t nowMs);
 
 // Back to the state at start.
 void ResetGameRand();
+
+// The state itself, for traces that follow a run's draws.
+std::uint32_t GameRandState();

@@ -13,9 +13,12 @@
 #include "battle/actor_update.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_globals.h"
+#include "datakit/battle_fixture.h"
 #include "datakit/str_res_writer.h"
 #include "engine/anim_script_globals.h"
+#include "engine/display.h"
 #include "engine/game_script.h"
+#include "engine/picture_cache.h"
 #include "engine/pixel_funcs.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
@@ -28,6 +31,7 @@
 #include "game/spine/game_teardown_steps.h"
 #include "game/tables/character_record.h"
 #include "game/tables/game_tables.h"
+#include "game/tables/table_loaders.h"
 #include "game/world/actor.h"
 #include "game/world/actor_list.h"
 #include "game/world/field_pictures.h"
@@ -84,17 +88,23 @@ class BattleTest : public GameTest {
     record->hp = hp;
     record->maxHp = maxHp;
     record->level = 10;
-    record->formationSlot = slot;
-    game_->party[slot] = record;
-    if (game_->leader == nullptr) {
-      auto* leader = new Actor;
-      Actor_Construct(*leader);
-      leader->record = record;
-      leader->ownsRecord = 0;
-      ActorList_Append(*game_->actors, leader);
-      game_->leader = leader;
-    }
-    return *record;
+    return Join(slot, record);
+  }
+
+  // A copy of person row `row` (a fixture's member) joins in party slot
+  // `slot`, as AddMember.
+  CharacterRecord& AddFixtureMember(int slot, std::int32_t row) {
+    return Join(slot, new CharacterRecord(g_People[static_cast<std::size_t>(row)]));
+  }
+
+  // Writes `fixture` into the test's folder and loads its tables, with a
+  // picture cache as a scene has one (the game deletes it with the scene).
+  void LoadFixture(const datakit::BattleFixture& fixture) {
+    ASSERT_TRUE(fixture.Write("", texts_));
+    ASSERT_TRUE(LoadGameTables());
+    g_PictureCache = new PictureCache;
+    PictureCache_Construct(*g_PictureCache, &game_->textRes,
+                           Display_GetDirectDraw(*game_->display));
   }
 
   // A monster template at row `person` in slot `slot` of group 1.
@@ -115,6 +125,20 @@ class BattleTest : public GameTest {
     game_->state = GS_BATTLE;
     game_->battlePhase = BS_ENTER;
     return EnterBattle(game_);
+  }
+
+  CharacterRecord& Join(int slot, CharacterRecord* record) {
+    record->formationSlot = slot;
+    game_->party[slot] = record;
+    if (game_->leader == nullptr) {
+      auto* leader = new Actor;
+      Actor_Construct(*leader);
+      leader->record = record;
+      leader->ownsRecord = 0;
+      ActorList_Append(*game_->actors, leader);
+      game_->leader = leader;
+    }
+    return *record;
   }
 
   std::vector<Actor*> BattleActors() {
