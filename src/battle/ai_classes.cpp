@@ -110,7 +110,7 @@ std::vector<std::int32_t> MagicsOfClass(const Actor& actor, std::int32_t effectC
                                         std::int32_t pattern) {
   std::vector<std::int32_t> found;
   for (const std::int32_t number : actor.record->magics) {
-    const MagicRecord* magic = AiFindMagic(number);
+    const MagicRecord* magic = FindMagic(number);
     if (magic != nullptr && WithinMeans(*actor.record, *magic) &&
         AiMagicHasClass(*magic, effectClass) &&
         (pattern == AI_ANY_PATTERN || pattern == magic->targetPattern)) {
@@ -121,20 +121,6 @@ std::vector<std::int32_t> MagicsOfClass(const Actor& actor, std::int32_t effectC
 }
 
 }  // namespace
-
-const ItemRecord* AiFindToolItem(std::int32_t id) {
-  if (id < 0 || id >= TOOL_TABLE_CAPACITY) {
-    return nullptr;
-  }
-  return &g_ToolTable[static_cast<std::size_t>(id)];
-}
-
-const MagicRecord* AiFindMagic(std::int32_t magic) {
-  if (magic < 0 || magic >= MAGIC_TABLE_CAPACITY) {
-    return nullptr;
-  }
-  return &g_MagicTable[static_cast<std::size_t>(magic)];
-}
 
 bool AiMagicHasClass(const MagicRecord& magic, std::int32_t effectClass) {
   const ToolFunctionRecord* function = FindToolFunction(magic.effect);
@@ -180,7 +166,7 @@ bool AiCanCastMagic(const Actor& actor, std::int32_t magic) {
   if (record.magicSealed >= 1) {
     return false;
   }
-  const MagicRecord* found = AiFindMagic(magic);
+  const MagicRecord* found = FindMagic(magic);
   if (found == nullptr || !WithinMeans(record, *found)) {
     return false;
   }
@@ -208,7 +194,7 @@ std::int32_t AiPickItemOfClass(Game* game, const Actor& actor, std::int32_t effe
     return -1;
   }
   for (std::int32_t entry = 0; entry < CHARACTER_DROP_ITEM_COUNT; ++entry) {
-    const ItemRecord* item = AiFindToolItem(record.dropItems[entry]);
+    const ItemRecord* item = FindItemRow(record.dropItems[entry]);
     if (item != nullptr && AiItemHasClass(*item, effectClass)) {
       return entry;
     }

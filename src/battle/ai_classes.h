@@ -16,11 +16,6 @@ bool AiMagicHasClass(const MagicRecord& magic, std::int32_t effectClass);
 // match no item.
 bool AiItemHasClass(const ItemRecord& item, std::int32_t effectClass);
 
-// The magic record of a magic number, null outside 0..999.
-const MagicRecord* AiFindMagic(std::int32_t magic);
-// The tool-table row of an item id, null outside 0..999.
-const ItemRecord* AiFindToolItem(std::int32_t id);
-
 // False under a magic seal; else whether one of the actor's magics is within
 // its level and MP, of the class, and of the target pattern (-1 any).
 bool AiKnowsMagicOfClass(const Actor& actor, std::int32_t effectClass, std::int32_t pattern);

@@ -6,6 +6,9 @@
 // data kit uses it without linking the battle.
 #include <cstdint>
 
+// The text naming the bank that every confused actor runs.
+inline constexpr std::int32_t AI_CONFUSION_BANK_TEXT = 4156;
+
 enum AiOpcode : std::int32_t {
   AI_SELECT_TARGET = 400,
   AI_SELECT_REACHABLE_TARGET = 401,
