@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "demo-world/content/demo_battle_ai.h"
 #include "engine/game_script.h"
 #include "game/tables/table_loaders.h"
 #include "game/tables/tables_fixture.h"
@@ -36,6 +37,9 @@ class DemoTablesTest : public GameTablesTest {
     static const std::set<std::int32_t> known = [] {
       std::set<std::int32_t> ids;
       for (const datakit::DemoText& text : datakit::DemoTableTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoBattleAiTexts()) {
         ids.insert(text.id);
       }
       return ids;
@@ -153,6 +157,9 @@ TEST_F(DemoTablesTest, EveryRowNamedByAnotherExists) {
   for (const CharacterRecord* person : UsedRows(g_People)) {
     ExpectText(person->namePart1TextId);
     ExpectText(person->namePart2TextId);
+    if (person->aiScriptTextId >= 0) {
+      ExpectText(person->aiScriptTextId);
+    }
     EXPECT_NE(FindAniSet(person->fieldAnimSet)->actions[14].picture, 0);
     EXPECT_NE(FindAniSet(person->otherAnimSet)->actions[14].picture, 0);
     EXPECT_NE(FindLevelUpGain(person->growthClass, person->level), nullptr);
