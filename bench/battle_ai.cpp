@@ -1,8 +1,8 @@
-// One computer turn (AiTakeTurn) of a monster whose bank is read from disk
-// every turn: a scan of the party for its reachable weakest member, a magic
-// test over its 22 magics, then a member's item test that walks all 9,999
-// bag slots (full, none of the class) before the pass. The frame budget is
-// 30 ms; a turn should stay under 3 % of it (0.9 ms).
+// Two computer turns (AiTakeTurn), a member's and a monster's, each reading
+// its bank from disk: a scan of the other side for its reachable weakest
+// actor, a magic test over its 22 magics, then the item test, which for the
+// member walks all 9,999 bag slots (full, none of the class), and the pass.
+// The frame budget is 30 ms; a turn should stay under 3 % of it (0.9 ms).
 #include "battle/battle_ai.h"
 
 #include <benchmark/benchmark.h>
