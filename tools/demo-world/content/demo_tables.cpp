@@ -7,6 +7,7 @@
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_village.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
 
@@ -89,6 +90,8 @@ constexpr std::array kTexts = {
     DemoText{kTextBattleScript, "script\\battle.scr"},
     DemoText{kTextJournalStart, "Talk to the villagers."},
     DemoText{kTextJournalOre, "Bring iron ore to the smith."},
+    DemoText{DEMO_SMITH_PICTURE_TEXT, "pic\\smith.pic"},
+    DemoText{DEMO_GIRL_PICTURE_TEXT, "pic\\girl.pic"},
 };
 
 // Animation-script opcodes the demo scripts use.
@@ -289,7 +292,7 @@ std::vector<EventObjectRecord> EventObjects() {
   EventObjectRecord chest{};
   chest.frame = 0;
   chest.script = 1;
-  chest.cursor = 3;
+  chest.cursor = 10;  // the hand
   chest.clickHalfW = 1;
   chest.clickHalfH = 1;
   chest.reachHalfW = 2;
@@ -297,10 +300,14 @@ std::vector<EventObjectRecord> EventObjects() {
   EventObjectRecord sign{};
   sign.frame = kNone;  // drawn by the map itself
   sign.script = 2;
-  sign.cursor = 4;
+  sign.cursor = 10;
+  sign.clickHalfW = 1;
+  sign.clickHalfH = 1;
   sign.reachHalfW = 1;
   sign.reachHalfH = 1;
-  return {chest, sign};
+  std::vector<EventObjectRecord> rows = {chest, sign};
+  AddDemoVillageObjects(rows);
+  return rows;
 }
 
 // Every action plays the walking strip, except standing (one frame per
@@ -321,8 +328,13 @@ AniSetRecord AniSet(std::int32_t picture, std::int32_t walkTicks) {
 }
 
 std::vector<AniSetRecord> AniSets() {
-  return {AniSet(kTextHeroPicture, kWalkTicks), AniSet(kTextFriendPicture, kWalkTicks),
-          AniSet(kTextSlimePicture, kWalkTicks), AniSet(kTextHeroPicture, kIndoorWalkTicks)};
+  std::vector<AniSetRecord> sets = {
+      AniSet(kTextHeroPicture, kWalkTicks), AniSet(kTextFriendPicture, kWalkTicks),
+      AniSet(kTextSlimePicture, kWalkTicks), AniSet(kTextHeroPicture, kIndoorWalkTicks)};
+  sets.resize(DEMO_SMITH_ANI_SET);
+  sets.push_back(AniSet(DEMO_SMITH_PICTURE_TEXT, kWalkTicks));
+  sets.push_back(AniSet(DEMO_GIRL_PICTURE_TEXT, kWalkTicks));
+  return sets;
 }
 
 GameScriptFile Scripts() {
@@ -343,16 +355,14 @@ GameScriptFile Scripts() {
     file.SetWords(number, popup);
   }
   AddDemoArtScripts(file);
+  AddDemoVillageAnimScripts(file);
   return file;
 }
 
 std::vector<NpcRecord> Npcs() {
-  NpcRecord villager{};
-  villager.aniSet = kAniSetFriend;
-  for (std::int32_t& script : villager.hourScripts) {
-    script = 3;
-  }
-  return {villager};
+  std::vector<NpcRecord> rows;
+  AddDemoVillageNpcs(rows);
+  return rows;
 }
 
 std::vector<FightRecord> Fights() {
@@ -365,7 +375,7 @@ std::vector<FightRecord> Fights() {
   field.backgroundTextId = kTextBattleBackground;
   field.musicTextId = kTextBattleMusic;
   field.scriptTextId = kTextBattleScript;
-  return {field};
+  return {field, DemoQuietFight(field)};
 }
 
 MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
