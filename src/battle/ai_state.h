@@ -19,7 +19,7 @@ extern Actor* g_AiTarget;
 // The scanned side's living actors by formation slot (null: none there).
 extern AiActorSlots g_AiSlotTargets;
 // The scanned side's living (HP above 0) and fallen actors in battle-list
-// order, packed from the front.
+// order from the front (an actor that leaves is nulled where it stood).
 extern AiActorSlots g_AiLivingTargets;
 extern AiActorSlots g_AiFallenTargets;
 
