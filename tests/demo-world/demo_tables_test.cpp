@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_shop.h"
 #include "engine/game_script.h"
 #include "game/tables/table_loaders.h"
@@ -40,6 +41,9 @@ class DemoTablesTest : public GameTablesTest {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoShopTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoBattleAiTexts()) {
         ids.insert(text.id);
       }
       return ids;
@@ -159,6 +163,9 @@ TEST_F(DemoTablesTest, EveryRowNamedByAnotherExists) {
   for (const CharacterRecord* person : UsedRows(g_People)) {
     ExpectText(person->namePart1TextId);
     ExpectText(person->namePart2TextId);
+    if (person->aiScriptTextId >= 0) {
+      ExpectText(person->aiScriptTextId);
+    }
     EXPECT_NE(FindAniSet(person->fieldAnimSet)->actions[14].picture, 0);
     EXPECT_NE(FindAniSet(person->otherAnimSet)->actions[14].picture, 0);
     EXPECT_NE(FindLevelUpGain(person->growthClass, person->level), nullptr);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/file.h"
+
 namespace datakit {
 
 const char* FindDemoText(std::initializer_list<std::span<const DemoText>> lists, std::int32_t id) {
@@ -20,6 +22,16 @@ bool WriteNamedPicture(const std::string& outDir,
                        const std::vector<PictureFrame>& frames) {
   const char* name = FindDemoText(lists, id);
   return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
+}
+
+bool WriteNamedScriptBank(const std::string& outDir,
+                          std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
+                          ScriptBankBuilder& builder) {
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  const char* name = FindDemoText(lists, id);
+  return name != nullptr && builder.Build(bank, errors) &&
+         plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
 }
 
 PictureFrame NewAlphaFrame(std::int32_t width, std::int32_t height) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datakit/picture_writer.h"
+#include "datakit/script_builder.h"
 #include "demo-world/content/demo_tables.h"
 
 namespace datakit {
@@ -20,6 +21,12 @@ const char* FindDemoText(std::initializer_list<std::span<const DemoText>> lists,
 bool WriteNamedPicture(const std::string& outDir,
                        std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
                        const std::vector<PictureFrame>& frames);
+
+// Builds the bank and writes it as the file named by text `id`; false when no
+// list names it, the build fails or the file cannot be written.
+bool WriteNamedScriptBank(const std::string& outDir,
+                          std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
+                          ScriptBankBuilder& builder);
 
 // An empty 565 frame with a clear alpha plane, and a rectangle painted on one
 // (clipped to the frame).

@@ -9,6 +9,7 @@
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
+#include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_village.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
@@ -187,7 +188,13 @@ std::vector<ToolFunctionRecord> Effects() {
   strike.effectScript = kScriptStrike;
   strike.menuPicture = kNone;
   strike.menuScript = kNone;
-  return {heal, strike};
+  ToolFunctionRecord poison = strike;
+  poison.kind = 9;     // ailment
+  poison.subtype = 8;  // poison
+  poison.chance = 60;
+  poison.turns = 3;
+  static_assert(DEMO_AI_POISON_EFFECT == 2);
+  return {heal, strike, poison};
 }
 
 MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc, std::int32_t effect,
@@ -220,7 +227,13 @@ std::vector<MagicRecord> Magics() {
   flame.mpCost = 8;
   flame.side = 2;
   flame.requiredLevel = 2;
-  return {heal, flame};
+  MagicRecord poison = Magic(DEMO_AI_POISON_NAME_TEXT, DEMO_AI_POISON_CAPTION_TEXT,
+                             DEMO_AI_POISON_DESC_TEXT, DEMO_AI_POISON_EFFECT, kScriptStrike);
+  poison.mpCost = 6;
+  poison.side = 2;
+  poison.requiredLevel = 1;
+  static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
+  return {heal, flame, poison};
 }
 
 ItemRecord Item(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
@@ -371,7 +384,10 @@ MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
 std::vector<MonsterGroupRecord> MonsterGroups() {
   const int one[] = {0};
   const int two[] = {0, 2};
-  return {MonsterGroup(one), MonsterGroup(two)};
+  MonsterGroupRecord boss = MonsterGroup(two);
+  boss.slots[1] = MonsterGroupSlot{DEMO_AI_BOSS_PERSON, 0, 5};
+  static_assert(DEMO_AI_BOSS_GROUP == 3);
+  return {MonsterGroup(one), MonsterGroup(two), boss};
 }
 
 std::vector<JournalEntry> Journal() {
@@ -472,6 +488,7 @@ std::vector<CharacterRecord> People() {
   friendly.formationSlot = 1;
   friendly.startItems[0] = kItemSword;
   friendly.magics[0] = kMagicHeal;
+  friendly.autoBattle = 1;  // fights by the plain attack: no bank of its own
   CharacterRecord slime = Person(100, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
   slime.growthClass = 2;
   slime.side = 1;
@@ -486,7 +503,22 @@ std::vector<CharacterRecord> People() {
   SetDemoMenuLooks(hero, 0);
   SetDemoMenuLooks(friendly, 1);
   SetDemoMenuLooks(third, 2);
-  return {hero, friendly, slime, third};
+  slime.aiScriptTextId = DEMO_AI_SLIME_BANK_TEXT;
+  slime.magics[0] = DEMO_AI_POISON_MAGIC;
+  CharacterRecord boss =
+      Person(101, DEMO_AI_BOSS_NAME_TEXT, DEMO_AI_BOSS_NAME_TEXT + 1, kAniSetSlime, 150, 9);
+  boss.growthClass = 2;
+  boss.side = 1;
+  boss.monsterKind = 2;
+  boss.expReward = 60;
+  boss.moneyReward = 40;
+  boss.autoBattle = 1;
+  boss.aiScriptTextId = DEMO_AI_BOSS_BANK_TEXT;
+  boss.magics[0] = kMagicFlame;
+  // People rows follow the vector: the third member's (id 4) is row 3.
+  static_assert(DEMO_PERSON_THIRD - 1 == kPersonSlime + 1);
+  static_assert(DEMO_AI_BOSS_PERSON == kPersonSlime + 2);
+  return {hero, friendly, slime, third, boss};
 }
 
 }  // namespace

@@ -466,10 +466,6 @@ std::vector<PictureFrame> Pointer() {
   return frames;
 }
 
-const char* NameOf(std::int32_t id) {
-  return FindDemoText({kTitleTexts}, id);
-}
-
 bool WritePicture(const std::string& outDir, std::int32_t id,
                   const std::vector<PictureFrame>& frames) {
   return WriteNamedPicture(outDir, {kTitleTexts}, id, frames);
@@ -493,11 +489,7 @@ bool WritePictures(const std::string& outDir, const UnifontGlyphs& glyphs) {
 }
 
 bool WriteBank(const std::string& outDir, std::int32_t id, ScriptBankBuilder& builder) {
-  ScriptBankImage bank;
-  std::vector<std::string> errors;
-  const char* name = NameOf(id);
-  return name != nullptr && builder.Build(bank, errors) &&
-         plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
+  return WriteNamedScriptBank(outDir, {kTitleTexts}, id, builder);
 }
 
 // Title menu: the backdrop, the name's shimmer, five buttons each under its
