@@ -18,8 +18,6 @@ enum : std::int32_t {
   kTextBite,
   kTextBlaze,
   kTextBlazeDesc,
-  kTextVenom,
-  kTextVenomDesc,
   kTextMendAll,
   kTextMendAllDesc,
   kTextCall,
@@ -36,8 +34,6 @@ enum : std::int32_t {
   kTextStoneDesc,
   kTextCrystal,
   kTextCrystalDesc,
-  kTextWispName1,
-  kTextWispName2,
 };
 
 constexpr std::array kTexts = {
@@ -46,8 +42,6 @@ constexpr std::array kTexts = {
     DemoText{kTextBite, "Bite"},
     DemoText{kTextBlaze, "Blaze"},
     DemoText{kTextBlazeDesc, "Burns a row of enemies."},
-    DemoText{kTextVenom, "Venom"},
-    DemoText{kTextVenomDesc, "Poisons one enemy."},
     DemoText{kTextMendAll, "Mend all"},
     DemoText{kTextMendAllDesc, "Restores 50 HP to every ally."},
     DemoText{kTextCall, "Call"},
@@ -63,9 +57,7 @@ constexpr std::array kTexts = {
     DemoText{kTextStone, "Stone"},
     DemoText{kTextStoneDesc, "Thrown at a row of enemies."},
     DemoText{kTextCrystal, "Summon crystal"},
-    DemoText{kTextCrystalDesc, "Calls a wisp to fight."},
-    DemoText{kTextWispName1, "Wi"},
-    DemoText{kTextWispName2, "sp"},
+    DemoText{kTextCrystalDesc, "Calls a creature to fight."},
 };
 
 // Texts and rows of the tables' builder this content extends.
@@ -74,38 +66,32 @@ constexpr std::int32_t kEffectHeal = 0;
 constexpr std::int32_t kEffectStrike = 1;
 constexpr std::int32_t kMagicHeal = 0;
 constexpr std::int32_t kMagicFlame = 1;
+constexpr std::int32_t kMagicPoison = 2;
 constexpr std::int32_t kPersonHero = 0;
 constexpr std::int32_t kPersonFriend = 1;
 constexpr std::int32_t kPersonSlime = 2;
-constexpr std::int32_t kAniSetSlime = 2;
+// People row 3, the third member, is also what a summoned creature fights with.
+constexpr std::int32_t kPersonThird = 3;
+constexpr std::int32_t kPersonBoss = 4;
 constexpr std::int32_t kNone = -1;
 
 enum : std::int32_t {
-  kMagicPunch = 2,
+  kMagicPunch = 3,
   kMagicJab,
   kMagicBite,
   kMagicBlaze,
-  kMagicVenom,
   kMagicMendAll,
   kMagicCall = 46,
   kMagicWhirl = 412,
 };
 
 enum : std::int32_t {
-  kEffectPoison = 2,
-  kEffectRevive,
+  kEffectRevive = 3,
   kEffectAntidote,
   kEffectStone,
 };
 
-enum : std::int32_t {
-  kItemPotion = 4,
-  kItemEther,
-  kItemRevive,
-  kItemAntidote,
-  kItemStone,
-  kItemCrystal = 270,
-};
+constexpr std::int32_t kItemCrystal = 270;
 
 // Animation scripts: those on the acting actor's own sprite end with
 // SetFlag 1 (the action's end) and Clear; strikes send the hurt event before
@@ -231,9 +217,11 @@ std::span<const DemoText> DemoBattleActionTexts() {
 }
 
 void AddDemoBattleMagics(std::vector<MagicRecord>& magics) {
-  // The heal and the flame get scripts of their own, played on the caster.
+  // The heal, the flame and the poison get scripts of their own, played on
+  // the caster.
   SetAllScripts(magics[kMagicHeal], kScriptHeal);
   SetAllScripts(magics[kMagicFlame], kScriptFlame);
+  SetAllScripts(magics[kMagicPoison], kScriptVenom);
   PutRow(magics, kMagicPunch, BattleMagic(kTextPunch, kNone, kEffectStrike, kScriptPunch, 0));
   PutRow(magics, kMagicJab, BattleMagic(kTextJab, kNone, kEffectStrike, kScriptJab, 0));
   PutRow(magics, kMagicBite, BattleMagic(kTextBite, kNone, kEffectStrike, kScriptBite, 0));
@@ -241,8 +229,6 @@ void AddDemoBattleMagics(std::vector<MagicRecord>& magics) {
   blaze.targetPattern = 2;
   blaze.requiredLevel = 2;
   PutRow(magics, kMagicBlaze, blaze);
-  PutRow(magics, kMagicVenom,
-         BattleMagic(kTextVenom, kTextVenomDesc, kEffectPoison, kScriptVenom, 6));
   MagicRecord mendAll =
       BattleMagic(kTextMendAll, kTextMendAllDesc, kEffectHeal, kScriptMendAll, 12);
   mendAll.side = 1;
@@ -256,31 +242,31 @@ void AddDemoBattleMagics(std::vector<MagicRecord>& magics) {
 
 void AddDemoBattleEffects(std::vector<ToolFunctionRecord>& effects) {
   effects.resize(kEffectStone + 1);
-  effects[kEffectPoison] = Effect(9, 8, kScriptVenom);  // ailment: poison
   effects[kEffectRevive] = Effect(10, 17, kScriptItemHeal);
   effects[kEffectAntidote] = Effect(10, 8, kScriptItemCure);  // cure: poison
   effects[kEffectStone] = Effect(12, 0, kScriptItemStone);    // damage only
 }
 
 void AddDemoBattleItems(std::vector<ItemRecord>& items) {
-  items.resize(kItemCrystal + 1);
-  ItemRecord& potion = items[kItemPotion] =
-      BattleItem(kItemPotion, kTextPotion, kTextPotionDesc, 30, kEffectHeal);
-  potion.hpRestore = 80;
-  ItemRecord& ether = items[kItemEther] =
-      BattleItem(kItemEther, kTextEther, kTextEtherDesc, 50, kEffectHeal);
-  ether.mpRestore = 30;
-  ItemRecord& revive = items[kItemRevive] =
-      BattleItem(kItemRevive, kTextRevive, kTextReviveDesc, 120, kEffectRevive);
-  revive.hpRestore = 20;
-  items[kItemAntidote] =
-      BattleItem(kItemAntidote, kTextAntidote, kTextAntidoteDesc, 15, kEffectAntidote);
-  ItemRecord& stone = items[kItemStone] =
-      BattleItem(kItemStone, kTextStone, kTextStoneDesc, 5, kEffectStone);
+  // Appended after the tables' own items, each on the row its id names.
+  const auto add = [&items](std::int32_t name, std::int32_t desc, std::int32_t price,
+                            std::int32_t effect) -> ItemRecord& {
+    const auto row = static_cast<std::int32_t>(items.size());
+    items.push_back(BattleItem(row, name, desc, price, effect));
+    return items.back();
+  };
+  add(kTextPotion, kTextPotionDesc, 30, kEffectHeal).hpRestore = 80;
+  add(kTextEther, kTextEtherDesc, 50, kEffectHeal).mpRestore = 30;
+  add(kTextRevive, kTextReviveDesc, 120, kEffectRevive).hpRestore = 20;
+  add(kTextAntidote, kTextAntidoteDesc, 15, kEffectAntidote);
+  ItemRecord& stone = add(kTextStone, kTextStoneDesc, 5, kEffectStone);
   stone.scope = 2;
   stone.targetKind = 2;
   stone.hpRestore = -25;
-  // The crystal a summon gives back when the battle ends, holding a wisp.
+  // The crystal a summon gives back when the battle ends, holding a creature.
+  if (items.size() <= kItemCrystal) {
+    items.resize(kItemCrystal + 1);
+  }
   ItemRecord& crystal = items[kItemCrystal] =
       BattleItem(kItemCrystal, kTextCrystal, kTextCrystalDesc, 200, kNone);
   crystal.type = 0x2000000;
@@ -301,30 +287,16 @@ void AddDemoBattlePeople(std::vector<CharacterRecord>& people) {
   hero.basicAttackMagic = kMagicPunch;
   hero.specialSkill = 5;
   hero.magics[2] = kMagicBlaze;
-  hero.magics[3] = kMagicVenom;
   CharacterRecord& friendly = people[kPersonFriend];
   friendly.basicAttackMagic = kMagicJab;
   friendly.magics[1] = kMagicMendAll;
   people[kPersonSlime].basicAttackMagic = kMagicBite;
-  // What a summoned creature fights with.
-  CharacterRecord wisp = people[kPersonSlime];
-  wisp.id = 4;
-  wisp.namePart1TextId = kTextWispName1;
-  wisp.namePart2TextId = kTextWispName2;
-  wisp.side = 0;
-  wisp.monsterKind = 0;
-  wisp.autoBattle = 0;
-  wisp.fieldAnimSet = wisp.otherAnimSet = kAniSetSlime;
-  wisp.basicAttackMagic = kMagicBite;
-  for (std::int32_t& magic : wisp.magics) {
-    magic = kNone;
-  }
-  wisp.magics[0] = kMagicBlaze;
-  constexpr std::size_t kPersonWisp = 3;
-  if (people.size() <= kPersonWisp) {
-    people.resize(kPersonWisp + 1);
-  }
-  people[kPersonWisp] = wisp;
+  people[kPersonBoss].basicAttackMagic = kMagicBite;
+  // A summoned creature takes the third member's magics, field set and
+  // basic attack.
+  CharacterRecord& third = people[kPersonThird];
+  third.basicAttackMagic = kMagicJab;
+  third.magics[0] = kMagicBlaze;
 }
 
 void AddDemoBattleScripts(GameScriptFile& file) {

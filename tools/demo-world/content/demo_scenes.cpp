@@ -8,8 +8,11 @@
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_sounds.h"
 #include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
@@ -354,13 +357,18 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\script");
   ScriptBankBuilder village;
+  // Labels first: making one may move the writers the builder holds.
   const ScriptLabel zero = village.ScriptAt(0);
-  village.Script(zero).PlayMusic(kTextSceneMusic);
-  AddDemoVillageScripts(village, zero);
+  const ScriptLabel people = village.NewScript();
+  AddDemoFirstVisitJoins(village, zero, people);
+  PlaceDemoMerchant(village.Script(people).PlayMusic(kTextSceneMusic));
+  AddDemoVillageScripts(village, people);
   AddDemoDialogue(village);
+  AddDemoMerchant(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   AddDemoHouseScripts(house);
+  AddDemoHouseVillagerPopup(house);
   return WriteBank(outDir + "\\script\\village.scr", village) &&
          WriteBank(outDir + "\\script\\house.scr", house);
 }
