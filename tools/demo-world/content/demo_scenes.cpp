@@ -8,6 +8,7 @@
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_sounds.h"
@@ -136,6 +137,7 @@ MapFile VillageMap() {
   MapFile map = NewMapFile(kVillageColumns, kVillageRows, MCF_WALKABLE);
   map.objectFormat = MAP_OBJECTS_6_WORDS;
   map.pictureName = "village.tcs";
+  MarkDemoEncounterZone(map, true);
   SetCells(map, {0, 0, kVillageColumns, 1}, 0);
   SetCells(map, {0, kVillageRows - 1, kVillageColumns, kVillageRows}, 0);
   SetCells(map, {0, 0, 1, kVillageRows}, 0);
@@ -195,6 +197,7 @@ MapFile HouseMap() {
   MapFile map = NewMapFile(kHouseColumns, kHouseRows, 0);
   map.objectFormat = MAP_OBJECTS_5_WORDS;
   map.pictureName = "house.jpg";
+  MarkDemoEncounterZone(map, false);
   SetCells(map, kHouseFloor, MCF_WALKABLE);
   SetCells(map, kHouseExit, MCF_WALKABLE | MCF_EXIT, kVillageScene);
   SetCells(map, kHouseTable, 0);
@@ -351,8 +354,10 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\script");
   ScriptBankBuilder village;
-  village.Script(village.ScriptAt(0)).PlayMusic(kTextSceneMusic);
+  const ScriptLabel villageStart = village.ScriptAt(0);
+  village.Script(villageStart).PlayMusic(kTextSceneMusic);
   AddDemoDialogue(village);
+  AddDemoFighter(village, villageStart);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   return WriteBank(outDir + "\\script\\village.scr", village) &&

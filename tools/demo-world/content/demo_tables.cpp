@@ -6,6 +6,7 @@
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_battle.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
 
@@ -84,8 +85,9 @@ constexpr std::array kTexts = {
     DemoText{kTextSlimePicture, "pic\\slime.pic"},
     DemoText{kTextEffectPicture, "pic\\effect.pic"},
     DemoText{kTextBattleBackground, "pic\\battle.pic"},
-    DemoText{kTextBattleMusic, "music\\battle.mp3"},
+    DemoText{kTextBattleMusic, "music\\battle.wav"},
     DemoText{kTextBattleScript, "script\\battle.scr"},
+    DemoText{DEMO_TEXT_DUEL_BANK, "script\\duel.scr"},
     DemoText{kTextJournalStart, "Talk to the villagers."},
     DemoText{kTextJournalOre, "Bring iron ore to the smith."},
 };
@@ -308,8 +310,13 @@ AniSetRecord AniSet(std::int32_t picture, std::int32_t walkTicks) {
 }
 
 std::vector<AniSetRecord> AniSets() {
-  return {AniSet(kTextHeroPicture, kWalkTicks), AniSet(kTextFriendPicture, kWalkTicks),
-          AniSet(kTextSlimePicture, kWalkTicks), AniSet(kTextHeroPicture, kIndoorWalkTicks)};
+  std::vector<AniSetRecord> sets = {
+      AniSet(kTextHeroPicture, kWalkTicks), AniSet(kTextFriendPicture, kWalkTicks),
+      AniSet(kTextSlimePicture, kWalkTicks), AniSet(kTextHeroPicture, kIndoorWalkTicks)};
+  AddDemoBattleActions(sets[kAniSetHero], DEMO_MEMBER_BATTLE_FACING);
+  AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
+  AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
+  return sets;
 }
 
 GameScriptFile Scripts() {
@@ -330,6 +337,7 @@ GameScriptFile Scripts() {
     file.SetWords(number, popup);
   }
   AddDemoArtScripts(file);
+  AddDemoBattleScripts(file);
   return file;
 }
 
@@ -352,7 +360,7 @@ std::vector<FightRecord> Fights() {
   field.backgroundTextId = kTextBattleBackground;
   field.musicTextId = kTextBattleMusic;
   field.scriptTextId = kTextBattleScript;
-  return {field};
+  return {field, DemoDuelFight(field)};
 }
 
 MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
