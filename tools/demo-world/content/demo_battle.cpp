@@ -67,6 +67,7 @@ constexpr std::array kMessages = {
     UtfText{DEMO_TEXT_DUEL_WON, "你贏了，身手不錯！"},
     UtfText{DEMO_TEXT_DUEL_ESCAPED, "居然跑了？"},
     UtfText{DEMO_TEXT_DUEL_LOST, "你輸了，先去休息吧。"},
+    UtfText{DEMO_TEXT_FIGHTER_GREETING, "我是村裡的武者。"},
 };
 
 // Animation scripts of the battle poses and actions.
@@ -231,7 +232,9 @@ bool WriteFightBanks(const std::string& outDir) {
   ScriptBankBuilder zone;
   zone.Script(zone.ScriptAt(0)).Op(EV_SET_ESCAPE_ALLOWED, {1});
   ScriptBankBuilder duel;
-  duel.Script(duel.ScriptAt(0)).Op(EV_SET_ESCAPE_ALLOWED, {0}).Say(Line(DEMO_TEXT_DUEL_WARNING));
+  duel.Script(duel.ScriptAt(0))
+      .Op(EV_SET_ESCAPE_ALLOWED, {0})
+      .SayRightClick(Line(DEMO_TEXT_DUEL_WARNING));
   return WriteBank(TableFile(outDir, kTextZoneBank), zone) &&
          WriteBank(TableFile(outDir, DEMO_TEXT_DUEL_BANK), duel);
 }
@@ -334,20 +337,23 @@ void AddDemoFighter(ScriptBankBuilder& village, ScriptLabel sceneStart) {
   const ScriptLabel lost = village.NewScript();
   constexpr std::int32_t kAnswerX = kBoxX + 48;
   constexpr std::int32_t kAnswerY = kBoxY + 60;
-  village.Script(talk).SayChoice(
-      Line(DEMO_TEXT_FIGHTER_QUESTION),
-      {ChoiceAnswer{DEMO_TEXT_FIGHT, kAnswerX, kAnswerY, fight},
-       ChoiceAnswer{DEMO_TEXT_FIGHT_WOUNDED, kAnswerX, kAnswerY + 24, wounded}, ChoiceAnswer{},
-       ChoiceAnswer{}});
+  village.Script(talk)
+      .Say(Line(DEMO_TEXT_FIGHTER_GREETING))
+      .SayChoice(Line(DEMO_TEXT_FIGHTER_QUESTION),
+                 {ChoiceAnswer{DEMO_TEXT_FIGHT, kAnswerX, kAnswerY, fight},
+                  ChoiceAnswer{DEMO_TEXT_FIGHT_WOUNDED, kAnswerX, kAnswerY + 24, wounded},
+                  ChoiceAnswer{}, ChoiceAnswer{}});
   village.Script(wounded).Op(EV_CHANGE_HP_ALL, {-9999});
   for (const ScriptLabel duel : {fight, wounded}) {
     village.Script(duel)
         .Battle(DEMO_FIGHT_DUEL)
         .IfVarEqual(kOutcomeVar, 1, notWon)
-        .Say(Line(DEMO_TEXT_DUEL_WON));
+        .SayRightClick(Line(DEMO_TEXT_DUEL_WON));
   }
-  village.Script(notWon).IfVarEqual(kOutcomeVar, 0, lost).Say(Line(DEMO_TEXT_DUEL_ESCAPED));
-  village.Script(lost).Say(Line(DEMO_TEXT_DUEL_LOST));
+  village.Script(notWon)
+      .IfVarEqual(kOutcomeVar, 0, lost)
+      .SayRightClick(Line(DEMO_TEXT_DUEL_ESCAPED));
+  village.Script(lost).SayRightClick(Line(DEMO_TEXT_DUEL_LOST));
 }
 
 bool WriteDemoBattle(const std::string& outDir) {

@@ -27,7 +27,7 @@ inline constexpr std::int32_t DEMO_FIGHT_DUEL = 1;
 // The encounter zone's cells on the village map, [c0, c1) x [r0, r1): west of
 // the south path, below the path across. Every other cell of both maps is in
 // no zone.
-inline constexpr std::array<std::int32_t, 4> DEMO_ENCOUNTER_ZONE = {4, 38, 16, 60};
+inline constexpr std::array<std::int32_t, 4> DEMO_ENCOUNTER_ZONE = {1, 36, 18, 69};
 
 // The fighter villager: actor id, cell (within talking reach of the start
 // cell (20, 15)) and its talk script in the village's bank.
@@ -46,6 +46,7 @@ inline constexpr std::int32_t DEMO_TEXT_FIGHT_WOUNDED = 6004;
 inline constexpr std::int32_t DEMO_TEXT_DUEL_WON = 6005;
 inline constexpr std::int32_t DEMO_TEXT_DUEL_ESCAPED = 6006;
 inline constexpr std::int32_t DEMO_TEXT_DUEL_LOST = 6007;
+inline constexpr std::int32_t DEMO_TEXT_FIGHTER_GREETING = 6008;
 
 // Sets face each other: members up-left, monsters down-right.
 inline constexpr std::int32_t DEMO_MEMBER_BATTLE_FACING = 7;
@@ -69,8 +70,9 @@ FightRecord DemoDuelFight(const FightRecord& zone);
 void MarkDemoEncounterZone(MapFile& map, bool village);
 
 // The scene's start script (`sceneStart`, script 0) places the fighter; its
-// talk script offers "fight" or "fight
-// wounded" (every member's HP taken first), battles and tells the outcome.
+// talk script greets (a right click opens it, a left click goes on), offers
+// "fight" or "fight wounded" (every member's HP taken first), battles and
+// tells the outcome (boxes that a right click closes).
 void AddDemoFighter(ScriptBankBuilder& village, ScriptLabel sceneStart);
 
 // Writes the background, the music, the two fight banks, the battle screen's
