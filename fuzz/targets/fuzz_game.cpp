@@ -5,6 +5,7 @@
 #include "datakit/picture_writer.h"
 #include "datakit/str_res_writer.h"
 #include "engine/anim_script.h"
+#include "engine/display.h"
 #include "engine/fonts.h"
 #include "engine/picture_cache.h"
 #include "engine/script_vars.h"
@@ -82,6 +83,11 @@ Game* FuzzGame_BeginBeforeScene() {
   Game_Construct(game);
   g_Game = game;
   Game_Init(game, "Quorvel", true);
+  // Colours shown unchanged: every present's gamma-corrected copy is then a
+  // plain copy, which keeps the fades of scene loads from slowing each input.
+  if (game->display != nullptr) {
+    Display_SetGamma(*game->display, 100, 100, 100);
+  }
   Game_SelectPixelFuncs(game);
   LoadFonts(nullptr);
   InstallGameEngineHooks();

@@ -2,9 +2,11 @@
 // (which exist before the game object), the state handlers of the libraries
 // above the game, and the game's entry point.
 #include "battle/battle_flow.h"
+#include "battle/battle_popups.h"
 #include "engine/config_options.h"
 #include "engine/log.h"
 #include "game/save/slot_screens.h"
+#include "game/script/event_script_popup.h"
 #include "game/spine/engine_hooks_game.h"
 #include "game/spine/game_winmain.h"
 #include "game/title/title_states.h"
@@ -25,6 +27,8 @@ void RegisterStateHandlers() {
   RegisterSaveStateHandlers();
   RegisterMoviePlayerHooks();
   RegisterBattleStateHandlers();
+  // Field scripts float their texts with the battle's popups.
+  RegisterEventTextPopup(ShowResTextPopup);
 }
 
 }  // namespace

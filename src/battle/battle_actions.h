@@ -1,9 +1,11 @@
 #pragma once
-// The per-actor action dispatcher and the attack launchers. Not built yet: a
-// ready actor's request for the ring starts nothing.
+// The per-actor action dispatcher: while a party actor is choosing a target
+// it turns the pointer over the actor just updated into a launch of the
+// pending action kind (or, for a summon, a click near a free slot into a
+// summon); otherwise it makes a member asking for the ring the selected one.
 class Game;
 struct Actor;
 
 // Called for each actor right after its update, the actor being the battle
-// list's cursor.
+// list's cursor. Clicks are thus matched against the actors in list order.
 void ExecuteBattleAction(Game* game, Actor& actor);

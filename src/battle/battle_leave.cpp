@@ -8,6 +8,7 @@
 #include "engine/pic_frame.h"
 #include "engine/script_vars.h"
 #include "engine/sprite.h"
+#include "engine/sprite_handle.h"
 #include "engine/sprite_list.h"
 #include "engine/text_label.h"
 #include "game/party/bag.h"
@@ -74,6 +75,7 @@ void DeleteBattle(Game* game) {
     SpriteList_Destruct(*list);
     delete list;
   });
+  SpriteHandle_ForgetSenders();
   DeleteIfPresent(game->battleBackground, [](PicFrame* background) {
     PicFrame_Destruct(*background);
     delete background;

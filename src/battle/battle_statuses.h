@@ -1,9 +1,11 @@
 #pragma once
-// Battle functions and statuses. Not built yet: no status icon shows.
+// Status icons: one small animated sprite per status over a battle actor,
+// kept over it by FollowActorCallback. The four seals share one icon.
 #include <cstdint>
 
 class Game;
 struct Actor;
+struct Sprite;
 
 // Status icons by index, as the actor's icon fields hold them.
 enum StatusIcon : std::int32_t {
@@ -16,6 +18,10 @@ enum StatusIcon : std::int32_t {
   STATUS_ICON_ITEM_SEAL = 6,
   STATUS_ICON_ESCAPE_SEAL = 7,
 };
+inline constexpr std::int32_t STATUS_ICON_SPRITE_LAYER = 1;
 
-// Creates the icon over the actor unless its icon field already holds one.
+// The actor's field that holds icon `icon`; null for an index outside 0..7.
+Sprite** StatusIconField(Actor& actor, std::int32_t icon);
+// Creates the icon over the actor unless its icon field already holds one;
+// indexes outside 0..7 do nothing.
 void ShowStatusIcon(Game* game, Actor& actor, std::int32_t icon);

@@ -1,5 +1,6 @@
 #include "battle/status_countdowns.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "battle/battle_events.h"
@@ -54,23 +55,37 @@ void RemoveStatusIcon(Game* game, Sprite*& icon) {
   icon = nullptr;
 }
 
+bool TakeLeavingOne(std::int32_t& value, std::int64_t amount, std::int32_t& taken) {
+  amount = std::max<std::int64_t>(amount, 0);
+  if (value > amount) {
+    taken = static_cast<std::int32_t>(amount);
+    value = static_cast<std::int32_t>(value - amount);
+    return true;
+  }
+  if (value > 1) {
+    taken = value - 1;
+    value = 1;
+    return true;
+  }
+  return false;
+}
+
+void Actor_PoisonStrike(Game* game, Actor& actor) {
+  CharacterRecord& record = *actor.record;
+  std::int32_t lost = 0;
+  // Poison never kills: the popup shows what was actually lost.
+  if (TakeLeavingOne(record.hp, std::int64_t{record.maxHp} * kPoisonPercent / 100, lost)) {
+    ShowNumberPopup(game, -lost, actor.sprite != nullptr ? actor.sprite->x : 0,
+                    actor.sprite != nullptr ? actor.sprite->y : 0);
+  }
+}
+
 void Actor_TickPoison(Game* game, Actor& actor) {
   CharacterRecord& record = *actor.record;
   if (record.poisoned <= 0) {
     return;
   }
-  const std::int32_t damage =
-      static_cast<std::int32_t>(std::int64_t{record.maxHp} * kPoisonPercent / 100);
-  const std::int32_t x = actor.sprite != nullptr ? actor.sprite->x : 0;
-  const std::int32_t y = actor.sprite != nullptr ? actor.sprite->y : 0;
-  if (record.hp > damage) {
-    record.hp = static_cast<std::int32_t>(std::int64_t{record.hp} - damage);
-    ShowNumberPopup(game, -damage, x, y);
-  } else if (record.hp > 1) {
-    // Poison never kills: the popup shows what was actually lost.
-    ShowNumberPopup(game, -(record.hp - 1), x, y);
-    record.hp = 1;
-  }
+  Actor_PoisonStrike(game, actor);
   record.poisonTurns = WrappingAdd(record.poisonTurns, -1);
   if (record.poisonTurns < 1) {
     record.poisoned = 0;

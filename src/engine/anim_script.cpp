@@ -112,7 +112,7 @@ template <typename Admit>
 void SendToTargets(Sprite& sprite, std::int32_t code, const Admit& admit) {
   for (Actor* target : sprite.targets) {
     if (target != nullptr && admit(target)) {
-      const std::int32_t values[] = {SpriteHandle_Of(sprite), code};
+      const std::int32_t values[] = {SpriteHandle_OfSender(sprite), code};
       PushOn(target, values);
     }
   }

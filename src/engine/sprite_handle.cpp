@@ -11,6 +11,11 @@ std::unordered_map<std::int32_t, Sprite*>& Registry() {
   return registry;
 }
 
+std::unordered_map<std::int32_t, Actor*>& SenderOwners() {
+  static std::unordered_map<std::int32_t, Actor*> owners;
+  return owners;
+}
+
 std::int32_t g_LastHandle = 0;
 
 }  // namespace
@@ -22,6 +27,8 @@ std::int32_t SpriteHandle_Of(Sprite& sprite) {
     do {
       g_LastHandle = g_LastHandle == INT32_MAX ? 1 : g_LastHandle + 1;
     } while (Registry().contains(g_LastHandle));
+    // A number used again names the new sprite's sends only.
+    SenderOwners().erase(g_LastHandle);
     sprite.handle = g_LastHandle;
     Registry()[sprite.handle] = &sprite;
   }
@@ -45,5 +52,21 @@ void SpriteHandles_Reset() {
     sprite->handle = 0;
   }
   Registry().clear();
+  SenderOwners().clear();
   g_LastHandle = 0;
+}
+
+std::int32_t SpriteHandle_OfSender(Sprite& sprite) {
+  const std::int32_t handle = SpriteHandle_Of(sprite);
+  SenderOwners()[handle] = sprite.owner;
+  return handle;
+}
+
+Actor* SpriteHandle_SenderOwner(std::int32_t handle) {
+  const auto found = SenderOwners().find(handle);
+  return found == SenderOwners().end() ? nullptr : found->second;
+}
+
+void SpriteHandle_ForgetSenders() {
+  SenderOwners().clear();
 }

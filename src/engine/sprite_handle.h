@@ -5,6 +5,7 @@
 // effect sprite that the draw list deletes before the event is read.
 #include <cstdint>
 
+struct Actor;
 struct Sprite;
 
 // The sprite's handle (given on first use; never 0).
@@ -13,5 +14,15 @@ std::int32_t SpriteHandle_Of(Sprite& sprite);
 Sprite* SpriteHandle_Resolve(std::int32_t handle);
 // Called when a sprite is deleted.
 void SpriteHandle_Forget(Sprite& sprite);
-// Forgets every handle (tests).
+// Forgets every handle and every kept sender (tests).
 void SpriteHandles_Reset();
+
+// The handle of a sprite that sends a battle event, keeping its Sprite.owner
+// with it: the sender is often gone by the time the event is read, its
+// attacker not.
+std::int32_t SpriteHandle_OfSender(Sprite& sprite);
+// The owner kept at the last send under this handle, whether or not the
+// sprite still exists; null for a handle never sent with.
+Actor* SpriteHandle_SenderOwner(std::int32_t handle);
+// Forgets every kept sender (the battle has ended).
+void SpriteHandle_ForgetSenders();

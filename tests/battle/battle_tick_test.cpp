@@ -99,6 +99,8 @@ TEST_F(BattleTickTest, PoisonNeverKillsAndEndsWithItsIcon) {
   }
   member_->poisonIcon = SpriteList_Append(*game_->drawList);
   const std::int32_t sprites = game_->drawList->count;
+  member_->record->maxHp = 100;
+  member_->record->hp = 1;  // no popup
   member_->record->poisonTurns = 1;
   Actor_TickPoison(game_, *member_);
   EXPECT_EQ(member_->record->poisoned, 0);

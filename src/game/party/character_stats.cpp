@@ -24,13 +24,6 @@ void Add(std::int32_t& stat, std::int64_t amount) {
   stat = HeldInInt32(stat + amount);
 }
 
-const ItemRecord* FindToolItem(std::int32_t row) {
-  if (row < 0 || row >= TOOL_TABLE_CAPACITY) {
-    return nullptr;
-  }
-  return &g_ToolTable[static_cast<std::size_t>(row)];
-}
-
 // The gains of several levels added up, beyond int32.
 struct GainSums {
   std::int64_t maxHp = 0, maxMp = 0, attack = 0, defence = 0, magic = 0, skill = 0, speed = 0,
@@ -87,7 +80,7 @@ void RecalcEquipStats(CharacterRecord& character) {
 
 void EquipStartingItems(CharacterRecord& character) {
   for (int i = 0; i < CHARACTER_START_ITEM_COUNT; ++i) {
-    const ItemRecord* item = FindToolItem(character.startItems[i]);
+    const ItemRecord* item = FindItemRow(character.startItems[i]);
     if (item != nullptr) {
       ItemRecord& slot = character.equipment[i + 1];
       std::memcpy(&slot, item, offsetof(ItemRecord, count));

@@ -77,10 +77,6 @@ std::int32_t* FindScriptVar(std::int32_t number) {
   return number >= 0 && number < SCRIPT_VAR_COUNT ? &g_ScriptVars[number] : nullptr;
 }
 
-EventStep EventOp_ContinueWithoutEffect(EventContext&) {
-  return EVENT_CONTINUE;
-}
-
 void EventScript_Reset() {
   g_CurrentScriptIndex = 0;
   g_ChoiceIndex = 0;

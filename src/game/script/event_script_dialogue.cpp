@@ -167,10 +167,6 @@ EventStep Say(EventContext& context, SayKind kind) {
   return target < 0 ? EVENT_CONTINUE : JumpTo(target);
 }
 
-const ItemRecord* FindTool(std::int32_t id) {
-  return id >= 0 && id < TOOL_TABLE_CAPACITY ? &g_ToolTable[id] : nullptr;
-}
-
 // Appends a whole line when it fits in the text with its terminator.
 void AppendLine(char (&text)[kGiftTextSize], std::size_t& used, const char* line) {
   const std::size_t length = std::strlen(line);
@@ -188,7 +184,7 @@ void GiveItems(EventContext& context, char (&text)[kGiftTextSize]) {
   std::size_t used = 0;
   text[0] = '\0';
   for (int pair = 0; pair < kGiftPairs; ++pair) {
-    const ItemRecord* item = FindTool(context.A(2 * pair));
+    const ItemRecord* item = FindItemRow(context.A(2 * pair));
     const std::int32_t count = context.A(2 * pair + 1);
     if (item == nullptr) {
       continue;

@@ -45,9 +45,8 @@ EventOperation FindEventOperation(std::int32_t opcode);
 // continues without effect).
 std::int32_t* FindScriptVar(std::int32_t number);
 
-// Operations whose subject the game does not hold yet (the battle popups):
-// they continue without effect.
-EventStep EventOp_ContinueWithoutEffect(EventContext& context);
+// A text popup through the registered popup function (event_script_popup.h).
+EventStep EventOp_ShowTextPopup(EventContext& context);
 
 // Message, choice and item-gift boxes.
 EventStep EventOp_Say(EventContext& context);

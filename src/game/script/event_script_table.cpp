@@ -1,6 +1,5 @@
 // The operation of every opcode. Opcodes without an entry hold the script:
-// 8, 9, 907 and 908. The battle's popups (67) continue without effect for
-// now.
+// 8, 9, 907 and 908.
 #include <array>
 
 #include "game/script/event_script_opcodes.h"
@@ -79,7 +78,7 @@ constexpr OperationEntry kOperations[] = {
     {EV_JOIN_PARTY_KEEP_LEVEL, EventOp_JoinPartyKeepLevel},
     {EV_SET_FORMATION, EventOp_SetFormation},
     {EV_SET_CHARACTER_ID, EventOp_SetCharacterId},
-    {EV_SHOW_TEXT_POPUP, EventOp_ContinueWithoutEffect},
+    {EV_SHOW_TEXT_POPUP, EventOp_ShowTextPopup},
     {EV_NEXT_SERIAL, EventOp_NextSerial},
     {EV_RETURN_TO_TITLE, EventOp_ReturnToTitle},
     {EV_NEW_SPRITE_WIDGET, EventOp_NewSpriteWidget},

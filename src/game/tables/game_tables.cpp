@@ -94,6 +94,14 @@ const ToolFunctionRecord* FindToolFunction(std::int32_t row) {
   return Row(g_ToolFunctionTable, row);
 }
 
+const MagicRecord* FindMagic(std::int32_t row) {
+  return Row(g_MagicTable, row);
+}
+
+const ItemRecord* FindItemRow(std::int32_t row) {
+  return Row(g_ToolTable, row);
+}
+
 const LevelUpGainRecord* FindLevelUpGain(std::int32_t growthClass, std::int32_t level) {
   const auto* block = Row(g_LevelUpData, growthClass);
   return block == nullptr ? nullptr : Row(*block, level);

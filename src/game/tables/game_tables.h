@@ -66,6 +66,9 @@ const VigorRecord* FindVigorRecord(std::int32_t row);
 const AniSetRecord* FindAniSet(std::int32_t row);
 const NpcRecord* FindNpcRecord(std::int32_t row);
 const ToolFunctionRecord* FindToolFunction(std::int32_t row);
+const MagicRecord* FindMagic(std::int32_t row);
+// A row of g_ToolTable (an item id).
+const ItemRecord* FindItemRow(std::int32_t row);
 const LevelUpGainRecord* FindLevelUpGain(std::int32_t growthClass, std::int32_t level);
 // The wave file name of sound `sound`, bounded by its field; empty outside the table.
 std::string_view FindWaveFileName(std::int32_t sound);

@@ -1,0 +1,50 @@
+// Save images: the slot's image file read as the slot screens read it (the
+// header, then the thumbnail into the preview surface), then the selected
+// slot's header and preview drawn as the screens draw them.
+//
+// Input: the image file.
+#include "datakit/save_writer.h"
+#include "game/save/save_load.h"
+#include "game/save/save_paths.h"
+#include "game/save/save_slot.h"
+#include "game/save/slot_list.h"
+#include "game/spine/game.h"
+#include "game/world/field_frame.h"
+#include "platform/file.h"
+#include "targets/fuzz_game.h"
+#include "targets/fuzz_target.h"
+
+namespace {
+
+constexpr int kSlot = 3;
+
+void Initialize() {
+  FuzzGame_Initialize();
+  plat::MakeFolder(SAVE_FOLDER);
+}
+
+bool Run(std::span<const std::uint8_t> input) {
+  plat::WriteWholeFile(SaveImageName(kSlot), input);
+  Game* game = FuzzGame_Begin();
+  TakeFieldSnapshot(game);  // the preview surface the image is read into
+  g_SaveSlot = kSlot;
+  const bool accepted = LoadSaveSlotImage(game, kSlot);
+  DrawSaveSlotList(game, SlotScreenButtons{0, 10, 11});
+  DeleteFieldSnapshot(game);
+  SaveSlot_Reset();
+  FuzzGame_End(game);
+  return accepted;
+}
+
+std::vector<FuzzSeed> Seeds() {
+  datakit::SaveState state = datakit::NewSaveState(0, 1, 3, 2);
+  state.header.money = 1234;
+  state.thumbnail = datakit::RampThumbnail(200, 120, 40);
+  std::vector<std::uint8_t> whole = datakit::SaveImageBytes(state);
+  std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + SAVE_HEADER_SIZE + 999);
+  return {whole, cut};
+}
+
+}  // namespace
+
+extern const FuzzTarget FUZZ_SAVE_IMAGE{"save_image", Initialize, Run, Seeds};
