@@ -52,10 +52,10 @@ constexpr int kSlimeX = 387, kSlimeY = 195;  // monster slot 0, above its centre
 // (the closing frame's picture is not the battle's).
 std::string ZoneSession(int lastFrame) {
   std::string session = kNewGame;
-  session += "60 move 240 590\n61 down left\n180 move 5 336\n";
-  for (int frame = 260; frame < lastFrame; frame += 80) {
-    session += std::to_string(frame) + " move 790 336\n";
-    session += std::to_string(frame + 40) + " move 5 336\n";
+  session += "60 move 240 590\n61 down left\n225 move 5 480\n";
+  for (int frame = 305; frame < lastFrame; frame += 80) {
+    session += std::to_string(frame) + " move 790 480\n";
+    session += std::to_string(frame + 40) + " move 5 480\n";
   }
   for (int frame = 200; frame < lastFrame; frame += 20) {
     session += std::to_string(frame) + " capture\n";
@@ -93,17 +93,17 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
 // message, which a right click closes. Talk again and answer "fight": the
 // duel's message shows over the battle until a right click closes it.
 constexpr const char* kDuelSession =
-    "60 move 288 178\n"
+    "60 move 192 140\n"
     "70 tap right\n"
     "100 tap left\n"
-    "125 move 200 533\n"
+    "125 move 215 536\n"
     "130 tap left\n"
     "170 capture\n"
     "180 tap right\n"
-    "190 move 288 178\n"
+    "190 move 192 140\n"
     "200 tap right\n"
     "230 tap left\n"
-    "255 move 170 508\n"
+    "255 move 205 513\n"
     "260 tap left\n"
     "290 capture\n"
     "300 tap right\n"

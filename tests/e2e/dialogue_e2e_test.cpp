@@ -1,7 +1,8 @@
 // The demo world's conversation run headless on the real game objects: the
 // talk script's boxes are typed out on the presented frames, a click on an
 // answer found on screen picks it, the chosen branch runs, and the quest
-// variable holds the answer; talking again takes the other branch.
+// variable holds the answer; talking again takes the other branch. "Yes"
+// ends in the smith's gift and money.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "datakit/str_res_writer.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_scenes.h"
+#include "demo-world/content/demo_village.h"
 #include "engine/anim_script.h"
 #include "engine/app_base.h"
 #include "engine/config_options.h"
@@ -225,9 +227,19 @@ TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
             "\xC1\xC2\xC1\xC2\xA7\x41\xA1\x49\xC2\xC2\xC4\x71\xA7\x7C\xAA\xFE\xAA\xF1\xA5\x69\xA5"
             "\x48\xA7\xE4\xA8\xEC\xC4\x71\xA5\xDB\xA1\x43" /* 謝謝你！舊礦坑附近可以找到礦石。 */);
   TypeOut();
-  Click();
+  const std::int32_t money = game_->money;
+  Click();  // the thanks closed, the smith's gift box opens; a right click closes it
+  EXPECT_EQ(game_->scriptWaiting, 1);
+  EXPECT_EQ(game_->drawList->count, 1);
+  TypeOut();
+  Frame(false, true);
+  // Without a scene the walk home does nothing; the wait for it ends a frame on.
+  Frame();
   EXPECT_EQ(game_->scriptWaiting, 0);
   EXPECT_EQ(game_->drawList->count, 0);
+  EXPECT_EQ(game_->money, money + datakit::DEMO_SMITH_MONEY);
+  EXPECT_EQ(g_ScriptVars[0], 0) << "the cutscene is over";
+  EXPECT_EQ(g_ScriptVars[2], 0) << "the camera follows the hero again";
 
   Talk();
   EXPECT_EQ(

@@ -447,6 +447,50 @@ TEST_F(FieldPlayTest, HourlySchedulesRunInPlaceOfTheTick) {
   EXPECT_EQ(g_ScriptVars[kUsedVar], 0);
 }
 
+// The field walks the actors while their hourly scripts remove actors: one
+// removes itself, another one further down the list that has not had its turn
+// yet. The walk goes on over what is left (the sanitizers watch the rest).
+TEST_F(FieldPlayTest, HourlyScriptsRemovingActorsDuringTheWalk) {
+  constexpr std::int32_t kSelf = 7;
+  constexpr std::int32_t kRemover = 8;
+  constexpr std::int32_t kLater = 9;
+  Enter(0, [](datakit::ScriptBankBuilder& bank, datakit::ScriptWriter&) {
+    bank.Script(bank.ScriptAt(5)).Op(EV_REMOVE_ACTOR, {kSelf});
+    bank.Script(bank.ScriptAt(6)).Op(EV_REMOVE_ACTOR, {kLater}).SetVar(kUsedVar, 6);
+  });
+  const std::int32_t hour = 13;
+  g_NPCTable[2].hourScripts[hour] = 5;
+  g_NPCTable[3].hourScripts[hour] = 6;
+  Actor& self = AddCharacter(10, 10);
+  self.id = kSelf;
+  self.npcIndex = 2;
+  Actor& remover = AddCharacter(12, 10);
+  remover.id = kRemover;
+  remover.npcIndex = 3;
+  Actor& later = AddCharacter(14, 10);
+  later.id = kLater;
+  later.npcIndex = 3;  // would remove itself too, had it still been there
+  Actor& last = AddCharacter(16, 10);
+  last.id = 10;
+  last.sprite->depthKey = 0;
+  const std::int32_t drawn = game_->drawList->count;
+  game_->hour = hour;
+  game_->dayTicks = hour * 225;
+  g_HourChanged = 1;
+  Frame(0);
+  EXPECT_EQ(g_ScriptVars[kUsedVar], 6);
+  std::set<std::int32_t> ids;
+  for (Actor* actor = game_->actors->head; actor != nullptr; actor = actor->next) {
+    ids.insert(actor->id);
+  }
+  EXPECT_EQ(ids, (std::set<std::int32_t>{1, kRemover, 10}));
+  EXPECT_EQ(game_->drawList->count, drawn - 2);
+  const std::int32_t y = last.sprite->y;
+  EXPECT_EQ(last.sprite->depthKey, (y << 16) | y) << "the actor after the removed ones ticked";
+  Frame(0);  // and the next frame walks the shorter list
+  EXPECT_EQ(game_->actors->count, 3);
+}
+
 TEST_F(FieldPlayTest, ClockFaceDrawsTheHourHandAndTheDayHalf) {
   Enter(0);
   game_->dayTicks = 13 * 225;

@@ -219,6 +219,10 @@ std::vector<DemoArtScript> DemoArtScripts() {
   return scripts;
 }
 
+std::vector<PictureFrame> DemoCharacterSheet(int r, int g, int b) {
+  return CharacterSheet(Colour{r, g, b});
+}
+
 void AddDemoArtScripts(GameScriptFile& file) {
   for (const DemoArtScript& script : DemoArtScripts()) {
     file.SetWords(script.number, script.words);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datakit/picture_writer.h"
 #include "datakit/tables/game_script_writer.h"
 #include "demo-world/content/demo_tables.h"
 
@@ -38,6 +39,9 @@ std::span<const DemoText> DemoArtTexts();
 // The art's animation scripts, assembled from their keywords.
 std::vector<DemoArtScript> DemoArtScripts();
 void AddDemoArtScripts(GameScriptFile& file);
+
+// A character sheet in the layout above, its body in (r, g, b).
+std::vector<PictureFrame> DemoCharacterSheet(int r, int g, int b);
 
 // Writes every picture into outDir (making "pic" there); false when a file
 // cannot be written.

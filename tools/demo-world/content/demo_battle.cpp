@@ -9,8 +9,8 @@
 #include "datakit/synth.h"
 #include "datakit/wave_writer.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
-#include "demo-world/content/demo_widgets.h"
 #include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
 #include "game/script/event_script_opcodes.h"
@@ -96,24 +96,9 @@ constexpr std::int32_t kToggleX = 24;
 constexpr std::int32_t kToggleY = 560;
 constexpr std::int32_t kToggleStep = 70;
 
-constexpr std::int32_t kBoxX = 100;
-constexpr std::int32_t kBoxY = 440;
 constexpr std::int32_t kActorStanding = 4;  // facing down
 constexpr std::int32_t kFighterNpc = 0;
 constexpr std::int32_t kOutcomeVar = 1;
-
-SayBox Line(std::int32_t textId) {
-  SayBox box;
-  box.boxPicture = kDemoMessageBoxPicture;
-  box.boxX = kBoxX;
-  box.boxY = kBoxY;
-  box.textId = textId;
-  box.textX = kBoxX + 24;
-  box.textY = kBoxY + 20;
-  box.typewriter = 1;
-  box.framesPerChar = 1;
-  return box;
-}
 
 std::vector<std::int32_t> Assemble(const std::string& source) {
   std::vector<std::int32_t> words;
@@ -234,7 +219,7 @@ bool WriteFightBanks(const std::string& outDir) {
   ScriptBankBuilder duel;
   duel.Script(duel.ScriptAt(0))
       .Op(EV_SET_ESCAPE_ALLOWED, {0})
-      .SayRightClick(Line(DEMO_TEXT_DUEL_WARNING));
+      .SayRightClick(DemoLine(DEMO_TEXT_DUEL_WARNING));
   return WriteBank(TableFile(outDir, kTextZoneBank), zone) &&
          WriteBank(TableFile(outDir, DEMO_TEXT_DUEL_BANK), duel);
 }
@@ -311,15 +296,12 @@ FightRecord DemoDuelFight(const FightRecord& zone) {
   return duel;
 }
 
-void MarkDemoEncounterZone(MapFile& map, bool village) {
-  constexpr std::int16_t kNoZone = -1;
-  for (std::int32_t r = 0; r < map.rows; ++r) {
-    for (std::int32_t c = 0; c < map.columns; ++c) {
-      const auto [c0, r0, c1, r1] = DEMO_ENCOUNTER_ZONE;
-      const bool inZone = village && c >= c0 && c < c1 && r >= r0 && r < r1;
+void MarkDemoEncounterZone(MapFile& village) {
+  const auto [c0, r0, c1, r1] = DEMO_ENCOUNTER_ZONE;
+  for (std::int32_t r = r0; r < r1; ++r) {
+    for (std::int32_t c = c0; c < c1; ++c) {
       for (int layer = 0; layer < 2; ++layer) {
-        MapFile_Cell(map, layer, c, r).encounterZone =
-            inZone ? static_cast<std::int16_t>(DEMO_FIGHT_ZONE) : kNoZone;
+        MapFile_Cell(village, layer, c, r).encounterZone = DEMO_FIGHT_ZONE;
       }
     }
   }
@@ -335,25 +317,26 @@ void AddDemoFighter(ScriptBankBuilder& village, ScriptLabel sceneStart) {
   const ScriptLabel wounded = village.NewScript();
   const ScriptLabel notWon = village.NewScript();
   const ScriptLabel lost = village.NewScript();
-  constexpr std::int32_t kAnswerX = kBoxX + 48;
-  constexpr std::int32_t kAnswerY = kBoxY + 60;
+  // The answers sit under the question as the conversation's do.
+  const SayBox question = DemoLine(DEMO_TEXT_FIGHTER_QUESTION);
+  const std::int32_t answerX = question.textX + 24;
+  const std::int32_t answerY = question.textY + 40;
   village.Script(talk)
-      .Say(Line(DEMO_TEXT_FIGHTER_GREETING))
-      .SayChoice(Line(DEMO_TEXT_FIGHTER_QUESTION),
-                 {ChoiceAnswer{DEMO_TEXT_FIGHT, kAnswerX, kAnswerY, fight},
-                  ChoiceAnswer{DEMO_TEXT_FIGHT_WOUNDED, kAnswerX, kAnswerY + 24, wounded},
-                  ChoiceAnswer{}, ChoiceAnswer{}});
+      .Say(DemoLine(DEMO_TEXT_FIGHTER_GREETING))
+      .SayChoice(question, {ChoiceAnswer{DEMO_TEXT_FIGHT, answerX, answerY, fight},
+                            ChoiceAnswer{DEMO_TEXT_FIGHT_WOUNDED, answerX, answerY + 22, wounded},
+                            ChoiceAnswer{}, ChoiceAnswer{}});
   village.Script(wounded).Op(EV_CHANGE_HP_ALL, {-9999});
   for (const ScriptLabel duel : {fight, wounded}) {
     village.Script(duel)
         .Battle(DEMO_FIGHT_DUEL)
         .IfVarEqual(kOutcomeVar, 1, notWon)
-        .SayRightClick(Line(DEMO_TEXT_DUEL_WON));
+        .SayRightClick(DemoLine(DEMO_TEXT_DUEL_WON));
   }
   village.Script(notWon)
       .IfVarEqual(kOutcomeVar, 0, lost)
-      .SayRightClick(Line(DEMO_TEXT_DUEL_ESCAPED));
-  village.Script(lost).SayRightClick(Line(DEMO_TEXT_DUEL_LOST));
+      .SayRightClick(DemoLine(DEMO_TEXT_DUEL_ESCAPED));
+  village.Script(lost).SayRightClick(DemoLine(DEMO_TEXT_DUEL_LOST));
 }
 
 bool WriteDemoBattle(const std::string& outDir) {

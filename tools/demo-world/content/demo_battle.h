@@ -22,18 +22,18 @@
 namespace datakit {
 
 inline constexpr std::int32_t DEMO_FIGHT_ZONE = 0;
-inline constexpr std::int32_t DEMO_FIGHT_DUEL = 1;
+inline constexpr std::int32_t DEMO_FIGHT_DUEL = 2;  // after the village's quiet row 1
 
-// The encounter zone's cells on the village map, [c0, c1) x [r0, r1): west of
-// the south path, below the path across. Every other cell of both maps is in
-// no zone.
-inline constexpr std::array<std::int32_t, 4> DEMO_ENCOUNTER_ZONE = {1, 36, 18, 69};
+// The encounter zone's cells on the village map, [c0, c1) x [r0, r1): the
+// south-west corner, west of the south path and below the market.
+inline constexpr std::array<std::int32_t, 4> DEMO_ENCOUNTER_ZONE = {1, 55, 18, 69};
 
-// The fighter villager: actor id, cell (within talking reach of the start
-// cell (20, 15)) and its talk script in the village's bank.
+// The fighter villager: actor id, cell (below the house west of its door,
+// within talking reach of the start cell (20, 15)) and its talk script in the
+// village's bank.
 inline constexpr std::int32_t DEMO_FIGHTER_ID = 30;
-inline constexpr std::int32_t DEMO_FIGHTER_COLUMN = 24;
-inline constexpr std::int32_t DEMO_FIGHTER_ROW = 16;
+inline constexpr std::int32_t DEMO_FIGHTER_COLUMN = 16;
+inline constexpr std::int32_t DEMO_FIGHTER_ROW = 13;
 inline constexpr std::int32_t DEMO_FIGHTER_SCRIPT = 40;
 
 // The duel's bank (a table text), the fighter's answers, the duel's and the
@@ -62,12 +62,12 @@ void AddDemoBattleActions(AniSetRecord& set, std::int32_t facing);
 std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> DemoBattleScripts();
 void AddDemoBattleScripts(GameScriptFile& file);
 
-// Fight row 0 keeps the tables' own; row 1 is the duel on group 1.
+// Fight row 0 keeps the tables' own; the duel's row is on group 1.
 FightRecord DemoDuelFight(const FightRecord& zone);
 
-// Puts every cell in no zone, then (for the village) the zone's cells in
-// fight row 0.
-void MarkDemoEncounterZone(MapFile& map, bool village);
+// The zone's cells of the village map name fight row 0 (the others name the
+// village's quiet row).
+void MarkDemoEncounterZone(MapFile& village);
 
 // The scene's start script (`sceneStart`, script 0) places the fighter; its
 // talk script greets (a right click opens it, a left click goes on), offers

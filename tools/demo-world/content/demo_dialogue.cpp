@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "datakit/picture_writer.h"
+#include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 
@@ -44,7 +45,9 @@ constexpr std::int32_t kAnswerX = kTextX + 24;
 constexpr std::int32_t kFirstAnswerY = kTextY + 40;
 constexpr std::int32_t kAnswerStep = 22;
 
-SayBox Line(std::int32_t textId) {
+}  // namespace
+
+SayBox DemoLine(std::int32_t textId) {
   SayBox box;
   box.boxPicture = kTextBoxPicture;
   box.boxX = kBoxX;
@@ -56,6 +59,8 @@ SayBox Line(std::int32_t textId) {
   box.framesPerChar = 2;
   return box;
 }
+
+namespace {
 
 // A pale parchment panel with a dark frame, slightly see-through.
 std::vector<PictureFrame> BoxFrames() {
@@ -84,16 +89,23 @@ void AddDemoDialogue(ScriptBankBuilder& bank) {
   const ScriptLabel reminder = bank.NewScript();
   const ScriptLabel accept = bank.NewScript();
   const ScriptLabel later = bank.NewScript();
+  // The smith is named while he talks; every way out hides the name again.
   bank.Script(talk)
+      .Op(EV_SHOW_ACTOR_LABEL, {DEMO_SMITH_ID, DEMO_SMITH_NAME_TEXT})
       .IfVarEqual(DEMO_QUEST_VAR, 0, reminder)
-      .Say(Line(kTextGreeting))
-      .SayChoice(Line(kTextQuestion),
+      .Say(DemoLine(kTextGreeting))
+      .SayChoice(DemoLine(kTextQuestion),
                  {ChoiceAnswer{kTextYes, kAnswerX, kFirstAnswerY, accept},
                   ChoiceAnswer{kTextNo, kAnswerX, kFirstAnswerY + kAnswerStep, later},
                   ChoiceAnswer{}, ChoiceAnswer{}});
-  bank.Script(reminder).Say(Line(kTextReminder));
-  bank.Script(accept).SetVar(DEMO_QUEST_VAR, 1).Say(Line(kTextThanks));
-  bank.Script(later).Say(Line(kTextLater));
+  const auto hideName = [](ScriptWriter& script) {
+    script.Op(EV_HIDE_ACTOR_LABEL, {DEMO_SMITH_ID});
+  };
+  hideName(bank.Script(reminder).Say(DemoLine(kTextReminder)));
+  ScriptWriter& yes = bank.Script(accept).SetVar(DEMO_QUEST_VAR, 1).Say(DemoLine(kTextThanks));
+  AddDemoSmithGift(yes);
+  hideName(yes);
+  hideName(bank.Script(later).Say(DemoLine(kTextLater)));
 }
 
 bool WriteDemoDialogue(const std::string& outDir) {

@@ -1,5 +1,7 @@
 #include "demo-world/content/demo_files.h"
 
+#include <algorithm>
+
 namespace datakit {
 
 const char* FindDemoText(std::initializer_list<std::span<const DemoText>> lists, std::int32_t id) {
@@ -18,6 +20,25 @@ bool WriteNamedPicture(const std::string& outDir,
                        const std::vector<PictureFrame>& frames) {
   const char* name = FindDemoText(lists, id);
   return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
+}
+
+PictureFrame NewAlphaFrame(std::int32_t width, std::int32_t height) {
+  PictureFrame frame;
+  frame.width = width;
+  frame.height = height;
+  frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+  frame.alpha.assign(frame.pixels.size(), 0);
+  return frame;
+}
+
+void FillAlphaRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                   std::int32_t y1, std::uint16_t colour, std::uint8_t alpha) {
+  for (std::int32_t y = std::max(0, y0); y < std::min(frame.height, y1); ++y) {
+    for (std::int32_t x = std::max(0, x0); x < std::min(frame.width, x1); ++x) {
+      frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = colour;
+      frame.alpha[static_cast<std::size_t>(y) * frame.width + x] = alpha;
+    }
+  }
 }
 
 }  // namespace datakit

@@ -21,4 +21,10 @@ bool WriteNamedPicture(const std::string& outDir,
                        std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
                        const std::vector<PictureFrame>& frames);
 
+// An empty 565 frame with a clear alpha plane, and a rectangle painted on one
+// (clipped to the frame).
+PictureFrame NewAlphaFrame(std::int32_t width, std::int32_t height);
+void FillAlphaRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                   std::int32_t y1, std::uint16_t colour, std::uint8_t alpha = 128);
+
 }  // namespace datakit

@@ -12,6 +12,7 @@
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_sounds.h"
+#include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 
@@ -137,7 +138,6 @@ MapFile VillageMap() {
   MapFile map = NewMapFile(kVillageColumns, kVillageRows, MCF_WALKABLE);
   map.objectFormat = MAP_OBJECTS_6_WORDS;
   map.pictureName = "village.tcs";
-  MarkDemoEncounterZone(map, true);
   SetCells(map, {0, 0, kVillageColumns, 1}, 0);
   SetCells(map, {0, kVillageRows - 1, kVillageColumns, kVillageRows}, 0);
   SetCells(map, {0, 0, 1, kVillageRows}, 0);
@@ -163,6 +163,8 @@ MapFile VillageMap() {
       // The crown shows only where it covers someone walking under it.
       MapObjectRecord{kTextTreeCrown, 31 * kCell, 31 * kCell, 1, MAP_OBJECT_MODE_OVERLAY, 1},
   };
+  AddDemoVillageCells(map);
+  MarkDemoEncounterZone(map);
   return map;
 }
 
@@ -197,10 +199,10 @@ MapFile HouseMap() {
   MapFile map = NewMapFile(kHouseColumns, kHouseRows, 0);
   map.objectFormat = MAP_OBJECTS_5_WORDS;
   map.pictureName = "house.jpg";
-  MarkDemoEncounterZone(map, false);
   SetCells(map, kHouseFloor, MCF_WALKABLE);
   SetCells(map, kHouseExit, MCF_WALKABLE | MCF_EXIT, kVillageScene);
   SetCells(map, kHouseTable, 0);
+  AddDemoHouseCells(map);
   return map;
 }
 
@@ -210,26 +212,6 @@ Canvas HouseBackground() {
   PaintCells(canvas, kHouseExit, Rgb{236, 220, 150});
   PaintCells(canvas, kHouseTable, Rgb{110, 70, 40});
   return canvas;
-}
-
-// 565 frames with alpha for the scene's sprites.
-PictureFrame Frame(std::int32_t width, std::int32_t height) {
-  PictureFrame frame;
-  frame.width = width;
-  frame.height = height;
-  frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
-  frame.alpha.assign(frame.pixels.size(), 0);
-  return frame;
-}
-
-void FillRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-              std::int32_t y1, std::uint16_t colour, std::uint8_t alpha = 128) {
-  for (std::int32_t y = std::max(0, y0); y < std::min(frame.height, y1); ++y) {
-    for (std::int32_t x = std::max(0, x0); x < std::min(frame.width, x1); ++x) {
-      frame.pixels[y * frame.width + x] = colour;
-      frame.alpha[y * frame.width + x] = alpha;
-    }
-  }
 }
 
 void FillDisc(PictureFrame& frame, std::int32_t radius, std::uint16_t colour, std::uint8_t alpha) {
@@ -253,46 +235,62 @@ PictureFrame Centred(PictureFrame frame) {
 }
 
 std::vector<PictureFrame> ItemFrames() {
-  PictureFrame chest = Frame(24, 20);
-  FillRect(chest, 0, 0, 24, 20, PackRgb565(120, 72, 32));
-  FillRect(chest, 0, 7, 24, 9, PackRgb565(60, 36, 16));
-  FillRect(chest, 10, 6, 14, 12, PackRgb565(230, 200, 60));
+  PictureFrame chest = NewAlphaFrame(24, 20);
+  FillAlphaRect(chest, 0, 0, 24, 20, PackRgb565(120, 72, 32));
+  FillAlphaRect(chest, 0, 7, 24, 9, PackRgb565(60, 36, 16));
+  FillAlphaRect(chest, 10, 6, 14, 12, PackRgb565(230, 200, 60));
   return {Centred(chest)};
 }
 
 std::vector<PictureFrame> HudFrames() {
-  PictureFrame pressed = Frame(92, 30);
-  FillRect(pressed, 0, 0, 92, 30, PackRgb565(60, 48, 32));
-  FillRect(pressed, 3, 3, 89, 27, PackRgb565(150, 120, 70));
-  PictureFrame normal = Frame(92, 30);
-  FillRect(normal, 0, 0, 92, 30, PackRgb565(60, 48, 32));
-  FillRect(normal, 2, 2, 90, 28, PackRgb565(210, 180, 110));
-  PictureFrame label = Frame(220, 24);
-  FillRect(label, 0, 0, 220, 24, PackRgb565(30, 30, 50), 96);
+  PictureFrame pressed = NewAlphaFrame(92, 30);
+  FillAlphaRect(pressed, 0, 0, 92, 30, PackRgb565(60, 48, 32));
+  FillAlphaRect(pressed, 3, 3, 89, 27, PackRgb565(150, 120, 70));
+  PictureFrame normal = NewAlphaFrame(92, 30);
+  FillAlphaRect(normal, 0, 0, 92, 30, PackRgb565(60, 48, 32));
+  FillAlphaRect(normal, 2, 2, 90, 28, PackRgb565(210, 180, 110));
+  PictureFrame label = NewAlphaFrame(220, 24);
+  FillAlphaRect(label, 0, 0, 220, 24, PackRgb565(30, 30, 50), 96);
   return {pressed, normal, label};
 }
 
+// Frame 0 is the gauge's 128-row fill, drawn from the row the vigor left
+// (at (782, 464 + row)); frame 1 the gauge's frame behind it, at (778, 458).
 std::vector<PictureFrame> VigorFrames() {
-  PictureFrame empty = Frame(14, 120);
-  FillRect(empty, 0, 0, 14, 120, PackRgb565(40, 40, 40), 96);
-  PictureFrame full = Frame(14, 120);
-  FillRect(full, 0, 0, 14, 120, PackRgb565(40, 40, 40), 96);
-  FillRect(full, 3, 3, 11, 117, PackRgb565(80, 200, 90));
-  return {empty, full};
+  PictureFrame fill = NewAlphaFrame(8, 128);
+  for (std::int32_t y = 0; y < 128; ++y) {
+    FillAlphaRect(fill, 0, y, 8, y + 1, PackRgb565(60 + y, 220 - y / 2, 80));
+  }
+  PictureFrame gauge = NewAlphaFrame(16, 140);
+  FillAlphaRect(gauge, 0, 0, 16, 140, PackRgb565(40, 40, 40), 96);
+  FillAlphaRect(gauge, 3, 5, 13, 135, PackRgb565(20, 20, 20), 112);
+  return {fill, gauge};
 }
 
+// Frame 0 the face at (9, 6); 1 and 2 the day-half markers (a sun before
+// noon, a moon after); 3-14 the hour hand's tip, drawn at the hour's place.
 std::vector<PictureFrame> ClockFrames() {
-  PictureFrame clock = Frame(64, 64);
-  FillDisc(clock, 31, PackRgb565(60, 50, 40), 128);
-  FillDisc(clock, 27, PackRgb565(240, 230, 200), 128);
-  FillRect(clock, 31, 10, 33, 32, PackRgb565(20, 20, 20));
-  return {clock};
+  PictureFrame face = NewAlphaFrame(64, 64);
+  FillDisc(face, 31, PackRgb565(60, 50, 40), 128);
+  FillDisc(face, 27, PackRgb565(240, 230, 200), 128);
+  std::vector<PictureFrame> frames = {face};
+  for (const std::uint16_t colour : {PackRgb565(250, 200, 40), PackRgb565(150, 170, 250)}) {
+    PictureFrame marker = NewAlphaFrame(8, 8);
+    FillDisc(marker, 4, colour, 128);
+    frames.push_back(marker);
+  }
+  for (std::int32_t hour = 0; hour < 12; ++hour) {
+    PictureFrame hand = NewAlphaFrame(6, 6);
+    FillDisc(hand, 3, PackRgb565(20 + 10 * hour, 20, 20), 128);
+    frames.push_back(hand);
+  }
+  return frames;
 }
 
 std::vector<PictureFrame> FountainFrames() {
   std::vector<PictureFrame> frames;
   for (std::int32_t f = 0; f < 4; ++f) {
-    PictureFrame frame = Frame(72, 60);
+    PictureFrame frame = NewAlphaFrame(72, 60);
     FillDisc(frame, 28, PackRgb565(170, 170, 180), 128);
     FillDisc(frame, 20 + 2 * f, PackRgb565(90, 150, 230), 110);
     FillDisc(frame, 4 + f, PackRgb565(230, 240, 255), 128);
@@ -302,7 +300,7 @@ std::vector<PictureFrame> FountainFrames() {
 }
 
 std::vector<PictureFrame> CrownFrames() {
-  PictureFrame crown = Frame(80, 64);
+  PictureFrame crown = NewAlphaFrame(80, 64);
   FillDisc(crown, 30, PackRgb565(36, 110, 40), 120);
   FillDisc(crown, 18, PackRgb565(60, 140, 56), 120);
   return {Centred(crown)};
@@ -340,10 +338,14 @@ bool WriteDemoScenes(const std::string& outDir) {
   const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
     return WriteNamedPicture(outDir, {DemoSceneTexts()}, id, frames);
   };
+  JpegImage village = VillageBackground().Image();
+  PaintDemoVillage(village);
+  JpegImage house = HouseBackground().Image();
+  PaintDemoHouse(house);
   return WriteMapFile(outDir + "\\map\\village.map", VillageMap()) &&
-         WriteJpegFile(outDir + "\\map\\village.tcs", VillageBackground().Image(), 90) &&
+         WriteJpegFile(outDir + "\\map\\village.tcs", village, 90) &&
          WriteMapFile(outDir + "\\map\\house.map", HouseMap()) &&
-         WriteJpegFile(outDir + "\\map\\house.jpg", HouseBackground().Image(), 90) &&
+         WriteJpegFile(outDir + "\\map\\house.jpg", house, 90) &&
          named(kPictureItems, ItemFrames()) && named(kPictureHud, HudFrames()) &&
          named(kPictureVigor, VigorFrames()) && named(kPictureClock, ClockFrames()) &&
          named(kPictureLoading, LoadingFrames()) && named(kTextFountain, FountainFrames()) &&
@@ -354,12 +356,15 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\script");
   ScriptBankBuilder village;
-  const ScriptLabel villageStart = village.ScriptAt(0);
-  village.Script(villageStart).PlayMusic(kTextSceneMusic);
+  const ScriptLabel zero = village.ScriptAt(0);
+  village.Script(zero).PlayMusic(kTextSceneMusic);
+  // The fighter first: the village's part of script 0 may end the run early.
+  AddDemoFighter(village, zero);
+  AddDemoVillageScripts(village, zero);
   AddDemoDialogue(village);
-  AddDemoFighter(village, villageStart);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
+  AddDemoHouseScripts(house);
   return WriteBank(outDir + "\\script\\village.scr", village) &&
          WriteBank(outDir + "\\script\\house.scr", house);
 }

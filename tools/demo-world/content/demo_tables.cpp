@@ -7,6 +7,7 @@
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_battle.h"
+#include "demo-world/content/demo_village.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
 
@@ -90,6 +91,8 @@ constexpr std::array kTexts = {
     DemoText{DEMO_TEXT_DUEL_BANK, "script\\duel.scr"},
     DemoText{kTextJournalStart, "Talk to the villagers."},
     DemoText{kTextJournalOre, "Bring iron ore to the smith."},
+    DemoText{DEMO_SMITH_PICTURE_TEXT, "pic\\smith.pic"},
+    DemoText{DEMO_GIRL_PICTURE_TEXT, "pic\\girl.pic"},
 };
 
 // Animation-script opcodes the demo scripts use.
@@ -278,7 +281,7 @@ std::vector<EventObjectRecord> EventObjects() {
   EventObjectRecord chest{};
   chest.frame = 0;
   chest.script = 1;
-  chest.cursor = 3;
+  chest.cursor = 10;  // the hand
   chest.clickHalfW = 1;
   chest.clickHalfH = 1;
   chest.reachHalfW = 2;
@@ -286,10 +289,14 @@ std::vector<EventObjectRecord> EventObjects() {
   EventObjectRecord sign{};
   sign.frame = kNone;  // drawn by the map itself
   sign.script = 2;
-  sign.cursor = 4;
+  sign.cursor = 10;
+  sign.clickHalfW = 1;
+  sign.clickHalfH = 1;
   sign.reachHalfW = 1;
   sign.reachHalfH = 1;
-  return {chest, sign};
+  std::vector<EventObjectRecord> rows = {chest, sign};
+  AddDemoVillageObjects(rows);
+  return rows;
 }
 
 // Every action plays the walking strip, except standing (one frame per
@@ -313,6 +320,9 @@ std::vector<AniSetRecord> AniSets() {
   std::vector<AniSetRecord> sets = {
       AniSet(kTextHeroPicture, kWalkTicks), AniSet(kTextFriendPicture, kWalkTicks),
       AniSet(kTextSlimePicture, kWalkTicks), AniSet(kTextHeroPicture, kIndoorWalkTicks)};
+  sets.resize(DEMO_SMITH_ANI_SET);
+  sets.push_back(AniSet(DEMO_SMITH_PICTURE_TEXT, kWalkTicks));
+  sets.push_back(AniSet(DEMO_GIRL_PICTURE_TEXT, kWalkTicks));
   AddDemoBattleActions(sets[kAniSetHero], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
@@ -337,17 +347,15 @@ GameScriptFile Scripts() {
     file.SetWords(number, popup);
   }
   AddDemoArtScripts(file);
+  AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
   return file;
 }
 
 std::vector<NpcRecord> Npcs() {
-  NpcRecord villager{};
-  villager.aniSet = kAniSetFriend;
-  for (std::int32_t& script : villager.hourScripts) {
-    script = 3;
-  }
-  return {villager};
+  std::vector<NpcRecord> rows;
+  AddDemoVillageNpcs(rows);
+  return rows;
 }
 
 std::vector<FightRecord> Fights() {
@@ -360,7 +368,7 @@ std::vector<FightRecord> Fights() {
   field.backgroundTextId = kTextBattleBackground;
   field.musicTextId = kTextBattleMusic;
   field.scriptTextId = kTextBattleScript;
-  return {field, DemoDuelFight(field)};
+  return {field, DemoQuietFight(field), DemoDuelFight(field)};
 }
 
 MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {

@@ -2,8 +2,9 @@
 // The demo world's seventeen tables: a small, consistent set in which every row
 // that one table names in another exists. The tables name their texts by
 // number; DemoTableTexts lists those numbers with the texts the demo world's
-// text resources give them. Event-script numbers (the objects' scripts 1 and 2,
-// the villager's hourly script 3) are scripts of the scene's event-script bank.
+// text resources give them. Event-script numbers (the objects' scripts, the
+// villagers' hourly scripts) are scripts of the scene's event-script bank; the
+// village's rows are demo_village.h's.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -1,0 +1,414 @@
+#include "demo-world/content/demo_village.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "datakit/anim_script_assembler.h"
+#include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_dialogue.h"
+#include "demo-world/content/demo_files.h"
+#include "engine/pixel_funcs.h"
+#include "game/script/event_script_opcodes.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+enum : std::int32_t {
+  kTextShowFirst = 5,
+  kTextShowSecond = 6,
+  kTextGiftBox = 139,
+  kTextMoneyUnit = 995,
+  kTextSign = 5600,
+  kTextGirl = 5651,
+  kTextWell = 5652,
+  kTextSmoke = 5655,
+};
+
+constexpr std::array kTexts = {
+    DemoText{kTextShowFirst, "pic\\show1.pic"},
+    DemoText{kTextShowSecond, "pic\\show2.pic"},
+    DemoText{kTextGiftBox, "pic\\giftbox.pic"},
+    DemoText{kTextMoneyUnit, "\xA8\xE2" /* 兩 */},
+    DemoText{kTextSign,
+             "\xA9\xB9\xAB\x6E\xAC\x4F\xA5\xAB\xB6\xB0\xA1\x41\xA9\xB9\xAA\x46\xAC\x4F"
+             "\xC5\x4B\xA6\x4B\xBE\x51\xA1\x43" /* 往南是市集，往東是鐵匠鋪。 */},
+    DemoText{DEMO_SMITH_NAME_TEXT, "\xC5\x4B\xA6\x4B" /* 鐵匠 */},
+    DemoText{kTextGirl,
+             "\xA7\xDA\xA4\x5D\xB7\x51\xA5\x68\xAC\xDD\xAC\xDD\xA5\x7E\xAD\xB1\xAA\xBA"
+             "\xA5\x40\xAC\xC9\xA1\x41\xB1\x61\xA7\xDA\xA4\x40\xB0\x5F\xA8\xAB\xA7\x61"
+             "\xA1\x49" /* 我也想去看看外面的世界，帶我一起走吧！ */},
+    DemoText{kTextWell,
+             "\xA4\xAB\xC3\xE4\xAB\xDC\xB7\xC6\xA1\x41\xA7\x4F\xBE\x61\xA4\xD3\xAA\xF1"
+             "\xA1\x43" /* 井邊很滑，別靠太近。 */},
+    DemoText{kTextSmoke, "pic\\smoke.pic"},
+};
+
+// Rows of the demo tables.
+constexpr std::int32_t kItemHerb = 0;
+constexpr std::int32_t kItemArmour = 2;
+constexpr std::int32_t kFriendAniSet = 1;
+constexpr std::int32_t kHandCursor = 10;
+constexpr std::int32_t kLeaderId = 1;
+constexpr std::int32_t kSmokeId = 1;  // the only sprite script 0 places
+constexpr std::int32_t kSmokeLayer = 3;
+constexpr std::int32_t kWalkerSpeed = 4;
+constexpr std::int32_t kFacingDown = 4;
+constexpr std::int32_t kNoTalk = -1;
+constexpr std::int32_t kCameraStep = 8;
+constexpr std::int32_t kCell = 12;
+// A number no script takes: a test that jumps there ends the run.
+constexpr std::int32_t kEndOfRun = 999;
+
+// Script variables with an engine meaning.
+constexpr std::int32_t kVarCutscene = 0;
+constexpr std::int32_t kVarCameraTarget = 2;
+constexpr std::int32_t kCameraStays = 2;
+constexpr std::int32_t kCameraOnFocus = 1;
+constexpr std::int32_t kVarFirstObjectUsed = 1000;
+
+struct CellRect {
+  std::int32_t c0, r0, c1, r1;  // [c0, c1) x [r0, r1)
+};
+
+constexpr CellRect kWell{DEMO_WELL_COLUMN - 2, DEMO_WELL_ROW - 2, DEMO_WELL_COLUMN + 3,
+                         DEMO_WELL_ROW + 3};
+constexpr CellRect kMarketStalls{4, 48, 16, 53};
+constexpr CellRect kSmithy{54, 6, 63, 14};
+constexpr CellRect kChimney{26, 1, 29, 4};
+
+struct Rgb {
+  std::uint8_t r, g, b;
+};
+
+// Paints over an RGB background.
+class Painter {
+ public:
+  explicit Painter(JpegImage& image) : image_(image) {}
+  void Rect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Rgb c) {
+    for (std::int32_t y = std::max(0, y0); y < std::min(image_.height, y1); ++y) {
+      for (std::int32_t x = std::max(0, x0); x < std::min(image_.width, x1); ++x) {
+        Put(x, y, c);
+      }
+    }
+  }
+  void Cells(CellRect cells, Rgb c) {
+    Rect(cells.c0 * kCell, cells.r0 * kCell, cells.c1 * kCell, cells.r1 * kCell, c);
+  }
+  void Disc(std::int32_t cx, std::int32_t cy, std::int32_t radius, Rgb c) {
+    for (std::int32_t y = cy - radius; y <= cy + radius; ++y) {
+      for (std::int32_t x = cx - radius; x <= cx + radius; ++x) {
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius && x >= 0 && y >= 0 &&
+            x < image_.width && y < image_.height) {
+          Put(x, y, c);
+        }
+      }
+    }
+  }
+
+ private:
+  void Put(std::int32_t x, std::int32_t y, Rgb c) {
+    const std::size_t at = (static_cast<std::size_t>(y) * image_.width + x) * 3;
+    image_.samples[at] = c.r;
+    image_.samples[at + 1] = c.g;
+    image_.samples[at + 2] = c.b;
+  }
+  JpegImage& image_;
+};
+
+void SetRect(MapFile& map, CellRect cells, std::int32_t flags) {
+  for (std::int32_t r = cells.r0; r < cells.r1; ++r) {
+    for (std::int32_t c = cells.c0; c < cells.c1; ++c) {
+      for (int layer = 0; layer < 2; ++layer) {
+        MapFile_Cell(map, layer, c, r).flags = flags;
+      }
+    }
+  }
+}
+
+// An object on layer A, its cell blocked in both layers.
+void PlaceObject(MapFile& map, std::int32_t c, std::int32_t r, std::int32_t object) {
+  SetRect(map, {c, r, c + 1, r + 1}, 0);
+  MapCell& cell = MapFile_Cell(map, 0, c, r);
+  cell.flags = MCF_EVENT_OBJECT;
+  cell.eventObject = static_cast<std::int16_t>(object);
+}
+
+void SetQuietZone(MapFile& map) {
+  for (MapCell& cell : map.layerA) {
+    cell.encounterZone = DEMO_QUIET_FIGHT;
+  }
+  for (MapCell& cell : map.layerB) {
+    cell.encounterZone = DEMO_QUIET_FIGHT;
+  }
+}
+
+ScriptWriter& AddActor(ScriptWriter& script, std::int32_t id, std::int32_t column, std::int32_t row,
+                       std::int32_t talk, std::int32_t npc) {
+  return script.Op(EV_ADD_ACTOR, {id, 0, kFacingDown, column, row, kWalkerSpeed, talk, npc});
+}
+
+ScriptWriter& MoveActor(ScriptWriter& script, std::int32_t id, std::int32_t column,
+                        std::int32_t row) {
+  return script.Op(EV_MOVE_ACTOR, {id, column, row, 0});
+}
+
+void FillDisc(PictureFrame& frame, double cx, double cy, double radius, std::uint16_t colour,
+              std::uint8_t alpha) {
+  for (std::int32_t y = 0; y < frame.height; ++y) {
+    for (std::int32_t x = 0; x < frame.width; ++x) {
+      if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= radius) {
+        frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = colour;
+        frame.alpha[static_cast<std::size_t>(y) * frame.width + x] = alpha;
+      }
+    }
+  }
+}
+
+// Grey puffs that rise and thin out, centred over the chimney.
+std::vector<PictureFrame> SmokeFrames() {
+  std::vector<PictureFrame> frames;
+  for (std::int32_t f = 0; f < 4; ++f) {
+    PictureFrame frame = NewAlphaFrame(28, 48);
+    for (std::int32_t puff = 0; puff < 3; ++puff) {
+      const double y = 40.0 - 12.0 * puff - 3.0 * f;
+      const double x = 14.0 + ((puff + f) % 2 == 0 ? -3.0 : 3.0);
+      FillDisc(frame, x, y, 5.0 + 1.5 * puff, PackRgb565(200, 200, 205),
+               static_cast<std::uint8_t>(110 - 28 * puff));
+    }
+    frame.hotX = 14;
+    frame.hotY = 48;
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+// The box the item gift opens in: a dark panel with a gold rim.
+std::vector<PictureFrame> GiftBoxFrames() {
+  PictureFrame frame = NewAlphaFrame(240, 110);
+  FillAlphaRect(frame, 0, 0, 240, 110, PackRgb565(150, 120, 40), 128);
+  FillAlphaRect(frame, 3, 3, 237, 107, PackRgb565(40, 34, 60), 120);
+  FillAlphaRect(frame, 3, 3, 237, 30, PackRgb565(90, 70, 40), 124);
+  return {frame};
+}
+
+// An 800 x 600 picture of one colour turning into another from top to bottom,
+// with a band across its middle.
+PictureFrame ShowPicture(Rgb top, Rgb bottom, Rgb band) {
+  PictureFrame frame;
+  frame.width = 800;
+  frame.height = 600;
+  for (std::int32_t y = 0; y < 600; ++y) {
+    const auto mix = [y](std::uint8_t a, std::uint8_t b) { return (a * (599 - y) + b * y) / 599; };
+    const bool inBand = y >= 260 && y < 340;
+    for (std::int32_t x = 0; x < 800; ++x) {
+      frame.pixels.push_back(
+          inBand && x >= 120 && x < 680
+              ? PackRgb565(band.r, band.g, band.b)
+              : PackRgb565(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)));
+    }
+  }
+  return frame;
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoVillageTexts() {
+  return kTexts;
+}
+
+void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
+  // Labels first: making one may move the writers the builder holds.
+  const ScriptLabel chest = bank.NewScript();
+  ScriptWriter& zero = bank.Script(zeroLabel);
+  AddActor(zero, DEMO_WALKER_ID, DEMO_MARKET_COLUMN, DEMO_MARKET_ROW, kNoTalk, DEMO_WALKER_NPC);
+  AddActor(zero, DEMO_SMITH_ID, DEMO_SMITH_COLUMN, DEMO_SMITH_ROW, DEMO_TALK_SCRIPT,
+           DEMO_SMITH_NPC);
+  zero.Op(EV_ADD_SPRITE, {kSmokeId, kTextSmoke, DEMO_SMOKE_ANIM_SCRIPT, DEMO_CHIMNEY_X,
+                          DEMO_CHIMNEY_Y, kSmokeLayer});
+  // The girl, until she has gone with the party; then the smith's chest,
+  // while the quest is taken and the chest unused (the map forgets it).
+  zero.IfVarEqual(DEMO_GIRL_JOINED_VAR, 0, chest);
+  AddActor(zero, DEMO_GIRL_ID, DEMO_GIRL_COLUMN, DEMO_GIRL_ROW, DEMO_GIRL_SCRIPT, DEMO_GIRL_NPC);
+  for (ScriptWriter* script : {&zero, &bank.Script(chest)}) {
+    script->IfVarEqual(DEMO_QUEST_VAR, 1, kEndOfRun)
+        .IfVarEqual(kVarFirstObjectUsed + DEMO_SMITH_CHEST_OBJECT, 0, kEndOfRun)
+        .Op(EV_SET_EVENT_OBJECT,
+            {DEMO_SMITH_CHEST_OBJECT, DEMO_SMITH_CHEST_COLUMN, DEMO_SMITH_CHEST_ROW});
+  }
+
+  bank.Script(bank.ScriptAt(DEMO_CHEST_SCRIPT)).GiveItems({ItemGift{kItemHerb, 1}, {}, {}});
+  bank.Script(bank.ScriptAt(DEMO_SIGN_SCRIPT)).SayRightClick(DemoLine(kTextSign));
+  MoveActor(bank.Script(bank.ScriptAt(DEMO_TO_WELL_SCRIPT)), DEMO_WALKER_ID,
+            DEMO_WALKER_WELL_COLUMN, DEMO_WALKER_WELL_ROW);
+  MoveActor(bank.Script(bank.ScriptAt(DEMO_TO_MARKET_SCRIPT)), DEMO_WALKER_ID, DEMO_MARKET_COLUMN,
+            DEMO_MARKET_ROW);
+  // The rim moves the leader off first (a trigger fires every frame it is
+  // stood on), then warns; the message opens at once, chained.
+  for (std::int32_t k = 0; k < 3; ++k) {
+    bank.Script(bank.ScriptAt(DEMO_FIRST_RIM_SCRIPT + k))
+        .Op(EV_SET_ACTOR_TILE, {kLeaderId, DEMO_WELL_BACK_COLUMN, DEMO_WELL_ROW - 1 + k})
+        .Say(DemoLine(kTextWell));
+  }
+  bank.Script(bank.ScriptAt(DEMO_GIRL_SCRIPT))
+      .Say(DemoLine(kTextGirl))
+      .Op(EV_JOIN_PARTY, {DEMO_GIRL_ID, 0})
+      .SetVar(DEMO_GIRL_JOINED_VAR, 1)
+      .Op(EV_REMOVE_ACTOR, {DEMO_GIRL_ID});
+  bank.Script(bank.ScriptAt(DEMO_SMITH_CHEST_SCRIPT)).GiveItems({ItemGift{kItemHerb, 2}, {}, {}});
+}
+
+void AddDemoSmithGift(ScriptWriter& accept) {
+  // A cutscene: the camera first glides to the smithy, then follows the
+  // smith home; the chest he leaves there is the smith's chest object.
+  accept.GiveItems({ItemGift{kItemArmour, 1}, {}, {}})
+      .Op(EV_CHANGE_MONEY, {DEMO_SMITH_MONEY})
+      .SetVar(kVarCutscene, 1)
+      .SetVar(kVarCameraTarget, kCameraStays)
+      .Op(EV_SCROLL_CAMERA,
+          {DEMO_SMITHY_DOOR_COLUMN * kCell, DEMO_SMITHY_DOOR_ROW * kCell, kCameraStep})
+      .Op(EV_SET_FOCUS_ACTOR, {DEMO_SMITH_ID})
+      .SetVar(kVarCameraTarget, kCameraOnFocus);
+  MoveActor(accept, DEMO_SMITH_ID, DEMO_SMITHY_DOOR_COLUMN, DEMO_SMITHY_DOOR_ROW)
+      .Op(EV_WAIT_ACTOR_STOPPED, {DEMO_SMITH_ID})
+      .Op(EV_SET_EVENT_OBJECT,
+          {DEMO_SMITH_CHEST_OBJECT, DEMO_SMITH_CHEST_COLUMN, DEMO_SMITH_CHEST_ROW})
+      .SetVar(kVarCutscene, 0)
+      .SetVar(kVarCameraTarget, 0);
+}
+
+void AddDemoHouseScripts(ScriptBankBuilder& bank) {
+  bank.Script(bank.ScriptAt(DEMO_BOOK_SCRIPT)).Op(EV_PICTURE_SHOW, {});
+}
+
+void AddDemoVillageCells(MapFile& map) {
+  SetQuietZone(map);
+  PlaceObject(map, DEMO_SIGN_COLUMN, DEMO_SIGN_ROW, 1);
+  SetRect(map, kWell, 0);
+  for (std::int32_t k = 0; k < 3; ++k) {
+    for (int layer = 0; layer < 2; ++layer) {
+      MapCell& rim = MapFile_Cell(map, layer, DEMO_WELL_RIM_COLUMN, DEMO_WELL_ROW - 1 + k);
+      rim.flags = MCF_WALKABLE | MCF_TRIGGER;
+      rim.triggerScript = static_cast<std::int16_t>(DEMO_FIRST_RIM_SCRIPT + k);
+    }
+  }
+  SetRect(map, kMarketStalls, 0);
+  SetRect(map, kSmithy, 0);
+  SetRect(map, kChimney, 0);
+}
+
+void AddDemoHouseCells(MapFile& map) {
+  SetQuietZone(map);
+  PlaceObject(map, DEMO_BOOK_COLUMN, DEMO_BOOK_ROW, DEMO_BOOK_OBJECT);
+}
+
+void PaintDemoVillage(JpegImage& image) {
+  Painter paint(image);
+  // The sign: a post and a board.
+  const std::int32_t signX = DEMO_SIGN_COLUMN * kCell;
+  const std::int32_t signY = DEMO_SIGN_ROW * kCell;
+  paint.Rect(signX + 4, signY - 4, signX + 8, signY + 12, Rgb{90, 60, 30});
+  paint.Rect(signX - 4, signY - 12, signX + 16, signY, Rgb{200, 160, 100});
+  // The well: a stone ring around dark water, the rim's stones lighter.
+  const std::int32_t wellX = DEMO_WELL_COLUMN * kCell + 6;
+  const std::int32_t wellY = DEMO_WELL_ROW * kCell + 6;
+  paint.Rect(DEMO_WELL_RIM_COLUMN * kCell, (DEMO_WELL_ROW - 1) * kCell,
+             (DEMO_WELL_RIM_COLUMN + 1) * kCell, (DEMO_WELL_ROW + 2) * kCell, Rgb{170, 170, 160});
+  paint.Disc(wellX, wellY, 30, Rgb{130, 130, 125});
+  paint.Disc(wellX, wellY, 20, Rgb{20, 40, 90});
+  // The market: three striped stalls.
+  for (std::int32_t stall = 0; stall < 3; ++stall) {
+    const std::int32_t c0 = kMarketStalls.c0 + 4 * stall;
+    paint.Cells({c0, kMarketStalls.r0, c0 + 3, kMarketStalls.r1}, Rgb{150, 100, 60});
+    for (std::int32_t stripe = 0; stripe < 3; ++stripe) {
+      paint.Rect(c0 * kCell + stripe * kCell, kMarketStalls.r0 * kCell,
+                 c0 * kCell + stripe * kCell + 6, (kMarketStalls.r0 + 2) * kCell,
+                 stall % 2 == 0 ? Rgb{220, 60, 50} : Rgb{60, 90, 200});
+    }
+  }
+  // The smithy: dark stone, a glowing forge, a door.
+  paint.Cells(kSmithy, Rgb{80, 76, 76});
+  paint.Cells({kSmithy.c0, kSmithy.r0, kSmithy.c1, kSmithy.r0 + 3}, Rgb{50, 46, 50});
+  paint.Cells({kSmithy.c0 + 1, kSmithy.r0 + 5, kSmithy.c0 + 3, kSmithy.r0 + 7}, Rgb{255, 120, 30});
+  paint.Cells(
+      {DEMO_SMITHY_DOOR_COLUMN - 1, kSmithy.r1 - 2, DEMO_SMITHY_DOOR_COLUMN + 1, kSmithy.r1},
+      Rgb{60, 36, 20});
+  // The chimney on the house's roof.
+  paint.Cells(kChimney, Rgb{120, 60, 50});
+  paint.Cells({kChimney.c0, kChimney.r0, kChimney.c1, kChimney.r0 + 1}, Rgb{60, 40, 36});
+}
+
+void PaintDemoHouse(JpegImage& image) {
+  Painter paint(image);
+  const std::int32_t x = DEMO_BOOK_COLUMN * kCell;
+  const std::int32_t y = DEMO_BOOK_ROW * kCell;
+  paint.Rect(x - 2, y + 1, x + 14, y + 11, Rgb{150, 30, 40});
+  paint.Rect(x + 5, y + 1, x + 7, y + 11, Rgb{230, 210, 160});
+}
+
+void AddDemoVillageObjects(std::vector<EventObjectRecord>& rows) {
+  rows.resize(std::max<std::size_t>(rows.size(), DEMO_SMITH_CHEST_OBJECT + 1));
+  EventObjectRecord& book = rows[DEMO_BOOK_OBJECT];
+  book = EventObjectRecord{};
+  book.frame = -1;  // invisible: usable again and again
+  book.script = DEMO_BOOK_SCRIPT;
+  book.cursor = kHandCursor;
+  book.clickHalfW = 1;
+  book.clickHalfH = 1;
+  book.reachHalfW = 2;
+  book.reachHalfH = 2;
+  EventObjectRecord& chest = rows[DEMO_SMITH_CHEST_OBJECT];
+  chest = book;
+  chest.frame = 0;  // the chest of the items picture
+  chest.script = DEMO_SMITH_CHEST_SCRIPT;
+}
+
+void AddDemoVillageNpcs(std::vector<NpcRecord>& rows) {
+  rows.resize(std::max<std::size_t>(rows.size(), DEMO_GIRL_NPC + 1));
+  NpcRecord& walker = rows[DEMO_WALKER_NPC];
+  walker.aniSet = kFriendAniSet;
+  for (std::int32_t hour = 0; hour < NPC_HOUR_SCRIPT_COUNT; ++hour) {
+    walker.hourScripts[hour] = hour % 2 == 1 ? DEMO_TO_WELL_SCRIPT : DEMO_TO_MARKET_SCRIPT;
+  }
+  // No schedule: never script 0, which builds the scene.
+  for (const auto& [row, set] : {std::pair{DEMO_SMITH_NPC, DEMO_SMITH_ANI_SET},
+                                 std::pair{DEMO_GIRL_NPC, DEMO_GIRL_ANI_SET}}) {
+    rows[static_cast<std::size_t>(row)].aniSet = set;
+    std::fill(std::begin(rows[static_cast<std::size_t>(row)].hourScripts),
+              std::end(rows[static_cast<std::size_t>(row)].hourScripts), -1);
+  }
+}
+
+FightRecord DemoQuietFight(const FightRecord& like) {
+  FightRecord quiet = like;
+  std::fill(std::begin(quiet.groups), std::end(quiet.groups), -1);
+  return quiet;
+}
+
+void AddDemoVillageAnimScripts(GameScriptFile& file) {
+  std::vector<std::int32_t> words;
+  std::string error;
+  if (AssembleAnimScript("Label 1  Play 0 0 0 4 8  Jump", words, error)) {
+    file.SetWords(DEMO_SMOKE_ANIM_SCRIPT, words);
+  }
+}
+
+bool WriteDemoVillage(const std::string& outDir) {
+  if (!plat::MakeFolder(outDir + "\\pic")) {
+    return false;
+  }
+  const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
+    return WriteNamedPicture(outDir, {kTexts, DemoTableTexts()}, id, frames);
+  };
+  return named(DEMO_SMITH_PICTURE_TEXT, DemoCharacterSheet(150, 96, 56)) &&
+         named(DEMO_GIRL_PICTURE_TEXT, DemoCharacterSheet(230, 110, 170)) &&
+         named(kTextSmoke, SmokeFrames()) && named(kTextGiftBox, GiftBoxFrames()) &&
+         named(kTextShowFirst,
+               {ShowPicture(Rgb{250, 200, 120}, Rgb{200, 80, 60}, Rgb{250, 240, 210})}) &&
+         named(kTextShowSecond,
+               {ShowPicture(Rgb{30, 40, 90}, Rgb{10, 10, 30}, Rgb{220, 220, 255})});
+}
+
+}  // namespace datakit
