@@ -112,13 +112,11 @@ std::int32_t StripStart(std::int32_t sheetAction, std::int32_t facing) {
   return sheetAction * DEMO_SHEET_FRAMES_PER_ACTION + facing * DEMO_SHEET_FRAMES_PER_DIRECTION;
 }
 
+// A frame of one colour all over.
 PictureFrame Solid(std::int32_t width, std::int32_t height, std::uint16_t colour,
                    std::uint8_t alpha = 128) {
-  PictureFrame frame;
-  frame.width = width;
-  frame.height = height;
-  frame.pixels.assign(static_cast<std::size_t>(width) * height, colour);
-  frame.alpha.assign(frame.pixels.size(), alpha);
+  PictureFrame frame = NewAlphaFrame(width, height);
+  FillAlphaRect(frame, 0, 0, width, height, colour, alpha);
   return frame;
 }
 
@@ -130,15 +128,15 @@ std::vector<PictureFrame> Bar(std::int32_t width, std::int32_t height, std::uint
 std::vector<PictureFrame> MarkerFrames() {
   std::vector<PictureFrame> frames;
   for (std::int32_t n = 0; n < 4; ++n) {
-    PictureFrame ring = Solid(60, 16, PackRgb565(255, 255, 255), static_cast<std::uint8_t>(0));
+    PictureFrame ring = NewAlphaFrame(60, 16);
     for (std::int32_t y = 0; y < ring.height; ++y) {
       for (std::int32_t x = 0; x < ring.width; ++x) {
         const std::int32_t dx = (x - 30) * 16 / 30;
         const std::int32_t dy = y - 8;
         const std::int32_t d = dx * dx + dy * dy;
         if (d <= 64 && d >= 36) {
-          ring.alpha[static_cast<std::size_t>(y * ring.width + x)] =
-              static_cast<std::uint8_t>(64 + 16 * n);
+          FillAlphaRect(ring, x, y, x + 1, y + 1, PackRgb565(255, 255, 255),
+                        static_cast<std::uint8_t>(64 + 16 * n));
         }
       }
     }
