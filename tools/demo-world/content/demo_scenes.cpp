@@ -8,6 +8,7 @@
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
@@ -166,6 +167,7 @@ MapFile VillageMap() {
       MapObjectRecord{kTextTreeCrown, 31 * kCell, 31 * kCell, 1, MAP_OBJECT_MODE_OVERLAY, 1},
   };
   AddDemoVillageCells(map);
+  MarkDemoEncounterZone(map);
   return map;
 }
 
@@ -361,7 +363,10 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   const ScriptLabel zero = village.ScriptAt(0);
   const ScriptLabel people = village.NewScript();
   AddDemoFirstVisitJoins(village, zero, people);
-  PlaceDemoMerchant(village.Script(people).PlayMusic(kTextSceneMusic));
+  village.Script(people).PlayMusic(kTextSceneMusic);
+  // The fighter first: the village's part of the script may end the run early.
+  AddDemoFighter(village, people);
+  PlaceDemoMerchant(village.Script(people));
   AddDemoVillageScripts(village, people);
   AddDemoDialogue(village);
   AddDemoMerchant(village);
