@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "datakit/jpeg_writer.h"
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
@@ -166,6 +168,7 @@ MapFile VillageMap() {
       MapObjectRecord{kTextTreeCrown, 31 * kCell, 31 * kCell, 1, MAP_OBJECT_MODE_OVERLAY, 1},
   };
   AddDemoVillageCells(map);
+  MarkDemoEncounterZone(map);
   return map;
 }
 
@@ -323,7 +326,13 @@ std::vector<PictureFrame> LoadingFrames() {
 bool WriteBank(const std::string& name, ScriptBankBuilder& builder) {
   ScriptBankImage bank;
   std::vector<std::string> errors;
-  return builder.Build(bank, errors) && plat::WriteWholeFile(name, EncodeScriptBank(bank));
+  if (!builder.Build(bank, errors)) {
+    for (const std::string& error : errors) {
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+    }
+    return false;
+  }
+  return plat::WriteWholeFile(name, EncodeScriptBank(bank));
 }
 
 }  // namespace
@@ -361,7 +370,10 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   const ScriptLabel zero = village.ScriptAt(0);
   const ScriptLabel people = village.NewScript();
   AddDemoFirstVisitJoins(village, zero, people);
-  PlaceDemoMerchant(village.Script(people).PlayMusic(kTextSceneMusic));
+  village.Script(people).PlayMusic(kTextSceneMusic);
+  // The fighter first: the village's part of the script may end the run early.
+  AddDemoFighter(village, people);
+  PlaceDemoMerchant(village.Script(people));
   AddDemoVillageScripts(village, people);
   AddDemoDialogue(village);
   AddDemoMerchant(village);

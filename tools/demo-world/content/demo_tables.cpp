@@ -6,6 +6,7 @@
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_hits.h"
@@ -92,8 +93,9 @@ constexpr std::array kTexts = {
     DemoText{kTextSlimePicture, "pic\\slime.pic"},
     DemoText{kTextEffectPicture, "pic\\effect.pic"},
     DemoText{kTextBattleBackground, "pic\\battle.pic"},
-    DemoText{kTextBattleMusic, "music\\battle.mp3"},
+    DemoText{kTextBattleMusic, "music\\battle.wav"},
     DemoText{kTextBattleScript, "script\\battle.scr"},
+    DemoText{DEMO_TEXT_DUEL_BANK, "script\\duel.scr"},
     DemoText{kTextJournalStart, "Talk to the villagers."},
     DemoText{kTextJournalOre, "Bring iron ore to the smith."},
     DemoText{DEMO_SMITH_PICTURE_TEXT, "pic\\smith.pic"},
@@ -340,6 +342,9 @@ std::vector<AniSetRecord> AniSets() {
   sets.resize(DEMO_SMITH_ANI_SET);
   sets.push_back(AniSet(DEMO_SMITH_PICTURE_TEXT, kWalkTicks));
   sets.push_back(AniSet(DEMO_GIRL_PICTURE_TEXT, kWalkTicks));
+  AddDemoBattleActions(sets[kAniSetHero], DEMO_MEMBER_BATTLE_FACING);
+  AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
+  AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
   return sets;
 }
 
@@ -355,6 +360,7 @@ GameScriptFile Scripts() {
   AddDemoBattleScripts(file);
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
+  AddDemoBattleScripts(file);
   return file;
 }
 
@@ -374,7 +380,7 @@ std::vector<FightRecord> Fights() {
   field.backgroundTextId = kTextBattleBackground;
   field.musicTextId = kTextBattleMusic;
   field.scriptTextId = kTextBattleScript;
-  return {field, DemoQuietFight(field)};
+  return {field, DemoQuietFight(field), DemoDuelFight(field)};
 }
 
 MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
