@@ -216,7 +216,7 @@ std::span<const DemoText> DemoBattleActionTexts() {
   return kTexts;
 }
 
-void AddDemoBattleMagics(std::vector<MagicRecord>& magics) {
+void AddDemoActionMagics(std::vector<MagicRecord>& magics) {
   // The heal, the flame and the poison get scripts of their own, played on
   // the caster.
   SetAllScripts(magics[kMagicHeal], kScriptHeal);
@@ -240,14 +240,14 @@ void AddDemoBattleMagics(std::vector<MagicRecord>& magics) {
   PutRow(magics, kMagicWhirl, BattleMagic(kTextWhirl, kNone, kEffectStrike, kScriptWhirl, 6));
 }
 
-void AddDemoBattleEffects(std::vector<ToolFunctionRecord>& effects) {
+void AddDemoActionEffects(std::vector<ToolFunctionRecord>& effects) {
   effects.resize(kEffectStone + 1);
   effects[kEffectRevive] = Effect(10, 17, kScriptItemHeal);
   effects[kEffectAntidote] = Effect(10, 8, kScriptItemCure);  // cure: poison
   effects[kEffectStone] = Effect(12, 0, kScriptItemStone);    // damage only
 }
 
-void AddDemoBattleItems(std::vector<ItemRecord>& items) {
+void AddDemoActionItems(std::vector<ItemRecord>& items) {
   // Appended after the tables' own items, each on the row its id names.
   const auto add = [&items](std::int32_t name, std::int32_t desc, std::int32_t price,
                             std::int32_t effect) -> ItemRecord& {
@@ -282,7 +282,7 @@ void AddDemoBattleItems(std::vector<ItemRecord>& items) {
   SetRecordText(crystal.customName, "Wisp");
 }
 
-void AddDemoBattlePeople(std::vector<CharacterRecord>& people) {
+void AddDemoActionPeople(std::vector<CharacterRecord>& people) {
   CharacterRecord& hero = people[kPersonHero];
   hero.basicAttackMagic = kMagicPunch;
   hero.specialSkill = 5;
@@ -299,7 +299,7 @@ void AddDemoBattlePeople(std::vector<CharacterRecord>& people) {
   third.magics[0] = kMagicBlaze;
 }
 
-void AddDemoBattleScripts(GameScriptFile& file) {
+void AddDemoActionScripts(GameScriptFile& file) {
   for (const ScriptSource& script : kScripts) {
     std::vector<std::int32_t> words;
     std::string error;

@@ -26,10 +26,10 @@ std::span<const DemoText> DemoBattleActionTexts();
 // and 2 poison, effect rows 0 heal, 1 strike and 2 poison, people 0-4: hero,
 // friend, slime, third member, boss) and gives the existing magics and
 // people their battle parts.
-void AddDemoBattleMagics(std::vector<MagicRecord>& magics);
-void AddDemoBattleEffects(std::vector<ToolFunctionRecord>& effects);
-void AddDemoBattleItems(std::vector<ItemRecord>& items);
-void AddDemoBattlePeople(std::vector<CharacterRecord>& people);
-void AddDemoBattleScripts(GameScriptFile& file);
+void AddDemoActionMagics(std::vector<MagicRecord>& magics);
+void AddDemoActionEffects(std::vector<ToolFunctionRecord>& effects);
+void AddDemoActionItems(std::vector<ItemRecord>& items);
+void AddDemoActionPeople(std::vector<CharacterRecord>& people);
+void AddDemoActionScripts(GameScriptFile& file);
 
 }  // namespace datakit

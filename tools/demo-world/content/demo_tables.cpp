@@ -198,7 +198,7 @@ std::vector<ToolFunctionRecord> Effects() {
   poison.turns = 3;
   static_assert(DEMO_AI_POISON_EFFECT == 2);
   std::vector<ToolFunctionRecord> effects = {heal, strike, poison};
-  AddDemoBattleEffects(effects);
+  AddDemoActionEffects(effects);
   return effects;
 }
 
@@ -239,7 +239,7 @@ std::vector<MagicRecord> Magics() {
   poison.requiredLevel = 1;
   static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
   std::vector<MagicRecord> magics = {heal, flame, poison};
-  AddDemoBattleMagics(magics);
+  AddDemoActionMagics(magics);
   return magics;
 }
 
@@ -279,7 +279,7 @@ std::vector<ItemRecord> Items() {
   std::vector<ItemRecord> items = {herb, sword, armour, ore};
   const std::vector<ItemRecord> shopItems = DemoShopItems();
   items.insert(items.end(), shopItems.begin(), shopItems.end());
-  AddDemoBattleItems(items);
+  AddDemoActionItems(items);
   return items;
 }
 
@@ -357,7 +357,7 @@ GameScriptFile Scripts() {
   file.SetWords(kScriptStrike, strike);
   file.SetWords(kScriptHealEffect, healEffect);
   AddDemoArtScripts(file);
-  AddDemoBattleScripts(file);
+  AddDemoActionScripts(file);
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
@@ -532,7 +532,7 @@ std::vector<CharacterRecord> People() {
   static_assert(DEMO_PERSON_THIRD - 1 == kPersonSlime + 1);
   static_assert(DEMO_AI_BOSS_PERSON == kPersonSlime + 2);
   std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
-  AddDemoBattlePeople(people);
+  AddDemoActionPeople(people);
   return people;
 }
 
