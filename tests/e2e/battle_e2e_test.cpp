@@ -73,7 +73,10 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
   EXPECT_NE(errors.find("frames " + std::to_string(kLastFrame)), std::string::npos) << errors;
 
   // The walk there stays in the field; once the slime attacks, every later
-  // frame is the battle, its slime standing in slot 0.
+  // frame is the battle, its slime standing in slot 0. While it bites or
+  // casts, its sprite plays the action's effect picture instead (about 12
+  // frames, less than the 20 between captures): never two captures in a row
+  // without it.
   int first = -1;
   for (int frame = 200; frame < kLastFrame && first < 0; frame += 20) {
     if (IsBattleSky(Shot(frame).Pixel(kSkyX, kSkyY))) {
@@ -81,10 +84,13 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
     }
   }
   ASSERT_GT(first, 240) << "no encounter";
+  bool slimeBefore = true;
   for (int frame = first; frame < kLastFrame; frame += 20) {
     const CapturedPicture shot = Shot(frame);
     EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
-    EXPECT_TRUE(IsSlime(shot.Pixel(kSlimeX, kSlimeY))) << frame;
+    const bool slime = IsSlime(shot.Pixel(kSlimeX, kSlimeY));
+    EXPECT_TRUE(slime || slimeBefore) << "no slime in slot 0 up to " << frame;
+    slimeBefore = slime;
   }
 }
 
