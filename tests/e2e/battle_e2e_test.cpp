@@ -23,6 +23,12 @@ bool IsBattleSky(const std::uint8_t* p) {
 bool IsMessageBox(const std::uint8_t* p) {
   return p[0] < 40 && p[1] < 60 && p[2] > 50 && p[2] < 120;
 }
+bool IsHpBar(const std::uint8_t* p) {
+  return p[0] > 180 && p[1] < 90 && p[2] < 90;
+}
+bool IsMpBar(const std::uint8_t* p) {
+  return p[2] > 180 && p[0] < 90 && p[1] < 140;
+}
 bool IsSlime(const std::uint8_t* p) {
   return p[0] > p[1] + 30 && p[2] > p[1] + 30;
 }
@@ -45,7 +51,8 @@ CapturedPicture Shot(int frame) {
 
 constexpr int kSkyX = 400, kSkyY = 50;
 constexpr int kBoxX = 200, kBoxY = 500;
-constexpr int kSlimeX = 387, kSlimeY = 195;  // monster slot 0, above its centre
+constexpr int kSlimeX = 387, kSlimeY = 195;               // monster slot 0, above its centre
+constexpr int kHpBarX = 374, kMpBarX = 384, kBarY = 460;  // over the leader
 
 // South down the path, west into the zone, then east and west in it; a
 // capture every 20 frames from 200 on
@@ -76,7 +83,8 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
   // frame is the battle, its slime standing in slot 0. While it bites or
   // casts, its sprite plays the action's effect picture instead (about 12
   // frames, less than the 20 between captures): never two captures in a row
-  // without it.
+  // without it. The leader's HP and MP bars stand over him while the clock
+  // runs (they go while an action plays).
   int first = -1;
   for (int frame = 200; frame < kLastFrame && first < 0; frame += 20) {
     if (IsBattleSky(Shot(frame).Pixel(kSkyX, kSkyY))) {
@@ -85,13 +93,18 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
   }
   ASSERT_GT(first, 240) << "no encounter";
   bool slimeBefore = true;
+  int barsShown = 0;
   for (int frame = first; frame < kLastFrame; frame += 20) {
     const CapturedPicture shot = Shot(frame);
     EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
     const bool slime = IsSlime(shot.Pixel(kSlimeX, kSlimeY));
     EXPECT_TRUE(slime || slimeBefore) << "no slime in slot 0 up to " << frame;
     slimeBefore = slime;
+    if (IsHpBar(shot.Pixel(kHpBarX, kBarY)) && IsMpBar(shot.Pixel(kMpBarX, kBarY))) {
+      ++barsShown;
+    }
   }
+  EXPECT_GT(barsShown, 0) << "no gauges over the leader";
 }
 
 // Talk to the fighter (a right click on him opens the greeting, a left
