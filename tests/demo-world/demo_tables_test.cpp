@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "demo-world/content/demo_battle_rewards.h"
 #include "engine/game_script.h"
 #include "game/tables/table_loaders.h"
 #include "game/tables/tables_fixture.h"
@@ -36,6 +37,9 @@ class DemoTablesTest : public GameTablesTest {
     static const std::set<std::int32_t> known = [] {
       std::set<std::int32_t> ids;
       for (const datakit::DemoText& text : datakit::DemoTableTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoRewardTexts()) {
         ids.insert(text.id);
       }
       return ids;

@@ -8,6 +8,7 @@
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_sounds.h"
@@ -355,7 +356,7 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   plat::MakeFolder(outDir + "\\script");
   ScriptBankBuilder village;
   const ScriptLabel zero = village.ScriptAt(0);
-  village.Script(zero).PlayMusic(kTextSceneMusic);
+  AddDemoRecruiting(village.Script(zero).PlayMusic(kTextSceneMusic));
   AddDemoVillageScripts(village, zero);
   AddDemoDialogue(village);
   ScriptBankBuilder house;

@@ -6,6 +6,7 @@
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_village.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
@@ -170,6 +171,7 @@ std::vector<WaveRecord> Waves() {
   SetRecordText(waves[0].fileName, "wav\\hit.wav");
   SetRecordText(waves[1].fileName, "wav\\heal.wav");
   SetRecordText(waves[2].fileName, "wav\\coin.wav");
+  AddDemoRewardWaves(waves);
   return waves;
 }
 
@@ -259,7 +261,9 @@ std::vector<ItemRecord> Items() {
   ItemRecord ore = Item(kItemOre, kItemMaterial, kTextOreName, kTextOreDesc, 20);
   ore.forgeMaterial = 1;
   ore.craftGrade = 1;
-  return {herb, sword, armour, ore};
+  std::vector<ItemRecord> items = {herb, sword, armour, ore};
+  AddDemoRewardItems(items);
+  return items;
 }
 
 std::vector<ShopRecord> Shops() {
@@ -480,7 +484,8 @@ std::vector<CharacterRecord> People() {
   friendly.formationSlot = 1;
   friendly.startItems[0] = kItemSword;
   friendly.magics[0] = kMagicHeal;
-  CharacterRecord slime = Person(100, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
+  // Id 3 names row 2, the template a recruited slime is made from.
+  CharacterRecord slime = Person(3, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
   slime.growthClass = 2;
   slime.side = 1;
   slime.monsterKind = 1;
