@@ -3,7 +3,6 @@
 // panel's right click, a full bag, hostile ids, and a battle script's box
 // still open at the victory.
 #include "battle/rewards_test_support.h"
-#include "datakit/script_builder.h"
 #include "engine/random.h"
 #include "game/party/money.h"
 
@@ -133,19 +132,7 @@ TEST_F(BattleRewardsTest, ABoxOpenAtTheVictoryStaysOverThePanelsAndGoesWithTheBa
   AddFreshMember(0, 1);
   SpriteList* field = game_->drawList;
   EnterWon();
-  datakit::ScriptBankBuilder builder;
-  datakit::SayBox box;
-  box.textId = 9999;
-  builder.Script(builder.ScriptAt(1)).SayRightClick(box);
-  datakit::ScriptBankImage image;
-  std::vector<std::string> errors;
-  ASSERT_TRUE(builder.Build(image, errors));
-  game_->battleScript->code[1] = image.scripts[1];
-  game_->battleScript->length[1] = static_cast<std::int32_t>(image.scripts[1].size());
-  game_->battleScript->pc = 0;
-  g_CurrentScriptIndex = 1;
-  RunEventScript(game_, game_->battleScript, 1, false);
-  ASSERT_NE(game_->sayBoxSprite, nullptr);
+  OpenBattleScriptBox();
   Sprite* sayBox = game_->sayBoxSprite;
   g_BattleExpSum = 20;
   Frame();

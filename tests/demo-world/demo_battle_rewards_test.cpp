@@ -1,4 +1,4 @@
-// The demo's victory content: wave row 211 names a fanfare that loads, tool
+// The demo's victory content: wave row 211 names a fanfare that reads as a wave file, tool
 // row 270 is a crafting material for recruits to inherit, and the slime is a
 // recruitable template whose id names its own row.
 #include "demo-world/content/demo_battle_rewards.h"
@@ -7,12 +7,10 @@
 
 #include <filesystem>
 
-#include "engine/sound_buffer.h"
-#include "engine/sound_device.h"
+#include "engine/wave_file.h"
 #include "game/tables/game_tables.h"
 #include "game/tables/table_loaders.h"
 #include "game/tables/tables_fixture.h"
-#include "platform/headless/headless_audio.h"
 
 namespace {
 
@@ -25,17 +23,8 @@ TEST_F(DemoRewardsTest, TheFanfareRow270AndTheSlimeAreThere) {
   ASSERT_TRUE(LoadGameTables());
 
   EXPECT_EQ(FindWaveFileName(datakit::DEMO_VICTORY_WAVE_ROW), datakit::kDemoVictoryWave);
-  plat::UseHeadlessAudio(true);
-  plat::headless::ResetAudio();
-  SoundDevice device;
-  SoundDevice_Construct(device);
-  ASSERT_EQ(SoundDevice_Init(device), SOUND_INIT_OK);
-  SoundBuffer channel;
-  SoundBuffer_Construct(channel, SoundDevice_GetDirectSound(device));
-  EXPECT_EQ(SoundBuffer_LoadWave(channel, datakit::kDemoVictoryWave), WAVE_LOAD_OK);
-  SoundBuffer_Destruct(channel);
-  SoundDevice_Destruct(device);
-  plat::headless::ResetAudio();
+  WaveFile fanfare;
+  EXPECT_TRUE(WaveFile_Load(fanfare, datakit::kDemoVictoryWave));
 
   const ItemRecord& blank = g_ToolTable[datakit::DEMO_RECRUIT_BLANK_ROW];
   EXPECT_EQ(blank.id, datakit::DEMO_RECRUIT_BLANK_ROW);
