@@ -2,7 +2,10 @@
 // are kept (the draws by the generator's sequence), the pay-out on the reward
 // panel's right click, a full bag, hostile ids, and a battle script's box
 // still open at the victory.
+#include "battle/battle_death.h"
 #include "battle/rewards_test_support.h"
+#include "engine/anim_script.h"
+#include "engine/int_stack.h"
 #include "engine/random.h"
 #include "game/party/money.h"
 
@@ -126,6 +129,51 @@ TEST_F(BattleRewardsTest, AFullBagLosesTheItemsAndHostileIdsAreSkipped) {
   game_->battlePhase = BS_REWARDS;
   Frame(MB_RIGHT_CLICK);
   EXPECT_EQ(game_->bag[0].count, 0);
+}
+
+TEST_F(BattleRewardsTest, AFallenMonsterLeavingEndsTheBattleWithItsRewards) {
+  AddFreshMember(0, 1);
+  CharacterRecord& slime = AddMonster(0, 40);
+  slime.expReward = 20;
+  slime.moneyReward = 7;
+  slime.dropItems[0] = 0;
+  slime.dropItems[1] = -1;
+  slime.monsterKind = MONSTER_KIND_RECRUITABLE;
+  g_ScriptVars[SCRIPT_VAR_RECRUITING] = 1;
+  game_->money = 10;
+  EnterWon();
+  Actor& monster = *BattleActors()[1];
+  monster.record->hp = 0;
+  CountBattleDeath(game_, monster);
+  Frame();
+  EXPECT_EQ(game_->battlePhase, BS_RUNNING);  // still listed until its animation ends
+  IntStack_Push(monster.events, BEV_REMOVE);
+  Frame();
+  ASSERT_EQ(BattleActors().size(), 1U);
+  ASSERT_EQ(game_->battlePhase, BS_REWARDS);
+  const bool herbKept = g_DropList[0] == 0;
+  const bool slimeKept = g_RecruitList[0] == MakeRecruitEntry(1, 41);
+  EXPECT_TRUE(herbKept || g_DropList[0] == -1);
+  EXPECT_TRUE(slimeKept || g_RecruitList[0] == -1);
+  Frame(MB_RIGHT_CLICK);
+  EXPECT_EQ(game_->money, 17);
+  const auto held = [this](std::int32_t id) {
+    int count = 0;
+    for (const ItemRecord& slot : game_->bag) {
+      count += slot.id == id ? slot.count : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(held(0), herbKept ? 1 : 0);
+  EXPECT_EQ(held(-1), slimeKept ? 1 : 0);
+  Frame(MB_RIGHT_CLICK);  // the member's level-up panel
+  Frame();
+  ASSERT_EQ(game_->battlePhase, BS_LEAVE);
+  Frame();
+  EXPECT_EQ(game_->state, GS_BATTLE_END);
+  EXPECT_EQ(g_ScriptVars[1], 1);
+  EXPECT_EQ(game_->party[0]->level, 2);
+  EXPECT_EQ(game_->party[0]->experience, 20);
 }
 
 TEST_F(BattleRewardsTest, ABoxOpenAtTheVictoryStaysOverThePanelsAndGoesWithTheBattle) {
