@@ -1,6 +1,7 @@
 // The demo's victory content: wave row 211 names a fanfare that reads as a wave file, tool
 // row 270 is a crafting material for recruits to inherit, and the slime is a
-// recruitable template whose id names its own row.
+// recruitable template whose id names its own row; the ogre's fight, and the
+// two encounter zones' cells.
 #include "demo-world/content/demo_battle_rewards.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,35 @@ TEST_F(DemoRewardsTest, TheFanfareRow270AndTheSlimeAreThere) {
   EXPECT_EQ(slime.expReward, 10);
   EXPECT_EQ(slime.moneyReward, 5);
   EXPECT_EQ(slime.dropItems[0], 0);
+
+  const FightRecord* strong = FindFightRecord(datakit::DEMO_STRONG_FIGHT);
+  ASSERT_NE(strong, nullptr);
+  EXPECT_EQ(CountFightGroups(*strong), 1);
+  const MonsterGroupRecord* ogres = FindMonsterGroup(strong->groups[0]);
+  ASSERT_NE(ogres, nullptr);
+  const CharacterRecord& ogre = g_People[static_cast<std::size_t>(ogres->slots[1].person)];
+  EXPECT_EQ(ogre.side, 1);
+  EXPECT_EQ(ogre.monsterKind, 0);
+  EXPECT_GT(ogre.maxHp, 50 * g_People[0].maxHp);
+}
+
+TEST(DemoEncounterZones, TheSouthEastCornerHoldsBothZonesAndNothingElseChanges) {
+  datakit::MapFile map = datakit::NewMapFile(100, 70, 0);
+  for (auto* layer : {&map.layerA, &map.layerB}) {
+    for (MapCell& cell : *layer) {
+      cell.encounterZone = 1;  // the quiet fight
+    }
+  }
+  datakit::AddDemoEncounterZones(map);
+  for (int layer = 0; layer < 2; ++layer) {
+    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 86, 58).encounterZone, datakit::DEMO_SLIME_FIGHT);
+    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 97, 62).encounterZone, datakit::DEMO_SLIME_FIGHT);
+    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 92, 64).encounterZone, datakit::DEMO_STRONG_FIGHT);
+    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 97, 67).encounterZone, datakit::DEMO_STRONG_FIGHT);
+    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 91, 64).encounterZone, 1);
+    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 85, 58).encounterZone, 1);
+    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 86, 63).encounterZone, 1);
+  }
 }
 
 }  // namespace

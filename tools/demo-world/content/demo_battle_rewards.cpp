@@ -1,6 +1,8 @@
 #include "demo-world/content/demo_battle_rewards.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "datakit/script_builder.h"
 #include "datakit/tables/table_writer.h"
@@ -15,6 +17,8 @@ enum : std::int32_t {
   kTextTitleWanderer = 450,  // every demo character's title index is 0
   kTextBlankName = 6500,
   kTextBlankDesc,
+  kTextOgreName1,
+  kTextOgreName2,
 };
 
 constexpr std::array kTexts = {
@@ -22,10 +26,30 @@ constexpr std::array kTexts = {
     DemoText{kTextTitleWanderer, "Wanderer"},
     DemoText{kTextBlankName, "Spirit stone"},
     DemoText{kTextBlankDesc, "A spirit waits in it to be shaped."},
+    DemoText{kTextOgreName1, "Og"},
+    DemoText{kTextOgreName2, "re"},
 };
 
 constexpr std::int32_t kMaterialType = 0x400000;
 constexpr std::int32_t kBlankFrame = 282;
+constexpr std::int32_t kSlimeRow = 2;
+constexpr std::int32_t kOgreHp = 9999;
+constexpr std::int32_t kOgreStat = 99;
+
+struct Zone {
+  std::int32_t fight;
+  std::int32_t c0, r0, c1, r1;  // columns c0..c1 - 1, rows r0..r1 - 1
+};
+constexpr std::array<Zone, 2> kZones{
+    {{DEMO_SLIME_FIGHT, 86, 58, 98, 63}, {DEMO_STRONG_FIGHT, 92, 64, 98, 68}}};
+
+template <typename Row>
+Row& RowAt(std::vector<Row>& rows, std::int32_t index) {
+  if (rows.size() <= static_cast<std::size_t>(index)) {
+    rows.resize(static_cast<std::size_t>(index) + 1);
+  }
+  return rows[static_cast<std::size_t>(index)];
+}
 
 // A rising major arpeggio and its held chord.
 Track VictorySound() {
@@ -68,6 +92,52 @@ void AddDemoRewardItems(std::vector<ItemRecord>& items) {
     blank.effect = -1;
   }
   blank.forgeMaterial = 1;
+}
+
+void AddDemoStrongFight(std::vector<FightRecord>& fights) {
+  FightRecord& fight = RowAt(fights, DEMO_STRONG_FIGHT);
+  fight = fights[DEMO_SLIME_FIGHT];
+  std::fill(std::begin(fight.groups), std::end(fight.groups), -1);
+  fight.groups[0] = DEMO_STRONG_GROUP;
+}
+
+void AddDemoStrongGroup(std::vector<MonsterGroupRecord>& groups) {
+  // Group numbers start at 1: group g is row g - 1.
+  MonsterGroupRecord& group = RowAt(groups, DEMO_STRONG_GROUP - 1);
+  group = MonsterGroupRecord{};
+  for (MonsterGroupSlot& slot : group.slots) {
+    slot.person = -1;
+  }
+  group.slots[1] = MonsterGroupSlot{DEMO_OGRE_PERSON, 0, 1};
+}
+
+void AddDemoOgre(std::vector<CharacterRecord>& people) {
+  CharacterRecord& ogre = RowAt(people, DEMO_OGRE_PERSON);
+  ogre = people[kSlimeRow];
+  ogre.id = DEMO_OGRE_PERSON + 1;
+  ogre.namePart1TextId = kTextOgreName1;
+  ogre.namePart2TextId = kTextOgreName2;
+  ogre.monsterKind = 0;
+  ogre.maxHp = ogre.hp = kOgreHp;
+  for (std::int32_t CharacterRecord::*stat :
+       {&CharacterRecord::baseAttack, &CharacterRecord::baseDefence, &CharacterRecord::baseMagic,
+        &CharacterRecord::baseSkill, &CharacterRecord::baseSpeed, &CharacterRecord::baseAgility,
+        &CharacterRecord::attack, &CharacterRecord::defence, &CharacterRecord::magic,
+        &CharacterRecord::skill, &CharacterRecord::speed, &CharacterRecord::agility}) {
+    ogre.*stat = kOgreStat;
+  }
+}
+
+void AddDemoEncounterZones(MapFile& map) {
+  for (const Zone& zone : kZones) {
+    for (int layer = 0; layer < 2; ++layer) {
+      for (std::int32_t r = zone.r0; r < zone.r1; ++r) {
+        for (std::int32_t c = zone.c0; c < zone.c1; ++c) {
+          MapFile_Cell(map, layer, c, r).encounterZone = static_cast<std::int16_t>(zone.fight);
+        }
+      }
+    }
+  }
 }
 
 void AddDemoRecruiting(ScriptWriter& script) {

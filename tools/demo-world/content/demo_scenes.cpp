@@ -164,6 +164,7 @@ MapFile VillageMap() {
       MapObjectRecord{kTextTreeCrown, 31 * kCell, 31 * kCell, 1, MAP_OBJECT_MODE_OVERLAY, 1},
   };
   AddDemoVillageCells(map);
+  AddDemoEncounterZones(map);
   return map;
 }
 

@@ -366,7 +366,9 @@ std::vector<FightRecord> Fights() {
   field.backgroundTextId = kTextBattleBackground;
   field.musicTextId = kTextBattleMusic;
   field.scriptTextId = kTextBattleScript;
-  return {field, DemoQuietFight(field)};
+  std::vector<FightRecord> fights = {field, DemoQuietFight(field)};
+  AddDemoStrongFight(fights);
+  return fights;
 }
 
 MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
@@ -383,7 +385,9 @@ MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
 std::vector<MonsterGroupRecord> MonsterGroups() {
   const int one[] = {0};
   const int two[] = {0, 2};
-  return {MonsterGroup(one), MonsterGroup(two)};
+  std::vector<MonsterGroupRecord> groups = {MonsterGroup(one), MonsterGroup(two)};
+  AddDemoStrongGroup(groups);
+  return groups;
 }
 
 std::vector<JournalEntry> Journal() {
@@ -493,7 +497,9 @@ std::vector<CharacterRecord> People() {
   slime.moneyReward = 5;
   slime.dropItems[0] = kItemHerb;
   slime.autoBattle = 1;
-  return {hero, friendly, slime};
+  std::vector<CharacterRecord> people = {hero, friendly, slime};
+  AddDemoOgre(people);
+  return people;
 }
 
 }  // namespace
