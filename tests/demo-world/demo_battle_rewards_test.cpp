@@ -47,6 +47,18 @@ TEST_F(DemoRewardsTest, TheFanfareRow270AndTheSlimeAreThere) {
   EXPECT_EQ(ogre.side, 1);
   EXPECT_EQ(ogre.monsterKind, 0);
   EXPECT_GT(ogre.maxHp, 50 * g_People[0].maxHp);
+
+  // The slimes' zone: always the two, whose experience raises level 1.
+  const FightRecord* slimes = FindFightRecord(datakit::DEMO_SLIME_FIGHT);
+  ASSERT_NE(slimes, nullptr);
+  EXPECT_EQ(CountFightGroups(*slimes), 1);
+  const MonsterGroupRecord* two = FindMonsterGroup(slimes->groups[0]);
+  ASSERT_NE(two, nullptr);
+  std::int32_t experience = 0;
+  for (const MonsterGroupSlot& slot : two->slots) {
+    experience += slot.person >= 0 ? g_People[static_cast<std::size_t>(slot.person)].expReward : 0;
+  }
+  EXPECT_EQ(experience, g_People[0].nextLevelExp);
 }
 
 TEST(DemoEncounterZones, TheSouthEastCornerHoldsBothZonesAndNothingElseChanges) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "datakit/script_builder.h"
 #include "datakit/tables/table_writer.h"
@@ -94,11 +95,14 @@ void AddDemoRewardItems(std::vector<ItemRecord>& items) {
   blank.forgeMaterial = 1;
 }
 
-void AddDemoStrongFight(std::vector<FightRecord>& fights) {
-  FightRecord& fight = RowAt(fights, DEMO_STRONG_FIGHT);
-  fight = fights[DEMO_SLIME_FIGHT];
-  std::fill(std::begin(fight.groups), std::end(fight.groups), -1);
-  fight.groups[0] = DEMO_STRONG_GROUP;
+void AddDemoZoneFights(std::vector<FightRecord>& fights) {
+  for (const auto& [row, group] : {std::pair{DEMO_STRONG_FIGHT, DEMO_STRONG_GROUP},
+                                   std::pair{DEMO_SLIME_FIGHT, DEMO_TWO_SLIMES_GROUP}}) {
+    FightRecord& fight = RowAt(fights, row);
+    fight = fights[DEMO_FIELD_FIGHT];
+    std::fill(std::begin(fight.groups), std::end(fight.groups), -1);
+    fight.groups[0] = group;
+  }
 }
 
 void AddDemoStrongGroup(std::vector<MonsterGroupRecord>& groups) {

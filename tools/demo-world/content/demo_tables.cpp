@@ -367,7 +367,7 @@ std::vector<FightRecord> Fights() {
   field.musicTextId = kTextBattleMusic;
   field.scriptTextId = kTextBattleScript;
   std::vector<FightRecord> fights = {field, DemoQuietFight(field)};
-  AddDemoStrongFight(fights);
+  AddDemoZoneFights(fights);
   return fights;
 }
 
