@@ -5,9 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "battle/battle_popups.h"
 #include "battle/monster_level.h"
-#include "engine/text_res.h"
-#include "game/spine/game.h"
 #include "game/tables/character_record.h"
 #include "game/tables/game_tables.h"
 #include "game/world/actor.h"
@@ -35,11 +34,6 @@ constexpr std::array<FrameStep, 10> kFrameSteps{{{15, 282},
                                                  {70, 290},
                                                  {99, 291}}};
 constexpr std::int32_t kFrameAbove99 = 282;
-
-std::string_view TextOrEmpty(TextRes* textRes, std::int32_t textId) {
-  const char* text = textRes == nullptr ? nullptr : TextRes_GetString(textRes, textId);
-  return text == nullptr ? std::string_view{} : std::string_view{text};
-}
 
 // The name cut on a character to leave room for the terminator; the bytes
 // after it keep what the blank row had.
@@ -88,10 +82,8 @@ const CharacterRecord* FindRecruitTemplate(std::int32_t entry) {
   return &g_People[static_cast<std::size_t>(row)];
 }
 
-std::string JoinedName(TextRes* textRes, const CharacterRecord& character) {
-  std::string name(TextOrEmpty(textRes, character.namePart1TextId));
-  name += TextOrEmpty(textRes, character.namePart2TextId);
-  return name;
+std::string JoinedName(const CharacterRecord& character) {
+  return PopupText(character.namePart1TextId) + PopupText(character.namePart2TextId);
 }
 
 std::int32_t RecruitPictureFrame(std::int32_t level) {
@@ -131,6 +123,6 @@ bool BuildRecruitItem(std::int32_t entry, ItemRecord* out) {
         &ItemRecord::magicCap, &ItemRecord::speedCap, &ItemRecord::agilityCap}) {
     out->*cap = 0;
   }
-  WriteCustomName(*out, JoinedName(g_Game == nullptr ? nullptr : &g_Game->textRes, *templateRow));
+  WriteCustomName(*out, JoinedName(*templateRow));
   return true;
 }

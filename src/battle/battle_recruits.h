@@ -8,7 +8,6 @@
 
 struct CharacterRecord;
 struct ItemRecord;
-struct TextRes;
 
 // Row of g_ToolTable every recruit item starts from.
 inline constexpr std::int32_t RECRUIT_BLANK_ITEM_ROW = 270;
@@ -25,8 +24,9 @@ std::int32_t RecruitEntryId(std::int32_t entry);     // 0..65535
 // (-1) or a row outside the table.
 const CharacterRecord* FindRecruitTemplate(std::int32_t entry);
 
-// A character's two name texts joined; a missing text adds nothing.
-std::string JoinedName(TextRes* textRes, const CharacterRecord& character);
+// A character's two name texts joined (of g_Game's texts); a missing text
+// adds nothing.
+std::string JoinedName(const CharacterRecord& character);
 
 // The picture frame of a recruit item of `level`.
 std::int32_t RecruitPictureFrame(std::int32_t level);
@@ -38,7 +38,7 @@ void CopyBlankItemRecord(ItemRecord* out);
 // id -1, the level, the element, type 0x40000f, no description, its picture by
 // level, not usable, the stats of a copy of the template levelled to the level
 // (no random draw) as restores and bonuses, every cap 0, and the joined name
-// texts (of g_Game's texts) cut on a character to 31 bytes and terminated; the
+// texts cut on a character to 31 bytes and terminated; the
 // name field's bytes after the terminator, and every other field, stay.
 // False, with `out` untouched, for -1 or an entry whose template is outside
 // g_People.

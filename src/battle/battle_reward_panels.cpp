@@ -7,6 +7,7 @@
 #include "battle/battle_flow.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_level_ups.h"
+#include "battle/battle_popups.h"
 #include "battle/battle_recruits.h"
 #include "battle/battle_rewards.h"
 #include "battle/battle_scene.h"
@@ -17,7 +18,6 @@
 #include "engine/script_vars.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
-#include "engine/text_res.h"
 #include "engine/text_surface.h"
 #include "game/party/bag.h"
 #include "game/party/money.h"
@@ -85,11 +85,6 @@ void DrawShadowed(Game* game, std::string text, std::int32_t x, std::int32_t y, 
   DrawFormattedTextRows(text.c_str(), x + 1, y + 1, *game->backSurface, 0, 0, textIds);
 }
 
-std::string TextOf(Game* game, std::int32_t textId) {
-  const char* text = TextRes_GetString(&game->textRes, textId);
-  return text == nullptr ? std::string{} : std::string{text};
-}
-
 std::string Coded(const std::string& body) {
   return kShadowColour + body;
 }
@@ -130,14 +125,14 @@ void DrawRewardNames(Game* game, PanelOrigin at) {
   std::int32_t y = at.y + kItemY;
   for (int i = 0; i < BATTLE_KEPT_REWARDS; ++i) {
     if (const ItemRecord* drop = FindItemRow(g_DropList[static_cast<std::size_t>(i)])) {
-      DrawShadowed(game, Coded(TextOf(game, drop->nameTextId)), at.x + kItemX, y, kWhite);
+      DrawShadowed(game, Coded(PopupText(drop->nameTextId)), at.x + kItemX, y, kWhite);
       y += kItemSpacing;
     }
   }
   for (int i = 0; i < BATTLE_KEPT_REWARDS; ++i) {
     if (const CharacterRecord* recruit =
             FindRecruitTemplate(g_RecruitList[static_cast<std::size_t>(i)])) {
-      DrawShadowed(game, Coded(JoinedName(&game->textRes, *recruit)), at.x + kItemX, y, kWhite);
+      DrawShadowed(game, Coded(JoinedName(*recruit)), at.x + kItemX, y, kWhite);
       y += kItemSpacing;
     }
   }
@@ -190,7 +185,7 @@ void DrawLevelUpPanel(Game* game) {
         MeasureFormattedText(name.c_str(), 0, {record.namePart1TextId, record.namePart2TextId});
     DrawShadowed(game, name, at.x + kNameCentreX - width / 2, at.y + kNameY, kYellow,
                  {record.namePart1TextId, record.namePart2TextId});
-    DrawShadowed(game, Coded(TextOf(game, BATTLE_LEVEL_UP_TITLE_TEXT)), at.x + kTitleX,
+    DrawShadowed(game, Coded(PopupText(BATTLE_LEVEL_UP_TITLE_TEXT)), at.x + kTitleX,
                  at.y + kTopTextY, kWhite,
                  {WrappingAdd(BATTLE_TITLE_NAME_TEXTS, record.titleIndex)});
     DrawShadowed(game, LevelUpStatGrid(record), at.x + kStatsX, at.y + kTopTextY, kWhite);
