@@ -12,6 +12,8 @@
 #include "game/title/title_states.h"
 #include "game/world/field_states.h"
 #include "game/world/scene.h"
+#include "menus/party_menu_states.h"
+#include "menus/shop_screen.h"
 #include "movie/movie_player_hooks.h"
 #include "platform/backend.h"
 
@@ -27,8 +29,10 @@ void RegisterStateHandlers() {
   RegisterSaveStateHandlers();
   RegisterMoviePlayerHooks();
   RegisterBattleStateHandlers();
+  RegisterPartyMenuStateHandlers();
   // Field scripts float their texts with the battle's popups.
   RegisterEventTextPopup(ShowResTextPopup);
+  RegisterShopStateHandlers();
 }
 
 }  // namespace

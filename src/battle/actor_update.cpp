@@ -61,7 +61,7 @@ void UpdateCharging(Game* game, Actor& actor) {
 // An unruly actor may take a computer turn in place of the player's command.
 void OfferCommand(Game* game, Actor& actor) {
   if (actor.record->unruly > 0 && (GameRand() & 1) != 0) {
-    AiTakeTurn(game);
+    AiTakeTurn(game, actor);
   } else {
     actor.mouseFlags |= ACTOR_WANTS_RING;
   }
@@ -91,7 +91,7 @@ void UpdateReady(Game* game, Actor& actor) {
   if ((record.confused > 0 || record.autoBattle != 0) && record.hp > 0) {
     // A player's pending command goes first.
     if (g_CommandRequester == nullptr || g_CommandRequester == &actor) {
-      AiTakeTurn(game);
+      AiTakeTurn(game, actor);
     }
   } else if (g_CommandRequester == &actor) {
     g_CommandRequester = nullptr;

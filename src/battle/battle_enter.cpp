@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "battle/actor_update.h"
+#include "battle/ai_state.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_gauge.h"
 #include "battle/battle_globals.h"
@@ -301,6 +302,7 @@ bool EnterBattle(Game* game) {
   g_BattleMenuLastPage = 0;
   game->summonCount = 0;
   g_CommandRequester = nullptr;
+  AiState_Clear();
   g_EscapeAllowed = 1;
   LoadBackground(game, fight);
   game->battlePhase = BS_RUNNING;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "battle/ai_state.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_globals.h"
 #include "engine/pic_frame.h"
@@ -94,6 +95,7 @@ void DeleteBattle(Game* game) {
   Game_FreeWidgetPools(game);
   g_CommandRequester = nullptr;
   game->battleSelected = nullptr;
+  AiState_Clear();
   game->drawList = game->savedDrawList;
   game->savedDrawList = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "battle/battle_tick.h"
 
 #include "battle/actor_update.h"
+#include "battle/ai_state.h"
 #include "battle/battle_actions.h"
 #include "battle/battle_commands.h"
 #include "battle/battle_flow.h"
@@ -59,6 +60,7 @@ void RemoveBattleActor(Game* game, Actor& actor) {
   if (game->battleSelected == &actor) {
     game->battleSelected = nullptr;
   }
+  AiState_Forget(&actor);
   ActorList_SetCursor(*game->battleActors, &actor);
   ActorList_RemoveCurrent(*game->battleActors);
 }

@@ -1,5 +1,6 @@
 #include "engine/button.h"
 
+#include "engine/anim_script.h"
 #include "engine/config_options.h"
 #include "engine/input.h"
 #include "engine/picture.h"
@@ -44,7 +45,7 @@ std::int32_t ClickState(const UpdateRules& rules, std::int32_t inputBits) {
 
 void DrawFace(Button& button, Surface& surface, std::int32_t frame, std::int32_t cameraX,
               std::int32_t cameraY, std::int32_t captionShift) {
-  Sprite_DrawFrame(*button.sprite, WrappingAdd(button.frameBase, frame), surface, cameraX, cameraY);
+  DrawWidgetSprite(*button.sprite, WrappingAdd(button.frameBase, frame), surface, cameraX, cameraY);
   if (button.caption == -1) {
     return;
   }
@@ -259,6 +260,15 @@ bool LoadWidgetSprite(Sprite& sprite, std::int32_t pictureId, std::int32_t x, st
   const bool loaded = Sprite_Load(sprite, pictureId, nullptr);
   Sprite_SetPos(sprite, x, y);
   return loaded;
+}
+
+void DrawWidgetSprite(Sprite& sprite, std::int32_t frame, Surface& surface, std::int32_t cameraX,
+                      std::int32_t cameraY) {
+  if (sprite.script != nullptr) {
+    Sprite_RunScript(sprite, surface, cameraX, cameraY, -1);
+  } else {
+    Sprite_DrawFrame(sprite, frame, surface, cameraX, cameraY);
+  }
 }
 
 bool WidgetFrameSize(const Sprite* sprite, std::int32_t frame, std::int32_t& width,

@@ -121,6 +121,12 @@ Sprite* NewWidgetSprite();
 // Loads the picture into the sprite and places it at (x, y); false when the
 // picture could not be had.
 bool LoadWidgetSprite(Sprite& sprite, std::int32_t pictureId, std::int32_t x, std::int32_t y);
+// Draws frame `frame` at the sprite's position minus the camera; while the
+// sprite is scripted (a slide-in, say) it runs one unlit frame of its script
+// instead, which may move it, and the widget draws normally once the script
+// hands the sprite back.
+void DrawWidgetSprite(Sprite& sprite, std::int32_t frame, Surface& surface, std::int32_t cameraX,
+                      std::int32_t cameraY);
 // The size of frame `frame` of the sprite's picture; false (and 0 x 0) when
 // there is no such frame.
 bool WidgetFrameSize(const Sprite* sprite, std::int32_t frame, std::int32_t& width,

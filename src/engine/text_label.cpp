@@ -47,7 +47,7 @@ void TextLabel_Move(TextLabel& label, std::int32_t x, std::int32_t y) {
 
 void TextLabel_Draw(TextLabel& label, Surface& surface, std::int32_t dx, std::int32_t dy) {
   if (label.sprite != nullptr) {
-    Sprite_DrawFrame(*label.sprite, label.frame, surface, 0, 0);
+    DrawWidgetSprite(*label.sprite, label.frame, surface, 0, 0);
   }
   DrawWidgetCaption(surface, label.caption, WrappingAdd(label.x, dx), WrappingAdd(label.y, dy),
                     static_cast<std::uint32_t>(label.captionColour));

@@ -27,6 +27,7 @@ bool TextLabel_Setup(TextLabel& label, std::int32_t pictureId, std::int32_t x, s
                      std::int32_t frame, std::int32_t caption);
 // Moves the label and its sprite.
 void TextLabel_Move(TextLabel& label, std::int32_t x, std::int32_t y);
-// Draws the sprite's frame where the sprite is, and the caption at
+// Draws the sprite's frame where the sprite is (a scripted sprite runs its
+// script instead, DrawWidgetSprite), and the caption at
 // (x + dx, y + dy) in the caption colour.
 void TextLabel_Draw(TextLabel& label, Surface& surface, std::int32_t dx, std::int32_t dy);

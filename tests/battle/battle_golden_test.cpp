@@ -31,7 +31,7 @@ struct FrameInput {
   std::int32_t x, y, buttons;
 };
 
-// A click on the first member's slot once gauges are full.
+// A click on the first member's slot centre once gauges are full.
 constexpr FrameInput kInputs[] = {
     {90, 419, 495, MB_LEFT_CLICK},
 };

@@ -52,14 +52,6 @@ class BattleLaunchTest : public BattleTest {
     BattleTest::TearDown();
   }
 
-  static void SetScript(std::int32_t number, const char* source) {
-    std::vector<std::int32_t> words;
-    std::string error;
-    ASSERT_TRUE(datakit::AssembleAnimScript(source, words, error)) << error;
-    ASSERT_TRUE(
-        GameScript_Set(number, std::span(reinterpret_cast<const std::uint8_t*>(words.data()),
-                                         words.size() * sizeof(std::int32_t))));
-  }
   static std::int32_t MagicScript(std::int32_t row, std::int32_t column) {
     return kMagicScriptBase + row * 6 + column;
   }

@@ -29,14 +29,6 @@ class BattleSceneTest : public BattleTest {
     SetScript(kWaitScript, "Wait 50\nEnd");
     SetScript(kEndScript, "End");
   }
-  void SetScript(std::int32_t number, const char* source) {
-    std::vector<std::int32_t> words;
-    std::string error;
-    ASSERT_TRUE(datakit::AssembleAnimScript(source, words, error)) << error;
-    ASSERT_TRUE(
-        GameScript_Set(number, std::span(reinterpret_cast<const std::uint8_t*>(words.data()),
-                                         words.size() * sizeof(std::int32_t))));
-  }
   Sprite& Add(std::int32_t id, std::int32_t layer, std::int32_t x, std::int32_t y,
               std::int32_t script) {
     Sprite* sprite = SpriteList_Append(*game_->battleDrawList);

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "battle/actor_update.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_globals.h"
+#include "datakit/anim_script_assembler.h"
 #include "datakit/battle_fixture.h"
 #include "datakit/script_builder.h"
 #include "datakit/str_res_writer.h"
@@ -126,6 +128,16 @@ class BattleTest : public GameTest {
     game_->state = GS_BATTLE;
     game_->battlePhase = BS_ENTER;
     return EnterBattle(game_);
+  }
+
+  // Animation script `number` assembled from its keywords.
+  static void SetScript(std::int32_t number, const std::string& source) {
+    std::vector<std::int32_t> words;
+    std::string error;
+    ASSERT_TRUE(datakit::AssembleAnimScript(source, words, error)) << error;
+    ASSERT_TRUE(
+        GameScript_Set(number, std::span(reinterpret_cast<const std::uint8_t*>(words.data()),
+                                         words.size() * sizeof(std::int32_t))));
   }
 
   CharacterRecord& Join(int slot, CharacterRecord* record) {

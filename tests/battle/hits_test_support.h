@@ -3,13 +3,11 @@
 // entry animations over), a sender sprite owned by an attacker that pushes
 // events as an animation script's Message does, effect rows, and the
 // popups on the battle's draw list.
-#include <span>
 #include <string>
 #include <vector>
 
 #include "battle/battle_events.h"
 #include "battle/battle_test_support.h"
-#include "datakit/anim_script_assembler.h"
 #include "engine/formatted_text.h"
 #include "engine/int_stack.h"
 #include "engine/sprite_handle.h"
@@ -51,15 +49,6 @@ class HitsTest : public BattleTest {
     return *sender;
   }
   void SendOwnerEvent(Actor& target, std::int32_t code) { IntStack_Push(target.events, code); }
-
-  void SetScript(std::int32_t number, const std::string& source) {
-    std::vector<std::int32_t> words;
-    std::string error;
-    ASSERT_TRUE(datakit::AssembleAnimScript(source, words, error)) << error;
-    ASSERT_TRUE(
-        GameScript_Set(number, std::span(reinterpret_cast<const std::uint8_t*>(words.data()),
-                                         words.size() * sizeof(std::int32_t))));
-  }
 
   // Row `row` of the effect table is the effect in play.
   ToolFunctionRecord& UseEffect(std::int32_t row, std::int32_t kind, std::int32_t subtype,

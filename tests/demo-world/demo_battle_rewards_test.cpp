@@ -1,7 +1,7 @@
 // The demo's victory content: wave row 211 names a fanfare that reads as a wave file, tool
 // row 270 is a crafting material for recruits to inherit, and the slime is a
-// recruitable template whose id names its own row; the ogre's fight, and the
-// two encounter zones' cells.
+// recruitable template whose id names its own row; the ogre's fight, and its
+// encounter zone's cells.
 #include "demo-world/content/demo_battle_rewards.h"
 
 #include <gtest/gtest.h>
@@ -47,36 +47,21 @@ TEST_F(DemoRewardsTest, TheFanfareRow270AndTheSlimeAreThere) {
   EXPECT_EQ(ogre.side, 1);
   EXPECT_EQ(ogre.monsterKind, 0);
   EXPECT_GT(ogre.maxHp, 50 * g_People[0].maxHp);
-
-  // The slimes' zone: always the two, whose experience raises level 1.
-  const FightRecord* slimes = FindFightRecord(datakit::DEMO_SLIME_FIGHT);
-  ASSERT_NE(slimes, nullptr);
-  EXPECT_EQ(CountFightGroups(*slimes), 1);
-  const MonsterGroupRecord* two = FindMonsterGroup(slimes->groups[0]);
-  ASSERT_NE(two, nullptr);
-  std::int32_t experience = 0;
-  for (const MonsterGroupSlot& slot : two->slots) {
-    experience += slot.person >= 0 ? g_People[static_cast<std::size_t>(slot.person)].expReward : 0;
-  }
-  EXPECT_EQ(experience, g_People[0].nextLevelExp);
 }
 
-TEST(DemoEncounterZones, TheSouthEastCornerHoldsBothZonesAndNothingElseChanges) {
+TEST(DemoStrongZone, TheSouthEastCornerHoldsTheOgresCellsAndNothingElseChanges) {
   datakit::MapFile map = datakit::NewMapFile(100, 70, 0);
   for (auto* layer : {&map.layerA, &map.layerB}) {
     for (MapCell& cell : *layer) {
       cell.encounterZone = 1;  // the quiet fight
     }
   }
-  datakit::AddDemoEncounterZones(map);
+  datakit::MarkDemoStrongZone(map);
   for (int layer = 0; layer < 2; ++layer) {
-    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 86, 58).encounterZone, datakit::DEMO_SLIME_FIGHT);
-    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 97, 62).encounterZone, datakit::DEMO_SLIME_FIGHT);
     EXPECT_EQ(datakit::MapFile_Cell(map, layer, 92, 64).encounterZone, datakit::DEMO_STRONG_FIGHT);
     EXPECT_EQ(datakit::MapFile_Cell(map, layer, 97, 67).encounterZone, datakit::DEMO_STRONG_FIGHT);
     EXPECT_EQ(datakit::MapFile_Cell(map, layer, 91, 64).encounterZone, 1);
-    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 85, 58).encounterZone, 1);
-    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 86, 63).encounterZone, 1);
+    EXPECT_EQ(datakit::MapFile_Cell(map, layer, 92, 63).encounterZone, 1);
   }
 }
 

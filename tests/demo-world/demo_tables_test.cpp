@@ -6,7 +6,9 @@
 
 #include <set>
 
+#include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_rewards.h"
+#include "demo-world/content/demo_shop.h"
 #include "engine/game_script.h"
 #include "game/tables/table_loaders.h"
 #include "game/tables/tables_fixture.h"
@@ -37,6 +39,12 @@ class DemoTablesTest : public GameTablesTest {
     static const std::set<std::int32_t> known = [] {
       std::set<std::int32_t> ids;
       for (const datakit::DemoText& text : datakit::DemoTableTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoShopTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoBattleAiTexts()) {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoRewardTexts()) {
@@ -115,7 +123,9 @@ TEST_F(DemoTablesTest, EveryRowNamedByAnotherExists) {
   }
   for (const ItemRecord* item : UsedRows(g_ToolTable)) {
     ExpectText(item->nameTextId);
-    ExpectText(item->descTextId);
+    if (item->descTextId != -1) {  // none: the shop shows the stat lines
+      ExpectText(item->descTextId);
+    }
     EXPECT_TRUE(item->effect == -1 || FindToolFunction(item->effect) != nullptr);
   }
   for (const ShopRecord* shop : UsedRows(g_ShopTable)) {
@@ -157,6 +167,9 @@ TEST_F(DemoTablesTest, EveryRowNamedByAnotherExists) {
   for (const CharacterRecord* person : UsedRows(g_People)) {
     ExpectText(person->namePart1TextId);
     ExpectText(person->namePart2TextId);
+    if (person->aiScriptTextId >= 0) {
+      ExpectText(person->aiScriptTextId);
+    }
     EXPECT_NE(FindAniSet(person->fieldAnimSet)->actions[14].picture, 0);
     EXPECT_NE(FindAniSet(person->otherAnimSet)->actions[14].picture, 0);
     EXPECT_NE(FindLevelUpGain(person->growthClass, person->level), nullptr);

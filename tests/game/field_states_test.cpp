@@ -1,5 +1,5 @@
-// The field's states and the stand-ins: the HUD's party menu and a shop
-// opened by a script each give the field back.
+// The field's states: the HUD asks for the party menu; the shop's stand-in
+// gives the field back.
 #include "game/world/field_states.h"
 
 #include "engine/button.h"
@@ -8,6 +8,7 @@
 #include "game/field_test_support.h"
 #include "game/script/event_script_opcodes.h"
 #include "game/spine/game_state_table.h"
+#include "game/world/field_frame.h"
 
 namespace {
 
@@ -31,29 +32,21 @@ class FieldStatesTest : public FieldTest {
   }
 };
 
-TEST_F(FieldStatesTest, HudPressesOpenTheStandInMenuAndComeBackLeakingNothing) {
+TEST_F(FieldStatesTest, TheHudButtonAsksForThePartyMenuWithASnapshot) {
   Enter(0);
-  for (int press = 0; press < 50; ++press) {
-    SCOPED_TRACE(press);
-    game_->mouseX = 705;
-    game_->mouseY = 5;
-    game_->inputBits = MB_LEFT_CLICK;
-    int frames = 0;
-    while (game_->state == GS_FIELD && frames < 20) {
-      RunGameState(game_);
-      game_->inputBits = 0;
-      ++frames;
-    }
-    ASSERT_EQ(game_->state, GS_ENTER_PARTY_MENU);
-    EXPECT_EQ(game_->stateArg, 52);
-    EXPECT_EQ(game_->returnState, GS_FIELD);
-    ASSERT_NE(game_->snapshotSurface, nullptr);
-    EXPECT_EQ(RunBackToField(3).size(), 1U);
-    EXPECT_EQ(game_->state, GS_FIELD);
-    EXPECT_EQ(game_->snapshotSurface, nullptr);
-    EXPECT_EQ(game_->previewSurface, nullptr);
-    game_->mouseX = 300;
+  game_->mouseX = 705;
+  game_->mouseY = 5;
+  game_->inputBits = MB_LEFT_CLICK;
+  for (int frames = 0; game_->state == GS_FIELD && frames < 20; ++frames) {
+    RunGameState(game_);
+    game_->inputBits = 0;
   }
+  ASSERT_EQ(game_->state, GS_ENTER_PARTY_MENU);
+  EXPECT_EQ(game_->stateArg, 52);
+  EXPECT_EQ(game_->returnState, GS_FIELD);
+  EXPECT_NE(game_->snapshotSurface, nullptr);
+  EXPECT_NE(game_->previewSurface, nullptr);
+  DeleteFieldSnapshot(game_);
 }
 
 TEST_F(FieldStatesTest, NoPartyMenuInCutscenes) {
@@ -69,12 +62,14 @@ TEST_F(FieldStatesTest, NoPartyMenuInCutscenes) {
   EXPECT_EQ(game_->state, GS_FIELD);
 }
 
-TEST_F(FieldStatesTest, AScriptShopReturnsToTheField) {
+// The shop itself (the menus library) takes it from here and returns.
+TEST_F(FieldStatesTest, AScriptShopAsksForTheRowAndTheWayBack) {
   Enter(0, [](datakit::ScriptBankBuilder&, datakit::ScriptWriter& zero) {
     zero.Op(EV_OPEN_SHOP, {3});
   });
   EXPECT_EQ(game_->state, GS_ENTER_SHOP);
-  EXPECT_EQ(RunBackToField(3), std::vector<std::int32_t>{GS_ENTER_SHOP});
+  EXPECT_EQ(game_->stateArg, 3);
+  EXPECT_EQ(game_->returnState, GS_FIELD);
 }
 
 }  // namespace

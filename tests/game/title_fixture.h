@@ -15,6 +15,7 @@
 #include "game/picture_fixture.h"
 #include "game/title/title_options.h"
 #include "game/title/title_screen.h"
+#include "game/ui/options_screen.h"
 #include "platform/file.h"
 
 // Picture text numbers.
@@ -36,23 +37,26 @@ inline bool WriteTitleFixtureBank(const std::string& name, datakit::ScriptBankBu
   return builder.Build(bank, errors) && plat::WriteWholeFile(name, datakit::EncodeScriptBank(bank));
 }
 
-// The options screen: buttons OK, cancel and defaults in slots 0-2 along the
-// bottom, the auto-save toggles in slots 0-1, and sliders 0-2 from x 300 to
-// 540 on their rows.
-inline bool WriteTitleFixtureOptionsBank(const std::string& name) {
+// An options screen on the pool numbers `pools`: buttons OK, cancel and
+// defaults along the bottom, the auto-save toggles, and the gamma, music and
+// sound sliders from x 300 to 540 on their rows; the backdrop in sprite slot
+// `backdrop`.
+inline bool WriteOptionsFixtureBank(const std::string& name, const OptionsPools& pools,
+                                    std::int32_t backdrop) {
   datakit::ScriptBankBuilder builder;
   datakit::ScriptWriter& script = builder.Script(builder.ScriptAt(0));
-  script.Op(EV_NEW_SPRITE_WIDGET, {TITLE_FIXTURE_BACKDROP, 0, 0, 0});
-  for (std::int32_t i = 0; i < 3; ++i) {
-    script.Op(EV_NEW_BUTTON,
-              {TITLE_FIXTURE_BUTTONS, 100 + 150 * i, 500, 2 * i, 2 * i + 1, i, -1, 0});
+  script.Op(EV_NEW_SPRITE_WIDGET, {TITLE_FIXTURE_BACKDROP, 0, 0, backdrop});
+  for (std::int32_t i = 0; i < OPTIONS_BUTTON_COUNT; ++i) {
+    script.Op(EV_NEW_BUTTON, {TITLE_FIXTURE_BUTTONS, 100 + 150 * i, 500, 2 * i, 2 * i + 1,
+                              pools.buttons[i], -1, 0});
   }
-  for (std::int32_t i = 0; i < 2; ++i) {
-    script.Op(EV_NEW_TOGGLE, {TITLE_FIXTURE_TOGGLE, 300 + 100 * i, 400, 0, 1, 2, i, -1});
+  for (std::int32_t i = 0; i < OPTIONS_TOGGLE_COUNT; ++i) {
+    script.Op(EV_NEW_TOGGLE,
+              {TITLE_FIXTURE_TOGGLE, 300 + 100 * i, 400, 0, 1, 2, pools.toggles[i], -1});
   }
-  for (std::int32_t i = 0; i < 3; ++i) {
+  for (std::int32_t i = 0; i < OPTIONS_BAR_COUNT; ++i) {
     const std::int32_t y = 100 + 80 * i;
-    script.Op(EV_NEW_SCROLLBAR, {i,
+    script.Op(EV_NEW_SCROLLBAR, {pools.scrollBars[i],
                                  TITLE_FIXTURE_SLIDER,
                                  300,
                                  y + 6,
@@ -76,6 +80,12 @@ inline bool WriteTitleFixtureOptionsBank(const std::string& name) {
                                  0});
   }
   return WriteTitleFixtureBank(name, builder);
+}
+
+// The title's options screen: OK, cancel and defaults in button slots 0-2,
+// the toggles in 0-1, the sliders in 0-2.
+inline bool WriteTitleFixtureOptionsBank(const std::string& name) {
+  return WriteOptionsFixtureBank(name, OPTIONS_TITLE_POOLS, 0);
 }
 
 // Writes every picture and the options bank into the working folder and

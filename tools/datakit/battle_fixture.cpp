@@ -64,7 +64,8 @@ std::vector<std::int32_t> Assemble(const std::string& source) {
 }
 
 // A fighter's one picture: BATTLE_FIXTURE_FRAMES frames of one shade per
-// fighter, each frame a little lighter, hot spot at the feet.
+// fighter, each frame a little lighter, centred on the sprite's position so
+// that the pointer snapped to a slot centre lies inside it.
 std::vector<PictureFrame> FighterFrames(std::int32_t fighter) {
   std::vector<PictureFrame> frames;
   for (std::int32_t n = 0; n < BATTLE_FIXTURE_FRAMES; ++n) {
@@ -72,7 +73,7 @@ std::vector<PictureFrame> FighterFrames(std::int32_t fighter) {
     frame.width = kFrameWidth;
     frame.height = kFrameHeight;
     frame.hotX = kFrameWidth / 2;
-    frame.hotY = kFrameHeight;
+    frame.hotY = kFrameHeight / 2;
     const auto red = static_cast<std::uint16_t>((fighter * 7 + n * 2) % 32);
     const auto green = static_cast<std::uint16_t>((fighter * 13 + 20) % 64);
     const auto blue = static_cast<std::uint16_t>((fighter * 5 + 10) % 32);

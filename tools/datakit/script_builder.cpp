@@ -15,13 +15,17 @@ std::vector<ScriptOperand> SayOperands(const SayBox& box) {
 }  // namespace
 
 ScriptWriter& ScriptWriter::Append(EventOpcode opcode, std::span<const ScriptOperand> operands) {
-  const std::int32_t expected = EventOperandCount(opcode);
+  return Append(opcode, EventOperandCount(opcode), operands);
+}
+
+ScriptWriter& ScriptWriter::Append(std::int32_t opcode, std::int32_t expected,
+                                   std::span<const ScriptOperand> operands) {
   if (expected < 0 || static_cast<std::size_t>(expected) != operands.size()) {
     errors_.push_back("opcode " + std::to_string(opcode) + " takes " + std::to_string(expected) +
                       " operands, given " + std::to_string(operands.size()));
     return *this;
   }
-  words_.emplace_back(static_cast<std::int32_t>(opcode));
+  words_.emplace_back(opcode);
   words_.emplace_back(expected);
   words_.insert(words_.end(), operands.begin(), operands.end());
   return *this;
@@ -29,6 +33,11 @@ ScriptWriter& ScriptWriter::Append(EventOpcode opcode, std::span<const ScriptOpe
 
 ScriptWriter& ScriptWriter::Op(EventOpcode opcode, std::initializer_list<ScriptOperand> operands) {
   return Append(opcode, std::span<const ScriptOperand>(operands.begin(), operands.size()));
+}
+
+ScriptWriter& ScriptWriter::AiOp(AiOpcode opcode, std::initializer_list<ScriptOperand> operands) {
+  return Append(opcode, AiOperandCount(opcode),
+                std::span<const ScriptOperand>(operands.begin(), operands.size()));
 }
 
 ScriptWriter& ScriptWriter::Say(const SayBox& box) {

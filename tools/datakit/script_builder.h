@@ -1,5 +1,6 @@
 #pragma once
-// A small typed builder of event-script banks. Scripts are named by labels,
+// A small typed builder of event-script banks, and of AI-script banks (the
+// same file format with the AI opcodes). Scripts are named by labels,
 // numbered when the bank is built (a label may also ask for a fixed number, as
 // a character's talk script does), and jump operands take labels. Every
 // instruction is written with the operand count of its operation, and an
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai_opcodes.h"
 #include "datakit/script_bank_writer.h"
 #include "game/script/event_script_opcodes.h"
 
@@ -68,6 +70,8 @@ class ScriptWriter {
  public:
   // Any operation, with exactly the operands its opcode reads.
   ScriptWriter& Op(EventOpcode opcode, std::initializer_list<ScriptOperand> operands);
+  // Any AI operation likewise; its script-number operands may be labels.
+  ScriptWriter& AiOp(AiOpcode opcode, std::initializer_list<ScriptOperand> operands);
 
   ScriptWriter& Say(const SayBox& box);
   ScriptWriter& SayRightClick(const SayBox& box);
@@ -91,6 +95,8 @@ class ScriptWriter {
  private:
   friend class ScriptBankBuilder;
   ScriptWriter& Append(EventOpcode opcode, std::span<const ScriptOperand> operands);
+  ScriptWriter& Append(std::int32_t opcode, std::int32_t expected,
+                       std::span<const ScriptOperand> operands);
 
   std::vector<ScriptOperand> words_;  // opcodes and counts are plain words
   std::vector<std::string> errors_;

@@ -12,22 +12,6 @@ constexpr const char* kNameColour = "-c000000000";
 constexpr const char* kCountColour = "-c255000000";
 constexpr const char* kShadeColour = "-c176113056";
 
-// The longest prefix of at most maxBytes that does not split a two-byte
-// character, as the text drawing reads them (any byte of 0x80 or more leads
-// one). Cutting a pair would make its lead byte swallow the colour code after
-// the name.
-std::string_view CutOnCharacter(std::string_view text, std::size_t maxBytes) {
-  std::size_t length = 0;
-  while (length < text.size()) {
-    const std::size_t next = length + (static_cast<unsigned char>(text[length]) >= 0x80 ? 2 : 1);
-    if (next > maxBytes || next > text.size()) {
-      break;
-    }
-    length = next;
-  }
-  return text.substr(0, length);
-}
-
 // A list line: the colour code, the name, its padding and the count; and the
 // shade line: the colour code and the name. Both fit their buffers whatever
 // the count.
@@ -39,7 +23,7 @@ struct ListLines {
 };
 
 void BuildLines(std::string_view name, std::int32_t count, ListLines& lines) {
-  const std::string_view shown = CutOnCharacter(name, BAG_LIST_NAME_BYTES);
+  const std::string_view shown = CutOnCharacterBoundary(name, BAG_LIST_NAME_BYTES);
   const int length = static_cast<int>(shown.size());
   std::snprintf(lines.line, kLineSize, "%s%.*s%*s%s%2d", kNameColour, length, shown.data(),
                 BAG_LIST_NAME_BYTES - length, "", kCountColour, static_cast<int>(count));
@@ -47,6 +31,18 @@ void BuildLines(std::string_view name, std::int32_t count, ListLines& lines) {
 }
 
 }  // namespace
+
+std::string_view CutOnCharacterBoundary(std::string_view text, std::size_t maxBytes) {
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const std::size_t next = length + (static_cast<unsigned char>(text[length]) >= 0x80 ? 2 : 1);
+    if (next > maxBytes || next > text.size()) {
+      break;
+    }
+    length = next;
+  }
+  return text.substr(0, length);
+}
 
 std::string_view ItemDisplayName(TextRes* textRes, const ItemRecord& item) {
   if (item.id == -1) {

@@ -1,6 +1,7 @@
 #pragma once
 // Names of bag items, and the list of bag items a character may equip at one
 // equipment position, as the equipment screen draws it.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +14,12 @@ class Game;
 // Bytes of the name shown on a list line; the item count follows them.
 inline constexpr int BAG_LIST_NAME_BYTES = 17;
 inline constexpr int BAG_LIST_ROW_HEIGHT = 26;
+
+// The longest prefix of at most maxBytes that does not split a two-byte
+// character, as the text drawing reads them (any byte of 0x80 or more leads
+// one). A list line cuts names so: a split pair's lead byte would swallow the
+// colour code after the name.
+std::string_view CutOnCharacterBoundary(std::string_view text, std::size_t maxBytes);
 
 // The item's shown name: its own name (read within its 32 bytes) for a crafted
 // item (id -1), else its name text; empty when that text is missing. A text

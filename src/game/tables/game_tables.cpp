@@ -107,6 +107,10 @@ const LevelUpGainRecord* FindLevelUpGain(std::int32_t growthClass, std::int32_t 
   return block == nullptr ? nullptr : Row(*block, level);
 }
 
+const ShopRecord* FindShopRow(std::int32_t row) {
+  return Row(g_ShopTable, row);
+}
+
 std::string_view FindWaveFileName(std::int32_t sound) {
   const WaveRecord* wave = Row(g_WaveTable, sound);
   return wave == nullptr ? std::string_view() : RecordText(wave->fileName);

@@ -70,5 +70,7 @@ const MagicRecord* FindMagic(std::int32_t row);
 // A row of g_ToolTable (an item id).
 const ItemRecord* FindItemRow(std::int32_t row);
 const LevelUpGainRecord* FindLevelUpGain(std::int32_t growthClass, std::int32_t level);
+// Row `row` of the shop table (a script operand or a merchant's tier).
+const ShopRecord* FindShopRow(std::int32_t row);
 // The wave file name of sound `sound`, bounded by its field; empty outside the table.
 std::string_view FindWaveFileName(std::int32_t sound);

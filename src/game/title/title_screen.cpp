@@ -8,6 +8,7 @@
 #include "game/script/script_bank.h"
 #include "game/spine/game.h"
 #include "game/ui/cursor_shape.h"
+#include "game/ui/options_screen.h"
 #include "game/ui/screen_fade.h"
 #include "game/ui/widget_pools.h"
 
@@ -42,6 +43,8 @@ void TitleScreen_Leave(Game* game) {
 }
 
 void TitleScreen_Free(Game* game) {
+  // The options screen's, when the window closes on it.
+  OptionsScreen_DeleteVolumeControl(game);
   Sprite_Delete(game->cursorSprite);
   game->cursorSprite = nullptr;
   Game_FreeWidgetPools(game);

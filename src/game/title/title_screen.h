@@ -17,8 +17,9 @@ void TitleScreen_Enter(Game* game, int bankTextId);
 // back to the cache, so they go before it).
 void TitleScreen_Leave(Game* game);
 
-// The same deletions without the fade: for the game's teardown, which may come
-// while a title screen is up (the window closed). Nothing up, nothing done.
+// The same deletions without the fade, and the options' volume control: for
+// the game's teardown, which may come while a title screen is up (the window
+// closed). Nothing up, nothing done.
 void TitleScreen_Free(Game* game);
 
 // One frame of the sprites of slots 0-9 on the back surface, unlit and without

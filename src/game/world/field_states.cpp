@@ -1,29 +1,11 @@
 #include "game/world/field_states.h"
 
-#include "game/spine/game.h"
 #include "game/spine/game_state_table.h"
 #include "game/world/field_frame.h"
 #include "game/world/field_picture_show.h"
-
-namespace {
-
-bool PartyMenuStandIn(Game* game) {
-  DeleteFieldSnapshot(game);
-  game->state = game->returnState;
-  return true;
-}
-
-bool ShopStandIn(Game* game) {
-  game->state = game->returnState;
-  return true;
-}
-
-}  // namespace
 
 void RegisterFieldStateHandlers() {
   RegisterGameStateHandler(GS_FIELD, UpdateField);
   RegisterGameStateHandler(GS_START_PICTURE_SHOW, StartPictureShow);
   RegisterGameStateHandler(GS_PICTURE_SHOW, UpdatePictureShow);
-  RegisterGameStateHandler(GS_ENTER_PARTY_MENU, PartyMenuStandIn);
-  RegisterGameStateHandler(GS_ENTER_SHOP, ShopStandIn);
 }

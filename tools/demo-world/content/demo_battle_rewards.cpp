@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <utility>
 
 #include "datakit/script_builder.h"
 #include "datakit/tables/table_writer.h"
@@ -37,12 +36,11 @@ constexpr std::int32_t kSlimeRow = 2;
 constexpr std::int32_t kOgreHp = 9999;
 constexpr std::int32_t kOgreStat = 99;
 
-struct Zone {
-  std::int32_t fight;
-  std::int32_t c0, r0, c1, r1;  // columns c0..c1 - 1, rows r0..r1 - 1
-};
-constexpr std::array<Zone, 2> kZones{
-    {{DEMO_SLIME_FIGHT, 86, 58, 98, 63}, {DEMO_STRONG_FIGHT, 92, 64, 98, 68}}};
+// The ogre's cells: columns c0..c1 - 1, rows r0..r1 - 1.
+constexpr std::int32_t kZoneC0 = 92;
+constexpr std::int32_t kZoneR0 = 64;
+constexpr std::int32_t kZoneC1 = 98;
+constexpr std::int32_t kZoneR1 = 68;
 
 template <typename Row>
 Row& RowAt(std::vector<Row>& rows, std::int32_t index) {
@@ -95,14 +93,11 @@ void AddDemoRewardItems(std::vector<ItemRecord>& items) {
   blank.forgeMaterial = 1;
 }
 
-void AddDemoZoneFights(std::vector<FightRecord>& fights) {
-  for (const auto& [row, group] : {std::pair{DEMO_STRONG_FIGHT, DEMO_STRONG_GROUP},
-                                   std::pair{DEMO_SLIME_FIGHT, DEMO_TWO_SLIMES_GROUP}}) {
-    FightRecord& fight = RowAt(fights, row);
-    fight = fights[DEMO_FIELD_FIGHT];
-    std::fill(std::begin(fight.groups), std::end(fight.groups), -1);
-    fight.groups[0] = group;
-  }
+void AddDemoStrongFight(std::vector<FightRecord>& fights) {
+  FightRecord& fight = RowAt(fights, DEMO_STRONG_FIGHT);
+  fight = fights[DEMO_FIELD_FIGHT];
+  std::fill(std::begin(fight.groups), std::end(fight.groups), -1);
+  fight.groups[0] = DEMO_STRONG_GROUP;
 }
 
 void AddDemoStrongGroup(std::vector<MonsterGroupRecord>& groups) {
@@ -132,13 +127,11 @@ void AddDemoOgre(std::vector<CharacterRecord>& people) {
   }
 }
 
-void AddDemoEncounterZones(MapFile& map) {
-  for (const Zone& zone : kZones) {
-    for (int layer = 0; layer < 2; ++layer) {
-      for (std::int32_t r = zone.r0; r < zone.r1; ++r) {
-        for (std::int32_t c = zone.c0; c < zone.c1; ++c) {
-          MapFile_Cell(map, layer, c, r).encounterZone = static_cast<std::int16_t>(zone.fight);
-        }
+void MarkDemoStrongZone(MapFile& map) {
+  for (int layer = 0; layer < 2; ++layer) {
+    for (std::int32_t r = kZoneR0; r < kZoneR1; ++r) {
+      for (std::int32_t c = kZoneC0; c < kZoneC1; ++c) {
+        MapFile_Cell(map, layer, c, r).encounterZone = static_cast<std::int16_t>(DEMO_STRONG_FIGHT);
       }
     }
   }

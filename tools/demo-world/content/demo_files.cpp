@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/file.h"
+
 namespace datakit {
 
 const char* FindDemoText(std::initializer_list<std::span<const DemoText>> lists, std::int32_t id) {
@@ -22,6 +24,16 @@ bool WriteNamedPicture(const std::string& outDir,
   return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
 }
 
+bool WriteNamedScriptBank(const std::string& outDir,
+                          std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
+                          ScriptBankBuilder& builder) {
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  const char* name = FindDemoText(lists, id);
+  return name != nullptr && builder.Build(bank, errors) &&
+         plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
+}
+
 PictureFrame NewAlphaFrame(std::int32_t width, std::int32_t height) {
   PictureFrame frame;
   frame.width = width;
@@ -39,6 +51,17 @@ void FillAlphaRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::i
       frame.alpha[static_cast<std::size_t>(y) * frame.width + x] = alpha;
     }
   }
+}
+
+PictureFrame SolidFrame(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha) {
+  PictureFrame frame;
+  frame.width = width;
+  frame.height = height;
+  frame.pixels.assign(static_cast<std::size_t>(width) * height, colour);
+  if (alpha) {
+    frame.alpha.assign(frame.pixels.size(), 128);
+  }
+  return frame;
 }
 
 }  // namespace datakit

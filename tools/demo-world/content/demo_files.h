@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datakit/picture_writer.h"
+#include "datakit/script_builder.h"
 #include "demo-world/content/demo_tables.h"
 
 namespace datakit {
@@ -21,10 +22,19 @@ bool WriteNamedPicture(const std::string& outDir,
                        std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
                        const std::vector<PictureFrame>& frames);
 
+// Builds the bank and writes it as the file named by text `id`; false when no
+// list names it, the build fails or the file cannot be written.
+bool WriteNamedScriptBank(const std::string& outDir,
+                          std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
+                          ScriptBankBuilder& builder);
+
 // An empty 565 frame with a clear alpha plane, and a rectangle painted on one
 // (clipped to the frame).
 PictureFrame NewAlphaFrame(std::int32_t width, std::int32_t height);
 void FillAlphaRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                    std::int32_t y1, std::uint16_t colour, std::uint8_t alpha = 128);
+// A frame of one colour, fully opaque in its alpha plane when `alpha`, else
+// without one.
+PictureFrame SolidFrame(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha);
 
 }  // namespace datakit

@@ -40,17 +40,6 @@ constexpr DemoText kTexts[] = {
     DemoText{497, "Saved"},
 };
 
-PictureFrame Solid(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha) {
-  PictureFrame frame;
-  frame.width = width;
-  frame.height = height;
-  frame.pixels.assign(static_cast<std::size_t>(width) * height, colour);
-  if (alpha) {
-    frame.alpha.assign(frame.pixels.size(), 128);
-  }
-  return frame;
-}
-
 void Box(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
          std::uint16_t colour) {
   for (std::int32_t y = y0; y < y1; ++y) {
@@ -62,7 +51,7 @@ void Box(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1,
 
 // Dark blue, a frame around the thumbnail and a strip for the header.
 PictureFrame Backdrop() {
-  PictureFrame frame = Solid(800, 600, PackRgb565(20, 24, 56), false);
+  PictureFrame frame = SolidFrame(800, 600, PackRgb565(20, 24, 56), false);
   Box(frame, 52, 53, 542, 423, PackRgb565(150, 150, 200));
   Box(frame, 57, 58, 537, 418, 0);
   return frame;
@@ -73,7 +62,7 @@ std::vector<PictureFrame> SlotButton() {
   std::vector<PictureFrame> frames;
   for (const std::uint16_t face : {PackRgb565(200, 190, 160), PackRgb565(150, 140, 110)}) {
     PictureFrame frame =
-        Solid(DEMO_SLOT_BUTTON_WIDTH, DEMO_SLOT_BUTTON_HEIGHT, PackRgb565(90, 80, 60), true);
+        SolidFrame(DEMO_SLOT_BUTTON_WIDTH, DEMO_SLOT_BUTTON_HEIGHT, PackRgb565(90, 80, 60), true);
     Box(frame, 2, 2, DEMO_SLOT_BUTTON_WIDTH - 2, DEMO_SLOT_BUTTON_HEIGHT - 2, face);
     frames.push_back(frame);
   }
@@ -135,7 +124,7 @@ bool WriteDemoSaves(const std::string& outDir) {
   return WriteNamedPicture(outDir, {kTexts}, kTextBackdrop, {Backdrop()}) &&
          WriteNamedPicture(outDir, {kTexts}, kTextSlotButton, SlotButton()) &&
          WriteNamedPicture(outDir, {kTexts}, kTextHeaderPanel,
-                           {Solid(490, 100, PackRgb565(45, 50, 95), true)}) &&
+                           {SolidFrame(490, 100, PackRgb565(45, 50, 95), true)}) &&
          WriteBank(outDir) &&
          plat::WriteWholeFile(outDir + "\\save\\Save00.Img", SaveImageBytes(save)) &&
          plat::WriteWholeFile(outDir + "\\save\\Save00.Dat", SaveBodyBytes(save));

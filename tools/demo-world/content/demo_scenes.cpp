@@ -8,9 +8,13 @@
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_battle.h"
+#include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_sounds.h"
 #include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
@@ -164,7 +168,8 @@ MapFile VillageMap() {
       MapObjectRecord{kTextTreeCrown, 31 * kCell, 31 * kCell, 1, MAP_OBJECT_MODE_OVERLAY, 1},
   };
   AddDemoVillageCells(map);
-  AddDemoEncounterZones(map);
+  MarkDemoEncounterZone(map);
+  MarkDemoStrongZone(map);
   return map;
 }
 
@@ -356,13 +361,21 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\script");
   ScriptBankBuilder village;
+  // Labels first: making one may move the writers the builder holds.
   const ScriptLabel zero = village.ScriptAt(0);
-  AddDemoRecruiting(village.Script(zero).PlayMusic(kTextSceneMusic));
-  AddDemoVillageScripts(village, zero);
+  const ScriptLabel people = village.NewScript();
+  AddDemoFirstVisitJoins(village, zero, people);
+  AddDemoRecruiting(village.Script(people).PlayMusic(kTextSceneMusic));
+  // The fighter first: the village's part of the script may end the run early.
+  AddDemoFighter(village, people);
+  PlaceDemoMerchant(village.Script(people));
+  AddDemoVillageScripts(village, people);
   AddDemoDialogue(village);
+  AddDemoMerchant(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   AddDemoHouseScripts(house);
+  AddDemoHouseVillagerPopup(house);
   return WriteBank(outDir + "\\script\\village.scr", village) &&
          WriteBank(outDir + "\\script\\house.scr", house);
 }

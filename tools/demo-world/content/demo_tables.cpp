@@ -6,7 +6,12 @@
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_battle.h"
+#include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
+#include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_village.h"
 #include "game/tables/game_tables.h"
 #include "platform/file.h"
@@ -81,13 +86,16 @@ constexpr std::array kTexts = {
     DemoText{kTextFriendName2, "ra"},
     DemoText{kTextSlimeName1, "Sli"},
     DemoText{kTextSlimeName2, "me"},
+    DemoText{DEMO_TEXT_THIRD_NAME1, "Tor"},
+    DemoText{DEMO_TEXT_THIRD_NAME2, "wen"},
     DemoText{kTextHeroPicture, "pic\\hero.pic"},
     DemoText{kTextFriendPicture, "pic\\friend.pic"},
     DemoText{kTextSlimePicture, "pic\\slime.pic"},
     DemoText{kTextEffectPicture, "pic\\effect.pic"},
     DemoText{kTextBattleBackground, "pic\\battle.pic"},
-    DemoText{kTextBattleMusic, "music\\battle.mp3"},
+    DemoText{kTextBattleMusic, "music\\battle.wav"},
     DemoText{kTextBattleScript, "script\\battle.scr"},
+    DemoText{DEMO_TEXT_DUEL_BANK, "script\\duel.scr"},
     DemoText{kTextJournalStart, "Talk to the villagers."},
     DemoText{kTextJournalOre, "Bring iron ore to the smith."},
     DemoText{DEMO_SMITH_PICTURE_TEXT, "pic\\smith.pic"},
@@ -96,26 +104,18 @@ constexpr std::array kTexts = {
 
 // Animation-script opcodes the demo scripts use.
 enum : std::int32_t {
-  kOpWait = 0,
   kOpEnd = 1,
   kOpPlay = 4,
   kOpLabel = 10,
-  kOpLoop = 11,
   kOpJump = 12,
   kOpMessage = 20,
-  kOpMove = 24,
 };
 
 // Animation-script numbers of the demo.
 enum : std::int32_t {
   kScriptStandLoop = 1,
-  kScriptBattle = 3,  // fixed in the battle code
   kScriptStrike = 10,
   kScriptHealEffect = 11,
-  kScriptFirstStatusIcon = 1510,
-  kScriptLastStatusIcon = 1514,
-  kScriptFirstPopup = 20000,
-  kScriptLastPopup = 20009,
 };
 
 // Rows of the demo tables.
@@ -192,7 +192,13 @@ std::vector<ToolFunctionRecord> Effects() {
   strike.effectScript = kScriptStrike;
   strike.menuPicture = kNone;
   strike.menuScript = kNone;
-  return {heal, strike};
+  ToolFunctionRecord poison = strike;
+  poison.kind = 9;     // ailment
+  poison.subtype = 8;  // poison
+  poison.chance = 60;
+  poison.turns = 3;
+  static_assert(DEMO_AI_POISON_EFFECT == 2);
+  return {heal, strike, poison};
 }
 
 MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc, std::int32_t effect,
@@ -225,7 +231,13 @@ std::vector<MagicRecord> Magics() {
   flame.mpCost = 8;
   flame.side = 2;
   flame.requiredLevel = 2;
-  return {heal, flame};
+  MagicRecord poison = Magic(DEMO_AI_POISON_NAME_TEXT, DEMO_AI_POISON_CAPTION_TEXT,
+                             DEMO_AI_POISON_DESC_TEXT, DEMO_AI_POISON_EFFECT, kScriptStrike);
+  poison.mpCost = 6;
+  poison.side = 2;
+  poison.requiredLevel = 1;
+  static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
+  return {heal, flame, poison};
 }
 
 ItemRecord Item(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
@@ -262,6 +274,8 @@ std::vector<ItemRecord> Items() {
   ore.forgeMaterial = 1;
   ore.craftGrade = 1;
   std::vector<ItemRecord> items = {herb, sword, armour, ore};
+  const std::vector<ItemRecord> shopItems = DemoShopItems();
+  items.insert(items.end(), shopItems.begin(), shopItems.end());
   AddDemoRewardItems(items);
   return items;
 }
@@ -276,7 +290,7 @@ std::vector<ShopRecord> Shops() {
   shop.items[1] = kItemSword;
   shop.items[2] = kItemArmour;
   shop.items[3] = kItemOre;
-  return {shop};
+  return {shop, DemoShopRow()};
 }
 
 std::vector<EventObjectRecord> EventObjects() {
@@ -325,28 +339,24 @@ std::vector<AniSetRecord> AniSets() {
   sets.resize(DEMO_SMITH_ANI_SET);
   sets.push_back(AniSet(DEMO_SMITH_PICTURE_TEXT, kWalkTicks));
   sets.push_back(AniSet(DEMO_GIRL_PICTURE_TEXT, kWalkTicks));
+  AddDemoBattleActions(sets[kAniSetHero], DEMO_MEMBER_BATTLE_FACING);
+  AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
+  AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
   return sets;
 }
 
 GameScriptFile Scripts() {
   GameScriptFile file;
   const std::int32_t standLoop[] = {kOpLabel, 1, kOpPlay, 0, 0, 0, 4, 8, kOpJump};
-  const std::int32_t battle[] = {kOpPlay, 0, 0, 0, 4, 4, kOpEnd};
   const std::int32_t strike[] = {kOpPlay, 0, 0, 0, 4, 2, kOpMessage, 2, kOpEnd};
   const std::int32_t healEffect[] = {kOpPlay, 0, 0, 4, 4, 2, kOpMessage, 7, kOpEnd};
-  const std::int32_t popup[] = {kOpLabel, 10, kOpMove, 0, -2, kOpWait, 1, kOpLoop, kOpEnd};
   file.SetWords(kScriptStandLoop, standLoop);
-  file.SetWords(kScriptBattle, battle);
   file.SetWords(kScriptStrike, strike);
   file.SetWords(kScriptHealEffect, healEffect);
-  for (std::int32_t number = kScriptFirstStatusIcon; number <= kScriptLastStatusIcon; ++number) {
-    file.SetWords(number, standLoop);
-  }
-  for (std::int32_t number = kScriptFirstPopup; number <= kScriptLastPopup; ++number) {
-    file.SetWords(number, popup);
-  }
   AddDemoArtScripts(file);
+  AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
+  AddDemoBattleScripts(file);
   return file;
 }
 
@@ -366,8 +376,8 @@ std::vector<FightRecord> Fights() {
   field.backgroundTextId = kTextBattleBackground;
   field.musicTextId = kTextBattleMusic;
   field.scriptTextId = kTextBattleScript;
-  std::vector<FightRecord> fights = {field, DemoQuietFight(field)};
-  AddDemoZoneFights(fights);
+  std::vector<FightRecord> fights = {field, DemoQuietFight(field), DemoDuelFight(field)};
+  AddDemoStrongFight(fights);
   return fights;
 }
 
@@ -385,7 +395,10 @@ MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
 std::vector<MonsterGroupRecord> MonsterGroups() {
   const int one[] = {0};
   const int two[] = {0, 2};
-  std::vector<MonsterGroupRecord> groups = {MonsterGroup(one), MonsterGroup(two)};
+  MonsterGroupRecord boss = MonsterGroup(two);
+  boss.slots[1] = MonsterGroupSlot{DEMO_AI_BOSS_PERSON, 0, 5};
+  static_assert(DEMO_AI_BOSS_GROUP == 3);
+  std::vector<MonsterGroupRecord> groups = {MonsterGroup(one), MonsterGroup(two), boss};
   AddDemoStrongGroup(groups);
   return groups;
 }
@@ -488,6 +501,7 @@ std::vector<CharacterRecord> People() {
   friendly.formationSlot = 1;
   friendly.startItems[0] = kItemSword;
   friendly.magics[0] = kMagicHeal;
+  friendly.autoBattle = 1;  // fights by the plain attack: no bank of its own
   // Id 3 names row 2, the template a recruited slime is made from.
   CharacterRecord slime = Person(3, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
   slime.growthClass = 2;
@@ -497,7 +511,28 @@ std::vector<CharacterRecord> People() {
   slime.moneyReward = 5;
   slime.dropItems[0] = kItemHerb;
   slime.autoBattle = 1;
-  std::vector<CharacterRecord> people = {hero, friendly, slime};
+  CharacterRecord third =
+      Person(DEMO_PERSON_THIRD, DEMO_TEXT_THIRD_NAME1, DEMO_TEXT_THIRD_NAME2, kAniSetFriend, 90, 7);
+  third.formationSlot = 3;
+  SetDemoMenuLooks(hero, 0);
+  SetDemoMenuLooks(friendly, 1);
+  SetDemoMenuLooks(third, 2);
+  slime.aiScriptTextId = DEMO_AI_SLIME_BANK_TEXT;
+  slime.magics[0] = DEMO_AI_POISON_MAGIC;
+  CharacterRecord boss =
+      Person(101, DEMO_AI_BOSS_NAME_TEXT, DEMO_AI_BOSS_NAME_TEXT + 1, kAniSetSlime, 150, 9);
+  boss.growthClass = 2;
+  boss.side = 1;
+  boss.monsterKind = 2;
+  boss.expReward = 60;
+  boss.moneyReward = 40;
+  boss.autoBattle = 1;
+  boss.aiScriptTextId = DEMO_AI_BOSS_BANK_TEXT;
+  boss.magics[0] = kMagicFlame;
+  // People rows follow the vector: the third member's (id 4) is row 3.
+  static_assert(DEMO_PERSON_THIRD - 1 == kPersonSlime + 1);
+  static_assert(DEMO_AI_BOSS_PERSON == kPersonSlime + 2);
+  std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
   AddDemoOgre(people);
   return people;
 }

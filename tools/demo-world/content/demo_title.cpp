@@ -466,10 +466,6 @@ std::vector<PictureFrame> Pointer() {
   return frames;
 }
 
-const char* NameOf(std::int32_t id) {
-  return FindDemoText({kTitleTexts}, id);
-}
-
 bool WritePicture(const std::string& outDir, std::int32_t id,
                   const std::vector<PictureFrame>& frames) {
   return WriteNamedPicture(outDir, {kTitleTexts}, id, frames);
@@ -493,11 +489,7 @@ bool WritePictures(const std::string& outDir, const UnifontGlyphs& glyphs) {
 }
 
 bool WriteBank(const std::string& outDir, std::int32_t id, ScriptBankBuilder& builder) {
-  ScriptBankImage bank;
-  std::vector<std::string> errors;
-  const char* name = NameOf(id);
-  return name != nullptr && builder.Build(bank, errors) &&
-         plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
+  return WriteNamedScriptBank(outDir, {kTitleTexts}, id, builder);
 }
 
 // Title menu: the backdrop, the name's shimmer, five buttons each under its
@@ -520,27 +512,36 @@ bool WriteTitleBank(const std::string& outDir) {
   return WriteBank(outDir, kTextTitleBank, builder);
 }
 
-// Title options: the backdrop and header, OK / cancel / defaults, the two
-// auto-save toggles and the gamma, music and sound sliders (track frame 0,
-// arrows 1-2 and 3-4, thumb 5). The screen draws the captions itself.
+// Title options: the backdrop and header, then the options' widgets.
 bool WriteOptionsBank(const std::string& outDir) {
   constexpr std::int32_t kHeaderX = 300;
   constexpr std::int32_t kHeaderY = 30;
-  constexpr std::int32_t kArrowGap = DEMO_SLIDER_THUMB_WIDTH + 4;
   ScriptBankBuilder builder;
   ScriptWriter& script = builder.Script(builder.ScriptAt(0));
   script.Op(EV_NEW_SPRITE_WIDGET, {kTextOptionsBackdrop, 0, 0, 0});
   script.Op(EV_NEW_LABEL, {kTextOptionsHeader, kHeaderX, kHeaderY, 0, 0, -1});
+  AddDemoOptionsWidgets(script, OPTIONS_TITLE_POOLS);
+  return WriteBank(outDir, kTextOptionsBank, builder);
+}
+
+}  // namespace
+
+// OK / cancel / defaults, the two auto-save toggles and the gamma, music and
+// sound sliders (track frame 0, arrows 1-2 and 3-4, thumb 5). The screen
+// draws the captions itself.
+void AddDemoOptionsWidgets(ScriptWriter& script, const OptionsPools& pools) {
+  constexpr std::int32_t kArrowGap = DEMO_SLIDER_THUMB_WIDTH + 4;
   for (int i = 0; i < 3; ++i) {
-    script.Op(EV_NEW_BUTTON,
-              {kTextOptionButton, DEMO_OPTION_BUTTON_X[i], DEMO_OPTION_BUTTON_Y, 0, 1, i, -1, 0});
+    script.Op(EV_NEW_BUTTON, {kTextOptionButton, DEMO_OPTION_BUTTON_X[i], DEMO_OPTION_BUTTON_Y, 0,
+                              1, pools.buttons[i], -1, 0});
   }
   for (int i = 0; i < 2; ++i) {
-    script.Op(EV_NEW_TOGGLE, {kTextOptionToggle, DEMO_TOGGLE_X[i], DEMO_TOGGLE_Y, 0, 1, 2, i, -1});
+    script.Op(EV_NEW_TOGGLE,
+              {kTextOptionToggle, DEMO_TOGGLE_X[i], DEMO_TOGGLE_Y, 0, 1, 2, pools.toggles[i], -1});
   }
   for (int i = 0; i < 3; ++i) {
     const std::int32_t y = DEMO_SLIDER_ROW_Y[i];
-    script.Op(EV_NEW_SCROLLBAR, {i,
+    script.Op(EV_NEW_SCROLLBAR, {pools.scrollBars[i],
                                  kTextOptionSlider,
                                  DEMO_SLIDER_MIN_X,
                                  y + 6,
@@ -563,10 +564,7 @@ bool WriteOptionsBank(const std::string& outDir) {
                                  5,
                                  0});
   }
-  return WriteBank(outDir, kTextOptionsBank, builder);
 }
-
-}  // namespace
 
 std::span<const DemoText> DemoTitleTexts() {
   return kTitleTexts;

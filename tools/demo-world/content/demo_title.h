@@ -8,8 +8,10 @@
 #include <span>
 #include <string>
 
+#include "datakit/script_builder.h"
 #include "demo-world/content/demo_tables.h"
 #include "demo-world/content/demo_widgets.h"
+#include "game/ui/options_screen.h"
 
 namespace datakit {
 
@@ -35,6 +37,10 @@ inline constexpr std::int32_t DEMO_SLIDER_THUMB_WIDTH = 20;
 inline constexpr std::int32_t DEMO_SLIDER_THUMB_HEIGHT = 24;
 inline constexpr std::int32_t DEMO_TOGGLE_X[2] = {300, 410};
 inline constexpr std::int32_t DEMO_TOGGLE_Y = 322;
+
+// The options' buttons, toggles and sliders on the pool numbers given, at the
+// places above: the title's bank and the party menu's options page use it.
+void AddDemoOptionsWidgets(ScriptWriter& script, const OptionsPools& pools);
 
 // The texts the title screens add: bank and picture file names, captions,
 // the music.

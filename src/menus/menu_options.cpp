@@ -1,0 +1,64 @@
+#include "menus/menu_options.h"
+
+#include "engine/anim_script.h"
+#include "engine/display.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
+#include "game/spine/game.h"
+#include "game/ui/options_screen.h"
+
+namespace {
+
+constexpr int kBackdropSprite = 12;
+constexpr int kPanelLabel = 16;
+constexpr int kUnlit = -1;
+
+void DrawBackdrop(Game* game) {
+  Surface& back = *game->backSurface;
+  if (Sprite* sprite = game->sprites[kBackdropSprite]) {
+    Sprite_RunScript(*sprite, back, 0, 0, kUnlit);
+  }
+  if (TextLabel* label = game->labels[kPanelLabel]) {
+    TextLabel_Draw(*label, back, game->mouseX, game->mouseY);
+  }
+}
+
+void DrawCursorAndPresent(Game* game) {
+  if (game->cursorSprite != nullptr) {
+    Sprite_DrawAnimated(*game->cursorSprite, *game->backSurface, 0, 0);
+  }
+  if (game->display != nullptr) {
+    Display_Present(*game->display);
+  }
+}
+
+}  // namespace
+
+void OnMenuAutoSaveOn() {
+  OptionsScreen_SetAutoSave(OPTIONS_MENU_POOLS, true);
+}
+
+void OnMenuAutoSaveOff() {
+  OptionsScreen_SetAutoSave(OPTIONS_MENU_POOLS, false);
+}
+
+bool OpenMenuOptionsScreen(Game* game) {
+  OptionsScreen_Open(game, OPTIONS_MENU_POOLS, OnMenuAutoSaveOn, OnMenuAutoSaveOff);
+  game->state = GS_OPTIONS;
+  return true;
+}
+
+bool RunMenuOptionsScreen(Game* game) {
+  if (game->cursorSprite != nullptr) {
+    Sprite_SetPos(*game->cursorSprite, game->mouseX, game->mouseY);
+  }
+  if (game->backSurface != nullptr) {
+    DrawBackdrop(game);
+    OptionsScreen_DrawWidgets(game, OPTIONS_MENU_POOLS);
+    DrawCursorAndPresent(game);
+  }
+  if (OptionsScreen_Act(game, OPTIONS_MENU_POOLS) != OptionsExit::Stay) {
+    game->state = GS_PARTY_MENU;
+  }
+  return true;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The party menu's place in the program: its states and the options page's,
+// the saves' hook that closes the menu before a load, and the teardown step
+// for a window closed while the menu is up.
+class Game;
+
+// GS_ENTER_PARTY_MENU OpenPartyMenu, GS_PARTY_MENU RunPartyMenu,
+// GS_ENTER_OPTIONS OpenMenuOptionsScreen, GS_OPTIONS RunMenuOptionsScreen;
+// ClosePartyMenu as the save screens' closePartyMenu; FreePartyMenuOnTeardown
+// as a teardown step.
+void RegisterPartyMenuStateHandlers();

@@ -1,0 +1,55 @@
+// The kit's battle screen bank: entering a battle with it fills every pool
+// entry the commands address, with the ring and panels off screen.
+#include "datakit/battle_ui_bank.h"
+
+#include "battle/battle_commands_test_support.h"
+#include "datakit/script_bank_writer.h"
+#include "platform/file.h"
+
+namespace {
+
+TEST_F(CommandsTest, TheKitsBattleScreenBankMakesEveryWidget) {
+  datakit::ScriptBankBuilder builder;
+  datakit::WriteBattleUiWidgets(
+      builder.Script(builder.ScriptAt(0)),
+      datakit::BattleUiPictures{kRingPicture,
+                                kPanelPicture,
+                                kPanelPicture,
+                                kPanelPicture,
+                                kPanelPicture,
+                                kPanelPicture,
+                                kRingPicture,
+                                kRingPicture,
+                                {kTogglePicture, kTogglePicture, kTogglePicture},
+                                kMarkerPicture,
+                                kPanelPicture});
+  datakit::ScriptBankImage bank;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(builder.Build(bank, errors));
+  ASSERT_TRUE(plat::WriteWholeFile("battle.scr", datakit::EncodeScriptBank(bank)));
+  texts_.Set(BATTLE_UI_BANK_TEXT, "battle.scr");
+  AddMember(0, 1, 80, 100);
+  AddMonster(0, 40).hp = 50;
+  ASSERT_TRUE(Enter());
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_NE(game_->buttons[i], nullptr) << i;
+  }
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17}) {
+    EXPECT_NE(game_->labels[i], nullptr) << i;
+  }
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(game_->toggles[i], nullptr) << i;
+    EXPECT_NE(game_->toggles[i]->onClick, nullptr) << i;
+  }
+  EXPECT_EQ(game_->toggles[2]->selected, 1);
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_NE(game_->anims[i], nullptr) << i;
+    EXPECT_EQ(game_->anims[i]->drawFlag, 0) << i;
+  }
+  EXPECT_EQ(game_->buttons[RING_ATTACK_BUTTON]->left, RING_HIDDEN_POS);
+  EXPECT_EQ(game_->buttons[RING_ATTACK_BUTTON]->normalFrame, 7);
+  EXPECT_EQ(game_->buttons[RING_ATTACK_BUTTON]->pressedFrame, 6);
+  EXPECT_EQ(game_->labels[0]->frame, 2);
+}
+
+}  // namespace

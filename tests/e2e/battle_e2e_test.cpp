@@ -1,0 +1,137 @@
+// The built program on a copy of the demo world: a new game walks south and
+// paces the village's encounter zone until a slime attacks; and the fighter
+// villager's two duels, "fight wounded" lost back to his message, then
+// "fight" with the duel's own message in the battle. Both runs close the
+// window mid-battle and end with exit code 0.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/built_program.h"
+#include "support/capture_png.h"
+
+namespace {
+
+// "New game" hovered and clicked; the village follows.
+constexpr const char* kNewGame = "5 move 400 272\n10 down left\n11 up left\n";
+
+// What a pixel of a capture shows.
+bool IsBattleSky(const std::uint8_t* p) {
+  return p[2] > 200 && p[2] > p[1] + 50;
+}
+bool IsMessageBox(const std::uint8_t* p) {
+  return p[0] < 40 && p[1] < 60 && p[2] > 50 && p[2] < 120;
+}
+bool IsSlime(const std::uint8_t* p) {
+  return p[0] > p[1] + 30 && p[2] > p[1] + 30;
+}
+
+std::string ShotName(int frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "shots/frame_%06d.png", frame);
+  return name;
+}
+
+CapturedPicture Shot(int frame) {
+  CapturedPicture picture;
+  EXPECT_TRUE(ReadCapturedPng(ShotName(frame), picture)) << ShotName(frame);
+  if (picture.rgb.empty()) {
+    picture.width = picture.height = 1;
+    picture.rgb.assign(3, 0);
+  }
+  return picture;
+}
+
+constexpr int kSkyX = 400, kSkyY = 50;
+constexpr int kBoxX = 200, kBoxY = 500;
+constexpr int kSlimeX = 387, kSlimeY = 195;  // monster slot 0, above its centre
+
+// South down the path, west into the zone, then east and west in it; a
+// capture every 20 frames from 200 on
+// (the closing frame's picture is not the battle's).
+std::string ZoneSession(int lastFrame) {
+  std::string session = kNewGame;
+  session += "60 move 240 590\n61 down left\n225 move 5 480\n";
+  for (int frame = 305; frame < lastFrame; frame += 80) {
+    session += std::to_string(frame) + " move 790 480\n";
+    session += std::to_string(frame + 40) + " move 5 480\n";
+  }
+  for (int frame = 200; frame < lastFrame; frame += 20) {
+    session += std::to_string(frame) + " capture\n";
+  }
+  return session + std::to_string(lastFrame) + " close\n";
+}
+
+TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
+  constexpr int kLastFrame = 1200;
+  ASSERT_TRUE(CopyDemoWorldHere());
+  WriteText("input.txt", ZoneSession(kLastFrame));
+  EXPECT_EQ(RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots"), 0);
+  const std::string errors = ReadText("stderr.txt");
+  EXPECT_EQ(errors.find("message box"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("frames " + std::to_string(kLastFrame)), std::string::npos) << errors;
+
+  // The walk there stays in the field; once the slime attacks, every later
+  // frame is the battle, its slime standing in slot 0.
+  int first = -1;
+  for (int frame = 200; frame < kLastFrame && first < 0; frame += 20) {
+    if (IsBattleSky(Shot(frame).Pixel(kSkyX, kSkyY))) {
+      first = frame;
+    }
+  }
+  ASSERT_GT(first, 240) << "no encounter";
+  for (int frame = first; frame < kLastFrame; frame += 20) {
+    const CapturedPicture shot = Shot(frame);
+    EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
+    EXPECT_TRUE(IsSlime(shot.Pixel(kSlimeX, kSlimeY))) << frame;
+  }
+}
+
+// Talk to the fighter (a right click on him opens the greeting, a left
+// click the question), answer "fight wounded"; the lost battle returns to his
+// message, which a right click closes. Talk again and answer "fight": the
+// duel's message shows over the battle until a right click closes it.
+constexpr const char* kDuelSession =
+    "60 move 192 140\n"
+    "70 tap right\n"
+    "100 tap left\n"
+    "125 move 215 536\n"
+    "130 tap left\n"
+    "170 capture\n"
+    "180 tap right\n"
+    "190 move 192 140\n"
+    "200 tap right\n"
+    "230 tap left\n"
+    "255 move 205 513\n"
+    "260 tap left\n"
+    "290 capture\n"
+    "300 tap right\n"
+    "320 capture\n"
+    "400 capture\n"
+    "420 close\n";
+
+TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) {
+  ASSERT_TRUE(CopyDemoWorldHere());
+  WriteText("input.txt", std::string(kNewGame) + kDuelSession);
+  EXPECT_EQ(RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots"), 0);
+  const std::string errors = ReadText("stderr.txt");
+  EXPECT_EQ(errors.find("message box"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("frames 420"), std::string::npos) << errors;
+
+  const CapturedPicture lost = Shot(170);
+  EXPECT_FALSE(IsBattleSky(lost.Pixel(kSkyX, kSkyY)));
+  EXPECT_TRUE(IsMessageBox(lost.Pixel(kBoxX, kBoxY)));
+  const CapturedPicture warned = Shot(290);
+  EXPECT_TRUE(IsBattleSky(warned.Pixel(kSkyX, kSkyY)));
+  EXPECT_TRUE(IsMessageBox(warned.Pixel(kBoxX, kBoxY)));
+  EXPECT_TRUE(IsSlime(warned.Pixel(kSlimeX, kSlimeY)));
+  for (int frame : {320, 400}) {
+    const CapturedPicture shot = Shot(frame);
+    EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
+    EXPECT_FALSE(IsMessageBox(shot.Pixel(kBoxX, kBoxY))) << frame;
+    EXPECT_TRUE(IsSlime(shot.Pixel(kSlimeX, kSlimeY))) << frame;
+  }
+}
+
+}  // namespace

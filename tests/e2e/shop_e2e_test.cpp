@@ -1,0 +1,139 @@
+// The shop on the demo world, in process through WinMain with the program's
+// handlers: a new game, a few steps to the merchant, his gifts, two kinds
+// bought, one sold, and back to the field. A recording wrapper around the
+// field and shop handlers notes the money and the bag frame by frame; the
+// runner captures a frame of each mode and of the checkout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/battle_flow.h"
+#include "demo-world/content/demo_shop.h"
+#include "engine/config_options.h"
+#include "engine/log.h"
+#include "game/game_test_support.h"
+#include "game/party/bag.h"
+#include "game/save/slot_screens.h"
+#include "game/spine/engine_hooks_game.h"
+#include "game/spine/game_state_table.h"
+#include "game/spine/game_teardown_steps.h"
+#include "game/spine/game_winmain.h"
+#include "game/title/title_states.h"
+#include "game/world/field_frame.h"
+#include "game/world/field_states.h"
+#include "game/world/scene.h"
+#include "menus/shop_screen.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/input_script.h"
+#include "support/built_program.h"
+
+namespace {
+
+struct Noted {
+  std::int32_t state;
+  std::int32_t money;
+  std::int32_t swords;
+  std::int32_t spears;
+  std::int32_t gems;
+};
+
+std::map<std::uint64_t, Noted> g_noted;
+
+std::int32_t CountOf(const Game* game, std::int32_t id) {
+  const int slot = FindInventoryItem(game->bag, id);
+  return slot < 0 ? 0 : game->bag[static_cast<std::size_t>(slot)].count;
+}
+
+void Note(Game* game) {
+  g_noted[plat::headless::FrameCount() - 1] =
+      Noted{game->state, game->money, CountOf(game, 1), CountOf(game, datakit::DEMO_ITEM_SPEAR),
+            CountOf(game, datakit::DEMO_ITEM_GEM)};
+}
+
+bool NotedField(Game* game) {
+  const bool result = UpdateField(game);
+  Note(game);
+  return result;
+}
+
+bool NotedShop(Game* game) {
+  const bool result = RunShopScreen(game);
+  Note(game);
+  return result;
+}
+
+// Centres of the demo shop's widgets.
+constexpr const char* kSession =
+    "5 move 400 272\n10 down left\n11 up left\n"        // New game
+    "60 move 285 185\n61 down left\n75 up left\n"       // a few steps right
+    "100 move 300 165\n101 down right\n102 up right\n"  // talk to the merchant
+    "130 down right\n131 up right\n"                    // his gifts' box closes
+    "150 move 372 188\n151 tap left\n"                  // one sword
+    "160 move 372 218\n161 tap left\n165 tap left\n"    // two spears
+    "175 capture\n"                                     //
+    "180 move 240 568\n181 tap left\n"                  // checkout
+    "195 capture\n"                                     //
+    "200 move 310 500\n201 tap left\n"                  // OK
+    "220 move 188 30\n221 tap left\n"                   // sell mode
+    "230 move 288 98\n231 tap left\n"                   // the gems
+    "240 move 372 188\n241 tap left\n"                  // one gem
+    "250 capture\n"                                     //
+    "260 move 240 568\n261 tap left\n"                  // checkout
+    "280 move 310 500\n281 tap left\n"                  // OK
+    "300 move 520 568\n301 tap left\n"                  // leave
+    "330 close\n";
+
+TEST(ShopEndToEnd, BuysTwoKindsSellsOneAndLeaves) {
+  plat::Backend_InitAs(plat::BackendKind::Headless);
+  ResetGlobals();
+  ResetTeardownSteps();
+  g_noted.clear();
+  ASSERT_TRUE(CopyDemoWorldHere());
+  RegisterTitleStateHandlers();
+  RegisterSceneStateHandlers();
+  RegisterFieldStateHandlers();
+  RegisterSaveStateHandlers();
+  RegisterBattleStateHandlers();
+  RegisterShopStateHandlers();
+  ASSERT_TRUE(RegisterGameStateHandler(GS_FIELD, NotedField));
+  ASSERT_TRUE(RegisterGameStateHandler(GS_SHOP, NotedShop));
+  InstallGameEngineHooks();
+  std::vector<plat::headless::ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(plat::headless::ParseInputScript(kSession, events, error)) << error;
+  plat::headless::Runner_Start(events, "shots", plat::headless::DEFAULT_MAX_FRAMES);
+  StaticInitLog();
+  InitGlobalConfig();
+  ASSERT_EQ(WinMain(), 0);
+  plat::Backend_Shutdown();
+  ResetTeardownSteps();
+
+  ASSERT_TRUE(g_noted.contains(140));
+  const Noted opened = g_noted[140];
+  EXPECT_EQ(opened.state, GS_SHOP);
+  EXPECT_EQ(opened.gems, 2);  // the merchant's gift
+  const std::int32_t money = opened.money;
+  // Bought: a sword at 110 and two spears at 165 (rate 110).
+  const Noted bought = g_noted[215];
+  EXPECT_EQ(bought.money, money - 440);
+  EXPECT_EQ(bought.swords, opened.swords + 1);
+  EXPECT_EQ(bought.spears, 2);
+  // Sold: one gem at 150 x 110 %.
+  const Noted sold = g_noted[295];
+  EXPECT_EQ(sold.money, money - 440 + 165);
+  EXPECT_EQ(sold.gems, 1);
+  // Left: the field again with all of it.
+  const Noted back = g_noted[320];
+  EXPECT_EQ(back.state, GS_FIELD);
+  EXPECT_EQ(back.money, sold.money);
+  EXPECT_EQ(back.spears, 2);
+  for (const char* shot :
+       {"shots/frame_000175.png", "shots/frame_000195.png", "shots/frame_000250.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+  }
+}
+
+}  // namespace

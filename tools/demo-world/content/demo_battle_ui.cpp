@@ -1,0 +1,223 @@
+#include "demo-world/content/demo_battle_ui.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "datakit/battle_ui_bank.h"
+#include "datakit/big5.h"
+#include "datakit/picture_writer.h"
+#include "datakit/script_bank_writer.h"
+#include "datakit/script_builder.h"
+#include "engine/pixel_funcs.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr std::int32_t kBankText = 53;
+constexpr std::int32_t kPortraitsText = 21;
+constexpr std::int32_t kGaugePortraitsText = 190;
+constexpr std::int32_t kGaugeMarkersText = 191;
+constexpr std::int32_t kActorBarsText = 16;
+constexpr std::int32_t kPanelBarsText = 311;
+constexpr int kPortraitFrames = 11;  // 0..9 members, 10 a summoned creature
+
+struct Named {
+  std::int32_t id;
+  const char* name;
+};
+
+// Names this content gives when no other content gave one.
+constexpr Named kDefaultNames[] = {
+    {kBankText, "script\\battle_ui.scr"},
+    {kPortraitsText, "pic\\battle_faces.pic"},
+    {kGaugePortraitsText, "pic\\battle_gauge_faces.pic"},
+    {kGaugeMarkersText, "pic\\battle_gauge_marks.pic"},
+    {kActorBarsText, "pic\\battle_actor_bars.pic"},
+    {kPanelBarsText, "pic\\battle_panel_bars.pic"},
+};
+
+constexpr Named kOwnNames[] = {
+    {kDemoRingPicture, "pic\\battle_ring.pic"},
+    {kDemoPartyPanelPicture, "pic\\battle_party_panel.pic"},
+    {kDemoItemMenuPicture, "pic\\battle_item_menu.pic"},
+    {kDemoMagicMenuPicture, "pic\\battle_magic_menu.pic"},
+    {kDemoSummonMenuPicture, "pic\\battle_summon_menu.pic"},
+    {kDemoDescriptionPicture, "pic\\battle_description.pic"},
+    {kDemoPageBackPicture, "pic\\battle_page_back.pic"},
+    {kDemoPageForwardPicture, "pic\\battle_page_forward.pic"},
+    {kDemoCategoryPictureFirst, "pic\\battle_category_0.pic"},
+    {kDemoCategoryPictureFirst + 1, "pic\\battle_category_1.pic"},
+    {kDemoCategoryPictureFirst + 2, "pic\\battle_category_2.pic"},
+    {kDemoSlotMarkerPicture, "pic\\battle_slot_marker.pic"},
+    {kDemoRewardLabelPicture, "pic\\battle_reward_label.pic"},
+};
+
+struct Label {
+  std::int32_t id;
+  const char* utf8;
+};
+
+constexpr Label kLabels[] = {
+    {0, "傷害"},       {514, "體力"},     {516, "法力"},     {518, "攻擊"},     {520, "防禦"},
+    {522, "法術"},     {524, "技巧"},     {526, "速度"},     {528, "敏捷"},     {550, "無"},
+    {552, "特技"},     {554, "召喚"},     {556, "特技"},     {558, "連擊"},     {560, "必殺"},
+    {570, "逃跑失敗"}, {600, "即死"},     {606, "吸取體力"}, {607, "吸取法力"}, {608, "中毒"},
+    {609, "混亂"},     {610, "狂暴"},     {611, "暈眩"},     {612, "解毒"},     {613, "解除混亂"},
+    {614, "解除狂暴"}, {615, "解除封印"}, {616, "解除暈眩"}, {617, "復活"},     {620, "封印攻擊"},
+    {621, "封印道具"}, {622, "封印法術"}, {623, "封印逃跑"}, {710, "攻"},       {711, "防"},
+    {712, "法"},       {713, "速"},       {714, "敏"},
+};
+
+const std::string& TextOf(const StrResFile& texts, std::int32_t id) {
+  static const std::string kNone;
+  return id >= 0 && static_cast<std::size_t>(id) < texts.texts.size()
+             ? texts.texts[static_cast<std::size_t>(id)]
+             : kNone;
+}
+
+// A panel of `colour` with a lighter one-pixel border, alpha `alpha`.
+PictureFrame Panel(std::int32_t width, std::int32_t height, std::array<int, 3> colour,
+                   std::uint8_t alpha = 128) {
+  PictureFrame frame;
+  frame.width = width;
+  frame.height = height;
+  const std::uint16_t fill = PackRgb565(colour[0], colour[1], colour[2]);
+  const std::uint16_t edge = PackRgb565(
+      std::min(colour[0] + 80, 255), std::min(colour[1] + 80, 255), std::min(colour[2] + 80, 255));
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+      frame.pixels.push_back(border ? edge : fill);
+    }
+  }
+  frame.alpha.assign(frame.pixels.size(), alpha);
+  return frame;
+}
+
+// A round button: a disc, a darker one when pressed.
+PictureFrame Disc(std::int32_t size, std::array<int, 3> colour, bool pressed) {
+  PictureFrame frame = Panel(size, size, colour);
+  const double r = size / 2.0;
+  for (std::int32_t y = 0; y < size; ++y) {
+    for (std::int32_t x = 0; x < size; ++x) {
+      const double dx = x + 0.5 - r;
+      const double dy = y + 0.5 - r;
+      const std::size_t i = static_cast<std::size_t>(y * size + x);
+      const bool inside = dx * dx + dy * dy <= r * r;
+      frame.alpha[i] = inside ? 128 : 0;
+      if (inside && pressed) {
+        frame.pixels[i] = PackRgb565(colour[0] / 2, colour[1] / 2, colour[2] / 2);
+      }
+    }
+  }
+  return frame;
+}
+
+// Magic (blue), escape (grey), item (green), attack (red): pressed 2i,
+// normal 2i + 1.
+std::vector<PictureFrame> RingFrames() {
+  constexpr std::array<std::array<int, 3>, 4> kColours = {
+      {{60, 90, 220}, {150, 150, 150}, {60, 180, 80}, {210, 60, 50}}};
+  std::vector<PictureFrame> frames;
+  for (const auto& colour : kColours) {
+    frames.push_back(Disc(56, colour, true));
+    frames.push_back(Disc(56, colour, false));
+  }
+  return frames;
+}
+
+std::vector<PictureFrame> Portraits(std::int32_t size) {
+  std::vector<PictureFrame> frames;
+  for (int i = 0; i < kPortraitFrames; ++i) {
+    frames.push_back(Panel(size, size, {90 + 15 * i, 140 - 8 * i, 60 + 12 * i}));
+  }
+  return frames;
+}
+
+bool Write(const std::string& outDir, const StrResFile& texts, std::int32_t id,
+           const std::vector<PictureFrame>& frames) {
+  const std::string& name = TextOf(texts, id);
+  return !name.empty() && WritePictureFile(outDir + "\\" + name, frames);
+}
+
+bool WriteBank(const std::string& outDir, const StrResFile& texts) {
+  ScriptBankBuilder builder;
+  WriteBattleUiWidgets(builder.Script(builder.ScriptAt(0)),
+                       BattleUiPictures{kDemoRingPicture,
+                                        kDemoPartyPanelPicture,
+                                        kDemoItemMenuPicture,
+                                        kDemoMagicMenuPicture,
+                                        kDemoSummonMenuPicture,
+                                        kDemoDescriptionPicture,
+                                        kDemoPageBackPicture,
+                                        kDemoPageForwardPicture,
+                                        {kDemoCategoryPictureFirst, kDemoCategoryPictureFirst + 1,
+                                         kDemoCategoryPictureFirst + 2},
+                                        kDemoSlotMarkerPicture,
+                                        kDemoRewardLabelPicture});
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  const std::string& name = TextOf(texts, kBankText);
+  return !name.empty() && builder.Build(bank, errors) &&
+         plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
+}
+
+std::vector<PictureFrame> CategoryFrames(std::array<int, 3> colour) {
+  return {Panel(52, 28, {60, 60, 60}), Panel(52, 28, colour),
+          Panel(52, 28,
+                {std::min(colour[0] + 60, 255), std::min(colour[1] + 60, 255),
+                 std::min(colour[2] + 60, 255)})};
+}
+
+}  // namespace
+
+void AddDemoBattleUiTexts(StrResFile& texts) {
+  for (const Named& named : kDefaultNames) {
+    if (TextOf(texts, named.id).empty()) {
+      texts.Set(named.id, named.name);
+    }
+  }
+  for (const Named& named : kOwnNames) {
+    texts.Set(named.id, named.name);
+  }
+  for (const Label& label : kLabels) {
+    texts.Set(label.id, Big5(label.utf8));
+  }
+}
+
+bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
+  const PictureFrame bar = Panel(6, 40, {40, 40, 40});
+  plat::MakeFolder(outDir + "\\pic");
+  plat::MakeFolder(outDir + "\\script");
+  return WriteBank(outDir, texts) && Write(outDir, texts, kDemoRingPicture, RingFrames()) &&
+         Write(outDir, texts, kDemoPartyPanelPicture,
+               {Panel(130, 80, {30, 30, 60}), Panel(130, 80, {30, 30, 60}),
+                Panel(130, 80, {30, 30, 70}, 112)}) &&
+         Write(outDir, texts, kDemoItemMenuPicture, {Panel(180, 230, {50, 40, 30}, 112)}) &&
+         Write(outDir, texts, kDemoMagicMenuPicture, {Panel(180, 230, {30, 40, 70}, 112)}) &&
+         Write(outDir, texts, kDemoSummonMenuPicture, {Panel(170, 180, {60, 30, 60}, 112)}) &&
+         Write(outDir, texts, kDemoDescriptionPicture, {Panel(200, 150, {20, 20, 20}, 100)}) &&
+         Write(outDir, texts, kDemoPageBackPicture,
+               {Panel(40, 24, {90, 90, 120}), Panel(40, 24, {50, 50, 80})}) &&
+         Write(outDir, texts, kDemoPageForwardPicture,
+               {Panel(40, 24, {120, 90, 90}), Panel(40, 24, {80, 50, 50})}) &&
+         Write(outDir, texts, kDemoCategoryPictureFirst, CategoryFrames({180, 60, 60})) &&
+         Write(outDir, texts, kDemoCategoryPictureFirst + 1, CategoryFrames({60, 160, 60})) &&
+         Write(outDir, texts, kDemoCategoryPictureFirst + 2, CategoryFrames({60, 90, 180})) &&
+         Write(outDir, texts, kDemoSlotMarkerPicture, {Panel(60, 20, {200, 200, 200}, 96)}) &&
+         Write(outDir, texts, kDemoRewardLabelPicture, {Panel(240, 40, {40, 40, 40}, 112)}) &&
+         Write(outDir, texts, kPortraitsText, Portraits(40)) &&
+         Write(outDir, texts, kGaugePortraitsText, Portraits(28)) &&
+         Write(outDir, texts, kGaugeMarkersText,
+               {Panel(8, 8, {240, 220, 80}), Panel(8, 8, {255, 255, 255}),
+                Panel(8, 8, {240, 120, 40})}) &&
+         Write(outDir, texts, kActorBarsText,
+               {bar, Panel(4, 38, {220, 50, 50}), Panel(4, 38, {60, 100, 230})}) &&
+         Write(outDir, texts, kPanelBarsText,
+               {Panel(60, 8, {60, 100, 230}), Panel(60, 8, {220, 50, 50})});
+}
+
+}  // namespace datakit

@@ -1,0 +1,277 @@
+#include "demo-world/content/demo_party_menu.h"
+
+#include <vector>
+
+#include "datakit/picture_writer.h"
+#include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_saves.h"
+#include "demo-world/content/demo_title.h"
+#include "demo-world/content/demo_widgets.h"
+#include "engine/anim_widget.h"
+#include "engine/pixel_funcs.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr std::int32_t kTextMenuBank = 52;
+constexpr std::int32_t kTextPortraits = 20;
+constexpr std::int32_t kTextFaces = 7501;
+constexpr std::int32_t kTextElements = 7502;
+constexpr std::int32_t kTextCraft = 7503;
+constexpr std::int32_t kTextAutoPair = 7504;
+constexpr std::int32_t kTextBackground = 7505;
+constexpr std::int32_t kTextBand = 7506;
+constexpr std::int32_t kTextPage = 7507;
+constexpr std::int32_t kTextTabCaptions = 7510;  // 7510-7516
+constexpr std::int32_t kTextClose = 7517;
+constexpr std::int32_t kTextManual = 7520;
+constexpr std::int32_t kTextAuto = 7521;
+constexpr std::int32_t kTextFilterCaptions = 7522;  // 7522-7525
+constexpr std::int32_t kTextSystemCaptions = 7526;  // 7526-7530
+// The pictures of the title's options and of the saves' load screen.
+constexpr std::int32_t kTextOptionsBackdrop = 5210;
+constexpr std::int32_t kTextOptionsHeader = 5211;
+constexpr std::int32_t kTextSlotBackdrop = 5900;
+constexpr std::int32_t kTextSlotButton = 5901;
+constexpr std::int32_t kTextSlotPanel = 5902;
+
+constexpr DemoText kTexts[] = {
+    DemoText{kTextMenuBank, "script\\menu.scr"},
+    DemoText{kTextPortraits, "pic\\portraits.pic"},
+    DemoText{kTextFaces, "pic\\menu_faces.pic"},
+    DemoText{kTextElements, "pic\\elements.pic"},
+    DemoText{kTextCraft, "pic\\craft_button.pic"},
+    DemoText{kTextAutoPair, "pic\\auto_pair.pic"},
+    DemoText{kTextBackground, "pic\\menu_bg.pic"},
+    DemoText{kTextBand, "pic\\menu_band.pic"},
+    DemoText{kTextPage, "pic\\menu_page.pic"},
+    DemoText{kTextTabCaptions + 0, "Status"},
+    DemoText{kTextTabCaptions + 1, "Magic"},
+    DemoText{kTextTabCaptions + 2, "Equip"},
+    DemoText{kTextTabCaptions + 3, "Items"},
+    DemoText{kTextTabCaptions + 4, "Formation"},
+    DemoText{kTextTabCaptions + 5, "Journal"},
+    DemoText{kTextTabCaptions + 6, "System"},
+    DemoText{kTextClose, "Close"},
+    DemoText{kTextManual, "M"},
+    DemoText{kTextAuto, "A"},
+    DemoText{kTextFilterCaptions + 0, "All"},
+    DemoText{kTextFilterCaptions + 1, "Use"},
+    DemoText{kTextFilterCaptions + 2, "Gear"},
+    DemoText{kTextFilterCaptions + 3, "Misc"},
+    DemoText{kTextSystemCaptions + 0, "Save"},
+    DemoText{kTextSystemCaptions + 1, "Load"},
+    DemoText{kTextSystemCaptions + 2, "Options"},
+    DemoText{kTextSystemCaptions + 3, "Quit"},
+    DemoText{kTextSystemCaptions + 4, "Title"},
+};
+
+// The members' colours: hero, friend, the third.
+constexpr std::uint16_t kMemberColours[3] = {0x4B79, 0x4D4B, 0xBA8A};
+constexpr std::int32_t kMemberCount = 3;
+constexpr std::int32_t kElementCount = 5;
+constexpr std::int32_t kCraftFrames = 33;
+constexpr std::int32_t kPortraitWidth = 100;
+constexpr std::int32_t kPortraitHeight = 120;
+constexpr std::int32_t kPageX = 90;
+constexpr std::int32_t kPageY = 120;
+
+// A solid face with a one-pixel rim in `rim`.
+PictureFrame Framed(std::int32_t width, std::int32_t height, std::uint16_t face,
+                    std::uint16_t rim) {
+  PictureFrame frame = SolidFrame(width, height, face, true);
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) {
+        frame.pixels[static_cast<std::size_t>(y * width + x)] = rim;
+      }
+    }
+  }
+  return frame;
+}
+
+std::uint16_t Dim(std::uint16_t colour) {
+  return static_cast<std::uint16_t>((colour >> 1) & 0x7BEF);
+}
+
+std::vector<PictureFrame> Portraits() {
+  std::vector<PictureFrame> frames;
+  for (const std::uint16_t colour : kMemberColours) {
+    frames.push_back(Framed(kPortraitWidth, kPortraitHeight, colour, 0xFFFF));
+  }
+  return frames;
+}
+
+// Lit faces 0-2, dim faces 3-5.
+std::vector<PictureFrame> Faces() {
+  std::vector<PictureFrame> frames;
+  for (const bool lit : {true, false}) {
+    for (const std::uint16_t colour : kMemberColours) {
+      frames.push_back(Framed(DEMO_MENU_FACE_SIZE, DEMO_MENU_FACE_SIZE, lit ? colour : Dim(colour),
+                              lit ? 0xFFE0 : 0x8410));
+    }
+  }
+  return frames;
+}
+
+std::vector<PictureFrame> Elements() {
+  const std::uint16_t colours[kElementCount] = {0xF800, 0x07E0, 0x001F, 0xFFE0, 0xF81F};
+  std::vector<PictureFrame> frames;
+  for (const std::uint16_t colour : colours) {
+    frames.push_back(Framed(40, 40, colour, 0xFFFF));
+  }
+  return frames;
+}
+
+// The craft button's frames by skill: normal 31, 23, 3, 15 and pressed one
+// after each; the rest plain.
+std::vector<PictureFrame> CraftFrames() {
+  std::vector<PictureFrame> frames(kCraftFrames,
+                                   Framed(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, 0x4208, 0x8410));
+  for (const std::int32_t normal : {31, 23, 3, 15}) {
+    frames[static_cast<std::size_t>(normal)] =
+        Framed(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, 0xC618, 0xFFFF);
+    frames[static_cast<std::size_t>(normal + 1)] =
+        Framed(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, 0x8410, 0xFFFF);
+  }
+  return frames;
+}
+
+// Disabled, normal, selected.
+std::vector<PictureFrame> AutoPair() {
+  return {Framed(36, 20, 0x4208, 0x8410), Framed(36, 20, 0x52AA, 0xC618),
+          Framed(36, 20, 0xFD20, 0xFFFF)};
+}
+
+bool WritePictures(const std::string& outDir) {
+  const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
+    return WriteNamedPicture(outDir, {kTexts}, id, frames);
+  };
+  return named(kTextPortraits, Portraits()) && named(kTextFaces, Faces()) &&
+         named(kTextElements, Elements()) && named(kTextCraft, CraftFrames()) &&
+         named(kTextAutoPair, AutoPair()) &&
+         named(kTextBackground, {SolidFrame(800, 600, PackRgb565(24, 36, 40), false)}) &&
+         named(kTextBand, {Framed(800, 64, PackRgb565(40, 60, 90), PackRgb565(200, 180, 120))}) &&
+         named(kTextPage, {Framed(620, 400, PackRgb565(30, 44, 70), PackRgb565(150, 150, 200))});
+}
+
+void AddFrame(ScriptWriter& s) {
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextBackground, 0, 0, 0});
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextBand, 0, 0, 1});
+  for (const std::int32_t page : {7, 8, 9}) {
+    s.Op(EV_NEW_SPRITE_WIDGET, {kTextPage, kPageX, kPageY, page});
+  }
+  for (std::int32_t i = 0; i < 7; ++i) {
+    s.Op(EV_NEW_TOGGLE, {kDemoTogglePicture, DEMO_MENU_TAB_X + i * DEMO_MENU_TAB_STEP,
+                         DEMO_MENU_TAB_Y, 0, 1, 2, i, kTextTabCaptions + i});
+  }
+  for (std::int32_t k = 0; k < 6; ++k) {
+    s.Op(EV_NEW_TOGGLE, {kTextFaces, DEMO_MENU_MEMBER_X + k * DEMO_MENU_MEMBER_STEP,
+                         DEMO_MENU_MEMBER_Y, 0, 3, 0, 7 + k, -1});
+    s.Op(EV_NEW_TOGGLE, {kTextAutoPair, 0, 0, 0, 1, 2, 13 + k, kTextManual});
+    s.Op(EV_NEW_TOGGLE, {kTextAutoPair, 0, 0, 0, 1, 2, 19 + k, kTextAuto});
+    s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 420 + k * 62, 500, 3, 2, 19 + k, -1, 0});
+  }
+  for (std::int32_t i = 0; i < 4; ++i) {
+    s.Op(EV_NEW_TOGGLE,
+         {kDemoTogglePicture, 160 + i * 104, 460, 0, 1, 2, 25 + i, kTextFilterCaptions + i});
+  }
+  s.Op(EV_NEW_BUTTON,
+       {kDemoButtonPicture, DEMO_MENU_CLOSE_X, DEMO_MENU_CLOSE_Y, 1, 0, 0, kTextClose, 0});
+  s.Op(EV_NEW_BUTTON, {kTextCraft, 620, 90, 31, 32, 1, -1, 0});
+  for (std::int32_t i = 0; i < 5; ++i) {
+    s.Op(EV_NEW_BUTTON,
+         {kDemoButtonPicture, DEMO_MENU_SYSTEM_X, DEMO_MENU_SYSTEM_Y + i * DEMO_MENU_SYSTEM_STEP, 1,
+          0, 2 + i, kTextSystemCaptions + i, 0});
+  }
+  for (const std::int32_t anim : {0, 1, 8, 9, 10, 11, 12}) {
+    s.Op(EV_NEW_ANIM_WIDGET, {anim, kDemoAnimationPicture, 0, 0, AWM_LOOP, 1, 2});
+  }
+  s.Op(EV_NEW_LABEL, {kTextElements, 40, 220, 0, 3, -1});
+  s.Op(EV_NEW_SCROLLBAR, {1,
+                          kDemoScrollBarPicture,
+                          680,
+                          156,
+                          0,
+                          kDemoScrollBarPicture,
+                          680,
+                          140,
+                          2,
+                          3,
+                          kDemoScrollBarPicture,
+                          680,
+                          316,
+                          4,
+                          5,
+                          kDemoScrollBarPicture,
+                          680,
+                          156,
+                          680,
+                          292,
+                          1,
+                          0});
+}
+
+// The options page, laid out as the title's options.
+void AddOptionsPage(ScriptWriter& s) {
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextOptionsBackdrop, 0, 0, 12});
+  s.Op(EV_NEW_LABEL, {kTextOptionsHeader, 300, 30, 0, 16, -1});
+  AddDemoOptionsWidgets(s, OPTIONS_MENU_POOLS);
+}
+
+// The save and load pages, as the title's load screen lays out its own.
+void AddSlotPages(ScriptWriter& s) {
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextSlotBackdrop, 0, 0, 13});
+  s.Op(EV_NEW_LABEL, {kTextSlotPanel, 52, 440, 0, 17, -1});
+  for (std::int32_t k = 0; k < 10; ++k) {
+    s.Op(EV_NEW_BUTTON, {kTextSlotButton, DEMO_SLOT_BUTTON_X,
+                         DEMO_SLOT_BUTTON_Y + k * DEMO_SLOT_BUTTON_STEP, 0, 1, 30 + k, -1, 0});
+  }
+  s.Op(EV_NEW_BUTTON, {kTextSlotButton, DEMO_SLOT_BUTTON_X, DEMO_LOAD_BUTTON_Y, 0, 1, 40, -1, 0});
+  s.Op(EV_NEW_BUTTON, {kTextSlotButton, DEMO_SLOT_BUTTON_X, DEMO_BACK_BUTTON_Y, 0, 1, 41, -1, 0});
+}
+
+bool WriteBank(const std::string& outDir) {
+  ScriptBankBuilder builder;
+  ScriptWriter& script = builder.Script(builder.ScriptAt(0));
+  AddFrame(script);
+  AddOptionsPage(script);
+  AddSlotPages(script);
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  return builder.Build(bank, errors) &&
+         plat::WriteWholeFile(outDir + "\\" + FindDemoText({kTexts}, kTextMenuBank),
+                              EncodeScriptBank(bank));
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoPartyMenuTexts() {
+  return kTexts;
+}
+
+void SetDemoMenuLooks(CharacterRecord& person, std::int32_t member) {
+  person.portraitFrame = member;
+  person.menuFrame = kMemberCount + member;
+  person.element = member % kElementCount;
+}
+
+void AddDemoFirstVisitJoins(ScriptBankBuilder& bank, ScriptLabel zero, ScriptLabel next) {
+  // A test that fails jumps: the second one, with the variable now 1, always does.
+  bank.Script(zero)
+      .IfVarEqual(DEMO_JOURNAL_START_VAR, 0, next)
+      .Op(EV_JOIN_PARTY, {DEMO_PERSON_FRIEND, 0})
+      .Op(EV_JOIN_PARTY, {DEMO_PERSON_THIRD, 0})
+      .SetVar(DEMO_JOURNAL_START_VAR, 1)
+      .IfVarEqual(DEMO_JOURNAL_START_VAR, 0, next);
+}
+
+bool WriteDemoPartyMenu(const std::string& outDir) {
+  return plat::MakeFolder(outDir + "\\pic") && plat::MakeFolder(outDir + "\\script") &&
+         WritePictures(outDir) && WriteBank(outDir);
+}
+
+}  // namespace datakit

@@ -1,0 +1,385 @@
+#include "demo-world/content/demo_shop.h"
+
+#include <algorithm>
+#include <array>
+
+#include "datakit/picture_writer.h"
+#include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_widgets.h"
+#include "engine/anim_widget.h"
+#include "engine/pixel_funcs.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+// Pictures and texts of the shop (the kit's range 7400-7499, and the numbers
+// the shop itself reads).
+enum : std::int32_t {
+  kShopItemPicture = 10,
+  kShopBank = 51,
+  kCheckoutBuyHeader = 470,
+  kCheckoutSellHeader = 471,
+  kSellPriceCaption = 695,
+  kBackdropPicture = 7400,
+  kStepPicture = 7401,
+  kHighlightPicture = 7402,
+  kUsersPicture = 7403,
+  kCheckoutPicture = 7404,
+  kCaptionBuy = 7410,
+  kCaptionSell,
+  kCaptionWeapons,
+  kCaptionArmour,
+  kCaptionTrinkets,
+  kCaptionMaterials,
+  kCaptionSupplies,
+  kCaptionScrolls,
+  kCaptionClear,
+  kCaptionCheckout,
+  kCaptionStore,
+  kCaptionLeave,
+  kCaptionOk,
+  kCaptionCancel,
+  kCaptionMoney,
+  kCaptionTotal,
+  kCaptionBuyColumns,
+  kCaptionSellColumns,
+  kCaptionShopName,
+  kCaptionBuyHint,
+  kCaptionSellHint,
+  kCaptionUsers,
+  kItemNames = 7450,  // + item id
+  kItemDescs = 7470,  // + item id
+};
+
+// Item descriptions start a line down, under the sell list's price line.
+constexpr std::array kTexts = {
+    DemoText{kShopItemPicture, "pic\\goods.pic"},
+    DemoText{kShopBank, "script\\shop.scr"},
+    DemoText{kCheckoutBuyHeader, "Your order"},
+    DemoText{kCheckoutSellHeader, "For sale"},
+    DemoText{680, "Arin"},
+    DemoText{681, "Bora"},
+    DemoText{682, "Cato"},
+    DemoText{683, "Dara"},
+    DemoText{684, "Enno"},
+    DemoText{685, "Fei"},
+    DemoText{686, "Gil"},
+    DemoText{687, "Hana"},
+    DemoText{688, "Anyone"},
+    DemoText{689, "Fighters"},
+    DemoText{690, "Mages"},
+    DemoText{kSellPriceCaption, "Sells for"},
+    DemoText{kBackdropPicture, "pic\\shopback.pic"},
+    DemoText{kStepPicture, "pic\\shopstep.pic"},
+    DemoText{kHighlightPicture, "pic\\shoprow.pic"},
+    DemoText{kUsersPicture, "pic\\shopusers.pic"},
+    DemoText{kCheckoutPicture, "pic\\checkout.pic"},
+    DemoText{kCaptionBuy, "Buy"},
+    DemoText{kCaptionSell, "Sell"},
+    DemoText{kCaptionWeapons, "Weapons"},
+    DemoText{kCaptionArmour, "Armour"},
+    DemoText{kCaptionTrinkets, "Trinkets"},
+    DemoText{kCaptionMaterials, "Gems"},
+    DemoText{kCaptionSupplies, "Supplies"},
+    DemoText{kCaptionScrolls, "Scrolls"},
+    DemoText{kCaptionClear, "Clear"},
+    DemoText{kCaptionCheckout, "Checkout"},
+    DemoText{kCaptionStore, "Store"},
+    DemoText{kCaptionLeave, "Leave"},
+    DemoText{kCaptionOk, "OK"},
+    DemoText{kCaptionCancel, "Cancel"},
+    DemoText{kCaptionMoney, "Money"},
+    DemoText{kCaptionTotal, "Total"},
+    DemoText{kCaptionBuyColumns, "Item         Price   Qty"},
+    DemoText{kCaptionSellColumns, "Item         Owned   Qty"},
+    DemoText{kCaptionShopName, "General store"},
+    DemoText{kCaptionBuyHint, "What will you buy?"},
+    DemoText{kCaptionSellHint, "What will you sell?"},
+    DemoText{kCaptionUsers, "Used by"},
+    DemoText{kItemNames + DEMO_ITEM_SPEAR, "Spear"},
+    DemoText{kItemNames + DEMO_ITEM_SHIELD, "Shield"},
+    DemoText{kItemNames + DEMO_ITEM_RING, "Ring"},
+    DemoText{kItemNames + DEMO_ITEM_TONIC, "Tonic"},
+    DemoText{kItemNames + DEMO_ITEM_SCROLL, "Scroll"},
+    DemoText{kItemNames + DEMO_ITEM_GEM, "Gem"},
+    DemoText{kItemDescs + DEMO_ITEM_SPEAR, "-c080050030\nA long spear.\nAttack +8."},
+    DemoText{kItemDescs + DEMO_ITEM_SHIELD, "-c080050030\nA wooden shield.\nDefence +3."},
+    DemoText{kItemDescs + DEMO_ITEM_TONIC, "-c080050030\nRestores 20 HP."},
+    DemoText{kItemDescs + DEMO_ITEM_SCROLL, "-c080050030\nA page of old lore."},
+    DemoText{kItemDescs + DEMO_ITEM_GEM, "-c080050030\nA bright stone."},
+};
+
+// Item categories as the shop's tabs show them, and the user codes.
+constexpr std::int32_t kWeapon = 0x10000;
+constexpr std::int32_t kArmour = 0x20000;
+constexpr std::int32_t kTrinket = 0x40000;
+constexpr std::int32_t kSupply = 0x80000;
+constexpr std::int32_t kScroll = 0x100000;
+constexpr std::int32_t kGem = 0x200000;
+constexpr std::int32_t kUsersHero = 1;
+constexpr std::int32_t kUsersFriend = 3;
+constexpr std::int32_t kUsersAnyone = 10;
+constexpr std::int32_t kDemoHerb = 0;
+constexpr std::int32_t kDemoSword = 1;
+constexpr std::int32_t kItemFrames = 10;
+
+ItemRecord ShopItem(std::int32_t id, std::int32_t type, std::int32_t price,
+                    std::array<std::int32_t, ITEM_ALLOWED_USER_COUNT> users, bool described) {
+  ItemRecord item{};
+  item.id = id;
+  item.type = type;
+  item.nameTextId = kItemNames + id;
+  item.descTextId = described ? kItemDescs + id : -1;
+  item.price = price;
+  item.sellPrice = price / 2;
+  item.pictureFrame = id;
+  item.effect = -1;
+  std::copy(users.begin(), users.end(), item.allowedUsers);
+  return item;
+}
+
+// Opaque rectangles and frames of plain colours.
+struct Painting {
+  PictureFrame frame;
+
+  Painting(std::int32_t width, std::int32_t height) {
+    frame.width = width;
+    frame.height = height;
+    frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    frame.alpha.assign(frame.pixels.size(), 0);
+  }
+  Painting& Box(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                std::uint16_t colour, std::uint8_t alpha = 128) {
+    for (std::int32_t y = std::max(0, y0); y < std::min(frame.height, y1); ++y) {
+      for (std::int32_t x = std::max(0, x0); x < std::min(frame.width, x1); ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+        frame.pixels[at] = colour;
+        frame.alpha[at] = alpha;
+      }
+    }
+    return *this;
+  }
+  // A box with a border of `edge`.
+  Painting& Panel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                  std::uint16_t edge, std::uint16_t fill, std::uint8_t alpha = 128) {
+    return Box(x0, y0, x1, y1, edge, alpha).Box(x0 + 2, y0 + 2, x1 - 2, y1 - 2, fill, alpha);
+  }
+};
+
+std::vector<PictureFrame> BackdropFrames() {
+  Painting back(800, 600);
+  for (std::int32_t band = 0; band < 600; band += 20) {
+    back.Box(0, band, 800, band + 20, PackRgb565(58 + band / 20, 40 + band / 30, 28));
+  }
+  const std::uint16_t edge = PackRgb565(120, 90, 50);
+  const std::uint16_t paper = PackRgb565(236, 222, 186);
+  back.Panel(56, 140, 424, 540, edge, paper);  // the list
+  back.Panel(420, 92, 784, 340, edge, paper);  // the item's picture and text
+  back.Panel(420, 350, 784, 540, edge, PackRgb565(210, 196, 160));
+  return {back.frame};
+}
+
+std::vector<PictureFrame> StepFrames() {
+  const std::uint16_t edge = PackRgb565(70, 50, 30);
+  Painting tens(28, 24);
+  tens.Panel(0, 0, 28, 24, edge, PackRgb565(190, 120, 60)).Box(6, 10, 22, 14, edge);
+  Painting tensDown(28, 24);
+  tensDown.Panel(0, 0, 28, 24, edge, PackRgb565(150, 90, 40)).Box(6, 10, 22, 14, edge);
+  Painting units(28, 24);
+  units.Panel(0, 0, 28, 24, edge, PackRgb565(120, 170, 90)).Box(11, 6, 17, 18, edge);
+  Painting unitsDown(28, 24);
+  unitsDown.Panel(0, 0, 28, 24, edge, PackRgb565(90, 130, 60)).Box(11, 6, 17, 18, edge);
+  return {tens.frame, tensDown.frame, units.frame, unitsDown.frame};
+}
+
+std::vector<PictureFrame> HighlightFrames() {
+  Painting bar(212, 30);
+  bar.Box(0, 0, 212, 30, PackRgb565(250, 210, 90), 56);
+  return {bar.frame};
+}
+
+std::vector<PictureFrame> UsersFrames() {
+  Painting panel(150, 126);
+  panel.Panel(0, 0, 150, 126, PackRgb565(40, 40, 70), PackRgb565(90, 100, 150), 112);
+  return {panel.frame};
+}
+
+std::vector<PictureFrame> CheckoutFrames() {
+  Painting panel(440, 370);
+  panel.Panel(0, 0, 440, 370, PackRgb565(120, 90, 50), PackRgb565(236, 222, 186));
+  Painting total(160, 28);
+  total.Panel(0, 0, 160, 28, PackRgb565(120, 90, 50), PackRgb565(250, 240, 210));
+  return {panel.frame, total.frame};
+}
+
+// One frame per item id: a coloured token with a darker core.
+std::vector<PictureFrame> ItemPictureFrames() {
+  std::vector<PictureFrame> frames;
+  for (std::int32_t id = 0; id < kItemFrames; ++id) {
+    Painting token(48, 48);
+    const std::uint16_t colour = PackRgb565(60 + 19 * id, 200 - 14 * id, 80 + 17 * (id % 5));
+    token.Panel(4, 4, 44, 44, PackRgb565(40, 30, 20), colour)
+        .Box(16, 16, 32, 32, PackRgb565(40, 30, 20));
+    frames.push_back(token.frame);
+  }
+  return frames;
+}
+
+void AddToggles(ScriptWriter& script) {
+  struct Placed {
+    std::int32_t slot, x, y, caption;
+  };
+  for (const Placed& t :
+       {Placed{0, 40, 16, kCaptionBuy}, Placed{1, 140, 16, kCaptionSell},
+        Placed{3, 40, 52, kCaptionWeapons}, Placed{2, 140, 52, kCaptionArmour},
+        Placed{4, 240, 52, kCaptionTrinkets}, Placed{6, 40, 84, kCaptionSupplies},
+        Placed{7, 140, 84, kCaptionScrolls}, Placed{5, 240, 84, kCaptionMaterials}}) {
+    script.Op(EV_NEW_TOGGLE, {kDemoTogglePicture, t.x, t.y, 0, 1, 2, t.slot, t.caption});
+  }
+}
+
+void AddButtons(ScriptWriter& script) {
+  const std::int32_t captions[] = {kCaptionClear, kCaptionCheckout, kCaptionStore, kCaptionLeave};
+  for (std::int32_t n = 0; n < 4; ++n) {
+    script.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 40 + 140 * n, 552, 1, 0, n, captions[n], 0});
+  }
+  for (std::int32_t row = 0; row < 12; ++row) {
+    const std::int32_t y = 176 + 30 * row;
+    script.Op(EV_NEW_BUTTON, {kStepPicture, 326, y, 0, 1, 4 + row, -1, -1});
+    script.Op(EV_NEW_BUTTON, {kStepPicture, 358, y, 2, 3, 16 + row, -1, -1});
+  }
+  script.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 250, 484, 1, 0, 28, kCaptionOk, 0});
+  script.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 420, 484, 1, 0, 29, kCaptionCancel, 0});
+}
+
+void AddScrollBar(ScriptWriter& script, std::int32_t slot, std::int32_t x, std::int32_t top) {
+  const std::int32_t track = top + DEMO_ARROW_HEIGHT;
+  script.Op(EV_NEW_SCROLLBAR, {slot,
+                               kDemoScrollBarPicture,
+                               x,
+                               track,
+                               0,
+                               kDemoScrollBarPicture,
+                               x,
+                               top,
+                               2,
+                               3,
+                               kDemoScrollBarPicture,
+                               x,
+                               track + DEMO_TRACK_HEIGHT,
+                               4,
+                               5,
+                               kDemoScrollBarPicture,
+                               x,
+                               track,
+                               x,
+                               track + DEMO_TRACK_HEIGHT - DEMO_THUMB_HEIGHT,
+                               1,
+                               -1});
+}
+
+void AddLabels(ScriptWriter& script) {
+  struct Placed {
+    std::int32_t slot, picture, x, y, frame, caption;
+  };
+  for (const Placed& l :
+       {Placed{0, -1, 560, 20, 0, kCaptionShopName},
+        Placed{2, kDemoPanelPicture, 360, 54, 0, kCaptionMoney},
+        Placed{3, kDemoPanelPicture, 545, 54, 0, kCaptionTotal},
+        Placed{1, -1, 64, 148, 0, kCaptionBuyColumns},
+        Placed{16, -1, 64, 148, 0, kCaptionSellColumns},
+        Placed{4, -1, 560, 100, 0, kCaptionBuyHint}, Placed{14, -1, 560, 100, 0, kCaptionSellHint},
+        Placed{5, kHighlightPicture, 64, 170, 0, -1},
+        Placed{17, kUsersPicture, 270, 0, 0, kCaptionUsers},
+        Placed{12, kCheckoutPicture, 180, 150, 0, -1},
+        Placed{13, kCheckoutPicture, 270, 446, 1, -1}}) {
+    script.Op(EV_NEW_LABEL, {l.picture, l.x, l.y, l.frame, l.slot, l.caption});
+  }
+}
+
+bool WriteShopBank(const std::string& name) {
+  ScriptBankBuilder builder;
+  ScriptWriter& script = builder.Script(builder.ScriptAt(0));
+  script.Op(EV_NEW_SPRITE_WIDGET, {kBackdropPicture, 0, 0, 0});
+  AddToggles(script);
+  AddButtons(script);
+  AddScrollBar(script, 0, 396, 170);
+  AddScrollBar(script, 1, 596, 180);
+  AddLabels(script);
+  script.Op(EV_NEW_ANIM_WIDGET, {0, kDemoAnimationPicture, 740, 548, AWM_ONCE, 1, 3});
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  return builder.Build(bank, errors) && plat::WriteWholeFile(name, EncodeScriptBank(bank));
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoShopTexts() {
+  return kTexts;
+}
+
+std::vector<ItemRecord> DemoShopItems() {
+  ItemRecord spear =
+      ShopItem(DEMO_ITEM_SPEAR, kWeapon, 150, {kUsersHero, kUsersFriend, 0, 0}, true);
+  spear.equipSlot = 1;
+  spear.attackBonus = 8;
+  ItemRecord shield = ShopItem(DEMO_ITEM_SHIELD, kArmour, 60, {kUsersAnyone, 0, 0, 0}, true);
+  shield.equipSlot = 2;
+  shield.defenceBonus = 3;
+  // No description: the shop shows its stat lines.
+  ItemRecord ring = ShopItem(DEMO_ITEM_RING, kTrinket, 200, {kUsersFriend, 0, 0, 0}, false);
+  ring.speedBonus = 3;
+  ring.magicBonus = 2;
+  ItemRecord tonic = ShopItem(DEMO_ITEM_TONIC, kSupply, 15, {kUsersAnyone, 0, 0, 0}, true);
+  tonic.hpRestore = 20;
+  tonic.usable = 1;
+  tonic.scope = 1;
+  tonic.targetKind = 1;
+  const ItemRecord scroll = ShopItem(DEMO_ITEM_SCROLL, kScroll, 40, {0, 0, 0, 0}, true);
+  const ItemRecord gem = ShopItem(DEMO_ITEM_GEM, kGem, 300, {0, 0, 0, 0}, true);
+  return {spear, shield, ring, tonic, scroll, gem};
+}
+
+ShopRecord DemoShopRow() {
+  ShopRecord shop{};
+  shop.priceRate = DEMO_SHOP_RATE;
+  std::fill(std::begin(shop.items), std::end(shop.items), -1);
+  const std::int32_t listed[] = {kDemoHerb,        kDemoSword,     DEMO_ITEM_SPEAR,
+                                 DEMO_ITEM_SHIELD, DEMO_ITEM_RING, DEMO_ITEM_TONIC,
+                                 DEMO_ITEM_SCROLL, DEMO_ITEM_GEM};
+  std::copy(std::begin(listed), std::end(listed), shop.items);
+  return shop;
+}
+
+void PlaceDemoMerchant(ScriptWriter& sceneStart) {
+  sceneStart.Op(EV_ADD_ACTOR, {DEMO_MERCHANT_ID, 0, 6, DEMO_MERCHANT_COLUMN, DEMO_MERCHANT_ROW, 0,
+                               DEMO_MERCHANT_TALK_SCRIPT, 0});
+}
+
+void AddDemoMerchant(ScriptBankBuilder& bank) {
+  const ScriptLabel openShop = bank.NewScript();
+  bank.Script(bank.ScriptAt(DEMO_MERCHANT_TALK_SCRIPT))
+      .IfVarEqual(DEMO_MERCHANT_VAR, 0, openShop)
+      .GiveItems({ItemGift{DEMO_ITEM_GEM, 2}, ItemGift{DEMO_ITEM_SCROLL, 3}, ItemGift{}})
+      .SetVar(DEMO_MERCHANT_VAR, 1)
+      .Op(EV_OPEN_SHOP, {DEMO_SHOP_ROW});
+  bank.Script(openShop).Op(EV_OPEN_SHOP, {DEMO_SHOP_ROW});
+}
+
+bool WriteDemoShop(const std::string& outDir) {
+  plat::MakeFolder(outDir);
+  plat::MakeFolder(outDir + "\\pic");
+  plat::MakeFolder(outDir + "\\script");
+  const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
+    return WriteNamedPicture(outDir, {DemoShopTexts()}, id, frames);
+  };
+  return named(kShopItemPicture, ItemPictureFrames()) &&
+         named(kBackdropPicture, BackdropFrames()) && named(kStepPicture, StepFrames()) &&
+         named(kHighlightPicture, HighlightFrames()) && named(kUsersPicture, UsersFrames()) &&
+         named(kCheckoutPicture, CheckoutFrames()) && WriteShopBank(outDir + "\\script\\shop.scr");
+}
+
+}  // namespace datakit
