@@ -502,8 +502,7 @@ std::vector<CharacterRecord> People() {
   friendly.startItems[0] = kItemSword;
   friendly.magics[0] = kMagicHeal;
   friendly.autoBattle = 1;  // fights by the plain attack: no bank of its own
-  // Id 3 names row 2, the template a recruited slime is made from.
-  CharacterRecord slime = Person(3, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
+  CharacterRecord slime = Person(100, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
   slime.growthClass = 2;
   slime.side = 1;
   slime.monsterKind = 1;
