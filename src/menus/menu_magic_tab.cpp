@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/anim_script.h"
 #include "engine/game_script.h"
@@ -83,29 +84,28 @@ void DrawTwoColours(Game* game, std::int32_t textId, std::int32_t x, std::int32_
   DrawMenuTextPair(game, MenuText(game, textId), x, y, "-c200200200", "-c000050240", -1, 2, 4);
 }
 
-// The cost line "<text 460 + title> <cost>" whose first 11 bytes become the
-// colour code; a shorter line gets the code in front so it keeps its end.
-void BuildCostLine(Game* game, const CharacterRecord& member, const MagicRecord& magic,
-                   char (&line)[kCostLineSize]) {
-  char plain[kCostLineSize - kColourCodeBytes];
+}  // namespace
+
+std::string MagicCostLine(Game* game, const CharacterRecord& member, const MagicRecord& magic) {
+  char plain[kCostLineSize];
   std::snprintf(plain, sizeof plain, "%s %d", MenuText(game, kCostTextBase + member.titleIndex),
                 static_cast<int>(magic.mpCost));
   if (std::strlen(plain) >= kColourCodeBytes) {
     std::memcpy(plain, kCostColour, kColourCodeBytes);
-    std::snprintf(line, sizeof line, "%s", plain);
-  } else {
-    std::snprintf(line, sizeof line, "%s%s", kCostColour, plain);
+    return plain;
   }
+  return std::string(kCostColour) + plain;
 }
+
+namespace {
 
 void DescribeMagic(Game* game, const CharacterRecord& member, const MagicRecord& magic) {
   Surface& back = *game->backSurface;
   DrawTwoColours(game, magic.nameTextId, 456, 116);
-  char cost[kCostLineSize];
-  BuildCostLine(game, member, magic, cost);
-  DrawFormattedText(cost, 600, 116, back, 0, 2);
-  std::memcpy(cost, "-c000050240", kColourCodeBytes);
-  DrawFormattedText(cost, 599, 115, back, 0, 2);
+  std::string cost = MagicCostLine(game, member, magic);
+  DrawFormattedText(cost.c_str(), 600, 116, back, 0, 2);
+  cost.replace(0, kColourCodeBytes, "-c000050240");
+  DrawFormattedText(cost.c_str(), 599, 115, back, 0, 2);
   DrawTwoColours(game, magic.descTextId, 456, 140);
   if (TextLabel* icon = game->labels[kIconLabel]) {
     icon->frame = magic.menuFrame;

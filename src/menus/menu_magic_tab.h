@@ -3,6 +3,7 @@
 // hovered one described, and the casting of the ones that work on the party
 // outside battle. A one-target magic waits for a member button.
 #include <cstdint>
+#include <string>
 
 class Game;
 struct CharacterRecord;
@@ -30,6 +31,10 @@ void ApplyEffectToCharacter(Game* game, CharacterRecord& member, std::int32_t ef
 // g_MenuEffectSprite is replaced by a new sprite of that picture running
 // that script.
 void StartMenuEffect(std::int32_t effect);
+// The cost line of the magic's description: "<text 460 + title> <cost>"
+// whose first 11 bytes become the colour code "-c200200200"; a line shorter
+// than that gets the code in front, so it keeps its end.
+std::string MagicCostLine(Game* game, const CharacterRecord& member, const MagicRecord& magic);
 // One frame of g_MenuEffectSprite's script, unlit; the sprite is deleted
 // once its script has ended.
 void RunMenuEffectSprite(Game* game);

@@ -1,6 +1,7 @@
 #include "menus/menu_member_panels.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/button.h"
 #include "engine/formatted_text.h"
@@ -44,16 +45,19 @@ constexpr const char* kColouredPanel =
     "-c255000000%d-c000000255 %d\n-c255000000%d-c000000255 %d\n-c255000000%d-c000000255 %d\n"
     "-c255000000%d-c000000255 %d\n-c255000000%d-c000000255 %d\n-c255000000%d-c000000255 %d";
 
-void DrawPanelPass(Game* game, const CharacterRecord& m, const char* format, std::int32_t x,
-                   std::int32_t y) {
+}  // namespace
+
+std::string StatsPanelText(Game* game, const CharacterRecord& m, bool coloured) {
   char line[kLineSize];
-  std::snprintf(line, sizeof line, format, MenuText(game, m.namePart1TextId),
-                MenuText(game, m.namePart2TextId), m.level, m.experience, m.nextLevelExp, m.hp,
-                m.maxHp, m.mp, m.maxMp, m.baseAttack, m.attack, m.baseDefence, m.defence,
-                m.baseMagic, m.magic, m.baseSkill, m.skill, m.baseSpeed, m.speed, m.baseAgility,
-                m.agility);
-  DrawFormattedText(line, x, y, *game->backSurface, 2, 6);
+  std::snprintf(line, sizeof line, coloured ? kColouredPanel : kDarkPanel,
+                MenuText(game, m.namePart1TextId), MenuText(game, m.namePart2TextId), m.level,
+                m.experience, m.nextLevelExp, m.hp, m.maxHp, m.mp, m.maxMp, m.baseAttack, m.attack,
+                m.baseDefence, m.defence, m.baseMagic, m.magic, m.baseSkill, m.skill, m.baseSpeed,
+                m.speed, m.baseAgility, m.agility);
+  return line;
 }
+
+namespace {
 
 void DrawTitleLine(Game* game, const CharacterRecord& member) {
   const int title = kTitleNameBase + member.titleIndex;
@@ -120,8 +124,9 @@ MenuPoint LearnedMagicPlace(std::int32_t n) {
 }
 
 void DrawStatsPanel(Game* game, const CharacterRecord& member) {
-  DrawPanelPass(game, member, kDarkPanel, 130, 240);
-  DrawPanelPass(game, member, kColouredPanel, 129, 239);
+  Surface& back = *game->backSurface;
+  DrawFormattedText(StatsPanelText(game, member, false).c_str(), 130, 240, back, 2, 6);
+  DrawFormattedText(StatsPanelText(game, member, true).c_str(), 129, 239, back, 2, 6);
 }
 
 void DrawMemberPanels(Game* game, const CharacterRecord& member, MemberPanelLayout layout) {

@@ -5,6 +5,7 @@
 // frames.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "menus/party_menu_globals.h"
 
@@ -33,6 +34,10 @@ void DrawMenuTextPair(Game* game, const char* text, std::int32_t x, std::int32_t
 // Where the n-th learned magic is listed: two columns of eleven.
 MenuPoint LearnedMagicPlace(std::int32_t n);
 
+// The stats panel's text: name, level, experience, HP, MP, then base and
+// effective attack, defence, magic, skill, speed and agility; the dark pass
+// or the coloured one.
+std::string StatsPanelText(Game* game, const CharacterRecord& member, bool coloured);
 // The stats panel, base and effective, in its dark and coloured passes.
 void DrawStatsPanel(Game* game, const CharacterRecord& member);
 // Title line, texts 410/411, stats panel, status list and equipment list.
