@@ -82,3 +82,18 @@ void Bag_DrawUsableList(Game* game, int firstEntry, int x, int y, int visibleRow
                      y + BAG_LIST_ROW_HEIGHT * static_cast<int>(row));
   }
 }
+
+void Bag_DrawListByMaskSlot(Game* game, int firstEntry, int x, int y, int visibleRows,
+                            std::int32_t mask, std::int32_t position) {
+  if (game->backSurface == nullptr || firstEntry < 0) {
+    return;
+  }
+  for (int row = 0; row < visibleRows; ++row) {
+    const int slot = Bag_FindNthByMaskSlot(game->bag, mask, position, firstEntry + row);
+    if (slot < 0) {
+      return;
+    }
+    Bag_DrawListLine(*game->backSurface, &game->textRes, game->bag[static_cast<std::size_t>(slot)],
+                     x, y + BAG_LIST_ROW_HEIGHT * row);
+  }
+}

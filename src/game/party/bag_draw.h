@@ -38,3 +38,8 @@ void Bag_DrawListLine(Surface& back, TextRes* textRes, const ItemRecord& slot, i
 // a Bag_DrawListLine. Nothing without a back surface.
 void Bag_DrawUsableList(Game* game, int firstEntry, int x, int y, int visibleRows,
                         const CharacterRecord& character, std::int32_t mask, std::int32_t position);
+
+// The same rows for the bag slots of the mask and equipment position (7 read
+// as 6) whoever may use them: entry i is Bag_FindNthByMaskSlot's n = i.
+void Bag_DrawListByMaskSlot(Game* game, int firstEntry, int x, int y, int visibleRows,
+                            std::int32_t mask, std::int32_t position);
