@@ -6,7 +6,9 @@
 
 #include <set>
 
+#include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_shop.h"
 #include "engine/game_script.h"
 #include "game/tables/table_loaders.h"
@@ -40,10 +42,16 @@ class DemoTablesTest : public GameTablesTest {
       for (const datakit::DemoText& text : datakit::DemoTableTexts()) {
         ids.insert(text.id);
       }
+      for (const datakit::DemoText& text : datakit::DemoBattleActionTexts()) {
+        ids.insert(text.id);
+      }
       for (const datakit::DemoText& text : datakit::DemoShopTexts()) {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoBattleAiTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoRewardTexts()) {
         ids.insert(text.id);
       }
       return ids;

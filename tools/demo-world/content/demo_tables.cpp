@@ -7,8 +7,10 @@
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_battle.h"
+#include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_hits.h"
+#include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_village.h"
@@ -170,6 +172,7 @@ std::vector<WaveRecord> Waves() {
   SetRecordText(waves[0].fileName, "wav\\hit.wav");
   SetRecordText(waves[1].fileName, "wav\\heal.wav");
   SetRecordText(waves[2].fileName, "wav\\coin.wav");
+  AddDemoRewardWaves(waves);
   return waves;
 }
 
@@ -196,7 +199,9 @@ std::vector<ToolFunctionRecord> Effects() {
   poison.chance = 60;
   poison.turns = 3;
   static_assert(DEMO_AI_POISON_EFFECT == 2);
-  return {heal, strike, poison};
+  std::vector<ToolFunctionRecord> effects = {heal, strike, poison};
+  AddDemoActionEffects(effects);
+  return effects;
 }
 
 MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc, std::int32_t effect,
@@ -235,7 +240,9 @@ std::vector<MagicRecord> Magics() {
   poison.side = 2;
   poison.requiredLevel = 1;
   static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
-  return {heal, flame, poison};
+  std::vector<MagicRecord> magics = {heal, flame, poison};
+  AddDemoActionMagics(magics);
+  return magics;
 }
 
 ItemRecord Item(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
@@ -274,6 +281,8 @@ std::vector<ItemRecord> Items() {
   std::vector<ItemRecord> items = {herb, sword, armour, ore};
   const std::vector<ItemRecord> shopItems = DemoShopItems();
   items.insert(items.end(), shopItems.begin(), shopItems.end());
+  AddDemoActionItems(items);
+  AddDemoRewardItems(items);
   return items;
 }
 
@@ -351,6 +360,7 @@ GameScriptFile Scripts() {
   file.SetWords(kScriptStrike, strike);
   file.SetWords(kScriptHealEffect, healEffect);
   AddDemoArtScripts(file);
+  AddDemoActionScripts(file);
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
@@ -373,7 +383,9 @@ std::vector<FightRecord> Fights() {
   field.backgroundTextId = kTextBattleBackground;
   field.musicTextId = kTextBattleMusic;
   field.scriptTextId = kTextBattleScript;
-  return {field, DemoQuietFight(field), DemoDuelFight(field)};
+  std::vector<FightRecord> fights = {field, DemoQuietFight(field), DemoDuelFight(field)};
+  AddDemoStrongFight(fights);
+  return fights;
 }
 
 MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
@@ -393,7 +405,9 @@ std::vector<MonsterGroupRecord> MonsterGroups() {
   MonsterGroupRecord boss = MonsterGroup(two);
   boss.slots[1] = MonsterGroupSlot{DEMO_AI_BOSS_PERSON, 0, 5};
   static_assert(DEMO_AI_BOSS_GROUP == 3);
-  return {MonsterGroup(one), MonsterGroup(two), boss};
+  std::vector<MonsterGroupRecord> groups = {MonsterGroup(one), MonsterGroup(two), boss};
+  AddDemoStrongGroup(groups);
+  return groups;
 }
 
 std::vector<JournalEntry> Journal() {
@@ -524,7 +538,10 @@ std::vector<CharacterRecord> People() {
   // People rows follow the vector: the third member's (id 4) is row 3.
   static_assert(DEMO_PERSON_THIRD - 1 == kPersonSlime + 1);
   static_assert(DEMO_AI_BOSS_PERSON == kPersonSlime + 2);
-  return {hero, friendly, slime, third, boss};
+  std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
+  AddDemoActionPeople(people);
+  AddDemoOgre(people);
+  return people;
 }
 
 }  // namespace
