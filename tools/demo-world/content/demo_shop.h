@@ -17,7 +17,7 @@ namespace datakit {
 
 inline constexpr std::int32_t DEMO_SHOP_ROW = 1;
 inline constexpr std::int32_t DEMO_SHOP_RATE = 110;
-inline constexpr std::int32_t DEMO_MERCHANT_TALK_SCRIPT = 50;
+inline constexpr std::int32_t DEMO_MERCHANT_TALK_SCRIPT = 40;
 // Set once the merchant has given his welcome gifts.
 inline constexpr std::int32_t DEMO_MERCHANT_VAR = 2040;
 inline constexpr std::int32_t DEMO_MERCHANT_ID = 40;
