@@ -110,7 +110,8 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
 // Talk to the fighter (a right click on him opens the greeting, a left
 // click the question), answer "fight wounded"; the lost battle returns to his
 // message, which a right click closes. Talk again and answer "fight": the
-// duel's message shows over the battle until a right click closes it.
+// duel's message shows over the battle until a right click closes it. The
+// window closes before the friend, who fights on his own, reaches the slime.
 constexpr const char* kDuelSession =
     "60 move 192 140\n"
     "70 tap right\n"
@@ -127,8 +128,8 @@ constexpr const char* kDuelSession =
     "290 capture\n"
     "300 tap right\n"
     "320 capture\n"
-    "400 capture\n"
-    "420 close\n";
+    "340 capture\n"
+    "350 close\n";
 
 TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) {
   ASSERT_TRUE(CopyDemoWorldHere());
@@ -136,7 +137,7 @@ TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) 
   EXPECT_EQ(RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots"), 0);
   const std::string errors = ReadText("stderr.txt");
   EXPECT_EQ(errors.find("message box"), std::string::npos) << errors;
-  EXPECT_NE(errors.find("frames 420"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("frames 350"), std::string::npos) << errors;
 
   const CapturedPicture lost = Shot(170);
   EXPECT_FALSE(IsBattleSky(lost.Pixel(kSkyX, kSkyY)));
@@ -145,7 +146,7 @@ TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) 
   EXPECT_TRUE(IsBattleSky(warned.Pixel(kSkyX, kSkyY)));
   EXPECT_TRUE(IsMessageBox(warned.Pixel(kBoxX, kBoxY)));
   EXPECT_TRUE(IsSlime(warned.Pixel(kSlimeX, kSlimeY)));
-  for (int frame : {320, 400}) {
+  for (int frame : {320, 340}) {
     const CapturedPicture shot = Shot(frame);
     EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
     EXPECT_FALSE(IsMessageBox(shot.Pixel(kBoxX, kBoxY))) << frame;
