@@ -8,12 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "battle/ai_opcodes.h"
 #include "battle/battle_globals.h"
+#include "bench_game_session.h"
 #include "datakit/script_bank_writer.h"
 #include "datakit/script_builder.h"
 #include "datakit/str_res_writer.h"
@@ -69,14 +69,8 @@ Actor* AddActor(Game* game, std::int32_t side, std::int32_t slot) {
 }
 
 void BM_AiTurn(benchmark::State& state) {
-  const std::filesystem::path here = std::filesystem::current_path();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_battle_ai";
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
-  plat::Backend_InitAs(plat::BackendKind::Headless);
-  auto* game = new Game;
-  Game_Construct(game);
-  g_Game = game;
+  BenchGameSession session("bench_battle_ai");
+  Game* game = session.game();
   if (!WriteBank() || !TextRes_Load(&game->textRes, "StrRes.bin")) {
     state.SkipWithError("the bench bank could not be made");
     return;
@@ -108,12 +102,6 @@ void BM_AiTurn(benchmark::State& state) {
   ActorList_Clear(*game->battleActors);
   delete game->battleActors;
   game->battleActors = nullptr;
-  Game_Destruct(game);
-  delete game;
-  g_Game = nullptr;
-  plat::Backend_Shutdown();
-  std::filesystem::current_path(here);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_AiTurn)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "battle/battle_hud.h"
 #include "battle/battle_ring.h"
 #include "battle/battle_tick.h"
+#include "bench_game_session.h"
 #include "datakit/battle_ui_bank.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
@@ -149,17 +149,10 @@ void AddEffects(Game* game) {
   }
 }
 
-void BM_BattleFrame(benchmark::State& state) {
+void RunBattleFrames(benchmark::State& state) {
   const bool itemMenu = state.range(0) == 1;
-  const std::filesystem::path here = std::filesystem::current_path();
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "bench_battle_frame";
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
-  plat::Backend_InitAs(plat::BackendKind::Headless);
-  auto* game = new Game;
-  Game_Construct(game);
-  g_Game = game;
+  BenchGameSession session("bench_battle_frame");
+  Game* game = session.game();
   PictureCache cache;
   if (!WriteBattleWorld() || !Game_Init(game, "bench", true) || !SetEffectScript()) {
     state.SkipWithError("the bench battle could not be made");
@@ -203,13 +196,11 @@ void BM_BattleFrame(benchmark::State& state) {
   DeleteBattle(game);
   PictureCache_Destruct(cache);
   g_PictureCache = nullptr;
-  Game_Destruct(game);
-  delete game;
-  g_Game = nullptr;
-  FreeGameScripts();
-  plat::Backend_Shutdown();
-  std::filesystem::current_path(here);
-  std::filesystem::remove_all(folder);
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  RunBattleFrames(state);
+  FreeGameScripts();  // once the game that ran them is gone
 }
 BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

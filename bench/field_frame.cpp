@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_game_session.h"
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
@@ -118,14 +118,8 @@ void KeepWalking(Game* game, std::vector<Actor*>& walkers) {
 }
 
 void BM_FieldFrame(benchmark::State& state) {
-  const std::filesystem::path here = std::filesystem::current_path();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_field_frame";
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
-  plat::Backend_InitAs(plat::BackendKind::Headless);
-  auto* game = new Game;
-  Game_Construct(game);
-  g_Game = game;
+  BenchGameSession session("bench_field_frame");
+  Game* game = session.game();
   if (!WriteWorld() || !Game_Init(game, "bench", true)) {
     state.SkipWithError("the bench world could not be made");
     return;
@@ -158,12 +152,6 @@ void BM_FieldFrame(benchmark::State& state) {
     game->state = GS_FIELD;
     UpdateField(game);
   }
-  Game_Destruct(game);
-  delete game;
-  g_Game = nullptr;
-  plat::Backend_Shutdown();
-  std::filesystem::current_path(here);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMillisecond);
 
