@@ -7,6 +7,7 @@
 #include "battle/battle_action_kind.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_globals.h"
+#include "battle/battle_hud.h"
 #include "battle/battle_launchers.h"
 #include "battle/battle_summon.h"
 #include "battle/battle_targets.h"
@@ -215,4 +216,6 @@ void ExecuteBattleAction(Game* game, Actor& actor) {
   } else {
     TakeRequest(game, actor);
   }
+  UpdatePartyMarker(game, actor);
+  DrawBattleActorHud(game, actor);
 }

@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "battle/actor_update.h"
-#include "battle/battle_events.h"
+#include "battle/battle_death.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_launchers.h"
 #include "battle/battle_magic_play.h"
+#include "battle/battle_popups.h"
 #include "battle/battle_targets.h"
 #include "engine/game_script.h"
 #include "engine/sprite.h"
@@ -290,8 +291,13 @@ bool ApplyItemToTarget(Game* game, Actor* target, const ItemRecord* item) {
       ShowNumberPopup(game, item->hpRestore, popupX(), popupY());
       shown += 1;
       ChangeCharacterHp(&record, item->hpRestore);
+      if (record.hp < 1) {
+        // An item that takes a living actor to 0 HP kills it as a hit does.
+        CountBattleDeath(game, *target);
+      }
     }
     if (item->mpRestore != 0) {
+      ShowNumberPopup2(game, item->mpRestore, popupX(), popupY());
       shown += 1;
       ChangeCharacterMp(&record, item->mpRestore);
     }
@@ -302,12 +308,14 @@ bool ApplyItemToTarget(Game* game, Actor* target, const ItemRecord* item) {
         {item->speedBonus, &record.speedMod, &record.speedModTurns},
         {item->agilityBonus, &record.agilityMod, &record.agilityModTurns},
     };
-    for (const ModifierChange& change : modifiers) {
+    for (std::int32_t label = 0; label < static_cast<std::int32_t>(std::size(modifiers)); ++label) {
+      const ModifierChange& change = modifiers[static_cast<std::size_t>(label)];
       if (change.bonus == 0) {
         continue;
       }
       *change.modifier = change.bonus;
       *change.turns = kModifierTurns;
+      ShowLabelledNumberPopup(game, label, change.bonus, popupX(), popupY());
       shown += 1;
     }
   }

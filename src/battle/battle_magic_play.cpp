@@ -29,19 +29,12 @@ std::int32_t SpecialSkillMagic(std::int32_t kind) {
   return g_SpecialSkillMagic[static_cast<std::size_t>(kind)];
 }
 
-const MagicRecord* FindBattleMagic(std::int32_t number) {
-  if (number < 0 || number >= MAGIC_TABLE_CAPACITY) {
-    return nullptr;
-  }
-  return &g_MagicTable[static_cast<std::size_t>(number)];
-}
-
 bool PrepareMagicLaunch(const Actor* user, std::int32_t number, std::int32_t column,
                         MagicLaunch& launch) {
   if (user == nullptr || user->sprite == nullptr || user->record == nullptr) {
     return false;
   }
-  const MagicRecord* magic = FindBattleMagic(number);
+  const MagicRecord* magic = FindMagic(number);
   const std::int32_t row = user->record->formationSlot;
   if (magic == nullptr || !IsSlot(row) || !IsSlot(column)) {
     return false;

@@ -31,8 +31,6 @@ struct MagicLaunch {
   const GameScript* script = nullptr;
 };
 
-// The magic's row (null outside the table).
-const MagicRecord* FindBattleMagic(std::int32_t number);
 // Checks that the user has a sprite and record, the magic exists, the user's
 // formation slot and `column` lie in 0..5 and the script there exists.
 bool PrepareMagicLaunch(const Actor* user, std::int32_t number, std::int32_t column,

@@ -290,7 +290,7 @@ TEST_F(BattleSummonTest, AClickWithin69PixelsOfTheFreeSlotSummonsThere) {
   ClickAt(free.x, free.y - 70);
   EXPECT_EQ(game_->battleSelected, selected_);
   EXPECT_EQ(markers_[4].drawFlag, 1);
-  EXPECT_EQ(markers_[0].drawFlag, 0);
+  EXPECT_EQ(markers_[2].drawFlag, 0);
   // Only the selected actor's own frame looks at the click.
   g_BattlePointerX = free.x;
   g_BattlePointerY = free.y;
@@ -325,9 +325,10 @@ TEST_F(BattleSummonTest, AClickWithin69PixelsOfTheFreeSlotSummonsThere) {
   EXPECT_EQ(g_LivingPartyMembers, living + 1);
   EXPECT_EQ(game_->summonCount, 1);
   EXPECT_EQ(game_->bag[kSummonSlot].count, 1);
-  // The markers show the party's slots again, the new one included.
+  // The markers show the party's slots again, the new one included (the
+  // summoner's own follows its state).
   EXPECT_EQ(markers_[4].drawFlag, 1);
-  EXPECT_EQ(markers_[0].drawFlag, 1);
+  EXPECT_EQ(markers_[2].drawFlag, 1);
 }
 
 TEST_F(BattleSummonTest, AnOccupiedSlotNeverTakesASummon) {

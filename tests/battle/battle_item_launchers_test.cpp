@@ -1,11 +1,13 @@
 // The item launchers and the item's direct effects: each launcher's effect
 // sprites (where, owner, targets), who receives the effects, the missing-
 // animation box, the effect word, revival, replaced modifiers and the pose.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "battle/battle_launch_test_support.h"
 #include "battle/battle_launchers.h"
+#include "battle/battle_popups.h"
 #include "game/ui/cursor_shape.h"
 #include "platform/headless/headless_control.h"
 
@@ -289,6 +291,51 @@ TEST_F(BattleItemLaunchersTest, AWeakTargetHealedAboveATenthStandsUp) {
   item_.hpRestore = 2;
   EXPECT_TRUE(ApplyItemToTarget(game_, &target, &item_));
   EXPECT_EQ(target.action, 20);
+}
+
+TEST_F(BattleItemLaunchersTest, EachChangeShowsItsPopupOneStepFurtherDownRight) {
+  Actor& target = *Member(2);
+  item_.hpRestore = -5;
+  item_.mpRestore = 6;
+  item_.agilityBonus = 8;
+  std::vector<Sprite*> before;
+  for (Sprite* s = game_->battleDrawList->head; s != nullptr; s = s->next) {
+    before.push_back(s);
+  }
+  ApplyItemToTarget(game_, &target, &item_);
+  std::vector<std::pair<Point, std::int32_t>> popups;  // text sprites: where, value
+  for (Sprite* s = game_->battleDrawList->head; s != nullptr; s = s->next) {
+    if (s->layer == POPUP_TEXT_LAYER &&
+        std::find(before.begin(), before.end(), s) == before.end()) {
+      popups.emplace_back(At(*s), s->userValue);
+    }
+  }
+  const Point at = At(&target);
+  const std::vector<std::pair<Point, std::int32_t>> expected = {
+      {{at.first, at.second + 20}, -5},
+      {{at.first + 20, at.second + 40}, 6},
+      {{at.first + 40, at.second + 60}, 7},
+      {{at.first + 60, at.second + 80}, 8},
+  };
+  EXPECT_EQ(popups, expected);
+}
+
+TEST_F(BattleItemLaunchersTest, AnItemThatTakesALivingActorToZeroHpCountsTheDeath) {
+  item_.attackBonus = 0;
+  item_.hpRestore = -150;
+  Monster(0)->record->expReward = 10;
+  const std::int32_t monsters = g_LivingMonsters;
+  const std::int32_t members = g_LivingPartyMembers;
+  const std::int32_t exp = g_BattleExpSum;
+  ApplyItemToTarget(game_, Monster(0), &item_);
+  EXPECT_EQ(Monster(0)->record->hp, 0);
+  EXPECT_EQ(g_LivingMonsters, monsters - 1);
+  EXPECT_EQ(g_BattleExpSum, exp + 10);
+  // The fallen are past the item: no second death.
+  ApplyItemToTarget(game_, Monster(0), &item_);
+  EXPECT_EQ(g_LivingMonsters, monsters - 1);
+  ApplyItemToTarget(game_, Member(0), &item_);
+  EXPECT_EQ(g_LivingPartyMembers, members - 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_shop.h"
 #include "engine/game_script.h"
@@ -38,6 +39,9 @@ class DemoTablesTest : public GameTablesTest {
     static const std::set<std::int32_t> known = [] {
       std::set<std::int32_t> ids;
       for (const datakit::DemoText& text : datakit::DemoTableTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoBattleActionTexts()) {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoShopTexts()) {

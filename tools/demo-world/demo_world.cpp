@@ -1,6 +1,7 @@
 #include "demo_world.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -30,7 +31,11 @@ void RunContents(World& world) {
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return std::strcmp(a.name, b.name) < 0; });
   for (const Entry& entry : entries) {
+    const bool wasOk = world.ok;
     entry.content(world);
+    if (wasOk && !world.ok) {
+      std::fprintf(stderr, "quorvel_demo_world: the %s content failed to write\n", entry.name);
+    }
   }
 }
 

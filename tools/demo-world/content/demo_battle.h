@@ -34,7 +34,7 @@ inline constexpr std::array<std::int32_t, 4> DEMO_ENCOUNTER_ZONE = {1, 55, 18, 6
 inline constexpr std::int32_t DEMO_FIGHTER_ID = 30;
 inline constexpr std::int32_t DEMO_FIGHTER_COLUMN = 16;
 inline constexpr std::int32_t DEMO_FIGHTER_ROW = 13;
-inline constexpr std::int32_t DEMO_FIGHTER_SCRIPT = 40;
+inline constexpr std::int32_t DEMO_FIGHTER_SCRIPT = 41;
 
 // The duel's bank (a table text), the fighter's answers, the duel's and the
 // outcome's texts.

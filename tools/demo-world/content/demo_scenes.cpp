@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "datakit/jpeg_writer.h"
@@ -325,7 +326,13 @@ std::vector<PictureFrame> LoadingFrames() {
 bool WriteBank(const std::string& name, ScriptBankBuilder& builder) {
   ScriptBankImage bank;
   std::vector<std::string> errors;
-  return builder.Build(bank, errors) && plat::WriteWholeFile(name, EncodeScriptBank(bank));
+  if (!builder.Build(bank, errors)) {
+    for (const std::string& error : errors) {
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+    }
+    return false;
+  }
+  return plat::WriteWholeFile(name, EncodeScriptBank(bank));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_battle.h"
+#include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_party_menu.h"
@@ -196,7 +197,9 @@ std::vector<ToolFunctionRecord> Effects() {
   poison.chance = 60;
   poison.turns = 3;
   static_assert(DEMO_AI_POISON_EFFECT == 2);
-  return {heal, strike, poison};
+  std::vector<ToolFunctionRecord> effects = {heal, strike, poison};
+  AddDemoActionEffects(effects);
+  return effects;
 }
 
 MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc, std::int32_t effect,
@@ -235,7 +238,9 @@ std::vector<MagicRecord> Magics() {
   poison.side = 2;
   poison.requiredLevel = 1;
   static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
-  return {heal, flame, poison};
+  std::vector<MagicRecord> magics = {heal, flame, poison};
+  AddDemoActionMagics(magics);
+  return magics;
 }
 
 ItemRecord Item(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
@@ -274,6 +279,7 @@ std::vector<ItemRecord> Items() {
   std::vector<ItemRecord> items = {herb, sword, armour, ore};
   const std::vector<ItemRecord> shopItems = DemoShopItems();
   items.insert(items.end(), shopItems.begin(), shopItems.end());
+  AddDemoActionItems(items);
   return items;
 }
 
@@ -351,6 +357,7 @@ GameScriptFile Scripts() {
   file.SetWords(kScriptStrike, strike);
   file.SetWords(kScriptHealEffect, healEffect);
   AddDemoArtScripts(file);
+  AddDemoActionScripts(file);
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
@@ -524,7 +531,9 @@ std::vector<CharacterRecord> People() {
   // People rows follow the vector: the third member's (id 4) is row 3.
   static_assert(DEMO_PERSON_THIRD - 1 == kPersonSlime + 1);
   static_assert(DEMO_AI_BOSS_PERSON == kPersonSlime + 2);
-  return {hero, friendly, slime, third, boss};
+  std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
+  AddDemoActionPeople(people);
+  return people;
 }
 
 }  // namespace

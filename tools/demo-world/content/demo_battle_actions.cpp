@@ -1,0 +1,312 @@
+#include "demo-world/content/demo_battle_actions.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "datakit/anim_script_assembler.h"
+#include "datakit/tables/game_script_writer.h"
+#include "datakit/tables/table_writer.h"
+
+namespace datakit {
+
+namespace {
+
+enum : std::int32_t {
+  kTextPunch = 6060,
+  kTextJab,
+  kTextBite,
+  kTextBlaze,
+  kTextBlazeDesc,
+  kTextMendAll,
+  kTextMendAllDesc,
+  kTextCall,
+  kTextWhirl,
+  kTextPotion,
+  kTextPotionDesc,
+  kTextEther,
+  kTextEtherDesc,
+  kTextRevive,
+  kTextReviveDesc,
+  kTextAntidote,
+  kTextAntidoteDesc,
+  kTextStone,
+  kTextStoneDesc,
+  kTextCrystal,
+  kTextCrystalDesc,
+};
+
+constexpr std::array kTexts = {
+    DemoText{kTextPunch, "Punch"},
+    DemoText{kTextJab, "Jab"},
+    DemoText{kTextBite, "Bite"},
+    DemoText{kTextBlaze, "Blaze"},
+    DemoText{kTextBlazeDesc, "Burns a row of enemies."},
+    DemoText{kTextMendAll, "Mend all"},
+    DemoText{kTextMendAllDesc, "Restores 50 HP to every ally."},
+    DemoText{kTextCall, "Call"},
+    DemoText{kTextWhirl, "Whirl"},
+    DemoText{kTextPotion, "Potion"},
+    DemoText{kTextPotionDesc, "Restores 80 HP."},
+    DemoText{kTextEther, "Ether"},
+    DemoText{kTextEtherDesc, "Restores 30 MP."},
+    DemoText{kTextRevive, "Revival leaf"},
+    DemoText{kTextReviveDesc, "Brings a fallen ally back."},
+    DemoText{kTextAntidote, "Antidote"},
+    DemoText{kTextAntidoteDesc, "Cures poison."},
+    DemoText{kTextStone, "Stone"},
+    DemoText{kTextStoneDesc, "Thrown at a row of enemies."},
+    DemoText{kTextCrystal, "Summon crystal"},
+    DemoText{kTextCrystalDesc, "Calls a creature to fight."},
+};
+
+// Texts and rows of the tables' builder this content extends.
+constexpr std::int32_t kTextEffectPicture = 5063;
+constexpr std::int32_t kEffectHeal = 0;
+constexpr std::int32_t kEffectStrike = 1;
+constexpr std::int32_t kMagicHeal = 0;
+constexpr std::int32_t kMagicFlame = 1;
+constexpr std::int32_t kMagicPoison = 2;
+constexpr std::int32_t kPersonHero = 0;
+constexpr std::int32_t kPersonFriend = 1;
+constexpr std::int32_t kPersonSlime = 2;
+// People row 3, the third member, is also what a summoned creature fights with.
+constexpr std::int32_t kPersonThird = 3;
+constexpr std::int32_t kPersonBoss = 4;
+constexpr std::int32_t kNone = -1;
+
+enum : std::int32_t {
+  kMagicPunch = 3,
+  kMagicJab,
+  kMagicBite,
+  kMagicBlaze,
+  kMagicMendAll,
+  kMagicCall = 46,
+  kMagicWhirl = 412,
+};
+
+enum : std::int32_t {
+  kEffectRevive = 3,
+  kEffectAntidote,
+  kEffectStone,
+};
+
+constexpr std::int32_t kItemCrystal = 270;
+
+// Animation scripts: those on the acting actor's own sprite end with
+// SetFlag 1 (the action's end) and Clear; strikes send the hurt event before
+// the hit check.
+enum : std::int32_t {
+  kScriptPunch = 6060,
+  kScriptJab,
+  kScriptBite,
+  kScriptFlame,
+  kScriptBlaze,
+  kScriptVenom,
+  kScriptHeal,
+  kScriptMendAll,
+  kScriptCall,
+  kScriptWhirl,
+  kScriptItemHeal,
+  kScriptItemCure,
+  kScriptItemStone,
+};
+
+struct ScriptSource {
+  std::int32_t number;
+  std::string_view source;
+};
+
+constexpr std::array kScripts = {
+    ScriptSource{kScriptPunch,
+                 "Play 0 0 0 4 2  Message 2  Message 1  Play 0 0 0 2 2  SetFlag 1  Clear"},
+    ScriptSource{kScriptJab,
+                 "Play 0 0 0 2 2  Message 2  Message 1  Play 0 0 2 2 2  SetFlag 1  Clear"},
+    ScriptSource{kScriptBite, "Play 0 0 0 3 3  Message 2  Message 1  SetFlag 1  Clear"},
+    ScriptSource{kScriptFlame,
+                 "DrawMode 8  Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  Clear"},
+    ScriptSource{kScriptBlaze,
+                 "DrawMode 8  Light 128 96 64  Play 0 0 0 6 3  Message 2  Message 1  "
+                 "ScreenShock 4 6  SetFlag 1  Clear"},
+    ScriptSource{kScriptVenom,
+                 "Light 64 128 64  Play 0 0 0 6 2  Message 2  Message 1  Message 7  "
+                 "SetFlag 1  Clear"},
+    ScriptSource{kScriptHeal, "Light 96 128 96  Play 0 0 0 6 2  Message 7  SetFlag 1  Clear"},
+    ScriptSource{kScriptMendAll, "Light 96 128 128  Play 0 0 0 6 3  Message 7  SetFlag 1  Clear"},
+    ScriptSource{kScriptCall, "Alpha 96  Play 0 0 0 6 4  SetFlag 1  Clear"},
+    ScriptSource{kScriptWhirl,
+                 "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  Play 0 0 0 6 1  Message 2  "
+                 "Message 1  SetFlag 1  Clear"},
+    ScriptSource{kScriptItemHeal, "Light 96 128 96  Play 0 0 0 6 2  Message 7  End"},
+    ScriptSource{kScriptItemCure, "Light 128 128 64  Play 0 0 0 6 2  Message 7  End"},
+    ScriptSource{kScriptItemStone, "Play 0 0 0 6 1  Message 2  Message 1  End"},
+};
+
+// The same script for every pair of slots.
+void SetAllScripts(MagicRecord& magic, std::int32_t script) {
+  for (auto& row : magic.aniScripts) {
+    for (std::int32_t& entry : row) {
+      entry = script;
+    }
+  }
+}
+
+MagicRecord BattleMagic(std::int32_t name, std::int32_t desc, std::int32_t effect,
+                        std::int32_t script, std::int32_t mpCost) {
+  MagicRecord magic{};
+  magic.nameTextId = name;
+  magic.captionTextId = name;
+  magic.descTextId = desc;
+  magic.effect = effect;
+  magic.mpCost = mpCost;
+  magic.side = 2;
+  magic.targetPattern = 1;
+  magic.patternVariant = 1;
+  magic.requiredLevel = 1;
+  magic.effectPicture = kTextEffectPicture;
+  magic.hitCount = 1;
+  SetAllScripts(magic, script);
+  return magic;
+}
+
+void PutRow(std::vector<MagicRecord>& rows, std::int32_t row, const MagicRecord& record) {
+  if (rows.size() <= static_cast<std::size_t>(row)) {
+    rows.resize(static_cast<std::size_t>(row) + 1);
+  }
+  rows[static_cast<std::size_t>(row)] = record;
+}
+
+ItemRecord BattleItem(std::int32_t id, std::int32_t name, std::int32_t desc, std::int32_t price,
+                      std::int32_t effect) {
+  ItemRecord item{};
+  item.id = id;
+  item.type = 0x80000;  // usable
+  item.nameTextId = name;
+  item.descTextId = desc;
+  item.price = price;
+  item.sellPrice = price / 2;
+  item.pictureFrame = id % 8;
+  item.effect = effect;
+  item.scope = 1;
+  item.targetKind = 1;
+  item.usable = 1;
+  for (std::int32_t& user : item.allowedUsers) {
+    user = 10;  // anyone
+  }
+  return item;
+}
+
+ToolFunctionRecord Effect(std::int32_t kind, std::int32_t subtype, std::int32_t script) {
+  ToolFunctionRecord effect{};
+  effect.kind = kind;
+  effect.subtype = subtype;
+  effect.chance = 100;
+  effect.turns = 3;
+  effect.effectPicture = kTextEffectPicture;
+  effect.effectScript = script;
+  effect.targetVariant = 1;
+  effect.menuPicture = kTextEffectPicture;
+  effect.menuScript = script;
+  return effect;
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoBattleActionTexts() {
+  return kTexts;
+}
+
+void AddDemoActionMagics(std::vector<MagicRecord>& magics) {
+  // The heal, the flame and the poison get scripts of their own, played on
+  // the caster.
+  SetAllScripts(magics[kMagicHeal], kScriptHeal);
+  SetAllScripts(magics[kMagicFlame], kScriptFlame);
+  SetAllScripts(magics[kMagicPoison], kScriptVenom);
+  PutRow(magics, kMagicPunch, BattleMagic(kTextPunch, kNone, kEffectStrike, kScriptPunch, 0));
+  PutRow(magics, kMagicJab, BattleMagic(kTextJab, kNone, kEffectStrike, kScriptJab, 0));
+  PutRow(magics, kMagicBite, BattleMagic(kTextBite, kNone, kEffectStrike, kScriptBite, 0));
+  MagicRecord blaze = BattleMagic(kTextBlaze, kTextBlazeDesc, kEffectStrike, kScriptBlaze, 10);
+  blaze.targetPattern = 2;
+  blaze.requiredLevel = 2;
+  PutRow(magics, kMagicBlaze, blaze);
+  MagicRecord mendAll =
+      BattleMagic(kTextMendAll, kTextMendAllDesc, kEffectHeal, kScriptMendAll, 12);
+  mendAll.side = 1;
+  mendAll.targetPattern = 4;
+  mendAll.menuUsable = 1;
+  PutRow(magics, kMagicMendAll, mendAll);
+  // The summon's animation sends no events: its effect never acts.
+  PutRow(magics, kMagicCall, BattleMagic(kTextCall, kNone, kEffectHeal, kScriptCall, 15));
+  PutRow(magics, kMagicWhirl, BattleMagic(kTextWhirl, kNone, kEffectStrike, kScriptWhirl, 6));
+}
+
+void AddDemoActionEffects(std::vector<ToolFunctionRecord>& effects) {
+  effects.resize(kEffectStone + 1);
+  effects[kEffectRevive] = Effect(10, 17, kScriptItemHeal);
+  effects[kEffectAntidote] = Effect(10, 8, kScriptItemCure);  // cure: poison
+  effects[kEffectStone] = Effect(12, 0, kScriptItemStone);    // damage only
+}
+
+void AddDemoActionItems(std::vector<ItemRecord>& items) {
+  // Appended after the tables' own items, each on the row its id names.
+  const auto add = [&items](std::int32_t name, std::int32_t desc, std::int32_t price,
+                            std::int32_t effect) -> ItemRecord& {
+    const auto row = static_cast<std::int32_t>(items.size());
+    items.push_back(BattleItem(row, name, desc, price, effect));
+    return items.back();
+  };
+  add(kTextPotion, kTextPotionDesc, 30, kEffectHeal).hpRestore = 80;
+  add(kTextEther, kTextEtherDesc, 50, kEffectHeal).mpRestore = 30;
+  add(kTextRevive, kTextReviveDesc, 120, kEffectRevive).hpRestore = 20;
+  add(kTextAntidote, kTextAntidoteDesc, 15, kEffectAntidote);
+  ItemRecord& stone = add(kTextStone, kTextStoneDesc, 5, kEffectStone);
+  stone.scope = 2;
+  stone.targetKind = 2;
+  stone.hpRestore = -25;
+  // The crystal a summon gives back when the battle ends, holding a creature.
+  if (items.size() <= kItemCrystal) {
+    items.resize(kItemCrystal + 1);
+  }
+  ItemRecord& crystal = items[kItemCrystal] =
+      BattleItem(kItemCrystal, kTextCrystal, kTextCrystalDesc, 200, kNone);
+  crystal.type = 0x2000000;
+  crystal.usable = 0;
+  crystal.craftGrade = 3;
+  crystal.hpRestore = 60;
+  crystal.mpRestore = 20;
+  crystal.attackBonus = 9;
+  crystal.defenceBonus = 5;
+  crystal.magicBonus = 7;
+  crystal.speedBonus = 8;
+  crystal.agilityBonus = 6;
+  SetRecordText(crystal.customName, "Wisp");
+}
+
+void AddDemoActionPeople(std::vector<CharacterRecord>& people) {
+  CharacterRecord& hero = people[kPersonHero];
+  hero.basicAttackMagic = kMagicPunch;
+  hero.specialSkill = 5;
+  hero.magics[2] = kMagicBlaze;
+  CharacterRecord& friendly = people[kPersonFriend];
+  friendly.basicAttackMagic = kMagicJab;
+  friendly.magics[1] = kMagicMendAll;
+  people[kPersonSlime].basicAttackMagic = kMagicBite;
+  people[kPersonBoss].basicAttackMagic = kMagicBite;
+  // A summoned creature takes the third member's magics, field set and
+  // basic attack.
+  CharacterRecord& third = people[kPersonThird];
+  third.basicAttackMagic = kMagicJab;
+  third.magics[0] = kMagicBlaze;
+}
+
+void AddDemoActionScripts(GameScriptFile& file) {
+  for (const ScriptSource& script : kScripts) {
+    std::vector<std::int32_t> words;
+    std::string error;
+    if (AssembleAnimScript(script.source, words, error)) {
+      file.SetWords(script.number, words);
+    }
+  }
+}
+
+}  // namespace datakit
