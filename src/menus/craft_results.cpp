@@ -132,9 +132,29 @@ int SumValuesToLargestCaps(const Game& game, ItemRecord& result) {
   return occupied;
 }
 
-void CopyAllowedUsers(const ItemRecord& base, ItemRecord& result) {
+// What every result starts with: cleared, the base's name text and equipment
+// slot, no description.
+ItemRecord& StartResult(Game* game) {
+  ItemRecord& result = game->craftResult;
+  ClearResult(result);
+  result.nameTextId = CraftMaterials[0].nameTextId;
+  result.equipSlot = CraftMaterials[0].equipSlot;
+  result.descTextId = -1;
+  return result;
+}
+
+// The forge and screen B keep the base's picture, word 40 and allowed users.
+void CopyBaseLook(ItemRecord& result) {
+  const ItemRecord& base = CraftMaterials[0];
+  result.pictureFrame = base.pictureFrame;
+  result.reserved40[0] = base.reserved40[0];
   std::copy(std::begin(base.allowedUsers), std::end(base.allowedUsers),
             std::begin(result.allowedUsers));
+}
+
+void FinishResult(ItemRecord& result) {
+  result.id = -1;
+  result.count = 1;
 }
 
 // A text into the 32-byte name field: at most 31 bytes, never half a
@@ -186,16 +206,11 @@ bool IsSpecialForgeRecipe(const std::int32_t (&items)[CRAFT_SLOT_COUNT]) {
 }
 
 void ComputeForgedWeapon(Game* game) {
-  ItemRecord& result = game->craftResult;
+  ItemRecord& result = StartResult(game);
   const ItemRecord& base = CraftMaterials[0];
-  ClearResult(result);
-  result.nameTextId = base.nameTextId;
-  result.equipSlot = base.equipSlot;
-  result.pictureFrame = base.pictureFrame;
-  result.reserved40[0] = base.reserved40[0];
+  CopyBaseLook(result);
   result.forgeMaterial = base.forgeMaterial;
   result.recruitElement = base.recruitElement;
-  CopyAllowedUsers(base, result);
   SumValuesToLargestCaps(*game, result);
 
   const int tier = std::min(std::max(result.attackBonus - 1, 0) / 5, kForgeTierCount - 1);
@@ -206,8 +221,6 @@ void ComputeForgedWeapon(Game* game) {
       result.pictureFrame = kind.pictures[tier];
     }
   }
-  result.descTextId = -1;
-  result.id = -1;
 
   std::int32_t items[CRAFT_SLOT_COUNT];
   for (int slot = 0; slot < CRAFT_SLOT_COUNT; ++slot) {
@@ -218,24 +231,16 @@ void ComputeForgedWeapon(Game* game) {
     ApplySpecialRecipe(game, result);
   }
   result.sellPrice = ForgeSaleValue(result);
-  result.count = 1;
+  FinishResult(result);
 }
 
 void ComputeCraftResultB(Game* game) {
-  ItemRecord& result = game->craftResult;
-  const ItemRecord& base = CraftMaterials[0];
-  ClearResult(result);
-  result.nameTextId = base.nameTextId;
-  result.equipSlot = base.equipSlot;
-  result.pictureFrame = base.pictureFrame;
-  result.reserved40[0] = base.reserved40[0];
-  result.effect = base.effect;
-  CopyAllowedUsers(base, result);
+  ItemRecord& result = StartResult(game);
+  CopyBaseLook(result);
+  result.effect = CraftMaterials[0].effect;
   result.reserved64 = 1;
   result.reserved16 = 4;
-  result.forgeMaterial = 1;
   result.craftGrade = -1;
-  result.descTextId = -1;
   result.usable = 1;
 
   const int occupied = SumValuesToLargestCaps(*game, result);
@@ -254,20 +259,14 @@ void ComputeCraftResultB(Game* game) {
   result.scope = enemyTool ? 2 : 1;
   result.type = enemyTool ? kResultTypeEnemy : kResultTypeAlly;
   result.forgeMaterial = enemyTool ? 0 : 1;
-  result.id = -1;
-  result.count = 1;
+  FinishResult(result);
 }
 
 void ComputeCraftResultC(Game* game) {
-  ItemRecord& result = game->craftResult;
-  const ItemRecord& base = CraftMaterials[0];
-  ClearResult(result);
-  result.nameTextId = base.nameTextId;
-  result.equipSlot = base.equipSlot;
-  result.recruitElement = base.recruitElement;
+  ItemRecord& result = StartResult(game);
+  result.recruitElement = CraftMaterials[0].recruitElement;
   result.type = kResultTypeSummon;
   result.reserved40[0] = kSummonField40;
-  result.descTextId = -1;
 
   std::int64_t grades = 0;
   std::array<std::int64_t, kValueFields.size()> sums{};
@@ -314,6 +313,5 @@ void ComputeCraftResultC(Game* game) {
       value = ClampToInt32(std::min<std::int64_t>(value, cap));
     }
   }
-  result.id = -1;
-  result.count = 1;
+  FinishResult(result);
 }
