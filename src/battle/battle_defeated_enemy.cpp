@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle_globals.h"
+#include "battle/battle_recruits.h"
 #include "engine/script_vars.h"
 #include "game/tables/character_record.h"
 #include "game/world/actor.h"
@@ -26,9 +27,6 @@ void RecordDefeatedEnemy(Game*, const Actor& monster) {
     }
   }
   if (g_ScriptVars[SCRIPT_VAR_RECRUITING] != 0 && record.monsterKind == MONSTER_KIND_RECRUITABLE) {
-    // The level in the high half, the monster's id in the low half.
-    const auto entry = static_cast<std::int32_t>(static_cast<std::uint32_t>(record.level) * 65536U +
-                                                 static_cast<std::uint32_t>(record.id));
-    NoteInFirstEmpty(g_RecruitList, entry);
+    NoteInFirstEmpty(g_RecruitList, MakeRecruitEntry(record.level, record.id));
   }
 }

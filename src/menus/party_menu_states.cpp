@@ -13,4 +13,5 @@ void RegisterPartyMenuStateHandlers() {
   RegisterGameStateHandler(GS_OPTIONS, RunMenuOptionsScreen);
   RegisterSaveScreenHooks(SaveScreenHooks{ClosePartyMenu});
   RegisterTeardownStep(FreePartyMenuOnTeardown);
+  RegisterCraftStandInHandlers();
 }

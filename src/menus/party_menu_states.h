@@ -9,3 +9,7 @@ class Game;
 // ClosePartyMenu as the save screens' closePartyMenu; FreePartyMenuOnTeardown
 // as a teardown step.
 void RegisterPartyMenuStateHandlers();
+
+// GS_FORGE, GS_CRAFT_B and GS_CRAFT_C go straight back to GS_PARTY_MENU until
+// the crafting screens exist.
+void RegisterCraftStandInHandlers();

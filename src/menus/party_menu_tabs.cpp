@@ -5,6 +5,10 @@
 #include "engine/sprite.h"
 #include "engine/toggle_button.h"
 #include "game/spine/game.h"
+#include "menus/menu_equip_tab.h"
+#include "menus/menu_items_tab.h"
+#include "menus/menu_magic_tab.h"
+#include "menus/menu_status_tab.h"
 #include "menus/party_menu_formation.h"
 #include "menus/party_menu_globals.h"
 #include "menus/party_menu_journal.h"
@@ -13,14 +17,6 @@ namespace {
 
 constexpr std::int32_t kUnlit = -1;
 constexpr std::int32_t kLastTabToggle = MENU_TAB_TOGGLE + PARTY_MENU_TAB_COUNT - 1;
-constexpr std::int32_t kLastMemberToggle = MENU_MEMBER_TOGGLE + 5;
-
-// The member tabs' frame until their pages exist.
-void UpdateMemberTabFrame(Game* game) {
-  RunMenuSprites(game, {0, 1});
-  UpdateMenuToggles(game, MENU_TAB_TOGGLE, kLastMemberToggle);
-  UpdateMenuButton(game, MENU_CLOSE_BUTTON);
-}
 
 }  // namespace
 
@@ -69,6 +65,12 @@ void UpdateSystemTab(Game* game) {
 
 MenuTabUpdate MenuTabUpdateOf(std::int32_t tab) {
   switch (tab) {
+    case MENU_TAB_MAGIC:
+      return UpdateMagicTab;
+    case MENU_TAB_EQUIPMENT:
+      return UpdateEquipTab;
+    case MENU_TAB_ITEMS:
+      return UpdateItemsTab;
     case MENU_TAB_FORMATION:
       return UpdateFormationTab;
     case MENU_TAB_JOURNAL:
@@ -76,6 +78,6 @@ MenuTabUpdate MenuTabUpdateOf(std::int32_t tab) {
     case MENU_TAB_SYSTEM:
       return UpdateSystemTab;
     default:
-      return UpdateMemberTabFrame;
+      return UpdateStatusTab;
   }
 }

@@ -9,9 +9,7 @@ class Game;
 
 using MenuTabUpdate = void (*)(Game* game);
 
-// The update of tab `tab` (0-6); the status, magic, equipment and items tabs
-// share a plain frame until they are built: sprites 0 and 1, toggles 0-12,
-// button 0.
+// The update of tab `tab` (0-6); the status tab's for any other number.
 MenuTabUpdate MenuTabUpdateOf(std::int32_t tab);
 
 // System tab: sprites 0, 1 and 9; tab toggles 0-6; buttons 0 and 2-6 with

@@ -3,7 +3,6 @@
 // script left open, and a game closed mid-battle.
 #include "battle/battle_test_support.h"
 #include "battle/battle_tick.h"
-#include "datakit/script_builder.h"
 #include "game/party/bag.h"
 #include "game/spine/game_teardown_steps.h"
 
@@ -74,19 +73,7 @@ TEST_F(BattleLeaveTest, OnlyThePartysActorsGoBackWithAtLeastOneHp) {
 
 TEST_F(BattleLeaveTest, ABoxTheBattleScriptLeftOpenGoesWithTheBattle) {
   EnterSmallBattle();
-  datakit::ScriptBankBuilder builder;
-  datakit::SayBox box;
-  box.textId = 9999;
-  builder.Script(builder.ScriptAt(1)).SayRightClick(box);
-  datakit::ScriptBankImage image;
-  std::vector<std::string> errors;
-  ASSERT_TRUE(builder.Build(image, errors));
-  game_->battleScript->code[1] = image.scripts[1];
-  game_->battleScript->length[1] = static_cast<std::int32_t>(image.scripts[1].size());
-  game_->battleScript->pc = 0;
-  g_CurrentScriptIndex = 1;
-  RunEventScript(game_, game_->battleScript, 1, false);
-  ASSERT_NE(game_->sayBoxSprite, nullptr);
+  OpenBattleScriptBox();
   LeaveBattle(game_);
   EXPECT_EQ(game_->sayBoxSprite, nullptr);
   EXPECT_EQ(game_->drawList, fieldList_);

@@ -16,6 +16,7 @@
 #include "battle/battle_globals.h"
 #include "datakit/anim_script_assembler.h"
 #include "datakit/battle_fixture.h"
+#include "datakit/script_builder.h"
 #include "datakit/str_res_writer.h"
 #include "engine/anim_script_globals.h"
 #include "engine/display.h"
@@ -151,6 +152,24 @@ class BattleTest : public GameTest {
       game_->leader = leader;
     }
     return *record;
+  }
+
+  // The entered battle's script 1 opens a message box (text 9999) and waits
+  // for its right click.
+  void OpenBattleScriptBox() {
+    datakit::ScriptBankBuilder builder;
+    datakit::SayBox box;
+    box.textId = 9999;
+    builder.Script(builder.ScriptAt(1)).SayRightClick(box);
+    datakit::ScriptBankImage image;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(builder.Build(image, errors));
+    game_->battleScript->code[1] = image.scripts[1];
+    game_->battleScript->length[1] = static_cast<std::int32_t>(image.scripts[1].size());
+    game_->battleScript->pc = 0;
+    g_CurrentScriptIndex = 1;
+    RunEventScript(game_, game_->battleScript, 1, false);
+    ASSERT_NE(game_->sayBoxSprite, nullptr);
   }
 
   std::vector<Actor*> BattleActors() {

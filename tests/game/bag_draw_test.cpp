@@ -191,4 +191,17 @@ TEST_F(BagDrawTest, AMissingNameTextShowsTheCountAlone) {
   EXPECT_EQ(ItemDisplayName(&game_->textRes, game_->bag[0]), "");
 }
 
+TEST_F(BagDrawTest, TheMaskSlotListSkipsTheUserTestAndReadsPositionSevenAsSix) {
+  LoadTexts(datakit::StrResFile{});
+  PutWearable(0, 5, 40, 2).allowedUsers[0] = USERS_GROUP_0;  // not for character_
+  PutWearable(1, 6, 40, 3).equipSlot = 6;
+  PutWearable(2, 7, 40, 4).equipSlot = 6;
+  Bag_DrawListByMaskSlot(game_, 1, kListX, kListY, 5, kArmour, 7);
+  EXPECT_EQ(DrawnRows(), (std::pair<int, int>{kListY, kListY + 12})) << "entry 1 only";
+  Surface_Fill(surface_, kWhite);
+  Bag_DrawListByMaskSlot(game_, 0, kListX, kListY, 5, kArmour, kPosition);
+  EXPECT_EQ(DrawnRows(), (std::pair<int, int>{kListY, kListY + 12}));
+  EXPECT_TRUE(IsRed(At(kListX + 85, kListY + 5)));
+}
+
 }  // namespace

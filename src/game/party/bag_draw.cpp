@@ -52,6 +52,13 @@ std::string_view ItemDisplayName(TextRes* textRes, const ItemRecord& item) {
   return std::string_view(text == nullptr ? "" : text);
 }
 
+void Bag_DrawListLine(Surface& back, TextRes* textRes, const ItemRecord& slot, int x, int top) {
+  ListLines lines;
+  BuildLines(ItemDisplayName(textRes, slot), slot.count, lines);
+  DrawFormattedTextRows(lines.line, x, top, back, 0, 0, {0});
+  DrawFormattedTextRows(lines.shade, x + 1, top + 1, back, 0, 0, {0});
+}
+
 void Bag_DrawUsableList(Game* game, int firstEntry, int x, int y, int visibleRows,
                         const CharacterRecord& character, std::int32_t mask,
                         std::int32_t position) {
@@ -71,10 +78,22 @@ void Bag_DrawUsableList(Game* game, int firstEntry, int x, int y, int visibleRow
     if (row >= visibleRows) {
       break;
     }
-    ListLines lines;
-    BuildLines(ItemDisplayName(&game->textRes, slot), slot.count, lines);
-    const int top = y + BAG_LIST_ROW_HEIGHT * static_cast<int>(row);
-    DrawFormattedTextRows(lines.line, x, top, back, 0, 0, {0});
-    DrawFormattedTextRows(lines.shade, x + 1, top + 1, back, 0, 0, {0});
+    Bag_DrawListLine(back, &game->textRes, slot, x,
+                     y + BAG_LIST_ROW_HEIGHT * static_cast<int>(row));
+  }
+}
+
+void Bag_DrawListByMaskSlot(Game* game, int firstEntry, int x, int y, int visibleRows,
+                            std::int32_t mask, std::int32_t position) {
+  if (game->backSurface == nullptr || firstEntry < 0) {
+    return;
+  }
+  for (int row = 0; row < visibleRows; ++row) {
+    const int slot = Bag_FindNthByMaskSlot(game->bag, mask, position, firstEntry + row);
+    if (slot < 0) {
+      return;
+    }
+    Bag_DrawListLine(*game->backSurface, &game->textRes, game->bag[static_cast<std::size_t>(slot)],
+                     x, y + BAG_LIST_ROW_HEIGHT * row);
   }
 }

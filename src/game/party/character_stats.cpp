@@ -104,15 +104,11 @@ int GetStatTier(const CharacterRecord& character) {
       [&character](std::int32_t threshold) { return character.baseSkill >= threshold; }));
 }
 
-void RaiseCharacterLevel(CharacterRecord& character, std::int32_t level) {
-  const std::int32_t target = std::min(level, MAX_CHARACTER_LEVEL);
-  if (character.level >= target || target < 1) {
-    return;
-  }
+void AddLevelGains(CharacterRecord& character, std::int32_t fromLevel, std::int32_t toLevel) {
   // Levels below 0 have no gains row; starting at 0 keeps a hostile level
   // from walking billions of them.
   GainSums sums;
-  for (std::int32_t from = std::max(character.level, 0); from < target; ++from) {
+  for (std::int32_t from = std::max(fromLevel, 0); from < toLevel; ++from) {
     const LevelUpGainRecord* gain = FindLevelUpGain(character.growthClass, from);
     if (gain != nullptr) {
       sums.Add(*gain);
@@ -126,6 +122,14 @@ void RaiseCharacterLevel(CharacterRecord& character, std::int32_t level) {
   Add(character.baseSkill, sums.skill);
   Add(character.baseSpeed, sums.speed);
   Add(character.baseAgility, sums.agility);
+}
+
+void RaiseCharacterLevel(CharacterRecord& character, std::int32_t level) {
+  const std::int32_t target = std::min(level, MAX_CHARACTER_LEVEL);
+  if (character.level >= target || target < 1) {
+    return;
+  }
+  AddLevelGains(character, character.level, target);
   character.hp = character.maxHp;
   character.mp = character.maxMp;
   character.level = target;

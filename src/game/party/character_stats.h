@@ -41,6 +41,12 @@ void ResetCharacterStats(CharacterRecord& character);
 // 0-5: how many of STAT_TIER_THRESHOLDS the base skill reaches.
 int GetStatTier(const CharacterRecord& character);
 
+// Adds the gains of each level L from fromLevel to toLevel - 1 (the growth
+// class's row L; levels below 0 and rows outside the gains table add nothing)
+// to the maximum HP and MP and the six base stats, summed beyond int32 and
+// held at its range.
+void AddLevelGains(CharacterRecord& character, std::int32_t fromLevel, std::int32_t toLevel);
+
 // Raises the character to min(level, 99); nothing when that is not above its
 // level, or is below 1. The gains of each level L from the character's level
 // to the target - 1 (the growth class's row L) add to the maximum HP and MP and

@@ -11,6 +11,7 @@
 #include "datakit/script_bank_writer.h"
 #include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_hits.h"
+#include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_party_menu.h"
@@ -169,6 +170,7 @@ MapFile VillageMap() {
   };
   AddDemoVillageCells(map);
   MarkDemoEncounterZone(map);
+  MarkDemoStrongZone(map);
   return map;
 }
 
@@ -370,7 +372,7 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   const ScriptLabel zero = village.ScriptAt(0);
   const ScriptLabel people = village.NewScript();
   AddDemoFirstVisitJoins(village, zero, people);
-  village.Script(people).PlayMusic(kTextSceneMusic);
+  AddDemoRecruiting(village.Script(people).PlayMusic(kTextSceneMusic));
   // The fighter first: the village's part of the script may end the run early.
   AddDemoFighter(village, people);
   PlaceDemoMerchant(village.Script(people));

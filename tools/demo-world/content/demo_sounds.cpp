@@ -9,10 +9,8 @@
 
 namespace datakit {
 
-namespace {
-
-void WriteTrack(const std::string& outDir, const char* name, const Track& track,
-                const WaveSpec& spec) {
+void WriteDemoTrack(const std::string& outDir, const char* name, const Track& track,
+                    const WaveSpec& spec) {
   std::string relative = name;
   std::replace(relative.begin(), relative.end(), '\\', '/');
   const std::filesystem::path path = std::filesystem::path(outDir) / relative;
@@ -21,6 +19,8 @@ void WriteTrack(const std::string& outDir, const char* name, const Track& track,
   const std::vector<std::uint8_t> data = spec.bitsPerSample == 8 ? Pcm8Bytes(pcm) : Pcm16Bytes(pcm);
   WriteBytesFile(path.string(), BuildPcmWave(spec, data));
 }
+
+namespace {
 
 const Envelope kPluck{0.002, 0.04, 0.3, 0.04};
 const Envelope kPad{0.02, 0.1, 0.8, 0.08};
@@ -113,13 +113,13 @@ Track MusicPiece() {
 
 void WriteDemoSounds(const std::string& outDir) {
   const WaveSpec mono16{1, 1, 22050, 16};
-  WriteTrack(outDir, kDemoStartWave, StartSound(), mono16);
-  WriteTrack(outDir, kDemoClickWave, ClickSound(), {1, 1, 11025, 8});
-  WriteTrack(outDir, kDemoEffectWaves[0], HitSound(), mono16);
-  WriteTrack(outDir, kDemoEffectWaves[1], HealSound(), {1, 1, 44100, 16});
-  WriteTrack(outDir, kDemoEffectWaves[2], StepSound(), {1, 1, 8000, 8});
-  WriteTrack(outDir, kDemoEffectWaves[3], MagicSound(), mono16);
-  WriteTrack(outDir, kDemoMusic, MusicPiece(), mono16);
+  WriteDemoTrack(outDir, kDemoStartWave, StartSound(), mono16);
+  WriteDemoTrack(outDir, kDemoClickWave, ClickSound(), {1, 1, 11025, 8});
+  WriteDemoTrack(outDir, kDemoEffectWaves[0], HitSound(), mono16);
+  WriteDemoTrack(outDir, kDemoEffectWaves[1], HealSound(), {1, 1, 44100, 16});
+  WriteDemoTrack(outDir, kDemoEffectWaves[2], StepSound(), {1, 1, 8000, 8});
+  WriteDemoTrack(outDir, kDemoEffectWaves[3], MagicSound(), mono16);
+  WriteDemoTrack(outDir, kDemoMusic, MusicPiece(), mono16);
 }
 
 }  // namespace datakit

@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+#include "datakit/synth.h"
+#include "datakit/wave_writer.h"
+
 namespace datakit {
 
 // Names as the game's data gives them, relative to the world's folder.
@@ -12,6 +15,11 @@ inline constexpr const char* kDemoClickWave = "wav\\1001.wav";
 inline constexpr std::array<const char*, 4> kDemoEffectWaves = {"wav\\hit.wav", "wav\\heal.wav",
                                                                 "wav\\step.wav", "wav\\magic.wav"};
 inline constexpr const char* kDemoMusic = "music\\theme.wav";
+
+// Writes `track` as the wave file `name` (relative to outDir, "\\" separated)
+// in the format `spec`, making its folder.
+void WriteDemoTrack(const std::string& outDir, const char* name, const Track& track,
+                    const WaveSpec& spec);
 
 // Writes every file above under outDir (a host path), making the folders.
 void WriteDemoSounds(const std::string& outDir);

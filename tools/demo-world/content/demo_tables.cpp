@@ -10,6 +10,7 @@
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_hits.h"
+#include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_village.h"
@@ -171,6 +172,7 @@ std::vector<WaveRecord> Waves() {
   SetRecordText(waves[0].fileName, "wav\\hit.wav");
   SetRecordText(waves[1].fileName, "wav\\heal.wav");
   SetRecordText(waves[2].fileName, "wav\\coin.wav");
+  AddDemoRewardWaves(waves);
   return waves;
 }
 
@@ -280,6 +282,7 @@ std::vector<ItemRecord> Items() {
   const std::vector<ItemRecord> shopItems = DemoShopItems();
   items.insert(items.end(), shopItems.begin(), shopItems.end());
   AddDemoActionItems(items);
+  AddDemoRewardItems(items);
   return items;
 }
 
@@ -380,7 +383,9 @@ std::vector<FightRecord> Fights() {
   field.backgroundTextId = kTextBattleBackground;
   field.musicTextId = kTextBattleMusic;
   field.scriptTextId = kTextBattleScript;
-  return {field, DemoQuietFight(field), DemoDuelFight(field)};
+  std::vector<FightRecord> fights = {field, DemoQuietFight(field), DemoDuelFight(field)};
+  AddDemoStrongFight(fights);
+  return fights;
 }
 
 MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
@@ -400,7 +405,9 @@ std::vector<MonsterGroupRecord> MonsterGroups() {
   MonsterGroupRecord boss = MonsterGroup(two);
   boss.slots[1] = MonsterGroupSlot{DEMO_AI_BOSS_PERSON, 0, 5};
   static_assert(DEMO_AI_BOSS_GROUP == 3);
-  return {MonsterGroup(one), MonsterGroup(two), boss};
+  std::vector<MonsterGroupRecord> groups = {MonsterGroup(one), MonsterGroup(two), boss};
+  AddDemoStrongGroup(groups);
+  return groups;
 }
 
 std::vector<JournalEntry> Journal() {
@@ -533,6 +540,7 @@ std::vector<CharacterRecord> People() {
   static_assert(DEMO_AI_BOSS_PERSON == kPersonSlime + 2);
   std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
   AddDemoActionPeople(people);
+  AddDemoOgre(people);
   return people;
 }
 

@@ -1,0 +1,148 @@
+#include "demo-world/content/demo_battle_rewards.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "datakit/script_builder.h"
+#include "datakit/tables/table_writer.h"
+#include "demo-world/content/demo_sounds.h"
+
+namespace datakit {
+
+namespace {
+
+enum : std::int32_t {
+  kTextTitleLine = 440,
+  kTextTitleWanderer = 450,  // every demo character's title index is 0
+  kTextBlankName = 6500,
+  kTextBlankDesc,
+  kTextOgreName1,
+  kTextOgreName2,
+};
+
+constexpr std::array kTexts = {
+    DemoText{kTextTitleLine, "Title: -x"},
+    DemoText{kTextTitleWanderer, "Wanderer"},
+    DemoText{kTextBlankName, "Spirit stone"},
+    DemoText{kTextBlankDesc, "A spirit waits in it to be shaped."},
+    DemoText{kTextOgreName1, "Og"},
+    DemoText{kTextOgreName2, "re"},
+};
+
+constexpr std::int32_t kMaterialType = 0x400000;
+constexpr std::int32_t kBlankFrame = 282;
+constexpr std::int32_t kSlimeRow = 2;
+constexpr std::int32_t kOgreHp = 9999;
+constexpr std::int32_t kOgreStat = 99;
+
+// The ogre's cells: columns c0..c1 - 1, rows r0..r1 - 1.
+constexpr std::int32_t kZoneC0 = 92;
+constexpr std::int32_t kZoneR0 = 64;
+constexpr std::int32_t kZoneC1 = 98;
+constexpr std::int32_t kZoneR1 = 68;
+
+template <typename Row>
+Row& RowAt(std::vector<Row>& rows, std::int32_t index) {
+  if (rows.size() <= static_cast<std::size_t>(index)) {
+    rows.resize(static_cast<std::size_t>(index) + 1);
+  }
+  return rows[static_cast<std::size_t>(index)];
+}
+
+// A rising major arpeggio and its held chord.
+Track VictorySound() {
+  Track track{22050, {}};
+  const Envelope pluck{0.003, 0.05, 0.5, 0.05};
+  const int notes[] = {72, 76, 79, 84};
+  for (int i = 0; i < 4; ++i) {
+    AddTone(track, {i * 0.12, 0.16, NoteFrequency(notes[i]), 0, 0.3, Waveform::Triangle, pluck});
+  }
+  for (int note : {72, 76, 79}) {
+    AddTone(track, {0.5, 0.7, NoteFrequency(note), 0, 0.2, Waveform::Sine, {0.01, 0.1, 0.7, 0.3}});
+  }
+  return track;
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoRewardTexts() {
+  return kTexts;
+}
+
+void AddDemoRewardWaves(std::vector<WaveRecord>& waves) {
+  if (waves.size() <= DEMO_VICTORY_WAVE_ROW) {
+    waves.resize(DEMO_VICTORY_WAVE_ROW + 1);
+  }
+  SetRecordText(waves[DEMO_VICTORY_WAVE_ROW].fileName, kDemoVictoryWave);
+}
+
+void AddDemoRewardItems(std::vector<ItemRecord>& items) {
+  if (items.size() <= DEMO_RECRUIT_BLANK_ROW) {
+    items.resize(DEMO_RECRUIT_BLANK_ROW + 1);
+  }
+  ItemRecord& blank = items[DEMO_RECRUIT_BLANK_ROW];
+  if (blank.id != DEMO_RECRUIT_BLANK_ROW) {
+    blank.id = DEMO_RECRUIT_BLANK_ROW;
+    blank.type = kMaterialType;
+    blank.nameTextId = kTextBlankName;
+    blank.descTextId = kTextBlankDesc;
+    blank.pictureFrame = kBlankFrame;
+    blank.effect = -1;
+  }
+  blank.forgeMaterial = 1;
+}
+
+void AddDemoStrongFight(std::vector<FightRecord>& fights) {
+  FightRecord& fight = RowAt(fights, DEMO_STRONG_FIGHT);
+  fight = fights[DEMO_FIELD_FIGHT];
+  std::fill(std::begin(fight.groups), std::end(fight.groups), -1);
+  fight.groups[0] = DEMO_STRONG_GROUP;
+}
+
+void AddDemoStrongGroup(std::vector<MonsterGroupRecord>& groups) {
+  // Group numbers start at 1: group g is row g - 1.
+  MonsterGroupRecord& group = RowAt(groups, DEMO_STRONG_GROUP - 1);
+  group = MonsterGroupRecord{};
+  for (MonsterGroupSlot& slot : group.slots) {
+    slot.person = -1;
+  }
+  group.slots[1] = MonsterGroupSlot{DEMO_OGRE_PERSON, 0, 1};
+}
+
+void AddDemoOgre(std::vector<CharacterRecord>& people) {
+  CharacterRecord& ogre = RowAt(people, DEMO_OGRE_PERSON);
+  ogre = people[kSlimeRow];
+  ogre.id = DEMO_OGRE_PERSON + 1;
+  ogre.namePart1TextId = kTextOgreName1;
+  ogre.namePart2TextId = kTextOgreName2;
+  ogre.monsterKind = 0;
+  ogre.maxHp = ogre.hp = kOgreHp;
+  for (std::int32_t CharacterRecord::*stat :
+       {&CharacterRecord::baseAttack, &CharacterRecord::baseDefence, &CharacterRecord::baseMagic,
+        &CharacterRecord::baseSkill, &CharacterRecord::baseSpeed, &CharacterRecord::baseAgility,
+        &CharacterRecord::attack, &CharacterRecord::defence, &CharacterRecord::magic,
+        &CharacterRecord::skill, &CharacterRecord::speed, &CharacterRecord::agility}) {
+    ogre.*stat = kOgreStat;
+  }
+}
+
+void MarkDemoStrongZone(MapFile& map) {
+  for (int layer = 0; layer < 2; ++layer) {
+    for (std::int32_t r = kZoneR0; r < kZoneR1; ++r) {
+      for (std::int32_t c = kZoneC0; c < kZoneC1; ++c) {
+        MapFile_Cell(map, layer, c, r).encounterZone = static_cast<std::int16_t>(DEMO_STRONG_FIGHT);
+      }
+    }
+  }
+}
+
+void AddDemoRecruiting(ScriptWriter& script) {
+  script.SetVar(DEMO_RECRUITING_VAR, 1);
+}
+
+void WriteDemoRewardSounds(const std::string& outDir) {
+  WriteDemoTrack(outDir, kDemoVictoryWave, VictorySound(), {1, 1, 22050, 16});
+}
+
+}  // namespace datakit

@@ -1,0 +1,26 @@
+#include "demo-world/content/demo_member_tabs.h"
+
+namespace datakit {
+namespace {
+
+constexpr DemoText kTexts[] = {
+    DemoText{400, "-c000000000Title -x"},
+    DemoText{401, "-c255255255Title -x"},
+    DemoText{405, "Tier "},
+    DemoText{410, "-c000000000Status"},
+    DemoText{411, "-c255255255Status"},
+    DemoText{460, "-c200200200MP"},
+    DemoText{500, "Poison"},
+    DemoText{501, "Confused"},
+    DemoText{502, "Unruly"},
+    DemoText{503, "Stunned"},
+    DemoText{504, "Sealed"},
+};
+
+}  // namespace
+
+std::span<const DemoText> DemoMemberTabsTexts() {
+  return kTexts;
+}
+
+}  // namespace datakit
