@@ -23,6 +23,12 @@ bool IsBattleSky(const std::uint8_t* p) {
 bool IsMessageBox(const std::uint8_t* p) {
   return p[0] < 40 && p[1] < 60 && p[2] > 50 && p[2] < 120;
 }
+bool IsHpBar(const std::uint8_t* p) {
+  return p[0] > 180 && p[1] < 90 && p[2] < 90;
+}
+bool IsMpBar(const std::uint8_t* p) {
+  return p[2] > 180 && p[0] < 90 && p[1] < 140;
+}
 bool IsSlime(const std::uint8_t* p) {
   return p[0] > p[1] + 30 && p[2] > p[1] + 30;
 }
@@ -45,7 +51,8 @@ CapturedPicture Shot(int frame) {
 
 constexpr int kSkyX = 400, kSkyY = 50;
 constexpr int kBoxX = 200, kBoxY = 500;
-constexpr int kSlimeX = 387, kSlimeY = 195;  // monster slot 0, above its centre
+constexpr int kSlimeX = 387, kSlimeY = 195;               // monster slot 0, above its centre
+constexpr int kHpBarX = 374, kMpBarX = 384, kBarY = 460;  // over the leader
 
 // South down the path, west into the zone, then east and west in it; a
 // capture every 20 frames from 200 on
@@ -73,7 +80,11 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
   EXPECT_NE(errors.find("frames " + std::to_string(kLastFrame)), std::string::npos) << errors;
 
   // The walk there stays in the field; once the slime attacks, every later
-  // frame is the battle, its slime standing in slot 0.
+  // frame is the battle, its slime standing in slot 0. While it bites or
+  // casts, its sprite plays the action's effect picture instead (about 12
+  // frames, less than the 20 between captures): never two captures in a row
+  // without it. The leader's HP and MP bars stand over him while the clock
+  // runs (they go while an action plays).
   int first = -1;
   for (int frame = 200; frame < kLastFrame && first < 0; frame += 20) {
     if (IsBattleSky(Shot(frame).Pixel(kSkyX, kSkyY))) {
@@ -81,17 +92,26 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
     }
   }
   ASSERT_GT(first, 240) << "no encounter";
+  bool slimeBefore = true;
+  int barsShown = 0;
   for (int frame = first; frame < kLastFrame; frame += 20) {
     const CapturedPicture shot = Shot(frame);
     EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
-    EXPECT_TRUE(IsSlime(shot.Pixel(kSlimeX, kSlimeY))) << frame;
+    const bool slime = IsSlime(shot.Pixel(kSlimeX, kSlimeY));
+    EXPECT_TRUE(slime || slimeBefore) << "no slime in slot 0 up to " << frame;
+    slimeBefore = slime;
+    if (IsHpBar(shot.Pixel(kHpBarX, kBarY)) && IsMpBar(shot.Pixel(kMpBarX, kBarY))) {
+      ++barsShown;
+    }
   }
+  EXPECT_GT(barsShown, 0) << "no gauges over the leader";
 }
 
 // Talk to the fighter (a right click on him opens the greeting, a left
 // click the question), answer "fight wounded"; the lost battle returns to his
 // message, which a right click closes. Talk again and answer "fight": the
-// duel's message shows over the battle until a right click closes it.
+// duel's message shows over the battle until a right click closes it. The
+// window closes before the friend, who fights on his own, reaches the slime.
 constexpr const char* kDuelSession =
     "60 move 192 140\n"
     "70 tap right\n"
@@ -108,8 +128,8 @@ constexpr const char* kDuelSession =
     "290 capture\n"
     "300 tap right\n"
     "320 capture\n"
-    "400 capture\n"
-    "420 close\n";
+    "340 capture\n"
+    "350 close\n";
 
 TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) {
   ASSERT_TRUE(CopyDemoWorldHere());
@@ -117,7 +137,7 @@ TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) 
   EXPECT_EQ(RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots"), 0);
   const std::string errors = ReadText("stderr.txt");
   EXPECT_EQ(errors.find("message box"), std::string::npos) << errors;
-  EXPECT_NE(errors.find("frames 420"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("frames 350"), std::string::npos) << errors;
 
   const CapturedPicture lost = Shot(170);
   EXPECT_FALSE(IsBattleSky(lost.Pixel(kSkyX, kSkyY)));
@@ -126,7 +146,7 @@ TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) 
   EXPECT_TRUE(IsBattleSky(warned.Pixel(kSkyX, kSkyY)));
   EXPECT_TRUE(IsMessageBox(warned.Pixel(kBoxX, kBoxY)));
   EXPECT_TRUE(IsSlime(warned.Pixel(kSlimeX, kSlimeY)));
-  for (int frame : {320, 400}) {
+  for (int frame : {320, 340}) {
     const CapturedPicture shot = Shot(frame);
     EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
     EXPECT_FALSE(IsMessageBox(shot.Pixel(kBoxX, kBoxY))) << frame;

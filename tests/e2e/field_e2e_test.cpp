@@ -139,12 +139,13 @@ TEST_F(FieldEndToEnd, VillageHouseBookAndBackToTheTitle) {
   EXPECT_EQ(CountIn(title, kFloor, IsHouseFloor), 0);
 }
 
-// The party menu's button, clicked, and the field again: the hero and the
-// chest are on screen afterwards.
+// The party menu's button, clicked, the menu's "Close", and the field again:
+// the hero and the chest are on screen afterwards.
 TEST_F(FieldEndToEnd, TheHudButtonComesBackToTheField) {
   Run("5 move 400 272\n10 down left\n11 up left\n40 move 746 15\n45 down left\n46 up left\n"
-      "90 capture\n100 close\n");
-  const CapturedPicture after = Shot(90);
+      "70 capture\n80 move 709 563\n85 down left\n86 up left\n120 capture\n130 close\n");
+  EXPECT_EQ(BoxOf(Shot(70), IsHeroCoat, kPlay).right, 0) << "the party menu covers the field";
+  const CapturedPicture after = Shot(120);
   EXPECT_GT(BoxOf(after, IsHeroCoat, kPlay).right, 0);
   EXPECT_GT(CountIn(after, kChest, IsChestWood), 100);
 }

@@ -1,5 +1,5 @@
 // The shop on the demo world, in process through WinMain with the program's
-// handlers: a new game, a few steps to the merchant, his gifts, two kinds
+// handlers: a new game, a walk east to the merchant, his gifts, two kinds
 // bought, one sold, and back to the field. A recording wrapper around the
 // field and shop handlers notes the money and the bag frame by frame; the
 // runner captures a frame of each mode and of the checkout.
@@ -68,23 +68,23 @@ bool NotedShop(Game* game) {
 // Centres of the demo shop's widgets.
 constexpr const char* kSession =
     "5 move 400 272\n10 down left\n11 up left\n"        // New game
-    "60 move 285 185\n61 down left\n75 up left\n"       // a few steps right
-    "100 move 300 165\n101 down right\n102 up right\n"  // talk to the merchant
-    "130 down right\n131 up right\n"                    // his gifts' box closes
-    "150 move 372 188\n151 tap left\n"                  // one sword
-    "160 move 372 218\n161 tap left\n165 tap left\n"    // two spears
-    "175 capture\n"                                     //
-    "180 move 240 568\n181 tap left\n"                  // checkout
-    "195 capture\n"                                     //
-    "200 move 310 500\n201 tap left\n"                  // OK
-    "220 move 188 30\n221 tap left\n"                   // sell mode
-    "230 move 288 98\n231 tap left\n"                   // the gems
-    "240 move 372 188\n241 tap left\n"                  // one gem
-    "250 capture\n"                                     //
-    "260 move 240 568\n261 tap left\n"                  // checkout
-    "280 move 310 500\n281 tap left\n"                  // OK
-    "300 move 520 568\n301 tap left\n"                  // leave
-    "330 close\n";
+    "60 move 498 270\n61 down left\n97 up left\n"       // east, near the merchant
+    "110 move 448 245\n111 down right\n112 up right\n"  // talk to the merchant
+    "140 down right\n141 up right\n"                    // his gifts' box closes
+    "160 move 372 188\n161 tap left\n"                  // one sword
+    "170 move 372 218\n171 tap left\n175 tap left\n"    // two spears
+    "185 capture\n"                                     //
+    "190 move 240 568\n191 tap left\n"                  // checkout
+    "205 capture\n"                                     //
+    "210 move 310 500\n211 tap left\n"                  // OK
+    "230 move 188 30\n231 tap left\n"                   // sell mode
+    "240 move 288 98\n241 tap left\n"                   // the gems
+    "250 move 372 188\n251 tap left\n"                  // one gem
+    "260 capture\n"                                     //
+    "270 move 240 568\n271 tap left\n"                  // checkout
+    "290 move 310 500\n291 tap left\n"                  // OK
+    "310 move 520 568\n311 tap left\n"                  // leave
+    "340 close\n";
 
 TEST(ShopEndToEnd, BuysTwoKindsSellsOneAndLeaves) {
   plat::Backend_InitAs(plat::BackendKind::Headless);
@@ -111,27 +111,27 @@ TEST(ShopEndToEnd, BuysTwoKindsSellsOneAndLeaves) {
   plat::Backend_Shutdown();
   ResetTeardownSteps();
 
-  ASSERT_TRUE(g_noted.contains(140));
-  const Noted opened = g_noted[140];
+  ASSERT_TRUE(g_noted.contains(150));
+  const Noted opened = g_noted[150];
   EXPECT_EQ(opened.state, GS_SHOP);
   EXPECT_EQ(opened.gems, 2);  // the merchant's gift
   const std::int32_t money = opened.money;
   // Bought: a sword at 110 and two spears at 165 (rate 110).
-  const Noted bought = g_noted[215];
+  const Noted bought = g_noted[225];
   EXPECT_EQ(bought.money, money - 440);
   EXPECT_EQ(bought.swords, opened.swords + 1);
   EXPECT_EQ(bought.spears, 2);
   // Sold: one gem at 150 x 110 %.
-  const Noted sold = g_noted[295];
+  const Noted sold = g_noted[305];
   EXPECT_EQ(sold.money, money - 440 + 165);
   EXPECT_EQ(sold.gems, 1);
   // Left: the field again with all of it.
-  const Noted back = g_noted[320];
+  const Noted back = g_noted[330];
   EXPECT_EQ(back.state, GS_FIELD);
   EXPECT_EQ(back.money, sold.money);
   EXPECT_EQ(back.spears, 2);
   for (const char* shot :
-       {"shots/frame_000175.png", "shots/frame_000195.png", "shots/frame_000250.png"}) {
+       {"shots/frame_000185.png", "shots/frame_000205.png", "shots/frame_000260.png"}) {
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
   }
 }

@@ -21,8 +21,10 @@ inline constexpr std::int32_t DEMO_MERCHANT_TALK_SCRIPT = 40;
 // Set once the merchant has given his welcome gifts.
 inline constexpr std::int32_t DEMO_MERCHANT_VAR = 2040;
 inline constexpr std::int32_t DEMO_MERCHANT_ID = 40;
-inline constexpr std::int32_t DEMO_MERCHANT_COLUMN = 25;
-inline constexpr std::int32_t DEMO_MERCHANT_ROW = 15;
+// South-east of the chest, off the walks of the north-west corner and of the
+// smith's way home (demo_village.h).
+inline constexpr std::int32_t DEMO_MERCHANT_COLUMN = 42;
+inline constexpr std::int32_t DEMO_MERCHANT_ROW = 22;
 
 // The shop's items (ids 4-9), after the tables' first four.
 inline constexpr std::int32_t DEMO_ITEM_SPEAR = 4;
