@@ -1,0 +1,34 @@
+#pragma once
+// The four crafting slots over the bag: placing takes one of a bag slot's
+// count into a slot (its record copied into CraftMaterials), returning gives
+// it back with AddInventoryItem, and accepting a named result uses the placed
+// items up and bags the result.
+#include <cstdint>
+
+class Game;
+
+enum class CraftScreen { Forge, B, C };
+
+// Whether the slot holds an item.
+bool CraftSlot_IsOccupied(const Game& game, int slot);
+
+// Puts bag index `bagIndex` into the slot, returning the slot's previous item
+// first. False, with nothing changed, for an index outside the bag, a bag slot
+// without a count, or an item that is not a forge material.
+bool CraftSlot_Place(Game* game, int slot, int bagIndex);
+
+// Gives the slot's item back to the bag and empties the slot (nothing for an
+// empty slot). A full bag loses the item.
+void CraftSlot_Return(Game* game, int slot);
+void CraftSlots_ReturnAll(Game* game);
+
+// Every screen's confirm rule: a base and at least one material (for screen
+// B worded as two items in all, which is the same).
+bool CraftConfirmAllowed(const Game& game);
+
+// Accepting the named result: false (nothing done) for an empty name, except
+// for the forge's special recipe, which keeps its own name. The forge copies
+// the name and, while the title bonus can be won and the name is the game's
+// title, draws once for it. Then the slots are emptied (their items used up),
+// the phase goes back to select and the result is bagged.
+bool CraftAccept(Game* game, CraftScreen screen);

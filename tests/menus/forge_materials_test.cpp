@@ -1,0 +1,49 @@
+// The forge's bag filter: only forge materials with a count, bases before
+// materials, and finding walks the same order as counting.
+#include "menus/forge_materials.h"
+
+#include <vector>
+
+#include "game/game_test_support.h"
+
+namespace {
+
+class ForgeMaterialsTest : public GameTest {
+ protected:
+  void Put(int slot, std::int32_t type, std::int32_t count = 1, std::int32_t forgeMaterial = 1) {
+    ItemRecord& item = game_->bag[static_cast<std::size_t>(slot)];
+    item.id = slot;
+    item.type = type;
+    item.count = count;
+    item.forgeMaterial = forgeMaterial;
+  }
+  std::vector<int> List(std::int32_t mask) const {
+    std::vector<int> slots;
+    const int count = CountForgeMaterials(game_->bag, mask);
+    for (int n = 0; n < count; ++n) {
+      slots.push_back(FindNthForgeMaterial(game_->bag, mask, n));
+    }
+    EXPECT_EQ(FindNthForgeMaterial(game_->bag, mask, count), -1);
+    return slots;
+  }
+};
+
+TEST_F(ForgeMaterialsTest, BasesComeBeforeMaterials) {
+  Put(0, 0x100000);       // a material
+  Put(1, 0x10002);        // a base of kind 2
+  Put(2, 0x10005);        // a weapon of another kind: no base
+  Put(3, 0x40000);        // a material of the second kind
+  Put(4, 0x10011);        // a base of kind 17
+  Put(5, 0x100000, 0);    // none left
+  Put(6, 0x10001, 3, 0);  // not a forge material
+  Put(7, 0x20000);        // neither
+  // The base slot's filter and the material slots' one.
+  EXPECT_EQ(List(FORGE_MASK_BASES), (std::vector<int>{1, 4}));
+  EXPECT_EQ(List(FORGE_MASK_MATERIALS), (std::vector<int>{0, 3}));
+  EXPECT_EQ(List(0x40000), (std::vector<int>{3}));
+  // Without a base or material bit the mask lists nothing.
+  EXPECT_EQ(List(0x20000), (std::vector<int>{}));
+  EXPECT_EQ(FindNthForgeMaterial(game_->bag, FORGE_MASK_BASES, -1), -1);
+}
+
+}  // namespace
