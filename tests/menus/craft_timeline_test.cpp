@@ -31,6 +31,8 @@ class CraftTimelineTest : public GameTest {
     ASSERT_TRUE(CraftSlot_Place(game_, 1, 3));
     anim_ = new AnimWidget;
     AnimWidget_Construct(*anim_);
+    anim_->frameCount = 3;
+    anim_->ticksPerFrame = 100;  // never ends by itself within the test
     anim_->mode = AWM_DONE;
     game_->anims[CRAFT_ANIM_WIDGET] = anim_;
     game_->craftResult = ItemRecord{};
