@@ -24,11 +24,12 @@ void ComputeResult(Game* game, CraftScreen screen) {
   }
 }
 
-// Played to its end, or unable to play at all (no widget, no frames): a
-// crafting picture that failed to load must not hold the result back.
+// Played to its end, or unable to play at all (no widget or sprite, hidden,
+// no frames): a crafting picture that failed to load must not hold the
+// result back.
 bool AnimEnded(const AnimWidget* anim) {
-  return anim == nullptr || anim->mode == AWM_DONE || anim->frameCount <= 0 ||
-         anim->ticksPerFrame <= 0;
+  return anim == nullptr || anim->mode == AWM_DONE || anim->sprite == nullptr ||
+         anim->drawFlag == 0 || anim->frameCount <= 0 || anim->ticksPerFrame <= 0;
 }
 
 }  // namespace
