@@ -21,6 +21,7 @@
 #include "menus/craft_screen_layout.h"
 #include "menus/craft_timeline.h"
 #include "menus/menu_member_panels.h"
+#include "menus/party_menu_tabs.h"
 
 namespace {
 
@@ -152,10 +153,6 @@ void DrawNameLine(Game* game, const CraftScreenLayout& layout, bool special) {
   DrawFormattedText(g_EditLine, kNameAt.x, kNameAt.y, back, kCharGap, kLineGap);
 }
 
-bool Released(const Game& game, std::int32_t button) {
-  return game.buttons[button] != nullptr && game.buttons[button]->state == BTN_RELEASED;
-}
-
 void UpdateButton(Game* game, std::int32_t i) {
   if (Button* button = game->buttons[i]) {
     Button_Update(*button, *game->backSurface, game->mouseX, game->mouseY, 0, 0, game->inputBits);
@@ -187,10 +184,10 @@ void RunNameEntry(Game* game, const CraftScreenLayout& layout) {
     Sprite_DrawAnimated(*game->cursorSprite, *game->backSurface, 0, 0);
   }
   Present(game);
-  if (Released(*game, kBackButton) && !special) {
+  if (MenuButtonReleased(game, kBackButton) && !special) {
     game->craftPhase = 0;
   }
-  if (Released(*game, kAcceptButton)) {
+  if (MenuButtonReleased(game, kAcceptButton)) {
     CraftAccept(game, layout.screen);
   }
   TypedChars_Clear();

@@ -130,10 +130,6 @@ void DrawItemInfo(Game* game, const ItemRecord& item, std::int32_t statsY) {
   DrawItemStatLines(game, kInfoStatsX, statsY, &item);
 }
 
-bool Released(const Game& game, std::int32_t button) {
-  return game.buttons[button] != nullptr && game.buttons[button]->state == BTN_RELEASED;
-}
-
 void Confirm(Game* game, const CraftScreenLayout& layout) {
   g_CraftPointerSave[static_cast<int>(layout.screen)] = {game->mouseX, game->mouseY};
   if (layout.pickModeOffAtConfirm) {
@@ -193,9 +189,9 @@ void CraftSelect_RunFrame(Game* game, const CraftScreenLayout& layout) {
   if (game->display != nullptr) {
     Display_Present(*game->display);
   }
-  if (Released(*game, kLeaveButton)) {
+  if (MenuButtonReleased(game, kLeaveButton)) {
     CraftScreen_Leave(game);
-  } else if (Released(*game, kConfirmButton) && CraftConfirmAllowed(*game)) {
+  } else if (MenuButtonReleased(game, kConfirmButton) && CraftConfirmAllowed(*game)) {
     Confirm(game, layout);
   }
 }
