@@ -31,8 +31,8 @@ inline constexpr std::int32_t DEMO_BREWER_ACTOR = 45;
 inline constexpr std::int32_t DEMO_BREWER_COLUMN = 45;
 inline constexpr std::int32_t DEMO_BREWER_ROW = 20;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_ACTOR = 46;
-inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_COLUMN = 49;
-inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_ROW = 25;
+inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_COLUMN = 45;
+inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_ROW = 23;
 inline constexpr std::int32_t DEMO_BREWER_TALK_SCRIPT = 45;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_TALK_SCRIPT = 46;
 // 1 once they went with the party.

@@ -51,7 +51,7 @@ constexpr std::array kTexts = {
     DemoText{kTextListHighlight, "pic\\tab_list.pic"},
     DemoText{kTextMerchantPicture, "pic\\merchant.pic"},
     DemoText{kTextLearnedCaption, "Learned magic"},
-    DemoText{kTextConditionsCaption, "Conditions"},
+    DemoText{kTextConditionsCaption, "Status"},
     DemoText{kTextPartyCaption, "Party"},
     DemoText{kTextFilterCaption, "Show"},
     DemoText{kTextItemNames + 0, "Great sword"},
@@ -270,10 +270,13 @@ void AddDemoMerchantShop(std::vector<ShopRecord>& shops) {
 }
 
 void AddDemoMerchantScripts(GameScriptFile& file) {
-  // He walks up, lets the trade start (variable 8) and leaves once it is done.
+  // He walks up from the east, facing west (sheet frames 24-27, standing
+  // 102), lets the trade start (variable 8) and goes once it is done.
   std::vector<std::int32_t> words;
   std::string error;
-  if (AssembleAnimScript("Play 0 0 0 4 4  GameFlag 8 1  Play 0 0 0 4 6  End", words, error)) {
+  if (AssembleAnimScript("Move 72 0  Play -12 0 24 4 2  Play -12 0 24 4 2  Play -12 0 24 4 2  "
+                         "Play -12 0 24 4 2  GameFlag 8 1  Play 0 0 102 1 20  End",
+                         words, error)) {
     file.SetWords(kMerchantScript, words);
   }
 }
