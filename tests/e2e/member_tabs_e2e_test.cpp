@@ -14,28 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_flow.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_menu_tabs.h"
-#include "engine/config_options.h"
-#include "engine/log.h"
 #include "engine/script_vars.h"
-#include "game/game_test_support.h"
 #include "game/party/bag.h"
-#include "game/save/slot_screens.h"
-#include "game/spine/engine_hooks_game.h"
-#include "game/spine/game_state_table.h"
-#include "game/spine/game_teardown_steps.h"
-#include "game/spine/game_winmain.h"
-#include "game/title/title_states.h"
 #include "game/world/field_frame.h"
-#include "game/world/field_states.h"
-#include "game/world/scene.h"
+#include "in_process_e2e_support.h"
 #include "menus/party_menu_frame.h"
-#include "menus/party_menu_states.h"
 #include "menus/shop_screen.h"
 #include "platform/headless/headless_runner.h"
-#include "platform/headless/input_script.h"
 #include "support/built_program.h"
 #include "village_e2e_support.h"
 
@@ -76,24 +63,6 @@ void Note(Game* game) {
   noted.flasks = flasks < 0 ? 0 : game->bag[static_cast<std::size_t>(flasks)].count;
   noted.trade = g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE];
   g_noted[plat::headless::FrameCount() - 1] = noted;
-}
-
-bool NotedField(Game* game) {
-  const bool result = UpdateField(game);
-  Note(game);
-  return result;
-}
-
-bool NotedMenu(Game* game) {
-  const bool result = RunPartyMenu(game);
-  Note(game);
-  return result;
-}
-
-bool NotedShop(Game* game) {
-  const bool result = RunShopScreen(game);
-  Note(game);
-  return result;
 }
 
 // Clicks are taps; talks are right clicks near enough to the villager. The
@@ -138,30 +107,11 @@ bool IsMerchantCoat(const std::uint8_t* p) {
 }
 
 void RunSession(const std::string& shots) {
-  plat::Backend_InitAs(plat::BackendKind::Headless);
-  ResetGlobals();
-  ResetTeardownSteps();
   g_noted.clear();
-  RegisterTitleStateHandlers();
-  RegisterSceneStateHandlers();
-  RegisterFieldStateHandlers();
-  RegisterSaveStateHandlers();
-  RegisterBattleStateHandlers();
-  RegisterPartyMenuStateHandlers();
-  RegisterShopStateHandlers();
-  ASSERT_TRUE(RegisterGameStateHandler(GS_FIELD, NotedField));
-  ASSERT_TRUE(RegisterGameStateHandler(GS_PARTY_MENU, NotedMenu));
-  ASSERT_TRUE(RegisterGameStateHandler(GS_SHOP, NotedShop));
-  InstallGameEngineHooks();
-  std::vector<plat::headless::ScriptEvent> events;
-  std::string error;
-  ASSERT_TRUE(plat::headless::ParseInputScript(kSession, events, error)) << error;
-  plat::headless::Runner_Start(events, shots, plat::headless::DEFAULT_MAX_FRAMES);
-  StaticInitLog();
-  InitGlobalConfig();
-  EXPECT_EQ(WinMain(), 0);
-  plat::Backend_Shutdown();
-  ResetTeardownSteps();
+  RunDemoInProcess(kSession, shots,
+                   {{GS_FIELD, NotingAfter<UpdateField, Note>},
+                    {GS_PARTY_MENU, NotingAfter<RunPartyMenu, Note>},
+                    {GS_SHOP, NotingAfter<RunShopScreen, Note>}});
 }
 
 // The first noted frame from `from` on that passes `test`, or the end.

@@ -150,14 +150,6 @@ constexpr std::int32_t kFirstForgedFrame = 291;
 constexpr std::int32_t kItemFrameSize = 48;
 constexpr std::int32_t kFirstOwnFrame = 40;  // frames of this content's items
 
-PictureFrame Rimmed(std::int32_t width, std::int32_t height, std::uint16_t face, std::uint16_t rim,
-                    std::uint8_t alpha) {
-  PictureFrame frame = NewAlphaFrame(width, height);
-  FillAlphaRect(frame, 0, 0, width, height, rim);
-  FillAlphaRect(frame, 1, 1, width - 1, height - 1, face, alpha);
-  return frame;
-}
-
 std::uint16_t Hue(std::int32_t n) {
   const double t = n * 0.61803398875;
   const auto channel = [t](double phase) {
@@ -240,8 +232,9 @@ std::vector<PictureFrame> BurstFrames() {
 
 // Normal, pressed.
 std::vector<PictureFrame> SlotFrames() {
-  return {Rimmed(kSlotWidth, kSlotHeight, PackRgb565(60, 44, 36), PackRgb565(200, 150, 90), 112),
-          Rimmed(kSlotWidth, kSlotHeight, PackRgb565(90, 64, 44), PackRgb565(255, 210, 120), 112)};
+  return {
+      RimmedFrame(kSlotWidth, kSlotHeight, PackRgb565(60, 44, 36), PackRgb565(200, 150, 90), 112),
+      RimmedFrame(kSlotWidth, kSlotHeight, PackRgb565(90, 64, 44), PackRgb565(255, 210, 120), 112)};
 }
 
 // Screen C, B, the forge.
@@ -249,7 +242,7 @@ std::vector<PictureFrame> TitleFrames() {
   std::vector<PictureFrame> frames;
   for (const std::uint16_t colour :
        {PackRgb565(150, 90, 200), PackRgb565(80, 170, 100), PackRgb565(230, 120, 40)}) {
-    PictureFrame frame = Rimmed(240, 36, colour, 0xFFFF, 128);
+    PictureFrame frame = RimmedFrame(240, 36, colour, 0xFFFF, 128);
     for (std::int32_t k = 0; k < 5; ++k) {
       FillAlphaRect(frame, 20 + 44 * k, 12, 36 + 44 * k, 24, PackRgb565(250, 240, 220));
     }
@@ -275,10 +268,7 @@ ItemRecord CraftItem(std::int32_t id, std::int32_t type, std::int32_t name, std:
 }
 
 ItemRecord& Put(std::vector<ItemRecord>& items, const ItemRecord& item) {
-  if (items.size() <= static_cast<std::size_t>(item.id)) {
-    items.resize(static_cast<std::size_t>(item.id) + 1);
-  }
-  return items[static_cast<std::size_t>(item.id)] = item;
+  return DemoRowAt(items, item.id) = item;
 }
 
 ItemRecord& Own(std::vector<ItemRecord>& items, std::int32_t id, std::int32_t type,
@@ -432,22 +422,15 @@ void AddDemoCrafters(std::vector<CharacterRecord>& people) {
   CharacterRecord merchant =
       Crafter(third, DEMO_PERSON_MERCHANT, kTextMerchantName1, 3, 0, kMerchantLooks);
   merchant.formationSlot = 4;
-  const std::size_t last = DEMO_PERSON_MERCHANT - 1;
-  if (people.size() <= last) {
-    people.resize(last + 1);
-  }
-  people[DEMO_PERSON_BREWER - 1] = brewer;
-  people[DEMO_PERSON_MERCHANT - 1] = merchant;
+  DemoRowAt(people, DEMO_PERSON_BREWER - 1) = brewer;
+  DemoRowAt(people, DEMO_PERSON_MERCHANT - 1) = merchant;
 }
 
 void AddDemoCrafterLooks(std::vector<AniSetRecord>& sets) {
   const AniSetRecord like = sets[kFriendAniSet];
-  if (sets.size() <= static_cast<std::size_t>(DEMO_PERSON_MERCHANT)) {
-    sets.resize(DEMO_PERSON_MERCHANT + 1);
-  }
   for (const auto& [set, sheet] : {std::pair{DEMO_PERSON_BREWER, kTextBrewerSheet},
                                    std::pair{DEMO_PERSON_MERCHANT, kTextMerchantSheet}}) {
-    AniSetRecord& looks = sets[static_cast<std::size_t>(set)] = like;
+    AniSetRecord& looks = DemoRowAt(sets, set) = like;
     for (AniActionEntry& action : looks.actions) {
       action.picture = sheet;
     }
@@ -455,11 +438,8 @@ void AddDemoCrafterLooks(std::vector<AniSetRecord>& sets) {
 }
 
 void AddDemoCrafterNpcs(std::vector<NpcRecord>& rows) {
-  if (rows.size() <= static_cast<std::size_t>(DEMO_PERSON_MERCHANT)) {
-    rows.resize(DEMO_PERSON_MERCHANT + 1);
-  }
   for (const std::int32_t row : {DEMO_PERSON_BREWER, DEMO_PERSON_MERCHANT}) {
-    NpcRecord& npc = rows[static_cast<std::size_t>(row)];
+    NpcRecord& npc = DemoRowAt(rows, row);
     npc.aniSet = row;
     std::fill(std::begin(npc.hourScripts), std::end(npc.hourScripts), -1);  // no schedule
   }
@@ -519,13 +499,13 @@ bool WriteDemoCrafting(const std::string& outDir) {
   }
   return named(kTextBackground, {background}) &&
          named(kTextPanel,
-               {Rimmed(340, 470, PackRgb565(50, 40, 36), PackRgb565(200, 150, 90), 120)}) &&
+               {RimmedFrame(340, 470, PackRgb565(50, 40, 36), PackRgb565(200, 150, 90), 120)}) &&
          named(kTextTitles, TitleFrames()) && named(kTextSlot, SlotFrames()) &&
          named(kTextSlotMark,
-               {Rimmed(kSlotWidth + 4, kSlotHeight + 4, 0, PackRgb565(255, 240, 120), 0)}) &&
+               {RimmedFrame(kSlotWidth + 4, kSlotHeight + 4, 0, PackRgb565(255, 240, 120), 0)}) &&
          named(kTextBurst, BurstFrames()) &&
-         named(kTextImeCell, {Rimmed(20, 26, PackRgb565(240, 240, 255), 0, 128)}) &&
-         named(kTextImePanel, {Rimmed(300, 60, PackRgb565(30, 30, 60), 0xFFFF, 112)}) &&
+         named(kTextImeCell, {RimmedFrame(20, 26, PackRgb565(240, 240, 255), 0, 128)}) &&
+         named(kTextImePanel, {RimmedFrame(300, 60, PackRgb565(30, 30, 60), 0xFFFF, 112)}) &&
          named(kTextIntroC, IntroFrames(PackRgb565(170, 110, 255))) &&
          named(kTextIntroB, IntroFrames(PackRgb565(110, 230, 140))) &&
          named(kTextIntroForge, IntroFrames(PackRgb565(255, 140, 40))) &&

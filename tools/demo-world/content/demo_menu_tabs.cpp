@@ -106,52 +106,69 @@ constexpr std::int32_t kSupply = 0x80000;
 constexpr std::int32_t kMerchantScript = 1655;  // 1654 + the request of tier 0
 constexpr std::int32_t kFirstItemFrame = 20;
 
-// A frame of `width` x `height` in `face` with a one-pixel rim; the face is
-// left clear when `alpha` is 0.
-PictureFrame Rimmed(std::int32_t width, std::int32_t height, std::uint16_t face, std::uint16_t rim,
-                    std::uint8_t alpha) {
-  PictureFrame frame = NewAlphaFrame(width, height);
-  FillAlphaRect(frame, 0, 0, width, height, rim);
-  FillAlphaRect(frame, 1, 1, width - 1, height - 1, face, alpha);
-  return frame;
-}
-
 std::vector<PictureFrame> MagicIcons() {
   const std::uint16_t colours[kIconFrames] = {PackRgb565(90, 200, 120), PackRgb565(200, 200, 80),
                                               PackRgb565(120, 160, 240), PackRgb565(240, 120, 200)};
   std::vector<PictureFrame> frames;
   for (const std::uint16_t colour : colours) {
-    PictureFrame icon = Rimmed(40, 40, PackRgb565(30, 30, 40), 0xFFFF, 128);
+    PictureFrame icon = RimmedFrame(40, 40, PackRgb565(30, 30, 40), 0xFFFF, 128);
     FillAlphaRect(icon, 10, 10, 30, 30, colour);
     frames.push_back(icon);
   }
   return frames;
 }
 
-ItemRecord Gear(std::int32_t id, std::int32_t type, std::int32_t slot, std::int32_t price,
-                std::int32_t users) {
-  ItemRecord item{};
-  item.id = id;
-  item.type = type;
-  item.equipSlot = slot;
-  item.nameTextId = kTextItemNames + id - DEMO_ITEM_GREAT_SWORD;
-  const bool described = std::any_of(kTexts.begin(), kTexts.end(), [id](const DemoText& text) {
-    return text.id == kTextItemDescs + id - DEMO_ITEM_GREAT_SWORD;
-  });
-  item.descTextId = described ? kTextItemDescs + id - DEMO_ITEM_GREAT_SWORD : -1;
-  item.price = price;
-  item.sellPrice = price / 2;
-  item.pictureFrame = kFirstItemFrame + id - DEMO_ITEM_GREAT_SWORD;
-  item.effect = -1;
-  item.allowedUsers[0] = users;
-  return item;
-}
+// One row of gear: what it is, where it goes, who may wear it and what it
+// adds.
+struct GearRow {
+  std::int32_t id, type, slot, price;
+  std::int32_t users[2];
+  std::int32_t attack, defence, magic, speed, agility;
+};
 
-ItemRecord& RowAt(std::vector<ItemRecord>& items, std::int32_t row) {
-  if (items.size() <= static_cast<std::size_t>(row)) {
-    items.resize(static_cast<std::size_t>(row) + 1);
-  }
-  return items[static_cast<std::size_t>(row)];
+constexpr GearRow kGear[] = {
+    {DEMO_ITEM_GREAT_SWORD,
+     kWeapon,
+     1,
+     400,
+     {kUsersAnyone, 0},
+     DEMO_GREAT_SWORD_ATTACK,
+     0,
+     0,
+     0,
+     0},
+    {DEMO_ITEM_AXE, kWeapon, 1, 300, {kUsersGroup1, 0}, 10, 0, 0, 0, 0},
+    {DEMO_ITEM_STAFF, kWeapon, 1, 250, {kUsersGroup0, 0}, 4, 0, 6, 0, 0},
+    {DEMO_ITEM_HELMET, kArmour, 3, 90, {kUsersAnyone, 0}, 0, 2, 0, 0, 0},
+    {DEMO_ITEM_BOOTS, kArmour, 4, 70, {kUsersFriend, kUsersBrewer}, 0, 0, 0, 2, 0},
+    {DEMO_ITEM_CLOAK, kArmour, 5, 80, {kUsersAnyone, 0}, 0, 0, 0, 0, 2},
+    {DEMO_ITEM_CHARM, kTrinket, 6, 120, {kUsersAnyone, 0}, 0, 0, 2, 0, 0},
+    {DEMO_ITEM_AMULET, kTrinket, 6, 150, {kUsersAnyone, 0}, 0, 1, 1, 0, 0},
+    {DEMO_ITEM_ELIXIR, kSupply, 0, 60, {kUsersAnyone, 0}, 0, 0, 0, 0, 0},
+};
+
+ItemRecord Gear(const GearRow& row) {
+  const std::int32_t n = row.id - DEMO_ITEM_GREAT_SWORD;
+  ItemRecord item{};
+  item.id = row.id;
+  item.type = row.type;
+  item.equipSlot = row.slot;
+  item.nameTextId = kTextItemNames + n;
+  const bool described = std::any_of(kTexts.begin(), kTexts.end(), [n](const DemoText& text) {
+    return text.id == kTextItemDescs + n;
+  });
+  item.descTextId = described ? kTextItemDescs + n : -1;
+  item.price = row.price;
+  item.sellPrice = row.price / 2;
+  item.pictureFrame = kFirstItemFrame + n;
+  item.effect = -1;
+  std::copy(std::begin(row.users), std::end(row.users), item.allowedUsers);
+  item.attackBonus = row.attack;
+  item.defenceBonus = row.defence;
+  item.magicBonus = row.magic;
+  item.speedBonus = row.speed;
+  item.agilityBonus = row.agility;
+  return item;
 }
 
 MagicRecord PartyMagic(const MagicRecord& like, std::int32_t name, std::int32_t desc,
@@ -167,13 +184,6 @@ MagicRecord PartyMagic(const MagicRecord& like, std::int32_t name, std::int32_t 
   magic.menuUsable = 1;
   magic.requiredLevel = 1;
   return magic;
-}
-
-void PutMagic(std::vector<MagicRecord>& magics, std::int32_t row, const MagicRecord& magic) {
-  if (magics.size() <= static_cast<std::size_t>(row)) {
-    magics.resize(static_cast<std::size_t>(row) + 1);
-  }
-  magics[static_cast<std::size_t>(row)] = magic;
 }
 
 }  // namespace
@@ -201,31 +211,10 @@ void AddDemoMenuTabWidgets(ScriptWriter& s) {
 }
 
 void AddDemoMenuTabItems(std::vector<ItemRecord>& items) {
-  ItemRecord& great = RowAt(items, DEMO_ITEM_GREAT_SWORD) =
-      Gear(DEMO_ITEM_GREAT_SWORD, kWeapon, 1, 400, kUsersAnyone);
-  great.attackBonus = DEMO_GREAT_SWORD_ATTACK;
-  RowAt(items, DEMO_ITEM_AXE) = Gear(DEMO_ITEM_AXE, kWeapon, 1, 300, kUsersGroup1);
-  items[DEMO_ITEM_AXE].attackBonus = 10;
-  ItemRecord& staff = RowAt(items, DEMO_ITEM_STAFF) =
-      Gear(DEMO_ITEM_STAFF, kWeapon, 1, 250, kUsersGroup0);
-  staff.attackBonus = 4;
-  staff.magicBonus = 6;
-  RowAt(items, DEMO_ITEM_HELMET) = Gear(DEMO_ITEM_HELMET, kArmour, 3, 90, kUsersAnyone);
-  items[DEMO_ITEM_HELMET].defenceBonus = 2;
-  ItemRecord& boots = RowAt(items, DEMO_ITEM_BOOTS) =
-      Gear(DEMO_ITEM_BOOTS, kArmour, 4, 70, kUsersFriend);
-  boots.allowedUsers[1] = kUsersBrewer;
-  boots.speedBonus = 2;
-  RowAt(items, DEMO_ITEM_CLOAK) = Gear(DEMO_ITEM_CLOAK, kArmour, 5, 80, kUsersAnyone);
-  items[DEMO_ITEM_CLOAK].agilityBonus = 2;
-  RowAt(items, DEMO_ITEM_CHARM) = Gear(DEMO_ITEM_CHARM, kTrinket, 6, 120, kUsersAnyone);
-  items[DEMO_ITEM_CHARM].magicBonus = 2;
-  ItemRecord& amulet = RowAt(items, DEMO_ITEM_AMULET) =
-      Gear(DEMO_ITEM_AMULET, kTrinket, 6, 150, kUsersAnyone);
-  amulet.defenceBonus = 1;
-  amulet.magicBonus = 1;
-  ItemRecord& elixir = RowAt(items, DEMO_ITEM_ELIXIR) =
-      Gear(DEMO_ITEM_ELIXIR, kSupply, 0, 60, kUsersAnyone);
+  for (const GearRow& row : kGear) {
+    DemoRowAt(items, row.id) = Gear(row);
+  }
+  ItemRecord& elixir = items[DEMO_ITEM_ELIXIR];
   elixir.targetKind = 3;
   elixir.scope = 1;
   elixir.usable = 1;
@@ -240,9 +229,9 @@ void AddDemoMenuTabMagics(std::vector<MagicRecord>& magics) {
   MagicRecord high = PartyMagic(mendAll, kTextHighName, kTextHighDesc, kEffectHeal, 8, 2);
   high.requiredLevel = 5;
   MagicRecord costly = PartyMagic(mendAll, kTextCostlyName, kTextCostlyDesc, kEffectHeal, 40, 3);
-  PutMagic(magics, DEMO_MAGIC_CURE, cure);
-  PutMagic(magics, DEMO_MAGIC_HIGH, high);
-  PutMagic(magics, DEMO_MAGIC_COSTLY, costly);
+  DemoRowAt(magics, DEMO_MAGIC_CURE) = cure;
+  DemoRowAt(magics, DEMO_MAGIC_HIGH) = high;
+  DemoRowAt(magics, DEMO_MAGIC_COSTLY) = costly;
 }
 
 void AddDemoMenuTabPeople(std::vector<CharacterRecord>& people) {
@@ -259,8 +248,9 @@ void AddDemoMerchantShop(std::vector<ShopRecord>& shops) {
   ShopRecord empty{};
   empty.priceRate = 100;
   std::fill(std::begin(empty.items), std::end(empty.items), -1);
-  if (shops.size() <= static_cast<std::size_t>(DEMO_MERCHANT_MEMBER_SHOP)) {
-    shops.resize(DEMO_MERCHANT_MEMBER_SHOP + 1, empty);
+  for (std::int32_t row = static_cast<std::int32_t>(shops.size()); row <= DEMO_MERCHANT_MEMBER_SHOP;
+       ++row) {
+    shops.push_back(empty);
   }
   ShopRecord& shop = shops[DEMO_MERCHANT_MEMBER_SHOP];
   shop = empty;
@@ -289,14 +279,14 @@ bool WriteDemoMenuTabs(const std::string& outDir) {
     return WriteNamedPicture(outDir, {kTexts}, id, frames);
   };
   const std::uint16_t rim = PackRgb565(150, 150, 200);
-  return named(kTextMemberPage, {Rimmed(760, 456, PackRgb565(30, 44, 70), rim, 128)}) &&
-         named(kTextStatusPage, {Rimmed(340, 432, PackRgb565(40, 56, 84), rim, 128)}) &&
-         named(kTextMagicPage, {Rimmed(340, 432, PackRgb565(44, 40, 84), rim, 128)}) &&
-         named(kTextBagPage, {Rimmed(340, 432, PackRgb565(36, 60, 64), rim, 128)}) &&
-         named(kTextStatsFrame, {Rimmed(196, 272, 0, PackRgb565(200, 180, 120), 0)}) &&
+  return named(kTextMemberPage, {RimmedFrame(760, 456, PackRgb565(30, 44, 70), rim, 128)}) &&
+         named(kTextStatusPage, {RimmedFrame(340, 432, PackRgb565(40, 56, 84), rim, 128)}) &&
+         named(kTextMagicPage, {RimmedFrame(340, 432, PackRgb565(44, 40, 84), rim, 128)}) &&
+         named(kTextBagPage, {RimmedFrame(340, 432, PackRgb565(36, 60, 64), rim, 128)}) &&
+         named(kTextStatsFrame, {RimmedFrame(196, 272, 0, PackRgb565(200, 180, 120), 0)}) &&
          named(kTextMagicIcons, MagicIcons()) &&
-         named(kTextRowHighlight, {Rimmed(130, 28, PackRgb565(250, 210, 90), 0xFFFF, 48)}) &&
-         named(kTextListHighlight, {Rimmed(190, 28, PackRgb565(250, 210, 90), 0xFFE0, 56)}) &&
+         named(kTextRowHighlight, {RimmedFrame(130, 28, PackRgb565(250, 210, 90), 0xFFFF, 48)}) &&
+         named(kTextListHighlight, {RimmedFrame(190, 28, PackRgb565(250, 210, 90), 0xFFE0, 56)}) &&
          named(kTextMerchantPicture, DemoCharacterSheet(200, 170, 40));
 }
 
