@@ -16,7 +16,10 @@
 
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_menu_tabs.h"
+#include "engine/picture.h"
 #include "engine/script_vars.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
 #include "game/party/bag.h"
 #include "game/world/field_frame.h"
 #include "in_process_e2e_support.h"
@@ -43,8 +46,46 @@ struct Noted {
 };
 
 std::map<std::uint64_t, Noted> g_noted;
+// What the menu's bank left out of the widgets the member tabs and the
+// crafting screens read, as "pool number" lines, and the frames of the
+// pictures whose frames they pick; filled on the menu's first frame.
+std::vector<std::string> g_missingWidgets;
+std::map<std::string, std::int32_t> g_pictureFrames;
+bool g_widgetsLooked = false;
+
+template <typename Widget, std::size_t N>
+void LookFor(const char* pool, Widget* const (&widgets)[N],
+             std::initializer_list<std::int32_t> numbers) {
+  for (const std::int32_t n : numbers) {
+    if (widgets[n] == nullptr) {
+      g_missingWidgets.push_back(std::string(pool) + " " + std::to_string(n));
+    }
+  }
+}
+
+std::int32_t FramesOf(const Sprite* sprite) {
+  return sprite != nullptr && sprite->picture != nullptr ? Picture_FrameCount(*sprite->picture) : 0;
+}
+
+void LookAtMenuWidgets(Game* game) {
+  g_widgetsLooked = true;
+  LookFor("sprite", game->sprites, {0, 1, 2, 4, 5, 6, 10, 11});
+  LookFor("label", game->labels, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19});
+  LookFor("button", game->buttons, {0, 1, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 23, 24});
+  LookFor("anim", game->anims, {14, 15, 16});
+  LookFor("scroll bar", game->scrollBars, {0, 2});
+  LookFor("toggle", game->toggles, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 25, 26, 27, 28});
+  g_pictureFrames["item"] = FramesOf(game->itemSprite);
+  for (const std::int32_t label : {4, 5, 10, 15}) {
+    g_pictureFrames["label " + std::to_string(label)] =
+        game->labels[label] != nullptr ? FramesOf(game->labels[label]->sprite) : 0;
+  }
+}
 
 void Note(Game* game) {
+  if (game->state == GS_PARTY_MENU && !g_widgetsLooked) {
+    LookAtMenuWidgets(game);
+  }
   Noted noted{game->state, game->stateArg};
   for (const CharacterRecord* member : game->party) {
     noted.members += member != nullptr ? 1 : 0;
@@ -108,6 +149,9 @@ bool IsMerchantCoat(const std::uint8_t* p) {
 
 void RunSession(const std::string& shots) {
   g_noted.clear();
+  g_missingWidgets.clear();
+  g_pictureFrames.clear();
+  g_widgetsLooked = false;
   RunDemoInProcess(kSession, shots,
                    {{GS_FIELD, NotingAfter<UpdateField, Note>},
                     {GS_PARTY_MENU, NotingAfter<RunPartyMenu, Note>},
@@ -128,6 +172,15 @@ TEST(MemberTabsEndToEnd, EquipDrinkCastAndCallTheMerchant) {
   ASSERT_TRUE(CopyDemoWorldHere());
   RunSession("shots");
 
+  // The bank made every widget the tabs and the crafting screens read; the
+  // item picture has every item's and every craft result's frame (up to
+  // 318), the magic icons one for each magic's icon frame (0-3), the
+  // crafting title one for each screen.
+  EXPECT_TRUE(g_widgetsLooked);
+  EXPECT_EQ(g_missingWidgets, std::vector<std::string>{});
+  const std::map<std::string, std::int32_t> frames = {
+      {"item", 319}, {"label 4", 4}, {"label 5", 3}, {"label 10", 319}, {"label 15", 319}};
+  EXPECT_EQ(g_pictureFrames, frames);
   // In the menu with the whole party, hit by the merchant's slap.
   ASSERT_TRUE(g_noted.contains(495));
   const Noted opened = g_noted[495];
