@@ -19,3 +19,6 @@ extern std::uint8_t g_SpecialRecipeMade;             // fixed name, no going bac
 // remembered at confirm.
 extern std::int32_t g_NameCaretBlink[CRAFT_SCREEN_COUNT];
 extern MenuPoint g_CraftPointerSave[CRAFT_SCREEN_COUNT];
+
+// Everything above back to its state before any crafting (tests).
+void ResetCraftGlobals();

@@ -43,11 +43,8 @@ class CraftScreenTest : public PartyMenuTest {
     texts_.Set(997, "_");
     texts_.Set(403, "HP\nMP");
     texts_.Set(901, "Star Blade");
-    g_SpecialRecipeMade = 0;
+    ResetCraftGlobals();
     g_TitleNameBonusAvailable = 0;
-    for (std::int32_t& blink : g_NameCaretBlink) {
-      blink = 0;
-    }
     EditLine_Reset();
     ResetGameRand();
   }
