@@ -67,14 +67,8 @@ void Note(Game* game) {
   g_noted[plat::headless::FrameCount() - 1] = noted;
 }
 
+// After the crafters joined (DEMO_CRAFTERS_JOIN_SESSION).
 constexpr const char* kSession =
-    "5 move 400 272\n10 down left\n11 up left\n"   // New game
-    "60 move 498 270\n61 down left\n97 up left\n"  // east, as to the shop's merchant
-    "100 move 600 222\n101 down left\n109 up left\n"
-    "115 move 436 215\n116 tap right\n"  // the brewer
-    "200 tap left\n215 tap right\n230 tap right\n245 tap right\n"
-    "255 move 436 255\n256 tap right\n"  // the merchant
-    "390 tap left\n405 tap right\n420 tap right\n435 tap right\n"
     "455 move 710 8\n456 tap left\n"    // the menu
     "470 move 128 558\n471 tap left\n"  // the friend
     "480 move 680 106\n481 tap left\n"  // the forge
@@ -135,7 +129,8 @@ constexpr const char* kCaptures[] = {"frame_000540.png", "frame_000560.png", "fr
 void RunSession(const std::string& shots) {
   g_noted.clear();
   ResetCraftGlobals();  // as a fresh program has them
-  RunDemoInProcess(kSession, shots,
+  const std::string session = std::string(DEMO_CRAFTERS_JOIN_SESSION) + kSession;
+  RunDemoInProcess(session.c_str(), shots,
                    {{GS_FIELD, NotingAfter<UpdateField, Note>},
                     {GS_PARTY_MENU, NotingAfter<RunPartyMenu, Note>},
                     {GS_FORGE, NotingAfter<RunForgeScreen, Note>},

@@ -26,6 +26,21 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/input_script.h"
 
+// Runner lines from the title: a new game, the brewer and the merchant talked
+// to in the village, east of the shop's merchant, so that both join and give
+// their crafting supplies and gear (the merchant's hearty slap takes 40 HP
+// from everyone); the field is free again from frame 450. Clicks are taps;
+// talks are right clicks near enough to the villager. The Say box closes on a
+// left click once typed, each gift box on a right click.
+inline constexpr const char* DEMO_CRAFTERS_JOIN_SESSION =
+    "5 move 400 272\n10 down left\n11 up left\n"   // New game
+    "60 move 498 270\n61 down left\n97 up left\n"  // east, as to the shop's merchant
+    "100 move 600 222\n101 down left\n109 up left\n"
+    "115 move 436 215\n116 tap right\n"  // the brewer
+    "200 tap left\n215 tap right\n230 tap right\n245 tap right\n"
+    "255 move 436 255\n256 tap right\n"  // the merchant
+    "390 tap left\n405 tap right\n420 tap right\n435 tap right\n";
+
 // A state handler that runs `Handler` and then lets the test note the game.
 template <GameStateHandler Handler, void (*Note)(Game*)>
 bool NotingAfter(Game* game) {

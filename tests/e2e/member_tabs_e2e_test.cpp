@@ -106,16 +106,8 @@ void Note(Game* game) {
   g_noted[plat::headless::FrameCount() - 1] = noted;
 }
 
-// Clicks are taps; talks are right clicks near enough to the villager. The
-// Say box closes on a left click once typed, each gift box on a right click.
+// After the crafters joined (DEMO_CRAFTERS_JOIN_SESSION).
 constexpr const char* kSession =
-    "5 move 400 272\n10 down left\n11 up left\n"   // New game
-    "60 move 498 270\n61 down left\n97 up left\n"  // east, as to the shop's merchant
-    "100 move 600 222\n101 down left\n109 up left\n"
-    "115 move 436 215\n116 tap right\n"  // the brewer
-    "200 tap left\n215 tap right\n230 tap right\n245 tap right\n"
-    "255 move 436 255\n256 tap right\n"  // the merchant
-    "390 tap left\n405 tap right\n420 tap right\n435 tap right\n"
     "455 move 710 8\n456 tap left\n"  // the menu
     "490 capture\n"
     "500 move 292 34\n501 tap left\n"  // equipment tab
@@ -152,7 +144,8 @@ void RunSession(const std::string& shots) {
   g_missingWidgets.clear();
   g_pictureFrames.clear();
   g_widgetsLooked = false;
-  RunDemoInProcess(kSession, shots,
+  const std::string session = std::string(DEMO_CRAFTERS_JOIN_SESSION) + kSession;
+  RunDemoInProcess(session.c_str(), shots,
                    {{GS_FIELD, NotingAfter<UpdateField, Note>},
                     {GS_PARTY_MENU, NotingAfter<RunPartyMenu, Note>},
                     {GS_SHOP, NotingAfter<RunShopScreen, Note>}});
