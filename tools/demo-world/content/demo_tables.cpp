@@ -9,6 +9,7 @@
 #include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_party_menu.h"
@@ -201,6 +202,7 @@ std::vector<ToolFunctionRecord> Effects() {
   static_assert(DEMO_AI_POISON_EFFECT == 2);
   std::vector<ToolFunctionRecord> effects = {heal, strike, poison};
   AddDemoActionEffects(effects);
+  AddDemoCommandEffects(effects);
   return effects;
 }
 
@@ -242,6 +244,7 @@ std::vector<MagicRecord> Magics() {
   static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
   std::vector<MagicRecord> magics = {heal, flame, poison};
   AddDemoActionMagics(magics);
+  AddDemoCommandMagics(magics);
   return magics;
 }
 
@@ -283,6 +286,7 @@ std::vector<ItemRecord> Items() {
   items.insert(items.end(), shopItems.begin(), shopItems.end());
   AddDemoActionItems(items);
   AddDemoRewardItems(items);
+  AddDemoCommandItems(items);
   return items;
 }
 
@@ -361,6 +365,7 @@ GameScriptFile Scripts() {
   file.SetWords(kScriptHealEffect, healEffect);
   AddDemoArtScripts(file);
   AddDemoActionScripts(file);
+  AddDemoCommandScripts(file);
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
@@ -541,6 +546,7 @@ std::vector<CharacterRecord> People() {
   std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
   AddDemoActionPeople(people);
   AddDemoOgre(people);
+  AddDemoSummoner(people);
   return people;
 }
 

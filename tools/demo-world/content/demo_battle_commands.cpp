@@ -1,0 +1,270 @@
+#include "demo-world/content/demo_battle_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "datakit/anim_script_assembler.h"
+#include "datakit/big5.h"
+#include "datakit/tables/game_script_writer.h"
+#include "datakit/tables/table_writer.h"
+#include "demo-world/content/demo_dialogue.h"
+#include "game/script/event_script_opcodes.h"
+
+namespace datakit {
+
+namespace {
+
+enum : std::int32_t {
+  kTextName1 = 6600,
+  kTextName2,
+  kTextGreeting,
+  kTextFrost,
+  kTextFrostCaption,
+  kTextStorm,
+  kTextStormCaption,
+  kTextFireBomb,
+  kTextFireBombDesc,
+  kTextFrostShard,
+  kTextFrostShardDesc,
+  kTextWarDrum,
+  kTextWarDrumDesc,
+  kTextSalts,
+  kTextSaltsDesc,
+};
+
+struct UtfText {
+  std::int32_t id;
+  const char* utf8;
+};
+
+constexpr std::array kTexts = {
+    UtfText{kTextName1, "Mer"},
+    UtfText{kTextName2, "rin"},
+    UtfText{kTextGreeting, "我能召喚精靈，帶我一起去吧！這些道具也給你們。"},
+    UtfText{kTextFrost, "Frost"},
+    UtfText{kTextFrostCaption, "Freezes a column of enemies."},
+    UtfText{kTextStorm, "Storm"},
+    UtfText{kTextStormCaption, "Strikes every enemy."},
+    UtfText{kTextFireBomb, "Fire bomb"},
+    UtfText{kTextFireBombDesc, "Thrown: burns every enemy."},
+    UtfText{kTextFrostShard, "Frost shard"},
+    UtfText{kTextFrostShardDesc, "Thrown: chills a column."},
+    UtfText{kTextWarDrum, "War drum"},
+    UtfText{kTextWarDrumDesc, "Rouses every ally to attack."},
+    UtfText{kTextSalts, "Salts"},
+    UtfText{kTextSaltsDesc, "Wakes a stunned ally."},
+};
+
+// Rows of the tables' builder this content uses.
+constexpr std::int32_t kTextEffectPicture = 5063;
+constexpr std::int32_t kEffectStrike = 1;
+constexpr std::int32_t kItemHerb = 0;
+constexpr std::int32_t kItemCrystal = 270;
+constexpr std::int32_t kPersonThird = 3;
+constexpr std::int32_t kMagicCall = 46;  // the special magic of skill 2
+constexpr std::int32_t kSkillSummon = 2;
+constexpr std::int32_t kNone = -1;
+
+// The summoner's magics in slot order: the tables' heal, flame, poison,
+// blaze and mend-all, then this content's frost and storm, which the second
+// page of his list shows.
+enum : std::int32_t {
+  kMagicFrost = 660,
+  kMagicStorm,
+};
+constexpr std::array<std::int32_t, DEMO_SUMMONER_MAGIC_COUNT> kSummonerMagics = {
+    0, 1, 2, 6, 7, kMagicFrost, kMagicStorm};
+
+enum : std::int32_t {
+  kEffectBlast = 66,
+  kEffectRally,
+  kEffectWake,
+};
+
+// Function kinds and subtypes of the effect rows.
+constexpr std::int32_t kKindDamage = 12;
+constexpr std::int32_t kKindBoost = 11;
+constexpr std::int32_t kKindCure = 10;
+constexpr std::int32_t kSubtypeAttack = 3;
+constexpr std::int32_t kSubtypeStun = 12;
+
+// Animation scripts: the magics' on the caster end SetFlag 1 and Clear; the
+// items' effect sprites end; strikes send the hurt event before the hit.
+enum : std::int32_t {
+  kScriptFrost = 6600,
+  kScriptStorm,
+  kScriptBlast,
+  kScriptRally,
+  kScriptWake,
+};
+
+struct ScriptSource {
+  std::int32_t number;
+  std::string_view source;
+};
+
+constexpr std::array kScripts = {
+    ScriptSource{kScriptFrost,
+                 "Light 96 112 160  Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  Clear"},
+    ScriptSource{kScriptStorm,
+                 "DrawMode 8  Light 160 160 96  Play 0 0 0 6 2  Message 2  Message 1  "
+                 "ScreenShock 3 4  SetFlag 1  Clear"},
+    ScriptSource{kScriptBlast, "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  End"},
+    ScriptSource{kScriptRally, "Light 160 128 64  Play 0 0 0 6 2  End"},
+    ScriptSource{kScriptWake, "Light 128 128 160  Play 0 0 0 6 2  Message 7  End"},
+};
+
+template <typename Row>
+Row& RowAt(std::vector<Row>& rows, std::int32_t index) {
+  if (rows.size() <= static_cast<std::size_t>(index)) {
+    rows.resize(static_cast<std::size_t>(index) + 1);
+  }
+  return rows[static_cast<std::size_t>(index)];
+}
+
+MagicRecord DamageMagic(std::int32_t name, std::int32_t caption, std::int32_t script,
+                        std::int32_t mpCost, std::int32_t pattern) {
+  MagicRecord magic{};
+  magic.nameTextId = name;
+  magic.captionTextId = caption;
+  magic.descTextId = caption;
+  magic.effect = kEffectStrike;
+  magic.mpCost = mpCost;
+  magic.side = 2;
+  magic.targetPattern = pattern;
+  magic.patternVariant = 1;
+  magic.requiredLevel = 1;
+  magic.effectPicture = kTextEffectPicture;
+  magic.hitCount = 1;
+  for (auto& row : magic.aniScripts) {
+    for (std::int32_t& entry : row) {
+      entry = script;
+    }
+  }
+  return magic;
+}
+
+ToolFunctionRecord Effect(std::int32_t kind, std::int32_t subtype, std::int32_t script) {
+  ToolFunctionRecord effect{};
+  effect.kind = kind;
+  effect.subtype = subtype;
+  effect.chance = 100;
+  effect.turns = 3;
+  effect.effectPicture = kTextEffectPicture;
+  effect.effectScript = script;
+  effect.targetVariant = 1;
+  effect.menuPicture = kTextEffectPicture;
+  effect.menuScript = script;
+  return effect;
+}
+
+ItemRecord BattleItem(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
+                      std::int32_t effect, std::int32_t scope, std::int32_t targetKind) {
+  ItemRecord item{};
+  item.id = id;
+  item.type = type;
+  item.nameTextId = name;
+  item.descTextId = desc;
+  item.price = 40;
+  item.sellPrice = 20;
+  item.pictureFrame = id % 8;
+  item.effect = effect;
+  item.scope = scope;
+  item.targetKind = targetKind;
+  item.usable = 1;
+  for (std::int32_t& user : item.allowedUsers) {
+    user = 10;  // anyone
+  }
+  return item;
+}
+
+}  // namespace
+
+void AddDemoBattleCommandTexts(StrResFile& texts) {
+  for (const UtfText& text : kTexts) {
+    texts.Set(text.id, Big5(text.utf8));
+  }
+}
+
+void AddDemoCommandMagics(std::vector<MagicRecord>& magics) {
+  RowAt(magics, kMagicFrost) = DamageMagic(kTextFrost, kTextFrostCaption, kScriptFrost, 9, 3);
+  RowAt(magics, kMagicStorm) = DamageMagic(kTextStorm, kTextStormCaption, kScriptStorm, 14, 4);
+}
+
+void AddDemoCommandEffects(std::vector<ToolFunctionRecord>& effects) {
+  RowAt(effects, kEffectBlast) = Effect(kKindDamage, 0, kScriptBlast);
+  RowAt(effects, kEffectRally) = Effect(kKindBoost, kSubtypeAttack, kScriptRally);
+  RowAt(effects, kEffectWake) = Effect(kKindCure, kSubtypeStun, kScriptWake);
+}
+
+void AddDemoCommandItems(std::vector<ItemRecord>& items) {
+  constexpr std::int32_t kThrown = 0x4000000;
+  constexpr std::int32_t kSupport = 0x200000;
+  ItemRecord& bomb = RowAt(items, DEMO_ITEM_FIRE_BOMB) = BattleItem(
+      DEMO_ITEM_FIRE_BOMB, kThrown, kTextFireBomb, kTextFireBombDesc, kEffectBlast, 2, 4);
+  bomb.hpRestore = -30;
+  ItemRecord& shard = RowAt(items, DEMO_ITEM_FROST_SHARD) = BattleItem(
+      DEMO_ITEM_FROST_SHARD, kThrown, kTextFrostShard, kTextFrostShardDesc, kEffectBlast, 2, 3);
+  shard.hpRestore = -20;
+  shard.speedBonus = -3;
+  ItemRecord& drum = RowAt(items, DEMO_ITEM_WAR_DRUM) =
+      BattleItem(DEMO_ITEM_WAR_DRUM, kSupport, kTextWarDrum, kTextWarDrumDesc, kEffectRally, 1, 4);
+  drum.attackBonus = 5;
+  RowAt(items, DEMO_ITEM_SALTS) =
+      BattleItem(DEMO_ITEM_SALTS, kSupport, kTextSalts, kTextSaltsDesc, kEffectWake, 1, 1);
+}
+
+void AddDemoSummoner(std::vector<CharacterRecord>& people) {
+  CharacterRecord& summoner = RowAt(people, DEMO_SUMMONER_PERSON - 1);
+  summoner = people[kPersonThird];
+  summoner.id = DEMO_SUMMONER_PERSON;
+  summoner.namePart1TextId = kTextName1;
+  summoner.namePart2TextId = kTextName2;
+  summoner.level = 3;
+  summoner.maxHp = summoner.hp = 110;
+  summoner.maxMp = summoner.mp = 60;
+  summoner.specialSkill = kSkillSummon;
+  summoner.skillTier = 3;  // crafting's summons capped at 135 % of his stats
+  summoner.formationSlot = DEMO_SUMMONER_FORMATION_SLOT;
+  summoner.battlePortraitFrame = 3;
+  summoner.autoBattle = 0;
+  std::fill(std::begin(summoner.magics), std::end(summoner.magics), kNone);
+  std::copy(kSummonerMagics.begin(), kSummonerMagics.end(), std::begin(summoner.magics));
+  static_assert(kMagicCall == 46, "the special row casts magic 46");
+}
+
+void AddDemoCommandScripts(GameScriptFile& file) {
+  for (const ScriptSource& script : kScripts) {
+    std::vector<std::int32_t> words;
+    std::string error;
+    if (AssembleAnimScript(script.source, words, error)) {
+      file.SetWords(script.number, words);
+    }
+  }
+}
+
+void AddDemoSummonerTalk(ScriptBankBuilder& village, ScriptLabel placing, ScriptLabel next) {
+  constexpr std::int32_t kFacingDown = 4;
+  constexpr std::int32_t kLooksNpc = 0;  // the fighter's looks
+  // A test that fails jumps: the second one, with the variable still 0,
+  // always does.
+  village.Script(placing)
+      .IfVarEqual(DEMO_SUMMONER_JOINED_VAR, 0, next)
+      .Op(EV_ADD_ACTOR, {DEMO_SUMMONER_ACTOR, 0, kFacingDown, DEMO_SUMMONER_COLUMN,
+                         DEMO_SUMMONER_ROW, 0, DEMO_SUMMONER_SCRIPT, kLooksNpc})
+      .Op(EV_SET_ACTOR_SCHEDULE_OFF, {DEMO_SUMMONER_ACTOR, 1})
+      .IfVarEqual(DEMO_SUMMONER_JOINED_VAR, 1, next);
+  village.Script(village.ScriptAt(DEMO_SUMMONER_SCRIPT))
+      .Say(DemoLine(kTextGreeting))
+      .Op(EV_JOIN_PARTY_KEEP_LEVEL, {DEMO_SUMMONER_PERSON})
+      .SetVar(DEMO_SUMMONER_JOINED_VAR, 1)
+      .Op(EV_REMOVE_ACTOR, {DEMO_SUMMONER_ACTOR})
+      .GiveItems({ItemGift{DEMO_ITEM_FIRE_BOMB, 2}, ItemGift{DEMO_ITEM_FROST_SHARD, 2},
+                  ItemGift{kItemHerb, 3}})
+      .GiveItems({ItemGift{DEMO_ITEM_WAR_DRUM, 1}, ItemGift{DEMO_ITEM_SALTS, 2},
+                  ItemGift{kItemCrystal, 1}});
+}
+
+}  // namespace datakit
