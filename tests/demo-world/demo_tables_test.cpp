@@ -8,6 +8,7 @@
 
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_shop.h"
 #include "engine/game_script.h"
@@ -52,6 +53,9 @@ class DemoTablesTest : public GameTablesTest {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoRewardTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoBattleCommandTexts()) {
         ids.insert(text.id);
       }
       return ids;

@@ -4,5 +4,7 @@
 #include "demo_world.h"
 
 DEMO_CONTENT(battle_commands) {
-  datakit::AddDemoBattleCommandTexts(world.texts);
+  for (const datakit::DemoText& text : datakit::DemoBattleCommandTexts()) {
+    world.texts.Set(text.id, std::string(text.text));
+  }
 }

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "datakit/anim_script_assembler.h"
-#include "datakit/big5.h"
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_dialogue.h"
@@ -24,6 +23,10 @@ enum : std::int32_t {
   kTextFrostCaption,
   kTextStorm,
   kTextStormCaption,
+  kTextSpark,
+  kTextSparkCaption,
+  kTextGale,
+  kTextGaleCaption,
   kTextFireBomb,
   kTextFireBombDesc,
   kTextFrostShard,
@@ -34,27 +37,29 @@ enum : std::int32_t {
   kTextSaltsDesc,
 };
 
-struct UtfText {
-  std::int32_t id;
-  const char* utf8;
-};
-
 constexpr std::array kTexts = {
-    UtfText{kTextName1, "Mer"},
-    UtfText{kTextName2, "rin"},
-    UtfText{kTextGreeting, "我能召喚精靈，帶我一起去吧！這些道具也給你們。"},
-    UtfText{kTextFrost, "Frost"},
-    UtfText{kTextFrostCaption, "Freezes a column of enemies."},
-    UtfText{kTextStorm, "Storm"},
-    UtfText{kTextStormCaption, "Strikes every enemy."},
-    UtfText{kTextFireBomb, "Fire bomb"},
-    UtfText{kTextFireBombDesc, "Thrown: burns every enemy."},
-    UtfText{kTextFrostShard, "Frost shard"},
-    UtfText{kTextFrostShardDesc, "Thrown: chills a column."},
-    UtfText{kTextWarDrum, "War drum"},
-    UtfText{kTextWarDrumDesc, "Rouses every ally to attack."},
-    UtfText{kTextSalts, "Salts"},
-    UtfText{kTextSaltsDesc, "Wakes a stunned ally."},
+    DemoText{kTextName1, "Mer"},
+    DemoText{kTextName2, "rin"},
+    DemoText{kTextGreeting,
+             "\xa7\xda\xaf\xe0\xa5\x6c\xb3\xea\xba\xeb\xc6\x46\xa1\x41\xb1\x61\xa7\xda\xa4\x40"
+             "\xb0\x5f\xa5\x68\xa7\x61\xa1\x49\xb3\x6f\xa8\xc7\xb9\x44\xa8\xe3\xa4\x5d\xb5\xb9"
+             "\xa7\x41\xad\xcc\xa1\x43" /* 我能召喚精靈，帶我一起去吧！這些道具也給你們。 */},
+    DemoText{kTextFrost, "Frost"},
+    DemoText{kTextFrostCaption, "Freezes a column of enemies."},
+    DemoText{kTextStorm, "Storm"},
+    DemoText{kTextStormCaption, "Strikes every enemy."},
+    DemoText{kTextSpark, "Spark"},
+    DemoText{kTextSparkCaption, "Jolts one enemy."},
+    DemoText{kTextGale, "Gale"},
+    DemoText{kTextGaleCaption, "Sweeps a row of enemies."},
+    DemoText{kTextFireBomb, "Fire bomb"},
+    DemoText{kTextFireBombDesc, "Thrown: burns every enemy."},
+    DemoText{kTextFrostShard, "Frost shard"},
+    DemoText{kTextFrostShardDesc, "Thrown: chills a column."},
+    DemoText{kTextWarDrum, "War drum"},
+    DemoText{kTextWarDrumDesc, "Rouses every ally to attack."},
+    DemoText{kTextSalts, "Salts"},
+    DemoText{kTextSaltsDesc, "Wakes a stunned ally."},
 };
 
 // Rows of the tables' builder this content uses.
@@ -63,19 +68,23 @@ constexpr std::int32_t kEffectStrike = 1;
 constexpr std::int32_t kItemHerb = 0;
 constexpr std::int32_t kItemCrystal = 270;
 constexpr std::int32_t kPersonThird = 3;
-constexpr std::int32_t kMagicCall = 46;  // the special magic of skill 2
 constexpr std::int32_t kSkillSummon = 2;
 constexpr std::int32_t kNone = -1;
 
-// The summoner's magics in slot order: the tables' heal, flame, poison,
-// blaze and mend-all, then this content's frost and storm, which the second
-// page of his list shows.
+// The summoner's magics in slot order: the tables' heal, poison and
+// mend-all, then this content's spark, gale, frost and storm; the second page
+// of his list shows the last two.
 enum : std::int32_t {
-  kMagicFrost = 660,
+  kMagicHeal = 0,
+  kMagicPoison = 2,
+  kMagicMendAll = 7,
+  kMagicSpark = 660,
+  kMagicGale,
+  kMagicFrost,
   kMagicStorm,
 };
 constexpr std::array<std::int32_t, DEMO_SUMMONER_MAGIC_COUNT> kSummonerMagics = {
-    0, 1, 2, 6, 7, kMagicFrost, kMagicStorm};
+    kMagicHeal, kMagicPoison, kMagicMendAll, kMagicSpark, kMagicGale, kMagicFrost, kMagicStorm};
 
 enum : std::int32_t {
   kEffectBlast = 66,
@@ -95,6 +104,7 @@ constexpr std::int32_t kSubtypeStun = 12;
 enum : std::int32_t {
   kScriptFrost = 6600,
   kScriptStorm,
+  kScriptSpark,
   kScriptBlast,
   kScriptRally,
   kScriptWake,
@@ -111,9 +121,17 @@ constexpr std::array kScripts = {
     ScriptSource{kScriptStorm,
                  "DrawMode 8  Light 160 160 96  Play 0 0 0 6 2  Message 2  Message 1  "
                  "ScreenShock 3 4  SetFlag 1  Clear"},
+    ScriptSource{kScriptSpark,
+                 "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  SetFlag 1  Clear"},
     ScriptSource{kScriptBlast, "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  End"},
     ScriptSource{kScriptRally, "Light 160 128 64  Play 0 0 0 6 2  End"},
     ScriptSource{kScriptWake, "Light 128 128 160  Play 0 0 0 6 2  Message 7  End"},
+};
+
+// His gifts, two boxes of three.
+constexpr std::array<ItemGift, 6> kGifts = {
+    ItemGift{DEMO_ITEM_FIRE_BOMB, 2}, ItemGift{DEMO_ITEM_FROST_SHARD, 2}, ItemGift{kItemHerb, 3},
+    ItemGift{DEMO_ITEM_WAR_DRUM, 1},  ItemGift{DEMO_ITEM_SALTS, 2},       ItemGift{kItemCrystal, 1},
 };
 
 template <typename Row>
@@ -125,7 +143,7 @@ Row& RowAt(std::vector<Row>& rows, std::int32_t index) {
 }
 
 MagicRecord DamageMagic(std::int32_t name, std::int32_t caption, std::int32_t script,
-                        std::int32_t mpCost, std::int32_t pattern) {
+                        std::int32_t mpCost, std::int32_t pattern, std::int32_t variant = 1) {
   MagicRecord magic{};
   magic.nameTextId = name;
   magic.captionTextId = caption;
@@ -134,7 +152,7 @@ MagicRecord DamageMagic(std::int32_t name, std::int32_t caption, std::int32_t sc
   magic.mpCost = mpCost;
   magic.side = 2;
   magic.targetPattern = pattern;
-  magic.patternVariant = 1;
+  magic.patternVariant = variant;
   magic.requiredLevel = 1;
   magic.effectPicture = kTextEffectPicture;
   magic.hitCount = 1;
@@ -182,13 +200,18 @@ ItemRecord BattleItem(std::int32_t id, std::int32_t type, std::int32_t name, std
 
 }  // namespace
 
-void AddDemoBattleCommandTexts(StrResFile& texts) {
-  for (const UtfText& text : kTexts) {
-    texts.Set(text.id, Big5(text.utf8));
-  }
+std::span<const DemoText> DemoBattleCommandTexts() {
+  return kTexts;
+}
+
+std::span<const ItemGift> DemoSummonerGifts() {
+  return kGifts;
 }
 
 void AddDemoCommandMagics(std::vector<MagicRecord>& magics) {
+  RowAt(magics, kMagicSpark) = DamageMagic(kTextSpark, kTextSparkCaption, kScriptSpark, 4, 1);
+  // Variant 0: the row magic of the other kind.
+  RowAt(magics, kMagicGale) = DamageMagic(kTextGale, kTextGaleCaption, kScriptSpark, 7, 2, 0);
   RowAt(magics, kMagicFrost) = DamageMagic(kTextFrost, kTextFrostCaption, kScriptFrost, 9, 3);
   RowAt(magics, kMagicStorm) = DamageMagic(kTextStorm, kTextStormCaption, kScriptStorm, 14, 4);
 }
@@ -222,7 +245,6 @@ void AddDemoSummoner(std::vector<CharacterRecord>& people) {
   summoner.id = DEMO_SUMMONER_PERSON;
   summoner.namePart1TextId = kTextName1;
   summoner.namePart2TextId = kTextName2;
-  summoner.level = 3;
   summoner.maxHp = summoner.hp = 110;
   summoner.maxMp = summoner.mp = 60;
   summoner.specialSkill = kSkillSummon;
@@ -232,7 +254,6 @@ void AddDemoSummoner(std::vector<CharacterRecord>& people) {
   summoner.autoBattle = 0;
   std::fill(std::begin(summoner.magics), std::end(summoner.magics), kNone);
   std::copy(kSummonerMagics.begin(), kSummonerMagics.end(), std::begin(summoner.magics));
-  static_assert(kMagicCall == 46, "the special row casts magic 46");
 }
 
 void AddDemoCommandScripts(GameScriptFile& file) {
@@ -261,10 +282,8 @@ void AddDemoSummonerTalk(ScriptBankBuilder& village, ScriptLabel placing, Script
       .Op(EV_JOIN_PARTY_KEEP_LEVEL, {DEMO_SUMMONER_PERSON})
       .SetVar(DEMO_SUMMONER_JOINED_VAR, 1)
       .Op(EV_REMOVE_ACTOR, {DEMO_SUMMONER_ACTOR})
-      .GiveItems({ItemGift{DEMO_ITEM_FIRE_BOMB, 2}, ItemGift{DEMO_ITEM_FROST_SHARD, 2},
-                  ItemGift{kItemHerb, 3}})
-      .GiveItems({ItemGift{DEMO_ITEM_WAR_DRUM, 1}, ItemGift{DEMO_ITEM_SALTS, 2},
-                  ItemGift{kItemCrystal, 1}});
+      .GiveItems({kGifts[0], kGifts[1], kGifts[2]})
+      .GiveItems({kGifts[3], kGifts[4], kGifts[5]});
 }
 
 }  // namespace datakit

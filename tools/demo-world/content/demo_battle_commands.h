@@ -5,10 +5,11 @@
 // crystal; his seven magics fill two pages of the battle's magic list
 // behind the special row. The tables' builder hands its rows here.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "datakit/script_builder.h"
-#include "datakit/str_res_writer.h"
+#include "demo-world/content/demo_tables.h"
 #include "game/tables/battle_records.h"
 #include "game/tables/character_record.h"
 #include "game/tables/item_records.h"
@@ -40,12 +41,15 @@ inline constexpr std::int32_t DEMO_ITEM_WAR_DRUM = 662;     // all allies, attac
 inline constexpr std::int32_t DEMO_ITEM_SALTS = 663;        // one ally, wakes the stunned
 
 // Texts 6600-6649.
-void AddDemoBattleCommandTexts(StrResFile& texts);
+std::span<const DemoText> DemoBattleCommandTexts();
+
+// The items his talk hands over, in order.
+std::span<const ItemGift> DemoSummonerGifts();
 
 // Each adds its rows at fixed numbers behind the tables' own rows, which it
-// leaves alone (magics 0 heal, 1 flame, 2 poison, 6 blaze, 7 mend-all; effect
-// row 1 the strike; items 0 herb and 270 the summon crystal; people row 3 the
-// third member, whom the summoner is modelled on).
+// leaves alone (magics 0 heal, 2 poison, 7 mend-all and 46, the special row's;
+// effect row 1 the strike; items 0 herb and 270 the summon crystal; people row
+// 3 the third member, whom the summoner is modelled on).
 void AddDemoCommandMagics(std::vector<MagicRecord>& magics);
 void AddDemoCommandEffects(std::vector<ToolFunctionRecord>& effects);
 void AddDemoCommandItems(std::vector<ItemRecord>& items);
