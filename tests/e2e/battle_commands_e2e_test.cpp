@@ -52,21 +52,21 @@ constexpr const char* kJoinAndDuel =
 // lists' page buttons; the item menu's toggles.
 constexpr const char* kCommands =
     // The summoner's ring slides in, a right click takes it away.
-    "440 move 639 330\n442 tap left\n445 capture\n475 capture\n"
-    "480 move 500 100\n482 tap right\n490 capture\n"
+    "440 move 639 330\n442 tap left\n445 capture\n"
+    "480 move 500 100\n481 capture\n482 tap right\n490 capture\n"
     // Again, and its magic: the special row and five magics on page 0,
     // two on page 1; the hovered magic's caption; back; a right click
     // closes the menu and the ring slides in again.
-    "500 move 639 330\n502 tap left\n535 capture\n"
-    "540 move 295 294\n542 tap left\n"
+    "500 move 639 330\n502 tap left\n"
+    "540 move 295 294\n541 capture\n542 tap left\n"
     "560 move 330 262\n565 capture\n"
     "575 move 420 397\n578 capture\n582 tap left\n595 capture\n"
     "600 move 330 240\n605 capture\n"
     "615 move 320 397\n618 capture\n622 tap left\n635 capture\n"
-    "640 move 500 100\n642 tap right\n650 capture\n675 capture\n"
+    "640 move 500 100\n642 tap right\n650 capture\n"
     // The item menu: support items first, then thrown, then medicine, each
     // with the hovered item's stat lines; the herb goes to the summoner.
-    "680 move 421 293\n682 tap left\n690 move 416 210\n695 capture\n"
+    "680 move 421 293\n681 capture\n682 tap left\n690 move 416 210\n695 capture\n"
     "700 move 330 240\n705 capture\n"
     "720 move 300 210\n722 tap left\n728 capture\n"
     "730 move 330 240\n735 capture\n"
@@ -76,18 +76,18 @@ constexpr const char* kCommands =
     "790 move 639 330\n802 tap left\n815 capture\n"
     // The hero: attack, aimed at the slime, cancelled back to the ring;
     // escape fails and the turn is lost.
-    "850 move 745 410\n852 tap left\n880 capture\n"
-    "890 move 359 237\n892 tap left\n900 capture\n"
-    "905 move 390 200\n920 move 500 100\n922 tap right\n945 capture\n"
-    "950 move 359 350\n952 tap left\n965 capture\n"
+    "850 move 745 410\n852 tap left\n"
+    "890 move 359 237\n891 capture\n892 tap left\n900 capture\n"
+    "905 move 390 200\n920 move 500 100\n922 tap right\n"
+    "950 move 359 350\n951 capture\n952 tap left\n965 capture\n"
     // The third member attacks the slime.
-    "1000 move 557 420\n1002 tap left\n1035 capture\n"
-    "1040 move 359 237\n1042 tap left\n"
+    "1000 move 557 420\n1002 tap left\n"
+    "1040 move 359 237\n1041 capture\n1042 tap left\n"
     "1060 move 387 195\n1062 tap left\n1065 capture\n"
     // The summoner's special row opens the summon list; the crystal's
     // creature goes to free slot 4.
-    "1150 move 639 330\n1152 tap left\n1185 capture\n"
-    "1190 move 295 294\n1192 tap left\n1200 capture\n"
+    "1150 move 639 330\n1152 tap left\n"
+    "1190 move 295 294\n1191 capture\n1192 tap left\n1200 capture\n"
     "1205 move 330 240\n1210 capture\n1222 tap left\n1228 capture\n"
     "1235 move 500 312\n1240 capture\n1252 tap left\n1258 capture\n"
     "1280 move 688 515\n1282 tap left\n1300 capture\n"
@@ -113,16 +113,17 @@ bool IsPanelBlue(const std::uint8_t* p) {
   return p[0] < 60 && p[1] < 60 && p[2] > p[0] + 30;
 }
 
-// The ring's buttons at their final places, by their centres and colours.
+// The ring's buttons at their final places, by a point up and left of their
+// centres (where the pointer is about to click) and their colours.
 struct RingButton {
   int x, y;
   std::uint8_t r, g, b;
 };
 constexpr RingButton kRing[] = {
-    {295, 294, 57, 89, 222},    // magic
-    {359, 350, 148, 150, 148},  // escape
-    {421, 293, 57, 182, 82},    // item
-    {359, 237, 214, 60, 49},    // attack
+    {283, 282, 57, 89, 222},    // magic
+    {347, 338, 148, 150, 148},  // escape
+    {409, 281, 57, 182, 82},    // item
+    {347, 225, 214, 60, 49},    // attack
 };
 
 bool Near(std::uint8_t a, std::uint8_t b) {
@@ -215,7 +216,7 @@ TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowC
 
   // The ring and the panels slide in; a right click takes them away.
   EXPECT_EQ(RingButtonsShown(Shot(445)), 0);
-  const CapturedPicture ring = Shot(475);
+  const CapturedPicture ring = Shot(481);
   EXPECT_EQ(RingButtonsShown(ring), 4);
   EXPECT_TRUE(IsPanelBlue(ring.Pixel(400, 50))) << "the top panels";
   EXPECT_TRUE(IsPanelBlue(ring.Pixel(300, 560))) << "the hero's panel";
@@ -224,7 +225,7 @@ TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowC
   EXPECT_FALSE(IsPanelBlue(cancelled.Pixel(400, 50)));
 
   // The magic list: page 0, page 1, page 0 again; captions while hovered.
-  EXPECT_EQ(RingButtonsShown(Shot(535)), 4);
+  EXPECT_EQ(RingButtonsShown(Shot(541)), 4);
   const CapturedPicture firstPage = Shot(578);
   EXPECT_GT(DifferingPixels(firstPage, Shot(595), kListRows), 300) << "page 1";
   EXPECT_EQ(DifferingPixels(Shot(595), Shot(618), kListRows), 0);
@@ -232,7 +233,7 @@ TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowC
   EXPECT_GT(DifferingPixels(firstPage, Shot(565), kDescription), 1000) << "a caption";
   EXPECT_GT(DifferingPixels(Shot(565), Shot(605), kDescription), 100) << "another caption";
   EXPECT_GT(DifferingPixels(firstPage, Shot(650), kListRows), 1000) << "the menu closed";
-  EXPECT_EQ(RingButtonsShown(Shot(675)), 4) << "the ring again";
+  EXPECT_EQ(RingButtonsShown(Shot(681)), 4) << "the ring again";
 
   // The item menu's three categories differ, each hovered item shows its lines.
   const CapturedPicture support = Shot(695);
@@ -248,19 +249,19 @@ TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowC
   EXPECT_EQ(RingButtonsShown(Shot(815)), 0);
 
   // The hero's attack aims, a right click brings the ring back; escape fails.
-  EXPECT_EQ(RingButtonsShown(Shot(880)), 4);
+  EXPECT_EQ(RingButtonsShown(Shot(891)), 4);
   EXPECT_EQ(RingButtonsShown(Shot(900)), 0) << "aiming";
-  EXPECT_EQ(RingButtonsShown(Shot(945)), 4) << "the aim cancelled";
+  EXPECT_EQ(RingButtonsShown(Shot(951)), 4) << "the aim cancelled";
   const CapturedPicture failed = Shot(965);
   EXPECT_EQ(RingButtonsShown(failed), 0);
   EXPECT_GT(CountIn(failed, kOverTheHero, IsLabelYellow), 50) << "the escape failed";
 
   // The third member's attack.
-  EXPECT_EQ(RingButtonsShown(Shot(1035)), 4);
+  EXPECT_EQ(RingButtonsShown(Shot(1041)), 4);
   EXPECT_EQ(RingButtonsShown(Shot(1065)), 0);
 
   // The summoner's special row, the summon list, the free slots, the creature.
-  EXPECT_EQ(RingButtonsShown(Shot(1185)), 4);
+  EXPECT_EQ(RingButtonsShown(Shot(1191)), 4);
   const CapturedPicture specialHovered = Shot(1210);
   const CapturedPicture summons = Shot(1228);
   EXPECT_GT(DifferingPixels(specialHovered, summons, kSummonList), 5000) << "the summon list";
