@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
-#include <string_view>
 
-#include "datakit/anim_script_assembler.h"
-#include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
+#include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "game/script/event_script_opcodes.h"
 
@@ -63,7 +60,6 @@ constexpr std::array kTexts = {
 };
 
 // Rows of the tables' builder this content uses.
-constexpr std::int32_t kTextEffectPicture = 5063;
 constexpr std::int32_t kEffectStrike = 1;
 constexpr std::int32_t kItemHerb = 0;
 constexpr std::int32_t kItemCrystal = 270;
@@ -110,22 +106,17 @@ enum : std::int32_t {
   kScriptWake,
 };
 
-struct ScriptSource {
-  std::int32_t number;
-  std::string_view source;
-};
-
 constexpr std::array kScripts = {
-    ScriptSource{kScriptFrost,
-                 "Light 96 112 160  Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  Clear"},
-    ScriptSource{kScriptStorm,
-                 "DrawMode 8  Light 160 160 96  Play 0 0 0 6 2  Message 2  Message 1  "
-                 "ScreenShock 3 4  SetFlag 1  Clear"},
-    ScriptSource{kScriptSpark,
-                 "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  SetFlag 1  Clear"},
-    ScriptSource{kScriptBlast, "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  End"},
-    ScriptSource{kScriptRally, "Light 160 128 64  Play 0 0 0 6 2  End"},
-    ScriptSource{kScriptWake, "Light 128 128 160  Play 0 0 0 6 2  Message 7  End"},
+    DemoScriptSource{kScriptFrost,
+                     "Light 96 112 160  Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptStorm,
+                     "DrawMode 8  Light 160 160 96  Play 0 0 0 6 2  Message 2  Message 1  "
+                     "ScreenShock 3 4  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptSpark,
+                     "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptBlast, "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  End"},
+    DemoScriptSource{kScriptRally, "Light 160 128 64  Play 0 0 0 6 2  End"},
+    DemoScriptSource{kScriptWake, "Light 128 128 160  Play 0 0 0 6 2  Message 7  End"},
 };
 
 // His gifts, two boxes of three.
@@ -134,67 +125,22 @@ constexpr std::array<ItemGift, 6> kGifts = {
     ItemGift{DEMO_ITEM_WAR_DRUM, 1},  ItemGift{DEMO_ITEM_SALTS, 2},       ItemGift{kItemCrystal, 1},
 };
 
-template <typename Row>
-Row& RowAt(std::vector<Row>& rows, std::int32_t index) {
-  if (rows.size() <= static_cast<std::size_t>(index)) {
-    rows.resize(static_cast<std::size_t>(index) + 1);
-  }
-  return rows[static_cast<std::size_t>(index)];
-}
-
+// A damage magic at enemies: a caption of its own, a pattern and variant.
 MagicRecord DamageMagic(std::int32_t name, std::int32_t caption, std::int32_t script,
                         std::int32_t mpCost, std::int32_t pattern, std::int32_t variant = 1) {
-  MagicRecord magic{};
-  magic.nameTextId = name;
+  MagicRecord magic = DemoBattleMagic(name, caption, kEffectStrike, script, mpCost);
   magic.captionTextId = caption;
-  magic.descTextId = caption;
-  magic.effect = kEffectStrike;
-  magic.mpCost = mpCost;
-  magic.side = 2;
   magic.targetPattern = pattern;
   magic.patternVariant = variant;
-  magic.requiredLevel = 1;
-  magic.effectPicture = kTextEffectPicture;
-  magic.hitCount = 1;
-  for (auto& row : magic.aniScripts) {
-    for (std::int32_t& entry : row) {
-      entry = script;
-    }
-  }
   return magic;
-}
-
-ToolFunctionRecord Effect(std::int32_t kind, std::int32_t subtype, std::int32_t script) {
-  ToolFunctionRecord effect{};
-  effect.kind = kind;
-  effect.subtype = subtype;
-  effect.chance = 100;
-  effect.turns = 3;
-  effect.effectPicture = kTextEffectPicture;
-  effect.effectScript = script;
-  effect.targetVariant = 1;
-  effect.menuPicture = kTextEffectPicture;
-  effect.menuScript = script;
-  return effect;
 }
 
 ItemRecord BattleItem(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
                       std::int32_t effect, std::int32_t scope, std::int32_t targetKind) {
-  ItemRecord item{};
-  item.id = id;
+  ItemRecord item = DemoBattleItem(id, name, desc, 40, effect);
   item.type = type;
-  item.nameTextId = name;
-  item.descTextId = desc;
-  item.price = 40;
-  item.sellPrice = 20;
-  item.pictureFrame = id % 8;
-  item.effect = effect;
   item.scope = scope;
   item.targetKind = targetKind;
-  item.usable = 1;
-  for (std::int32_t& user : item.allowedUsers) {
-    user = 10;  // anyone
-  }
   return item;
 }
 
@@ -209,38 +155,38 @@ std::span<const ItemGift> DemoSummonerGifts() {
 }
 
 void AddDemoCommandMagics(std::vector<MagicRecord>& magics) {
-  RowAt(magics, kMagicSpark) = DamageMagic(kTextSpark, kTextSparkCaption, kScriptSpark, 4, 1);
+  DemoRowAt(magics, kMagicSpark) = DamageMagic(kTextSpark, kTextSparkCaption, kScriptSpark, 4, 1);
   // Variant 0: the row magic of the other kind.
-  RowAt(magics, kMagicGale) = DamageMagic(kTextGale, kTextGaleCaption, kScriptSpark, 7, 2, 0);
-  RowAt(magics, kMagicFrost) = DamageMagic(kTextFrost, kTextFrostCaption, kScriptFrost, 9, 3);
-  RowAt(magics, kMagicStorm) = DamageMagic(kTextStorm, kTextStormCaption, kScriptStorm, 14, 4);
+  DemoRowAt(magics, kMagicGale) = DamageMagic(kTextGale, kTextGaleCaption, kScriptSpark, 7, 2, 0);
+  DemoRowAt(magics, kMagicFrost) = DamageMagic(kTextFrost, kTextFrostCaption, kScriptFrost, 9, 3);
+  DemoRowAt(magics, kMagicStorm) = DamageMagic(kTextStorm, kTextStormCaption, kScriptStorm, 14, 4);
 }
 
 void AddDemoCommandEffects(std::vector<ToolFunctionRecord>& effects) {
-  RowAt(effects, kEffectBlast) = Effect(kKindDamage, 0, kScriptBlast);
-  RowAt(effects, kEffectRally) = Effect(kKindBoost, kSubtypeAttack, kScriptRally);
-  RowAt(effects, kEffectWake) = Effect(kKindCure, kSubtypeStun, kScriptWake);
+  DemoRowAt(effects, kEffectBlast) = DemoBattleEffect(kKindDamage, 0, kScriptBlast);
+  DemoRowAt(effects, kEffectRally) = DemoBattleEffect(kKindBoost, kSubtypeAttack, kScriptRally);
+  DemoRowAt(effects, kEffectWake) = DemoBattleEffect(kKindCure, kSubtypeStun, kScriptWake);
 }
 
 void AddDemoCommandItems(std::vector<ItemRecord>& items) {
   constexpr std::int32_t kThrown = 0x4000000;
   constexpr std::int32_t kSupport = 0x200000;
-  ItemRecord& bomb = RowAt(items, DEMO_ITEM_FIRE_BOMB) = BattleItem(
+  ItemRecord& bomb = DemoRowAt(items, DEMO_ITEM_FIRE_BOMB) = BattleItem(
       DEMO_ITEM_FIRE_BOMB, kThrown, kTextFireBomb, kTextFireBombDesc, kEffectBlast, 2, 4);
   bomb.hpRestore = -30;
-  ItemRecord& shard = RowAt(items, DEMO_ITEM_FROST_SHARD) = BattleItem(
+  ItemRecord& shard = DemoRowAt(items, DEMO_ITEM_FROST_SHARD) = BattleItem(
       DEMO_ITEM_FROST_SHARD, kThrown, kTextFrostShard, kTextFrostShardDesc, kEffectBlast, 2, 3);
   shard.hpRestore = -20;
   shard.speedBonus = -3;
-  ItemRecord& drum = RowAt(items, DEMO_ITEM_WAR_DRUM) =
+  ItemRecord& drum = DemoRowAt(items, DEMO_ITEM_WAR_DRUM) =
       BattleItem(DEMO_ITEM_WAR_DRUM, kSupport, kTextWarDrum, kTextWarDrumDesc, kEffectRally, 1, 4);
   drum.attackBonus = 5;
-  RowAt(items, DEMO_ITEM_SALTS) =
+  DemoRowAt(items, DEMO_ITEM_SALTS) =
       BattleItem(DEMO_ITEM_SALTS, kSupport, kTextSalts, kTextSaltsDesc, kEffectWake, 1, 1);
 }
 
 void AddDemoSummoner(std::vector<CharacterRecord>& people) {
-  CharacterRecord& summoner = RowAt(people, DEMO_SUMMONER_PERSON - 1);
+  CharacterRecord& summoner = DemoRowAt(people, DEMO_SUMMONER_PERSON - 1);
   summoner = people[kPersonThird];
   summoner.id = DEMO_SUMMONER_PERSON;
   summoner.namePart1TextId = kTextName1;
@@ -257,13 +203,7 @@ void AddDemoSummoner(std::vector<CharacterRecord>& people) {
 }
 
 void AddDemoCommandScripts(GameScriptFile& file) {
-  for (const ScriptSource& script : kScripts) {
-    std::vector<std::int32_t> words;
-    std::string error;
-    if (AssembleAnimScript(script.source, words, error)) {
-      file.SetWords(script.number, words);
-    }
-  }
+  AddDemoAssembledScripts(file, kScripts);
 }
 
 void AddDemoSummonerTalk(ScriptBankBuilder& village, ScriptLabel placing, ScriptLabel next) {
