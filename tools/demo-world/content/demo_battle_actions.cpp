@@ -7,6 +7,7 @@
 #include "datakit/anim_script_assembler.h"
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
+#include "demo-world/content/demo_files.h"
 
 namespace datakit {
 

@@ -6,6 +6,7 @@
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_dialogue.h"
+#include "demo-world/content/demo_files.h"
 #include "game/script/event_script_opcodes.h"
 
 namespace datakit {

@@ -20,15 +20,6 @@ struct DemoText {
   std::string_view text;
 };
 
-// Row `index` of a table under construction, the table grown to hold it.
-template <typename Row>
-Row& DemoRowAt(std::vector<Row>& rows, std::int32_t index) {
-  if (rows.size() <= static_cast<std::size_t>(index)) {
-    rows.resize(static_cast<std::size_t>(index) + 1);
-  }
-  return rows[static_cast<std::size_t>(index)];
-}
-
 // Every text number the demo tables use, with its text.
 std::span<const DemoText> DemoTableTexts();
 
