@@ -9,6 +9,7 @@
 #include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_crafting.h"
@@ -203,6 +204,7 @@ std::vector<ToolFunctionRecord> Effects() {
   static_assert(DEMO_AI_POISON_EFFECT == 2);
   std::vector<ToolFunctionRecord> effects = {heal, strike, poison};
   AddDemoActionEffects(effects);
+  AddDemoCommandEffects(effects);
   return effects;
 }
 
@@ -245,6 +247,7 @@ std::vector<MagicRecord> Magics() {
   std::vector<MagicRecord> magics = {heal, flame, poison};
   AddDemoActionMagics(magics);
   AddDemoMenuTabMagics(magics);
+  AddDemoCommandMagics(magics);
   return magics;
 }
 
@@ -288,6 +291,7 @@ std::vector<ItemRecord> Items() {
   AddDemoRewardItems(items);
   AddDemoMenuTabItems(items);
   AddDemoCraftItems(items);
+  AddDemoCommandItems(items);
   return items;
 }
 
@@ -369,6 +373,7 @@ GameScriptFile Scripts() {
   file.SetWords(kScriptHealEffect, healEffect);
   AddDemoArtScripts(file);
   AddDemoActionScripts(file);
+  AddDemoCommandScripts(file);
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
@@ -553,6 +558,7 @@ std::vector<CharacterRecord> People() {
   AddDemoOgre(people);
   AddDemoMenuTabPeople(people);
   AddDemoCrafters(people);
+  AddDemoSummoner(people);
   return people;
 }
 
