@@ -22,6 +22,7 @@
 #include "battle/ai_state.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_globals.h"
+#include "battle/battle_hit.h"
 #include "battle/battle_trace_support.h"
 #include "engine/input.h"
 
@@ -239,6 +240,27 @@ TEST_F(BattleAiGoldenTest, AnAllAutoBattleFightMatchesTheCheckedInTraceToItsEnd)
   ASSERT_LE(frame, kFrameLimit) << "the battle did not end";
   EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_BATTLE_OUTCOME], 1) << "the party did not win";
   ExpectGoldenTrace(trace, kGoldenFile);
+}
+
+// A counter-attack sets the attacker back to idle before its strike landed:
+// its idle round then ends the action, and its gauge fills anew.
+TEST_F(BattleAiGoldenTest, ACounteredAttackerEndsItsActionOnItsIdleRound) {
+  Build();
+  ResetGameRand();
+  ASSERT_TRUE(Enter());
+  Actor& knight = *BattleActors()[0];
+  Actor& slime = *BattleActors()[2];
+  for (int frame = 0; frame < 200 && knight.state != AS_ACTING; ++frame) {
+    UpdateBattle(game_);
+  }
+  ASSERT_EQ(knight.state, AS_ACTING);
+  Actor_StartCounter(game_, slime, knight);
+  for (int frame = 0; frame < 100 && knight.state == AS_ACTING; ++frame) {
+    UpdateBattle(game_);
+  }
+  EXPECT_EQ(knight.state, AS_CHARGING);
+  EXPECT_EQ(knight.gauge, 0.0F);
+  EXPECT_EQ(knight.action, BATTLE_ACTION_IDLE);
 }
 
 }  // namespace
