@@ -12,6 +12,7 @@
 #include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
+#include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_party_menu.h"
@@ -371,14 +372,17 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   // Labels first: making one may move the writers the builder holds.
   const ScriptLabel zero = village.ScriptAt(0);
   const ScriptLabel people = village.NewScript();
+  const ScriptLabel townsfolk = village.NewScript();
   AddDemoFirstVisitJoins(village, zero, people);
   AddDemoRecruiting(village.Script(people).PlayMusic(kTextSceneMusic));
   // The fighter first: the village's part of the script may end the run early.
   AddDemoFighter(village, people);
-  PlaceDemoMerchant(village.Script(people));
-  AddDemoVillageScripts(village, people);
+  PlaceDemoCrafters(village, people, townsfolk);
+  PlaceDemoMerchant(village.Script(townsfolk));
+  AddDemoVillageScripts(village, townsfolk);
   AddDemoDialogue(village);
   AddDemoMerchant(village);
+  AddDemoCrafterTalks(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   AddDemoHouseScripts(house);

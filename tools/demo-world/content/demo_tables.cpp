@@ -11,6 +11,8 @@
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
+#include "demo-world/content/demo_crafting.h"
+#include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_village.h"
@@ -242,6 +244,7 @@ std::vector<MagicRecord> Magics() {
   static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
   std::vector<MagicRecord> magics = {heal, flame, poison};
   AddDemoActionMagics(magics);
+  AddDemoMenuTabMagics(magics);
   return magics;
 }
 
@@ -283,6 +286,8 @@ std::vector<ItemRecord> Items() {
   items.insert(items.end(), shopItems.begin(), shopItems.end());
   AddDemoActionItems(items);
   AddDemoRewardItems(items);
+  AddDemoMenuTabItems(items);
+  AddDemoCraftItems(items);
   return items;
 }
 
@@ -296,7 +301,9 @@ std::vector<ShopRecord> Shops() {
   shop.items[1] = kItemSword;
   shop.items[2] = kItemArmour;
   shop.items[3] = kItemOre;
-  return {shop, DemoShopRow()};
+  std::vector<ShopRecord> shops = {shop, DemoShopRow()};
+  AddDemoMerchantShop(shops);
+  return shops;
 }
 
 std::vector<EventObjectRecord> EventObjects() {
@@ -348,6 +355,7 @@ std::vector<AniSetRecord> AniSets() {
   AddDemoBattleActions(sets[kAniSetHero], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
+  AddDemoCrafterLooks(sets);
   return sets;
 }
 
@@ -364,12 +372,14 @@ GameScriptFile Scripts() {
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
+  AddDemoMerchantScripts(file);
   return file;
 }
 
 std::vector<NpcRecord> Npcs() {
   std::vector<NpcRecord> rows;
   AddDemoVillageNpcs(rows);
+  AddDemoCrafterNpcs(rows);
   return rows;
 }
 
@@ -542,6 +552,8 @@ std::vector<CharacterRecord> People() {
   std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
   AddDemoActionPeople(people);
   AddDemoOgre(people);
+  AddDemoMenuTabPeople(people);
+  AddDemoCrafters(people);
   return people;
 }
 
