@@ -209,12 +209,7 @@ class BattleAiGoldenTest : public AiTest {
     lines << TraceFrameHeader(game_, frame) << "\n";
     lines << "  ai " << TargetText(g_AiTarget) << " effect " << TraceHex(g_BattleEffect)
           << " magic " << g_BattleMagic << "\n";
-    if (game_->battleActors != nullptr) {
-      int index = 0;
-      for (const Actor* actor : BattleActors()) {
-        lines << TraceActorLine(index++, *actor) << "\n";
-      }
-    }
+    lines << TraceActorLines(game_);
     return lines.str();
   }
 };

@@ -77,12 +77,7 @@ class BattleGoldenTest : public BattleTest {
   std::string FrameLines(int frame) {
     std::ostringstream lines;
     lines << TraceFrameHeader(game_, frame) << "\n";
-    if (game_->battleActors != nullptr) {
-      int index = 0;
-      for (const Actor* actor : BattleActors()) {
-        lines << TraceActorLine(index++, *actor) << "\n";
-      }
-    }
+    lines << TraceActorLines(game_);
     return lines.str();
   }
 };

@@ -48,6 +48,19 @@ inline std::string TraceActorLine(int index, const Actor& actor) {
   return line.str();
 }
 
+// A line per actor of the battle list, in list order; nothing without one.
+inline std::string TraceActorLines(const Game* game) {
+  std::string lines;
+  if (game->battleActors == nullptr) {
+    return lines;
+  }
+  int index = 0;
+  for (const Actor* actor = game->battleActors->head; actor != nullptr; actor = actor->next) {
+    lines += TraceActorLine(index++, *actor) + "\n";
+  }
+  return lines;
+}
+
 // `trace` against the file at `relativePath` under QUORVEL_SOURCE_DIR, line
 // by line: the first differing line fails.
 inline void ExpectGoldenTrace(const std::string& trace, const std::string& relativePath) {
