@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/battle_capture_support.h"
 #include "e2e/village_e2e_support.h"
 #include "support/built_program.h"
 
@@ -36,12 +37,6 @@ std::string DuelSession() {
   return session + std::to_string(kLastFrame) + " close\n";
 }
 
-bool IsBattleSky(const std::uint8_t* p) {
-  return p[2] > 200 && p[2] > p[1] + 50;
-}
-bool IsSlime(const std::uint8_t* p) {
-  return p[0] > p[1] + 30 && p[2] > p[1] + 30;
-}
 // The poison icon's two frames.
 bool IsPoisonIcon(const std::uint8_t* p) {
   return p[0] >= 130 && p[0] <= 200 && p[1] >= 50 && p[1] <= 115 && p[2] >= 190;
