@@ -107,7 +107,7 @@ constexpr std::array kTexts = {
 
 // Widget places.
 constexpr std::int32_t kSlotWidth = 100;
-constexpr std::int32_t kSlotHeight = 130;
+constexpr std::int32_t kSlotHeight = 110;
 constexpr std::int32_t kListBarX = 668;
 constexpr std::int32_t kListBarTop = 256;
 constexpr std::int32_t kBurstSize = 160;
