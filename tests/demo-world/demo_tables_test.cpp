@@ -8,6 +8,7 @@
 
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_menu_tabs.h"
@@ -60,6 +61,9 @@ class DemoTablesTest : public GameTablesTest {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoCraftTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoBattleCommandTexts()) {
         ids.insert(text.id);
       }
       return ids;

@@ -10,6 +10,7 @@
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "demo-world/content/demo_battle.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_crafting.h"
@@ -371,9 +372,11 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   ScriptBankBuilder village;
   // Labels first: making one may move the writers the builder holds.
   const ScriptLabel zero = village.ScriptAt(0);
+  const ScriptLabel summoner = village.NewScript();
   const ScriptLabel people = village.NewScript();
   const ScriptLabel townsfolk = village.NewScript();
-  AddDemoFirstVisitJoins(village, zero, people);
+  AddDemoFirstVisitJoins(village, zero, summoner);
+  AddDemoSummonerTalk(village, summoner, people);
   AddDemoRecruiting(village.Script(people).PlayMusic(kTextSceneMusic));
   // The fighter first: the village's part of the script may end the run early.
   AddDemoFighter(village, people);

@@ -9,6 +9,7 @@
 #include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_crafting.h"
@@ -203,6 +204,7 @@ std::vector<ToolFunctionRecord> Effects() {
   static_assert(DEMO_AI_POISON_EFFECT == 2);
   std::vector<ToolFunctionRecord> effects = {heal, strike, poison};
   AddDemoActionEffects(effects);
+  AddDemoCommandEffects(effects);
   return effects;
 }
 
@@ -245,6 +247,7 @@ std::vector<MagicRecord> Magics() {
   std::vector<MagicRecord> magics = {heal, flame, poison};
   AddDemoActionMagics(magics);
   AddDemoMenuTabMagics(magics);
+  AddDemoCommandMagics(magics);
   return magics;
 }
 
@@ -288,6 +291,7 @@ std::vector<ItemRecord> Items() {
   AddDemoRewardItems(items);
   AddDemoMenuTabItems(items);
   AddDemoCraftItems(items);
+  AddDemoCommandItems(items);
   return items;
 }
 
@@ -369,6 +373,7 @@ GameScriptFile Scripts() {
   file.SetWords(kScriptHealEffect, healEffect);
   AddDemoArtScripts(file);
   AddDemoActionScripts(file);
+  AddDemoCommandScripts(file);
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
@@ -518,7 +523,8 @@ std::vector<CharacterRecord> People() {
   friendly.formationSlot = 1;
   friendly.startItems[0] = kItemSword;
   friendly.magics[0] = kMagicHeal;
-  friendly.autoBattle = 1;  // fights by the plain attack: no bank of its own
+  friendly.autoBattle = 1;
+  friendly.aiScriptTextId = DEMO_AI_FRIEND_BANK_TEXT;
   CharacterRecord slime = Person(100, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
   slime.growthClass = 2;
   slime.side = 1;
@@ -553,6 +559,7 @@ std::vector<CharacterRecord> People() {
   AddDemoOgre(people);
   AddDemoMenuTabPeople(people);
   AddDemoCrafters(people);
+  AddDemoSummoner(people);
   return people;
 }
 
