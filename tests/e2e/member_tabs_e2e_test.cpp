@@ -6,9 +6,12 @@
 // tab the merchant's craft button closes the menu: a merchant walks up on the
 // field and his shop opens. A recording wrapper around the field, menu and
 // shop handlers notes the party frame by frame; the runner captures each tab,
-// the merchant and the shop. The whole run twice gives the same captures.
+// the merchant and the shop. The menu's bank holds every widget the tabs and
+// the crafting screens read, and the crafters' gifts what each crafting screen
+// needs. The whole run twice gives the same captures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,6 +26,8 @@
 #include "game/party/bag.h"
 #include "game/world/field_frame.h"
 #include "in_process_e2e_support.h"
+#include "menus/craft_results.h"
+#include "menus/forge_materials.h"
 #include "menus/party_menu_frame.h"
 #include "menus/shop_screen.h"
 #include "platform/headless/headless_runner.h"
@@ -52,6 +57,10 @@ std::map<std::uint64_t, Noted> g_noted;
 std::vector<std::string> g_missingWidgets;
 std::map<std::string, std::int32_t> g_pictureFrames;
 bool g_widgetsLooked = false;
+// What the crafters gave, by what each crafting screen's slots take: bag
+// entries that may be chosen (forgeMaterial set) under each filter.
+std::map<std::string, int> g_craftSupplies;
+bool g_specialRecipeHeld = false;
 
 template <typename Widget, std::size_t N>
 void LookFor(const char* pool, Widget* const (&widgets)[N],
@@ -82,9 +91,45 @@ void LookAtMenuWidgets(Game* game) {
   }
 }
 
+int Choosable(const Bag& bag, std::int32_t mask) {
+  return static_cast<int>(std::count_if(bag.begin(), bag.end(), [mask](const ItemRecord& slot) {
+    return slot.count > 0 && (slot.type & mask) != 0 && slot.forgeMaterial != 0;
+  }));
+}
+
+void LookAtCraftSupplies(const Bag& bag) {
+  g_craftSupplies = {{"forge bases", CountForgeMaterials(bag, FORGE_MASK_BASES)},
+                     {"forge materials", CountForgeMaterials(bag, FORGE_MASK_MATERIALS)},
+                     {"B bases", Choosable(bag, 0x280000)},
+                     {"B materials", Choosable(bag, 0x4280000)},
+                     {"C bases", Choosable(bag, 0x800000)},
+                     {"C materials", Choosable(bag, 0x400000)}};
+  // The special recipe: its base among the forge's bases, its three shards
+  // among its materials.
+  const auto idsOf = [&bag](std::int32_t mask) {
+    std::vector<std::int32_t> ids;
+    for (int n = 0, i = FindNthForgeMaterial(bag, mask, 0); i >= 0;
+         i = FindNthForgeMaterial(bag, mask, ++n)) {
+      ids.push_back(bag[static_cast<std::size_t>(i)].id);
+    }
+    return ids;
+  };
+  const std::vector<std::int32_t> bases = idsOf(FORGE_MASK_BASES);
+  const std::vector<std::int32_t> materials = idsOf(FORGE_MASK_MATERIALS);
+  const auto among = [](const std::vector<std::int32_t>& ids, std::int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end() ? id : -1;
+  };
+  const std::int32_t special[CRAFT_SLOT_COUNT] = {among(bases, datakit::DEMO_ITEM_OLD_HILT),
+                                                  among(materials, datakit::DEMO_ITEM_STAR_SHARD),
+                                                  among(materials, datakit::DEMO_ITEM_MOON_SHARD),
+                                                  among(materials, datakit::DEMO_ITEM_SUN_SHARD)};
+  g_specialRecipeHeld = IsSpecialForgeRecipe(special);
+}
+
 void Note(Game* game) {
   if (game->state == GS_PARTY_MENU && !g_widgetsLooked) {
     LookAtMenuWidgets(game);
+    LookAtCraftSupplies(game->bag);
   }
   Noted noted{game->state, game->stateArg};
   for (const CharacterRecord* member : game->party) {
@@ -144,6 +189,8 @@ void RunSession(const std::string& shots) {
   g_missingWidgets.clear();
   g_pictureFrames.clear();
   g_widgetsLooked = false;
+  g_craftSupplies.clear();
+  g_specialRecipeHeld = false;
   const std::string session = std::string(DEMO_CRAFTERS_JOIN_SESSION) + kSession;
   RunDemoInProcess(session.c_str(), shots,
                    {{GS_FIELD, NotingAfter<UpdateField, Note>},
@@ -174,6 +221,13 @@ TEST(MemberTabsEndToEnd, EquipDrinkCastAndCallTheMerchant) {
   const std::map<std::string, std::int32_t> frames = {
       {"item", 319}, {"label 4", 4}, {"label 5", 3}, {"label 10", 319}, {"label 15", 319}};
   EXPECT_EQ(g_pictureFrames, frames);
+  // The crafters' gifts fill every screen's base slot and more, and hold
+  // the forge's special recipe.
+  for (const auto& [filter, count] : g_craftSupplies) {
+    EXPECT_GE(count, filter.ends_with("bases") ? 1 : 2) << filter;
+  }
+  EXPECT_EQ(g_craftSupplies.size(), 6u);
+  EXPECT_TRUE(g_specialRecipeHeld);
   // In the menu with the whole party, hit by the merchant's slap.
   ASSERT_TRUE(g_noted.contains(495));
   const Noted opened = g_noted[495];

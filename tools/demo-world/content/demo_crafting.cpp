@@ -107,7 +107,7 @@ constexpr std::array kTexts = {
 
 // Widget places.
 constexpr std::int32_t kSlotWidth = 100;
-constexpr std::int32_t kSlotHeight = 130;
+constexpr std::int32_t kSlotHeight = 110;
 constexpr std::int32_t kListBarX = 668;
 constexpr std::int32_t kListBarTop = 256;
 constexpr std::int32_t kBurstSize = 160;
@@ -418,7 +418,7 @@ void AddDemoCrafters(std::vector<CharacterRecord>& people) {
   people[kPersonFriend].specialSkill = 0;  // the forge, at the friend's tier (1)
   const CharacterRecord& third = people[kPersonThird];
   CharacterRecord brewer = Crafter(third, DEMO_PERSON_BREWER, kTextBrewerName1, 1, 2, kBrewerLooks);
-  brewer.formationSlot = 2;
+  brewer.formationSlot = 0;
   CharacterRecord merchant =
       Crafter(third, DEMO_PERSON_MERCHANT, kTextMerchantName1, 3, 0, kMerchantLooks);
   merchant.formationSlot = 4;
