@@ -270,8 +270,10 @@ void AddDemoBattleActions(AniSetRecord& set, std::int32_t facing) {
 
 std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> DemoBattleScripts() {
   const std::string idle = std::to_string(kScriptIdle);
+  // A counter-attack sets the attacker back to idle while its action runs:
+  // the idle loop's flag then ends that action, and the battle clock runs on.
   return {
-      {kScriptIdle, Assemble("Label 1\nPlay 0 0 0 4 6\nJump")},
+      {kScriptIdle, Assemble("Label 1\nPlay 0 0 0 4 6\nSetFlag 1\nJump")},
       {kScriptEntry,
        Assemble("Play 0 0 0 4 3\nPlay 0 0 0 4 3\nMessage 6\nSetFlag 1\nChange " + idle)},
       {kScriptWeak, Assemble("Play 0 0 0 2 6\nMessage 6\nLabel 1\nPlay 0 0 1 2 10\nJump")},
@@ -289,7 +291,7 @@ void AddDemoBattleScripts(GameScriptFile& file) {
 FightRecord DemoDuelFight(const FightRecord& zone) {
   FightRecord duel = zone;
   std::fill(std::begin(duel.groups), std::end(duel.groups), -1);
-  duel.groups[0] = 1;
+  duel.groups[0] = 2;
   duel.scriptTextId = DEMO_TEXT_DUEL_BANK;
   return duel;
 }

@@ -523,7 +523,8 @@ std::vector<CharacterRecord> People() {
   friendly.formationSlot = 1;
   friendly.startItems[0] = kItemSword;
   friendly.magics[0] = kMagicHeal;
-  friendly.autoBattle = 1;  // fights by the plain attack: no bank of its own
+  friendly.autoBattle = 1;
+  friendly.aiScriptTextId = DEMO_AI_FRIEND_BANK_TEXT;
   CharacterRecord slime = Person(100, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
   slime.growthClass = 2;
   slime.side = 1;
