@@ -8,8 +8,8 @@
 // attacks; the summoner's special row opens the summon list and the crystal's
 // creature comes into a free slot; the window closes mid-battle. In a second
 // run the village's encounter lets the hero's escape fail and the third
-// member's succeed. Each run is played twice and
-// must capture the same pictures.
+// member's succeed. Each run is played twice and must capture the same
+// pictures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
