@@ -28,7 +28,8 @@ inline constexpr std::int32_t DEMO_SUMMONER_ROW = 17;
 inline constexpr std::int32_t DEMO_SUMMONER_SCRIPT = 42;
 inline constexpr std::int32_t DEMO_SUMMONER_JOINED_VAR = 2660;
 
-// His formation slot in battle and the count of his magics.
+// His own formation slot (joining gives him the first free one, which is
+// also 2 in a new game) and the count of his magics.
 inline constexpr std::int32_t DEMO_SUMMONER_FORMATION_SLOT = 2;
 inline constexpr std::int32_t DEMO_SUMMONER_MAGIC_COUNT = 7;
 
