@@ -82,19 +82,27 @@ bool WriteConfusionBank(const std::string& outDir) {
   return WriteNamedScriptBank(outDir, {kTexts}, AI_CONFUSION_BANK_TEXT, builder);
 }
 
-// Mends the party once a member is below half HP while it can; else strikes
-// the weakest foe it can reach, so that one of them soon needs help.
+// Mends the party once a member is below half HP while it can; else looks
+// over the foes (a random one picked) and, while several live, strikes the
+// weakest it can reach, so that one of them soon needs help; the last one it
+// strikes as picked.
 bool WriteFriendBank(const std::string& outDir) {
   ScriptBankBuilder builder;
   const ScriptLabel entry = builder.ScriptAt(0);
+  const ScriptLabel scout = builder.NewScript();
+  const ScriptLabel focus = builder.NewScript();
   const ScriptLabel strike = builder.NewScript();
   builder.Script(entry)
-      .AiOp(AI_SELECT_TARGET, {AI_SIDE_OWN, AI_PICK_FIRST_BELOW_HALF_HP, strike})
-      .AiOp(AI_IF_CAN_CAST, {DEMO_AI_MEND_ALL_MAGIC, strike})
+      .AiOp(AI_SELECT_TARGET, {AI_SIDE_OWN, AI_PICK_FIRST_BELOW_HALF_HP, scout})
+      .AiOp(AI_IF_CAN_CAST, {DEMO_AI_MEND_ALL_MAGIC, scout})
       .AiOp(AI_CAST_MAGIC, {DEMO_AI_MEND_ALL_MAGIC});
-  builder.Script(strike)
-      .AiOp(AI_SELECT_TARGET, {AI_SIDE_OPPOSING, AI_PICK_LOWEST_HP | AI_FRONT_ROW_RULE, NO_SCRIPT})
+  builder.Script(scout)
+      .AiOp(AI_SELECT_TARGET, {AI_SIDE_OPPOSING, AI_PICK_RANDOM_LIVING, NO_SCRIPT})
+      .AiOp(AI_BRANCH_ON_COUNT, {1, focus, strike, strike});
+  builder.Script(focus)
+      .AiOp(AI_SELECT_REACHABLE_TARGET, {AI_SIDE_OPPOSING, AI_PICK_LOWEST_HP, NO_SCRIPT})
       .AiOp(AI_ATTACK, {});
+  builder.Script(strike).AiOp(AI_ATTACK, {});
   return WriteNamedScriptBank(outDir, {kTexts}, DEMO_AI_FRIEND_BANK_TEXT, builder);
 }
 
