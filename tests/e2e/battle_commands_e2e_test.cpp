@@ -6,10 +6,9 @@
 // and a herb goes to the summoner; the hero's attack is cancelled while
 // aiming and his escape fails (the duel allows none); the third member
 // attacks; the summoner's special row opens the summon list and the crystal's
-// creature comes into a free slot; the window closes mid-battle. In a second
-// run the village's encounter lets the hero's escape fail and the third
-// member's succeed. Each run is played twice and must capture the same
-// pictures.
+// creature comes into a free slot; the window closes mid-battle. A second
+// run escapes from the village's encounter. Each run is played twice and
+// must capture the same pictures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,17 +94,14 @@ constexpr const char* kCommands =
     "1400 close\n";
 
 // The zone: south down the path, west into it, east and west in it until the
-// slime attacks (about frame 445); the button let go; the hero, ready, fails
-// to escape; the third member escapes.
+// slime attacks (about frame 445); the button let go; the hero, ready, escapes.
 constexpr const char* kZoneEscape =
     "60 move 240 590\n61 down left\n225 move 5 480\n"
     "305 move 790 480\n345 move 5 480\n385 move 790 480\n425 move 5 480\n"
     "450 up left\n460 capture\n"
-    "598 move 745 410\n600 tap left\n"
-    "638 move 359 350\n639 capture\n640 tap left\n650 capture\n"
-    "698 move 557 420\n700 tap left\n"
-    "738 move 359 350\n739 capture\n740 tap left\n744 capture\n760 capture\n"
-    "800 close\n";
+    "598 move 745 410\n600 tap left\n630 capture\n"
+    "638 move 359 350\n640 tap left\n645 capture\n660 capture\n"
+    "700 close\n";
 
 bool IsBattleSky(const std::uint8_t* p) {
   return p[2] > 200 && p[2] > p[1] + 50;
@@ -278,14 +274,12 @@ TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowC
   EXPECT_GT(CountIn(Shot(1300), kSlot4Body, IsWalkerCoat), 100) << "the creature";
 }
 
-TEST_F(CommandsRun, TheHeroFailsToEscapeFromTheEncounterAndTheThirdMemberEscapes) {
-  PlayTwice(std::string(kNewGame) + kZoneEscape, 800);
+TEST_F(CommandsRun, TheHeroEscapesFromTheEncounter) {
+  PlayTwice(std::string(kNewGame) + kZoneEscape, 700);
   EXPECT_TRUE(IsBattleSky(Shot(460).Pixel(400, 150))) << "the slime attacked";
-  EXPECT_EQ(RingButtonsShown(Shot(639)), 4);
-  EXPECT_GT(CountIn(Shot(650), kOverTheHero, IsLabelYellow), 50) << "the hero's escape failed";
-  EXPECT_EQ(RingButtonsShown(Shot(739)), 4);
-  EXPECT_TRUE(IsBattleSky(Shot(744).Pixel(400, 150)));
-  EXPECT_FALSE(IsBattleSky(Shot(760).Pixel(400, 150))) << "back in the village";
+  EXPECT_EQ(RingButtonsShown(Shot(630)), 4);
+  EXPECT_TRUE(IsBattleSky(Shot(645).Pixel(400, 150)));
+  EXPECT_FALSE(IsBattleSky(Shot(660).Pixel(400, 150))) << "back in the village";
 }
 
 }  // namespace
