@@ -140,11 +140,7 @@ void RunSession(const std::string& shots) {
 // The first noted frame from `from` on that passes `test`, or the end.
 template <typename Test>
 std::map<std::uint64_t, Noted>::const_iterator FirstFrom(std::uint64_t from, Test test) {
-  auto it = g_noted.lower_bound(from);
-  while (it != g_noted.end() && !test(it->second)) {
-    ++it;
-  }
-  return it;
+  return FirstNotedFrom(g_noted, from, test);
 }
 
 // The crafted items (id -1) of a saved bag, as Note writes them.

@@ -4,7 +4,9 @@
 // headless runner's input script.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +42,18 @@ inline constexpr const char* DEMO_CRAFTERS_JOIN_SESSION =
     "200 tap left\n215 tap right\n230 tap right\n245 tap right\n"
     "255 move 436 255\n256 tap right\n"  // the merchant
     "390 tap left\n405 tap right\n420 tap right\n435 tap right\n";
+
+// The first frame of a test's per-frame notes from `from` on that passes
+// `test`, or the notes' end.
+template <typename Noted, typename Test>
+typename std::map<std::uint64_t, Noted>::const_iterator FirstNotedFrom(
+    const std::map<std::uint64_t, Noted>& notes, std::uint64_t from, Test test) {
+  auto it = notes.lower_bound(from);
+  while (it != notes.end() && !test(it->second)) {
+    ++it;
+  }
+  return it;
+}
 
 // A state handler that runs `Handler` and then lets the test note the game.
 template <GameStateHandler Handler, void (*Note)(Game*)>
