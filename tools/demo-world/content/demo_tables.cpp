@@ -509,17 +509,20 @@ std::vector<CharacterRecord> People() {
   friendly.startItems[0] = kItemSword;
   friendly.magics[0] = kMagicHeal;
   friendly.autoBattle = 1;  // fights by the plain attack: no bank of its own
-  CharacterRecord slime = Person(100, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
+  // Id 3 names row 2, the template a recruited slime is made from. Its
+  // experience raises a party of level 1 one level.
+  CharacterRecord slime = Person(3, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
   slime.growthClass = 2;
   slime.side = 1;
   slime.monsterKind = 1;
-  slime.expReward = 10;
+  slime.expReward = 20;
   slime.moneyReward = 5;
   slime.dropItems[0] = kItemHerb;
   slime.autoBattle = 1;
   CharacterRecord third =
       Person(DEMO_PERSON_THIRD, DEMO_TEXT_THIRD_NAME1, DEMO_TEXT_THIRD_NAME2, kAniSetFriend, 90, 7);
   third.formationSlot = 3;
+  third.magics[1] = DEMO_AI_POISON_MAGIC;  // a status for the party to inflict
   SetDemoMenuLooks(hero, 0);
   SetDemoMenuLooks(friendly, 1);
   SetDemoMenuLooks(third, 2);
