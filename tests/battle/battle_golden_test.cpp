@@ -9,15 +9,10 @@
 // kInputs. When a change is meant, regenerate the file:
 //   QUORVEL_UPDATE_GOLDEN=1 ctest --preset asan -R battle.BattleGoldenTest
 // and review the difference before committing it.
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "battle/battle_test_support.h"
+#include "battle/battle_trace_support.h"
 #include "engine/input.h"
-#include "engine/script_vars.h"
 
 namespace {
 
@@ -45,31 +40,6 @@ CharacterRecord Fighter(std::int32_t id, std::int32_t hp, std::int32_t maxHp, st
   record.mp = record.maxMp = 20;
   record.speed = speed;
   return record;
-}
-
-std::string Hex(std::uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%08X", value);
-  return text;
-}
-
-std::string ActorLine(int index, const Actor& actor) {
-  const CharacterRecord& r = *actor.record;
-  std::ostringstream line;
-  line << "  " << index << " side " << actor.side << " st " << actor.state << " act "
-       << actor.action << " g " << Hex(FloatBits(actor.gauge)) << " hp " << r.hp << " mp " << r.mp
-       << " turn " << r.turnCount << " psn " << r.poisoned << "/" << r.poisonTurns << " cnf "
-       << r.confused << "/" << r.confusionTurns << " unr " << r.unruly << "/" << r.unrulyTurns
-       << " stn " << r.stunned << "/" << r.stunTurns << " seal " << r.attackSealed << r.magicSealed
-       << r.itemSealed << r.escapeSealed << " mod " << r.speedMod << "/" << r.speedModTurns;
-  return line.str();
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 class BattleGoldenTest : public BattleTest {
@@ -100,20 +70,6 @@ class BattleGoldenTest : public BattleTest {
       AddFixtureMember(slot, rows[slot]);
     }
   }
-
-  std::string FrameLines(int frame) {
-    std::ostringstream lines;
-    lines << "f " << frame << " rng " << Hex(GameRandState()) << " phase " << game_->battlePhase
-          << " clock " << int{game_->actionDone} << " ani " << g_AniEventCounter << " live "
-          << g_LivingPartyMembers << "/" << g_LivingMonsters << " v1 " << g_ScriptVars[1] << "\n";
-    if (game_->battleActors != nullptr) {
-      int index = 0;
-      for (const Actor* actor : BattleActors()) {
-        lines << ActorLine(index++, *actor) << "\n";
-      }
-    }
-    return lines.str();
-  }
 };
 
 TEST_F(BattleGoldenTest, TwoHundredSeededFramesMatchTheCheckedInTrace) {
@@ -121,7 +77,7 @@ TEST_F(BattleGoldenTest, TwoHundredSeededFramesMatchTheCheckedInTrace) {
   ResetGameRand();
   std::string trace;
   ASSERT_TRUE(Enter());
-  trace += FrameLines(0);
+  trace += TraceFrameLines(game_, 0);
   for (int frame = 1; frame <= kFrames; ++frame) {
     game_->mouseX = game_->mouseY = game_->inputBits = 0;
     for (const FrameInput& input : kInputs) {
@@ -134,27 +90,13 @@ TEST_F(BattleGoldenTest, TwoHundredSeededFramesMatchTheCheckedInTrace) {
     if (game_->state == GS_BATTLE) {
       UpdateBattle(game_);
     }
-    trace += FrameLines(frame);
+    trace += TraceFrameLines(game_, frame);
   }
 
-  const char* source = std::getenv("QUORVEL_SOURCE_DIR");
-  ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE_DIR names the source tree";
-  const std::string path = std::string(source) + "/" + kGoldenFile;
-  if (std::getenv("QUORVEL_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << trace;
-    GTEST_SKIP() << "wrote " << path;
+  if (UpdateGoldenWhenAsked(kGoldenFile, trace)) {
+    GTEST_SKIP() << "wrote " << kGoldenFile;
   }
-  const std::string golden = ReadText(path);
-  ASSERT_FALSE(golden.empty()) << "missing " << path;
-  std::istringstream want(golden);
-  std::istringstream got(trace);
-  std::string wantLine;
-  std::string gotLine;
-  for (int line = 1; std::getline(want, wantLine); ++line) {
-    ASSERT_TRUE(std::getline(got, gotLine)) << "trace ends before line " << line;
-    ASSERT_EQ(gotLine, wantLine) << "first difference at line " << line;
-  }
-  EXPECT_FALSE(std::getline(got, gotLine)) << "trace runs past the golden file";
+  ExpectTraceMatchesGolden(kGoldenFile, trace);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_rewards.h"
+#include "demo-world/content/demo_battle_road.h"
 #include "demo-world/content/demo_shop.h"
 #include "engine/game_script.h"
 #include "game/tables/table_loaders.h"
@@ -52,6 +53,9 @@ class DemoTablesTest : public GameTablesTest {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoRewardTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoRoadTexts()) {
         ids.insert(text.id);
       }
       return ids;

@@ -11,6 +11,7 @@
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
+#include "demo-world/content/demo_battle_road.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_village.h"
@@ -201,6 +202,7 @@ std::vector<ToolFunctionRecord> Effects() {
   static_assert(DEMO_AI_POISON_EFFECT == 2);
   std::vector<ToolFunctionRecord> effects = {heal, strike, poison};
   AddDemoActionEffects(effects);
+  AddDemoRoadEffects(effects);
   return effects;
 }
 
@@ -242,6 +244,7 @@ std::vector<MagicRecord> Magics() {
   static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
   std::vector<MagicRecord> magics = {heal, flame, poison};
   AddDemoActionMagics(magics);
+  AddDemoRoadMagics(magics);
   return magics;
 }
 
@@ -348,6 +351,7 @@ std::vector<AniSetRecord> AniSets() {
   AddDemoBattleActions(sets[kAniSetHero], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
+  AddDemoMonsterFall(sets[kAniSetSlime]);
   return sets;
 }
 
@@ -364,6 +368,7 @@ GameScriptFile Scripts() {
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
+  AddDemoRoadScripts(file);
   return file;
 }
 
@@ -522,7 +527,6 @@ std::vector<CharacterRecord> People() {
   CharacterRecord third =
       Person(DEMO_PERSON_THIRD, DEMO_TEXT_THIRD_NAME1, DEMO_TEXT_THIRD_NAME2, kAniSetFriend, 90, 7);
   third.formationSlot = 3;
-  third.magics[1] = DEMO_AI_POISON_MAGIC;  // a status for the party to inflict
   SetDemoMenuLooks(hero, 0);
   SetDemoMenuLooks(friendly, 1);
   SetDemoMenuLooks(third, 2);
@@ -544,6 +548,7 @@ std::vector<CharacterRecord> People() {
   std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
   AddDemoActionPeople(people);
   AddDemoOgre(people);
+  AddDemoRoadPeople(people);
   return people;
 }
 
