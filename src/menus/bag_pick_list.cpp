@@ -31,31 +31,40 @@ void Highlight(Game* game, std::int32_t x, std::int32_t top) {
 
 std::int32_t Bag_DrawPickList(Game* game, const ScrollBar* bar, std::int32_t x, std::int32_t y,
                               std::int32_t visibleRows, std::int32_t mask, bool highlight) {
-  const std::int64_t first = bar == nullptr ? 0 : bar->position;
-  std::int32_t found = -1;
-  std::int64_t entry = 0;
+  BagPickRows rows = BagPickRows_Start(game, bar, x, y, visibleRows, highlight);
   for (std::int32_t slot = 0; slot < BAG_SLOT_COUNT; ++slot) {
     const ItemRecord& item = game->bag[static_cast<std::size_t>(slot)];
-    if (item.count < 1 || (item.type & mask) == 0) {
-      continue;
-    }
-    const std::int64_t row = entry++ - first;
-    if (row < 0) {
-      continue;
-    }
-    if (row >= visibleRows) {
+    if (item.count >= 1 && (item.type & mask) != 0 && !BagPickRows_Add(rows, slot)) {
       break;
     }
-    const std::int32_t top = y + BAG_LIST_ROW_HEIGHT * static_cast<std::int32_t>(row);
-    if (Holds(x, top, game->mouseX, game->mouseY)) {
-      found = slot;
-      if (highlight) {
-        Highlight(game, x, top);
-      }
-    }
-    if (game->backSurface != nullptr) {
-      Bag_DrawListLine(*game->backSurface, &game->textRes, item, x, top);
+  }
+  return rows.found;
+}
+
+BagPickRows BagPickRows_Start(Game* game, const ScrollBar* bar, std::int32_t x, std::int32_t y,
+                              std::int32_t visibleRows, bool highlight) {
+  return BagPickRows{game, bar == nullptr ? 0 : bar->position, x, y, visibleRows, highlight};
+}
+
+bool BagPickRows_Add(BagPickRows& rows, std::int32_t slot) {
+  const std::int64_t row = rows.entry++ - rows.first;
+  if (row < 0) {
+    return true;
+  }
+  if (row >= rows.visibleRows) {
+    return false;
+  }
+  Game* game = rows.game;
+  const std::int32_t top = rows.y + BAG_LIST_ROW_HEIGHT * static_cast<std::int32_t>(row);
+  if (Holds(rows.x, top, game->mouseX, game->mouseY)) {
+    rows.found = slot;
+    if (rows.highlight) {
+      Highlight(game, rows.x, top);
     }
   }
-  return found;
+  if (game->backSurface != nullptr) {
+    Bag_DrawListLine(*game->backSurface, &game->textRes, game->bag[static_cast<std::size_t>(slot)],
+                     rows.x, top);
+  }
+  return true;
 }

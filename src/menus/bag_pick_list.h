@@ -20,3 +20,21 @@ inline constexpr std::int32_t BAG_PICK_ROW_HEIGHT = 20;
 // anim is drawn. Draws nothing without a back surface.
 std::int32_t Bag_DrawPickList(Game* game, const ScrollBar* bar, std::int32_t x, std::int32_t y,
                               std::int32_t visibleRows, std::int32_t mask, bool highlight);
+
+// The rows of such a list over entries that another filter chooses: the
+// filter feeds the bag slots in list order and each visible one is drawn and
+// hit-tested as Bag_DrawPickList does; `found` ends as its result.
+struct BagPickRows {
+  Game* game;
+  std::int64_t first;  // the scroll position
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t visibleRows;
+  bool highlight;
+  std::int64_t entry = 0;
+  std::int32_t found = -1;
+};
+BagPickRows BagPickRows_Start(Game* game, const ScrollBar* bar, std::int32_t x, std::int32_t y,
+                              std::int32_t visibleRows, bool highlight);
+// The next entry; false once the visible rows are full.
+bool BagPickRows_Add(BagPickRows& rows, std::int32_t slot);

@@ -16,6 +16,10 @@ namespace {
 constexpr std::int32_t kTitleBonusAttack = 30;
 constexpr std::int32_t kTitleBonusChance = 5;  // in 100
 
+bool IsSlot(int slot) {
+  return slot >= 0 && slot < CRAFT_SLOT_COUNT;
+}
+
 void EmptySlots(Game* game) {
   for (std::int32_t& index : game->craftMaterials) {
     index = -1;
@@ -39,11 +43,11 @@ void TryTitleNameBonus(ItemRecord& result) {
 }  // namespace
 
 bool CraftSlot_IsOccupied(const Game& game, int slot) {
-  return game.craftMaterials[slot] != -1;
+  return IsSlot(slot) && game.craftMaterials[slot] != -1;
 }
 
 bool CraftSlot_Place(Game* game, int slot, int bagIndex) {
-  if (bagIndex < 0 || bagIndex >= BAG_SLOT_COUNT) {
+  if (!IsSlot(slot) || bagIndex < 0 || bagIndex >= BAG_SLOT_COUNT) {
     return false;
   }
   ItemRecord& held = game->bag[static_cast<std::size_t>(bagIndex)];

@@ -9,16 +9,19 @@ class Game;
 
 enum class CraftScreen { Forge, B, C };
 
-// Whether the slot holds an item.
+// Whether the slot holds an item; false for a slot outside 0-3 (Game.listRow,
+// the active slot, is shared with the party menu's lists and may be anything
+// when a screen opens).
 bool CraftSlot_IsOccupied(const Game& game, int slot);
 
 // Puts bag index `bagIndex` into the slot, returning the slot's previous item
-// first. False, with nothing changed, for an index outside the bag, a bag slot
-// without a count, or an item that is not a forge material.
+// first. False, with nothing changed, for a slot outside 0-3, an index outside
+// the bag, a bag slot without a count, or an item that is not a forge
+// material.
 bool CraftSlot_Place(Game* game, int slot, int bagIndex);
 
 // Gives the slot's item back to the bag and empties the slot (nothing for an
-// empty slot). A full bag loses the item.
+// empty slot or one outside 0-3). A full bag loses the item.
 void CraftSlot_Return(Game* game, int slot);
 void CraftSlots_ReturnAll(Game* game);
 

@@ -24,6 +24,14 @@ void ComputeResult(Game* game, CraftScreen screen) {
   }
 }
 
+// Played to its end, or unable to play at all (no widget or sprite, hidden,
+// no frames): a crafting picture that failed to load must not hold the
+// result back.
+bool AnimEnded(const AnimWidget* anim) {
+  return anim == nullptr || anim->mode == AWM_DONE || anim->sprite == nullptr ||
+         anim->drawFlag == 0 || anim->frameCount <= 0 || anim->ticksPerFrame <= 0;
+}
+
 }  // namespace
 
 void CraftTimeline_Start(Game* game) {
@@ -46,7 +54,7 @@ void CraftTimeline_Step(Game* game, CraftScreen screen) {
       StoreLitBackBuffer(*game->backSurface, *game->sceneSurface, 128, 128, 128);
     }
   } else {
-    if (anim != nullptr && anim->mode == AWM_DONE) {
+    if (AnimEnded(anim)) {
       countdown = 2;
       ComputeResult(game, screen);
       if (TextLabel* label = game->labels[CRAFT_RESULT_LABEL]; label != nullptr) {

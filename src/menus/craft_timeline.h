@@ -3,7 +3,8 @@
 // countdown to 2000 and restarts the crafting animation (anim 13), which runs
 // from 20 frames later until it has played to its end; then the result is
 // computed and the countdown jumps to 2. At 1 the frame drawn so far is kept
-// in the scene surface for the naming phase, which begins at 0.
+// in the scene surface for the naming phase, which begins at 0. An anim 13
+// that cannot play (missing, or its picture without frames) counts as ended.
 #include <cstdint>
 
 #include "menus/craft_slots.h"

@@ -1,5 +1,8 @@
 #include "menus/forge_materials.h"
 
+#include "game/spine/game.h"
+#include "menus/bag_pick_list.h"
+
 namespace {
 
 bool IsForgeBase(const ItemRecord& item) {
@@ -51,4 +54,11 @@ int FindNthForgeMaterial(const Bag& bag, std::int32_t mask, int n) {
     return true;
   });
   return found;
+}
+
+std::int32_t DrawForgeMaterialList(Game* game, const ScrollBar* bar, std::int32_t x, std::int32_t y,
+                                   std::int32_t visibleRows, std::int32_t mask, bool highlight) {
+  BagPickRows rows = BagPickRows_Start(game, bar, x, y, visibleRows, highlight);
+  WalkForgeMaterials(game->bag, mask, [&rows](int slot) { return BagPickRows_Add(rows, slot); });
+  return rows.found;
 }

@@ -196,10 +196,6 @@ void SelectFirstMember(Game* game) {
   SetupCraftButton(game, 0);
 }
 
-bool Released(const Game* game, std::int32_t i) {
-  return game->buttons[i] != nullptr && game->buttons[i]->state == BTN_RELEASED;
-}
-
 void DrawCursorAndPresent(Game* game) {
   if (game->cursorSprite != nullptr && game->backSurface != nullptr) {
     Sprite_DrawAnimated(*game->cursorSprite, *game->backSurface, 0, 0);
@@ -250,23 +246,23 @@ bool RunPartyMenu(Game* game) {
     Sprite_SetPos(*game->cursorSprite, game->mouseX, game->mouseY);
   }
   MenuTabUpdateOf(game->menuTab)(game);
-  if (Released(game, MENU_CLOSE_BUTTON)) {
+  if (MenuButtonReleased(game, MENU_CLOSE_BUTTON)) {
     game->state = game->returnState;
     ClosePartyMenu(game);
     Game_PlayMusic(game, g_ResumeMusicId);
-  } else if (Released(game, MENU_QUIT_BUTTON)) {
+  } else if (MenuButtonReleased(game, MENU_QUIT_BUTTON)) {
     ClosePartyMenu(game);
     game->state = GS_QUIT;
-  } else if (Released(game, MENU_TITLE_BUTTON)) {
+  } else if (MenuButtonReleased(game, MENU_TITLE_BUTTON)) {
     ClosePartyMenu(game);
     UnloadScene(game);
     game->state = GS_TITLE;
     EnterTitleMenu(game);
-  } else if (Released(game, MENU_OPTIONS_BUTTON)) {
+  } else if (MenuButtonReleased(game, MENU_OPTIONS_BUTTON)) {
     game->state = GS_ENTER_OPTIONS;
-  } else if (Released(game, MENU_LOAD_BUTTON)) {
+  } else if (MenuButtonReleased(game, MENU_LOAD_BUTTON)) {
     game->state = GS_ENTER_LOAD;
-  } else if (Released(game, MENU_SAVE_BUTTON)) {
+  } else if (MenuButtonReleased(game, MENU_SAVE_BUTTON)) {
     game->state = GS_ENTER_SAVE;
   } else if (game->state == GS_PARTY_MENU) {
     DrawCursorAndPresent(game);

@@ -3,6 +3,7 @@
 #include "game/save/slot_screens.h"
 #include "game/spine/game_state_table.h"
 #include "game/spine/game_teardown_steps.h"
+#include "menus/craft_screens.h"
 #include "menus/menu_options.h"
 #include "menus/party_menu_frame.h"
 
@@ -13,5 +14,5 @@ void RegisterPartyMenuStateHandlers() {
   RegisterGameStateHandler(GS_OPTIONS, RunMenuOptionsScreen);
   RegisterSaveScreenHooks(SaveScreenHooks{ClosePartyMenu});
   RegisterTeardownStep(FreePartyMenuOnTeardown);
-  RegisterCraftStandInHandlers();
+  RegisterCraftStateHandlers();
 }

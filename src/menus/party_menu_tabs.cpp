@@ -50,6 +50,10 @@ void UpdateMenuButton(Game* game, std::int32_t i) {
   }
 }
 
+bool MenuButtonReleased(const Game* game, std::int32_t i) {
+  return game->buttons[i] != nullptr && game->buttons[i]->state == BTN_RELEASED;
+}
+
 void RunMenuPageFrame(Game* game, std::int32_t page) {
   RunMenuSprites(game, {0, 1, page});
   UpdateMenuToggles(game, MENU_TAB_TOGGLE, kLastTabToggle);

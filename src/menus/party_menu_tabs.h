@@ -22,6 +22,8 @@ void RunMenuSprites(Game* game, std::initializer_list<std::int32_t> sprites);
 void UpdateMenuToggles(Game* game, std::int32_t first, std::int32_t last);
 // Button `i` updated with repeat.
 void UpdateMenuButton(Game* game, std::int32_t i);
+// Whether button `i` exists and reports its release this frame.
+bool MenuButtonReleased(const Game* game, std::int32_t i);
 // Sprites 0, 1 and `page`, tab toggles 0-6 and button 0: the start of the
 // formation, journal and system tabs' frames.
 void RunMenuPageFrame(Game* game, std::int32_t page);

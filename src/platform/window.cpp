@@ -115,6 +115,17 @@ void SetSystemCursorVisible(bool visible) {
   }
 }
 
+void SetCursorPos(int x, int y) {
+  if (!g_windowExists || g_window.destroyed) {
+    return;
+  }
+  if (Backend_IsHeadless()) {
+    headless::MovePointer(x, y);
+  } else {
+    sdl::WarpPointer(x, y);
+  }
+}
+
 bool PeekMessage(Message& out) {
   Pump();
   if (MessageQueue_Peek(out)) {

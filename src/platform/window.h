@@ -44,6 +44,13 @@ WindowHandle GetFocus();
 // own cursor.
 void SetSystemCursorVisible(bool visible);
 
+// Puts the pointer at (x, y) in 800x600 frame pixels; the window procedure then
+// sees it as a WM_MOUSEMOVE there. The SDL backend maps the point through the
+// renderer's logical size into window pixels and warps the system pointer,
+// whose motion event brings the message; the headless backend moves its
+// pointer and queues the message. Nothing without a live main window.
+void SetCursorPos(int x, int y);
+
 // Copies the first waiting message into `out` without removing it. False when
 // none waits. Never blocks.
 bool PeekMessage(Message& out);

@@ -9,10 +9,13 @@
 // kInputs. When a change is meant, regenerate the file:
 //   QUORVEL_UPDATE_GOLDEN=1 ctest --preset asan -R battle.BattleGoldenTest
 // and review the difference before committing it.
+#include <sstream>
 #include <string>
 
+#include "battle/battle_test_support.h"
 #include "battle/battle_trace_support.h"
 #include "engine/input.h"
+#include "engine/script_vars.h"
 
 namespace {
 
@@ -70,6 +73,13 @@ class BattleGoldenTest : public BattleTest {
       AddFixtureMember(slot, rows[slot]);
     }
   }
+
+  std::string FrameLines(int frame) {
+    std::ostringstream lines;
+    lines << TraceFrameHeader(game_, frame) << "\n";
+    lines << TraceActorLines(game_);
+    return lines.str();
+  }
 };
 
 TEST_F(BattleGoldenTest, TwoHundredSeededFramesMatchTheCheckedInTrace) {
@@ -77,7 +87,7 @@ TEST_F(BattleGoldenTest, TwoHundredSeededFramesMatchTheCheckedInTrace) {
   ResetGameRand();
   std::string trace;
   ASSERT_TRUE(Enter());
-  trace += TraceFrameLines(game_, 0);
+  trace += FrameLines(0);
   for (int frame = 1; frame <= kFrames; ++frame) {
     game_->mouseX = game_->mouseY = game_->inputBits = 0;
     for (const FrameInput& input : kInputs) {
@@ -90,13 +100,10 @@ TEST_F(BattleGoldenTest, TwoHundredSeededFramesMatchTheCheckedInTrace) {
     if (game_->state == GS_BATTLE) {
       UpdateBattle(game_);
     }
-    trace += TraceFrameLines(game_, frame);
+    trace += FrameLines(frame);
   }
 
-  if (UpdateGoldenWhenAsked(kGoldenFile, trace)) {
-    GTEST_SKIP() << "wrote " << kGoldenFile;
-  }
-  ExpectTraceMatchesGolden(kGoldenFile, trace);
+  ExpectGoldenTrace(trace, kGoldenFile);
 }
 
 }  // namespace

@@ -62,18 +62,11 @@ constexpr const char* kEncounterLines =
     "1790 tap right\n"
     "1800 tap right\n";
 
-void ExpectGolden(const char* file, const std::string& trace) {
-  if (UpdateGoldenWhenAsked(file, trace)) {
-    GTEST_SKIP() << "wrote " << file;
-  }
-  ExpectTraceMatchesGolden(file, trace);
-}
-
 TEST_F(BattleRoadTest, TheVillageEncounterIsWonAndPays) {
   AddInventoryItem(game_->bag, g_ToolTable[kHerbRow], 1);
   Encounter(kZoneFight, g_FightTable[kZoneFight].groups[0]);
   const std::string trace = PlayBattle(kEncounterLines);
-  ExpectGolden("tests/battle/golden/road_encounter.txt", trace);
+  ExpectGoldenTrace(trace, "tests/battle/golden/road_encounter.txt");
 }
 
 TEST_F(BattleRoadTest, TheFightersWoundedDuelIsLostBackToHisScript) {
@@ -84,7 +77,7 @@ TEST_F(BattleRoadTest, TheFightersWoundedDuelIsLostBackToHisScript) {
   const std::string trace = PlayBattle("");
   EXPECT_EQ(game_->state, GS_BATTLE_END);
   EXPECT_EQ(g_ScriptVars[1], -1);
-  ExpectGolden("tests/battle/golden/road_duel_wounded.txt", trace);
+  ExpectGoldenTrace(trace, "tests/battle/golden/road_duel_wounded.txt");
 }
 
 TEST_F(BattleRoadTest, TheStrongZoneBeatsThePartyToTheDefeatPictures) {
@@ -92,7 +85,7 @@ TEST_F(BattleRoadTest, TheStrongZoneBeatsThePartyToTheDefeatPictures) {
   const std::string trace = PlayBattle("");
   EXPECT_EQ(game_->state, GS_START_PICTURE_SHOW);
   EXPECT_EQ(g_ScriptVars[1], -1);
-  ExpectGolden("tests/battle/golden/road_strong_zone.txt", trace);
+  ExpectGoldenTrace(trace, "tests/battle/golden/road_strong_zone.txt");
 }
 
 }  // namespace

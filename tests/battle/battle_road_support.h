@@ -113,7 +113,8 @@ class BattleRoadTest : public BattleTest {
       game_->inputBits = Input_PollMouse(game_->input);
       RunGameState(game_);
       plat::headless::AdvanceTimeMs(DEFAULT_FRAME_TIME_MS);
-      const std::string block = TraceFrameLines(game_, frame) + CommandLine();
+      const std::string block =
+          TraceFrameHeader(game_, frame) + "\n" + TraceActorLines(game_) + CommandLine();
       const std::string key = WithoutDrawsAndGauges(block);
       if (key != lastKey) {
         trace += block;

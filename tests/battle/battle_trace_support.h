@@ -1,9 +1,8 @@
 #pragma once
-// The battle's golden traces: each frame's state as text (the generator
-// state, phase, clock, entry count, living counts and variable 1, then per
-// actor its state, action, gauge bits, HP, MP, turn count and statuses), and
-// the comparison with a checked-in file under the source tree, which
-// QUORVEL_UPDATE_GOLDEN=1 rewrites instead.
+// Golden battle traces: an actor's state as one line of text, and the check
+// of a whole trace against its checked-in file. With QUORVEL_UPDATE_GOLDEN
+// set the file is written instead (and the test skipped): review the
+// difference before committing it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,14 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "battle/battle_globals.h"
 #include "battle/battle_test_support.h"
-#include "engine/random.h"
 #include "engine/script_vars.h"
-#include "game/spine/game.h"
 #include "game/tables/character_record.h"
 #include "game/world/actor.h"
-#include "game/world/actor_list.h"
 
 inline std::string TraceHex(std::uint32_t value) {
   char text[16];
@@ -27,6 +22,19 @@ inline std::string TraceHex(std::uint32_t value) {
   return text;
 }
 
+// The frame's generator state, battle phase, clock, entry-animation count,
+// living members/monsters and the outcome variable.
+inline std::string TraceFrameHeader(const Game* game, int frame) {
+  std::ostringstream line;
+  line << "f " << frame << " rng " << TraceHex(GameRandState()) << " phase " << game->battlePhase
+       << " clock " << int{game->actionDone} << " ani " << g_AniEventCounter << " live "
+       << g_LivingPartyMembers << "/" << g_LivingMonsters << " v1 "
+       << g_ScriptVars[SCRIPT_VAR_BATTLE_OUTCOME];
+  return line.str();
+}
+
+// An actor's side, state, action, gauge bits, HP, MP, turn count, statuses, seals
+// and speed modifier.
 inline std::string TraceActorLine(int index, const Actor& actor) {
   const CharacterRecord& r = *actor.record;
   std::ostringstream line;
@@ -40,55 +48,40 @@ inline std::string TraceActorLine(int index, const Actor& actor) {
   return line.str();
 }
 
-// The frame's header line, then one line per battle actor.
-inline std::string TraceFrameLines(const Game* game, int frame) {
-  std::ostringstream lines;
-  lines << "f " << frame << " rng " << TraceHex(GameRandState()) << " phase " << game->battlePhase
-        << " clock " << int{game->actionDone} << " ani " << g_AniEventCounter << " live "
-        << g_LivingPartyMembers << "/" << g_LivingMonsters << " v1 " << g_ScriptVars[1] << "\n";
-  if (game->battleActors != nullptr) {
-    int index = 0;
-    for (const Actor* actor = game->battleActors->head; actor != nullptr; actor = actor->next) {
-      lines << TraceActorLine(index++, *actor) << "\n";
-    }
+// A line per actor of the battle list, in list order; nothing without one.
+inline std::string TraceActorLines(const Game* game) {
+  std::string lines;
+  if (game->battleActors == nullptr) {
+    return lines;
   }
-  return lines.str();
+  int index = 0;
+  for (const Actor* actor = game->battleActors->head; actor != nullptr; actor = actor->next) {
+    lines += TraceActorLine(index++, *actor) + "\n";
+  }
+  return lines;
 }
 
-inline std::string ReadTraceFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-inline std::string GoldenPath(const std::string& relative) {
+// `trace` against the file at `relativePath` under QUORVEL_SOURCE_DIR, line
+// by line: the first differing line fails.
+inline void ExpectGoldenTrace(const std::string& trace, const std::string& relativePath) {
   const char* source = std::getenv("QUORVEL_SOURCE_DIR");
-  return source == nullptr ? std::string() : std::string(source) + "/" + relative;
-}
-
-// With QUORVEL_UPDATE_GOLDEN set, writes `trace` as the golden file and
-// answers true (the test then skips itself); otherwise false.
-inline bool UpdateGoldenWhenAsked(const std::string& relative, const std::string& trace) {
-  if (std::getenv("QUORVEL_UPDATE_GOLDEN") == nullptr) {
-    return false;
+  ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE_DIR names the source tree";
+  const std::string path = std::string(source) + "/" + relativePath;
+  if (std::getenv("QUORVEL_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(path, std::ios::binary) << trace;
+    GTEST_SKIP() << "wrote " << path;
   }
-  std::ofstream(GoldenPath(relative), std::ios::binary) << trace;
-  return true;
-}
-
-// The first line where `trace` and the golden file differ fails the test.
-inline void ExpectTraceMatchesGolden(const std::string& relative, const std::string& trace) {
-  ASSERT_NE(std::getenv("QUORVEL_SOURCE_DIR"), nullptr) << "QUORVEL_SOURCE_DIR names the source";
-  const std::string golden = ReadTraceFile(GoldenPath(relative));
-  ASSERT_FALSE(golden.empty()) << "missing " << GoldenPath(relative);
-  std::istringstream want(golden);
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream golden;
+  golden << in.rdbuf();
+  ASSERT_FALSE(golden.str().empty()) << "missing " << path;
+  std::istringstream want(golden.str());
   std::istringstream got(trace);
   std::string wantLine;
   std::string gotLine;
   for (int line = 1; std::getline(want, wantLine); ++line) {
-    ASSERT_TRUE(std::getline(got, gotLine)) << relative << ": trace ends before line " << line;
-    ASSERT_EQ(gotLine, wantLine) << relative << ": first difference at line " << line;
+    ASSERT_TRUE(std::getline(got, gotLine)) << "trace ends before line " << line;
+    ASSERT_EQ(gotLine, wantLine) << "first difference at line " << line;
   }
-  EXPECT_FALSE(std::getline(got, gotLine)) << relative << ": trace runs past the golden file";
+  EXPECT_FALSE(std::getline(got, gotLine)) << "trace runs past the golden file";
 }

@@ -26,7 +26,7 @@ TEST(DemoBattleAiTest, EveryBankLoadsWithAnEntryScript) {
     ScriptBank_Destruct(&bank);
     ++banks;
   }
-  EXPECT_EQ(banks, 3);
+  EXPECT_EQ(banks, 4);
 }
 
 }  // namespace

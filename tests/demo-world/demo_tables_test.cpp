@@ -8,8 +8,11 @@
 
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_battle_road.h"
+#include "demo-world/content/demo_crafting.h"
+#include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_shop.h"
 #include "engine/game_script.h"
 #include "game/tables/table_loaders.h"
@@ -56,6 +59,15 @@ class DemoTablesTest : public GameTablesTest {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoRoadTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoMenuTabTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoCraftTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoBattleCommandTexts()) {
         ids.insert(text.id);
       }
       return ids;

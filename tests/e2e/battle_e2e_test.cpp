@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "e2e/battle_capture_support.h"
 #include "support/built_program.h"
 #include "support/capture_png.h"
 
@@ -17,9 +18,6 @@ namespace {
 constexpr const char* kNewGame = "5 move 400 272\n10 down left\n11 up left\n";
 
 // What a pixel of a capture shows.
-bool IsBattleSky(const std::uint8_t* p) {
-  return p[2] > 200 && p[2] > p[1] + 50;
-}
 bool IsMessageBox(const std::uint8_t* p) {
   return p[0] < 40 && p[1] < 60 && p[2] > 50 && p[2] < 120;
 }
@@ -28,9 +26,6 @@ bool IsHpBar(const std::uint8_t* p) {
 }
 bool IsMpBar(const std::uint8_t* p) {
   return p[2] > 180 && p[0] < 90 && p[1] < 140;
-}
-bool IsSlime(const std::uint8_t* p) {
-  return p[0] > p[1] + 30 && p[2] > p[1] + 30;
 }
 
 std::string ShotName(int frame) {

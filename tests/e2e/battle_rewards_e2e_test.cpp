@@ -88,10 +88,10 @@ constexpr const char* kCommands =
 // From frame 950 the hero attacks whenever he can: every 40 frames a click on
 // him, on the ring's attack button and on the slime (clicks that find him
 // busy do nothing), until the slime has fallen (the reward panel shows from
-// frame 2830; the slime heals itself with its herbs while it can).
+// frame 3190; the slime heals itself with its herbs while it can).
 std::string HeroAttacks() {
   std::string lines;
-  for (int frame = 950; frame < 2820; frame += 40) {
+  for (int frame = 950; frame < 3180; frame += 40) {
     const std::string at[] = {std::to_string(frame),      std::to_string(frame + 2),
                               std::to_string(frame + 24), std::to_string(frame + 26),
                               std::to_string(frame + 32), std::to_string(frame + 34)};
@@ -101,20 +101,20 @@ std::string HeroAttacks() {
   return lines;
 }
 
-// The reward panel, then the level-up panels of the two who rose (the third
-// member has fallen), a right click each; then a walk north out of the zone.
+// The reward panel, then the level-up panels of the three who rose, a right
+// click each; then a walk north out of the zone.
 constexpr const char* kVictory =
-    "2850 tap right\n2870 tap right\n2890 tap right\n"
-    "2950 move 400 100\n2951 down left\n2980 up left\n";
+    "3210 tap right\n3230 tap right\n3250 tap right\n3270 tap right\n"
+    "3320 move 400 100\n3321 down left\n3350 up left\n";
 
 constexpr int kFieldBefore = 405;
 constexpr int kBattleFirst = 413;
 constexpr int kRingOpen = 524;
-constexpr int kRewards = 2840;
-constexpr int kLevelUp = 2860;
-constexpr int kFieldAfter = 2940;
-constexpr int kWalkedOn = 2990;
-constexpr int kRoadEnd = 3000;
+constexpr int kRewards = 3200;
+constexpr int kLevelUp = 3220;
+constexpr int kFieldAfter = 3310;
+constexpr int kWalkedOn = 3360;
+constexpr int kRoadEnd = 3370;
 
 std::string RoadSession() {
   std::string session = std::string(kNewGame) + kToTheZone + kCommands + HeroAttacks() + kVictory;
@@ -189,14 +189,20 @@ TEST(BattleRewardsEndToEnd, TheWoundedDuelIsLostBackToTheFightersMessage) {
 }
 
 // Down-right to the south-east corner and to and fro in the ogre's zone: the
-// battle from 375; the party falls, the screen fades to black (551) and
-// cross-fades from picture 5 to picture 6 (552); a click shows the title.
+// battle from 375; the party falls, the screen fades to black (about frame
+// 550) and, in the next frame, cross-fades from picture 5 to picture 6; a
+// click shows the title.
+constexpr int kFallFrom = 500;
+constexpr int kFallTo = 620;
+
 std::string StrongZoneSession() {
   std::string session = std::string(kNewGame) + "60 move 790 590\n61 down left\n";
   session += "330 move 712 536\n350 move 770 572\n370 move 712 536\n390 move 770 572\n";
-  session += "400 up left\n401 move 600 250\n";
-  session += "700 tap left\n";
-  for (int frame : {375, 540, 551, 552, 690, 720}) {
+  session += "400 up left\n401 move 600 250\n700 tap left\n";
+  for (int frame = kFallFrom; frame < kFallTo; ++frame) {
+    session += std::to_string(frame) + " capture\n";
+  }
+  for (int frame : {375, 690, 720}) {
     session += std::to_string(frame) + " capture\n";
   }
   return session + "740 close\n";
@@ -206,14 +212,19 @@ TEST(BattleRewardsEndToEnd, TheStrongZoneBeatsThePartyToThePicturesAndTheTitle) 
   const RoadRun run = PlayRoadSession("first", StrongZoneSession());
   ExpectCleanRun(run, 740);
   constexpr PixelBox kBand{130, 270, 670, 330};
+  constexpr PixelBox kScreen{0, 0, 800, 600};
   EXPECT_TRUE(IsBattleSky(RoadShot(run, 375).Pixel(kSkyX, kSkyY)));
-  EXPECT_TRUE(IsBattleSky(RoadShot(run, 540).Pixel(kSkyX, kSkyY))) << "still fighting";
-  EXPECT_EQ(CountIn(RoadShot(run, 551), {0, 0, 800, 600}, IsBlack), 800 * 600);
-  // The cross-fade from the first picture runs within frame 552 and ends on
-  // the second, which stays until the click.
-  const std::string times = ReadText(run.folder / "shots" / "times.txt");
-  EXPECT_NE(times.find("552 "), std::string::npos);
-  for (int frame : {552, 690}) {
+  EXPECT_TRUE(IsBattleSky(RoadShot(run, kFallFrom).Pixel(kSkyX, kSkyY))) << "still fighting";
+  int black = -1;
+  for (int frame = kFallFrom; frame < kFallTo && black < 0; ++frame) {
+    if (CountIn(RoadShot(run, frame), kScreen, IsBlack) == 800 * 600) {
+      black = frame;
+    }
+  }
+  ASSERT_GT(black, kFallFrom) << "the defeat's fade to black";
+  // The cross-fade from the first picture runs within the next frame and ends
+  // on the second, which stays until the click.
+  for (int frame : {black + 1, 690}) {
     EXPECT_GT(CountIn(RoadShot(run, frame), kBand, IsShowBand), 25000) << frame;
   }
   const CapturedPicture title = RoadShot(run, 720);

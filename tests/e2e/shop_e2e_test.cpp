@@ -10,24 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_flow.h"
 #include "demo-world/content/demo_shop.h"
-#include "engine/config_options.h"
-#include "engine/log.h"
-#include "game/game_test_support.h"
 #include "game/party/bag.h"
-#include "game/save/slot_screens.h"
-#include "game/spine/engine_hooks_game.h"
-#include "game/spine/game_state_table.h"
-#include "game/spine/game_teardown_steps.h"
-#include "game/spine/game_winmain.h"
-#include "game/title/title_states.h"
 #include "game/world/field_frame.h"
-#include "game/world/field_states.h"
-#include "game/world/scene.h"
+#include "in_process_e2e_support.h"
 #include "menus/shop_screen.h"
 #include "platform/headless/headless_runner.h"
-#include "platform/headless/input_script.h"
 #include "support/built_program.h"
 
 namespace {
@@ -53,18 +41,6 @@ void Note(Game* game) {
             CountOf(game, datakit::DEMO_ITEM_GEM)};
 }
 
-bool NotedField(Game* game) {
-  const bool result = UpdateField(game);
-  Note(game);
-  return result;
-}
-
-bool NotedShop(Game* game) {
-  const bool result = RunShopScreen(game);
-  Note(game);
-  return result;
-}
-
 // Centres of the demo shop's widgets.
 constexpr const char* kSession =
     "5 move 400 272\n10 down left\n11 up left\n"        // New game
@@ -87,29 +63,11 @@ constexpr const char* kSession =
     "340 close\n";
 
 TEST(ShopEndToEnd, BuysTwoKindsSellsOneAndLeaves) {
-  plat::Backend_InitAs(plat::BackendKind::Headless);
-  ResetGlobals();
-  ResetTeardownSteps();
   g_noted.clear();
   ASSERT_TRUE(CopyDemoWorldHere());
-  RegisterTitleStateHandlers();
-  RegisterSceneStateHandlers();
-  RegisterFieldStateHandlers();
-  RegisterSaveStateHandlers();
-  RegisterBattleStateHandlers();
-  RegisterShopStateHandlers();
-  ASSERT_TRUE(RegisterGameStateHandler(GS_FIELD, NotedField));
-  ASSERT_TRUE(RegisterGameStateHandler(GS_SHOP, NotedShop));
-  InstallGameEngineHooks();
-  std::vector<plat::headless::ScriptEvent> events;
-  std::string error;
-  ASSERT_TRUE(plat::headless::ParseInputScript(kSession, events, error)) << error;
-  plat::headless::Runner_Start(events, "shots", plat::headless::DEFAULT_MAX_FRAMES);
-  StaticInitLog();
-  InitGlobalConfig();
-  ASSERT_EQ(WinMain(), 0);
-  plat::Backend_Shutdown();
-  ResetTeardownSteps();
+  RunDemoInProcess(
+      kSession, "shots",
+      {{GS_FIELD, NotingAfter<UpdateField, Note>}, {GS_SHOP, NotingAfter<RunShopScreen, Note>}});
 
   ASSERT_TRUE(g_noted.contains(150));
   const Noted opened = g_noted[150];

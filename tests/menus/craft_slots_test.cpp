@@ -78,6 +78,18 @@ TEST_F(CraftSlotsTest, PlaceReplaceAndReturnKeepCountsExact) {
   }
 }
 
+// The active slot (Game.listRow) is shared with the party menu's lists: one
+// outside the four slots neither takes nor gives anything.
+TEST_F(CraftSlotsTest, ASlotOutsideTheFourIsNeverUsed) {
+  Put(0, 5, 2);
+  for (const int slot : {-1, CRAFT_SLOT_COUNT, 9}) {
+    EXPECT_FALSE(CraftSlot_Place(game_, slot, 0));
+    EXPECT_FALSE(CraftSlot_IsOccupied(*game_, slot));
+    CraftSlot_Return(game_, slot);
+  }
+  EXPECT_EQ(Count(0), 2);
+}
+
 TEST_F(CraftSlotsTest, ConfirmNeedsABaseAndAMaterial) {
   Put(0, 5, 3);
   EXPECT_FALSE(CraftConfirmAllowed(*game_));

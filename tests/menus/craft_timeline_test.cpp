@@ -31,6 +31,9 @@ class CraftTimelineTest : public GameTest {
     ASSERT_TRUE(CraftSlot_Place(game_, 1, 3));
     anim_ = new AnimWidget;
     AnimWidget_Construct(*anim_);
+    anim_->frameCount = 3;
+    anim_->ticksPerFrame = 100;  // never ends by itself within the test
+    anim_->drawFlag = 1;
     anim_->mode = AWM_DONE;
     game_->anims[CRAFT_ANIM_WIDGET] = anim_;
     game_->craftResult = ItemRecord{};
@@ -72,6 +75,31 @@ TEST_F(CraftTimelineTest, ResultWhenTheAnimationEndsThenKeptFrameThenNaming) {
   EXPECT_EQ(game_->craftPhase, 1);
   CraftTimeline_Step(game_, CraftScreen::Forge);  // idle
   EXPECT_EQ(game_->craftAnim[0], 0);
+}
+
+// A crafting animation that cannot play (its picture missing, hidden, or no
+// widget at all) must not leave the countdown running with no result.
+TEST_F(CraftTimelineTest, AnAnimationThatCannotPlayCountsAsEnded) {
+  const auto noFrames = [](AnimWidget& anim) { anim.frameCount = 0; };
+  const auto hidden = [](AnimWidget& anim) { anim.drawFlag = 0; };
+  const auto noTicks = [](AnimWidget& anim) { anim.ticksPerFrame = 0; };
+  for (const auto& spoil : {+noFrames, +hidden, +noTicks}) {
+    anim_->frameCount = 3;
+    anim_->ticksPerFrame = 100;
+    anim_->drawFlag = 1;
+    spoil(*anim_);
+    game_->craftResult = ItemRecord{};
+    CraftTimeline_Start(game_);
+    CraftTimeline_Step(game_, CraftScreen::Forge);
+    EXPECT_EQ(game_->craftAnim[0], 1);
+    EXPECT_EQ(game_->craftResult.count, 1);
+  }
+  AnimWidget_Delete(anim_);
+  game_->anims[CRAFT_ANIM_WIDGET] = nullptr;
+  game_->craftResult = ItemRecord{};
+  CraftTimeline_Start(game_);
+  CraftTimeline_Step(game_, CraftScreen::Forge);
+  EXPECT_EQ(game_->craftResult.count, 1);
 }
 
 TEST_F(CraftTimelineTest, LeavingReturnsTheItemsAndEmptiesTheAnimationSlot) {

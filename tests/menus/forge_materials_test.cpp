@@ -1,9 +1,10 @@
 // The forge's bag filter: only forge materials with a count, bases before
-// materials, and finding walks the same order as counting.
+// materials, and finding and drawing walk the same order as counting.
 #include "menus/forge_materials.h"
 
 #include <vector>
 
+#include "engine/scroll_bar.h"
 #include "game/game_test_support.h"
 
 namespace {
@@ -44,6 +45,31 @@ TEST_F(ForgeMaterialsTest, BasesComeBeforeMaterials) {
   // Without a base or material bit the mask lists nothing.
   EXPECT_EQ(List(0x20000), (std::vector<int>{}));
   EXPECT_EQ(FindNthForgeMaterial(game_->bag, FORGE_MASK_BASES, -1), -1);
+}
+
+TEST_F(ForgeMaterialsTest, TheListDrawsTheFilterFromTheScrollPosition) {
+  Put(0, 0x100000);
+  Put(1, 0x20000);  // outside the filter
+  Put(2, 0x10003);  // a base
+  Put(3, 0x40000);
+  Put(4, 0x100000);
+  constexpr std::int32_t kX = 485;
+  constexpr std::int32_t kY = 256;
+  const auto underRow = [&](int row, std::int32_t mask, const ScrollBar* bar) {
+    game_->mouseX = kX + 5;
+    game_->mouseY = kY + 26 * row + 5;
+    return DrawForgeMaterialList(game_, bar, kX, kY, 2, mask, false);
+  };
+  EXPECT_EQ(underRow(0, FORGE_MASK_MATERIALS, nullptr), 0);
+  EXPECT_EQ(underRow(1, FORGE_MASK_MATERIALS, nullptr), 3);
+  EXPECT_EQ(underRow(2, FORGE_MASK_MATERIALS, nullptr), -1) << "two rows are visible";
+  EXPECT_EQ(underRow(0, FORGE_MASK_BASES, nullptr), 2);
+  EXPECT_EQ(underRow(1, FORGE_MASK_BASES, nullptr), -1);
+  ScrollBar bar;
+  bar.range = 1;
+  bar.position = 1;
+  EXPECT_EQ(underRow(0, FORGE_MASK_MATERIALS, &bar), 3);
+  EXPECT_EQ(underRow(1, FORGE_MASK_MATERIALS, &bar), 4);
 }
 
 }  // namespace

@@ -372,7 +372,7 @@ TEST_F(MemberTabsTest, TheMerchantSkillClosesTheMenuInTheSameFrame) {
   EXPECT_EQ(game_->state, GS_PARTY_MENU);
 }
 
-TEST_F(MemberTabsTest, ACraftSkillEntersItsScreenAndTheStandInReturns) {
+TEST_F(MemberTabsTest, ACraftSkillEntersItsScreenWhichRunsOnTheMenu) {
   CharacterRecord& m = *game_->party[0];
   m.specialSkill = 1;
   OpenMenu();
@@ -385,8 +385,10 @@ TEST_F(MemberTabsTest, ACraftSkillEntersItsScreenAndTheStandInReturns) {
   EXPECT_EQ(game_->craftMaterials[2], -1);
   EXPECT_EQ(game_->itemHeld, 0);
   EXPECT_EQ(game_->buttons[9] != nullptr, false) << "the test bank makes no slot buttons";
+  const std::uint64_t presented = plat::headless::LastPresentedFrame().count;
   Frame(0);
-  EXPECT_EQ(game_->state, GS_PARTY_MENU);
+  EXPECT_EQ(game_->state, GS_CRAFT_B);
+  EXPECT_EQ(plat::headless::LastPresentedFrame().count, presented + 1);
 }
 
 }  // namespace

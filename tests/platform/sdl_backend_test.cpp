@@ -99,6 +99,25 @@ TEST_F(SdlBackend, PointerPositionsArriveInFramePixelsNegativeOverTheBars) {
             (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{65536 - 50, 300}, {500, 20}}));
 }
 
+TEST_F(SdlBackend, SetCursorPosWarpsToTheFramePixelsWindowPlace) {
+  SDL_SetWindowSize(plat::sdl::MainWindow(), 1000, 600);
+  Dispatched();
+  plat::SetCursorPos(520, 290);
+  std::vector<plat::LParam> moves;
+  for (const plat::Message& message : Dispatched()) {
+    if (message.message == plat::WM_MOUSEMOVE) {
+      moves.push_back(message.lParam);
+    }
+  }
+  // The system pointer stands 100 window pixels right of the frame pixel.
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  EXPECT_EQ(x, 620);
+  EXPECT_EQ(y, 290);
+  EXPECT_EQ(moves, std::vector<plat::LParam>{plat::MakePointerLParam(520, 290)});
+}
+
 TEST_F(SdlBackend, KeysTextFocusAndQuitBecomeWindowMessages) {
   Dispatched();
   SDL_Event event{};

@@ -87,6 +87,24 @@ TEST_F(HeadlessWindow, CloseDestroysAndQuitsThroughDefaultHandling) {
   EXPECT_EQ(plat::GetFocus(), nullptr);
 }
 
+TEST_F(HeadlessWindow, SetCursorPosMovesThePointerAndQueuesItsMove) {
+  Drain();
+  plat::SetCursorPos(520, 290);
+  EXPECT_EQ(plat::headless::PointerX(), 520);
+  EXPECT_EQ(plat::headless::PointerY(), 290);
+  Message message;
+  ASSERT_TRUE(plat::GetMessage(message));
+  EXPECT_EQ(message.message, plat::WM_MOUSEMOVE);
+  EXPECT_EQ(message.hwnd, hwnd_);
+  EXPECT_EQ(message.lParam, plat::MakePointerLParam(520, 290));
+  // Once the window is gone nothing moves and nothing is queued.
+  plat::DestroyWindow(hwnd_);
+  Drain();
+  plat::SetCursorPos(10, 10);
+  EXPECT_EQ(plat::headless::PointerX(), 520);
+  EXPECT_EQ(plat::headless::QueuedMessageCount(), 0u);
+}
+
 TEST_F(HeadlessWindow, GetMessageReportsQuitWithItsCode) {
   Drain();
   plat::PostQuitMessage(7);

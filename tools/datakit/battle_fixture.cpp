@@ -135,7 +135,8 @@ BattleFixture::BattleFixture(std::int32_t firstText, std::int32_t firstScript)
       "Label 1\nPlay 0 0 " + std::to_string(BATTLE_FIXTURE_FRAMES - 1) + " 1 8\nJump\n";
   scripts_ = {
       {firstScript + kScriptIdle,
-       Assemble("Label 1\nPlay 0 0 0 " + std::to_string(BATTLE_FIXTURE_FRAMES) + " 4\nJump\n")},
+       Assemble("Label 1\nPlay 0 0 0 " + std::to_string(BATTLE_FIXTURE_FRAMES) +
+                " 4\nSetFlag 1\nJump\n")},
       {firstScript + kScriptEntry, Assemble(play + "Message 6\nSetFlag 1\nChange " + idle)},
       {firstScript + kScriptWeak, Assemble(play + "Message 6\n" + hold)},
       {firstScript + kScriptFallen, Assemble(play + "Message 6\n" + hold)},

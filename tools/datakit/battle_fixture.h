@@ -10,6 +10,8 @@
 //   ends "SetFlag 1" and then "Clear" or "Change n": the flag tells the actor
 //   that its action ended, and its sprite lives on ("End" would delete it);
 //   the entry (13) ends "SetFlag 1" then "Change n" to the idle script;
+// - the idle loop sets flag 1 once a round: a counter-attack sets the
+//   attacker back to idle while its action runs, and the flag ends it;
 // - the entry, weak and fallen poses send "Message 6" (entry animation done)
 //   exactly once, outside any loop;
 // - entry and idle draw the same picture (every action of a fighter draws

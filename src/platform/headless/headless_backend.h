@@ -41,6 +41,9 @@ bool TakeFailure(Step step, InputResult& result);
 // A mouse read that starts a frame.
 void OnMouseFrame();
 void ReadMouse(MouseState& out);
+// The pointer goes to (x, y) and a WM_MOUSEMOVE there is queued for the main
+// window: the runner's moves and SetCursorPos.
+void MovePointer(std::int32_t x, std::int32_t y);
 
 // The parts of Reset, one per module.
 void ResetFailures();

@@ -28,6 +28,10 @@ std::size_t QueuedMessageCount();
 // The buttons and motion the next mouse reads report.
 void SetMouseButtons(bool leftDown, bool rightDown);
 void SetMouseMotion(std::int32_t dx, std::int32_t dy, std::int32_t dz);
+// Where the pointer is in frame pixels: the last move of the runner or of
+// SetCursorPos ((0, 0) after a reset).
+std::int32_t PointerX();
+std::int32_t PointerY();
 
 void SetTimeMs(std::uint32_t ms);
 void AdvanceTimeMs(std::uint32_t ms);

@@ -63,7 +63,7 @@ void DeliverExtension(const ScriptEvent& event) {
 bool DeliverMessage(const ScriptEvent& event) {
   switch (event.verb) {
     case ScriptVerb::Move:
-      Queue(WM_MOUSEMOVE, 0, MakePointerLParam(event.x, event.y));
+      MovePointer(event.x, event.y);
       return true;
     case ScriptVerb::Key:
       Queue(WM_KEYDOWN, event.code, 1);

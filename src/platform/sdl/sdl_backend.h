@@ -16,6 +16,9 @@ void HideWindow();
 void DestroyWindowObjects();
 bool WindowHasFocus();
 void SetCursorVisible(bool visible);
+// Warps the system pointer to the window pixel that frame pixel (x, y) is
+// shown at.
+void WarpPointer(int x, int y);
 
 // The window starts active again (a new window is shown active).
 void ResetEventState();

@@ -10,6 +10,7 @@
 
 #include "platform/message_queue.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_state.h"
 
@@ -122,6 +123,22 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
+// The renderer's logical size has already mapped a motion over the window into
+// frame pixels. A motion tied to no window (a warp while no window has the
+// pointer, as under the dummy driver) is still in window pixels.
+void PostPointerMove(const SDL_MouseMotionEvent& motion) {
+  int x = motion.x;
+  int y = motion.y;
+  if (motion.windowID == 0 && MainRenderer() != nullptr) {
+    float logicalX = 0;
+    float logicalY = 0;
+    SDL_RenderWindowToLogical(MainRenderer(), x, y, &logicalX, &logicalY);
+    x = static_cast<int>(logicalX);
+    y = static_cast<int>(logicalY);
+  }
+  Post(WM_MOUSEMOVE, 0, MakePointerLParam(x, y));
+}
+
 void Translate(const SDL_Event& event) {
   for (EventHook hook : g_hooks) {
     if (hook(event)) {
@@ -136,8 +153,7 @@ void Translate(const SDL_Event& event) {
       TranslateWindowEvent(event.window);
       break;
     case SDL_MOUSEMOTION:
-      // The renderer's logical size has already mapped the position into frame pixels.
-      Post(WM_MOUSEMOVE, 0, MakePointerLParam(event.motion.x, event.motion.y));
+      PostPointerMove(event.motion);
       break;
     case SDL_KEYDOWN:
       if (const WParam key = VirtualKey(event.key.keysym.sym); key != 0) {

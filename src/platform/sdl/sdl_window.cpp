@@ -88,4 +88,15 @@ void SetCursorVisible(bool visible) {
   SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void WarpPointer(int x, int y) {
+  if (g_window == nullptr || g_renderer == nullptr) {
+    return;
+  }
+  int windowX = 0;
+  int windowY = 0;
+  SDL_RenderLogicalToWindow(g_renderer, static_cast<float>(x), static_cast<float>(y), &windowX,
+                            &windowY);
+  SDL_WarpMouseInWindow(g_window, windowX, windowY);
+}
+
 }  // namespace plat::sdl

@@ -278,9 +278,9 @@ void AddDemoMonsterFall(AniSetRecord& set) {
 
 std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> DemoBattleScripts() {
   const std::string idle = std::to_string(kScriptIdle);
+  // A counter-attack sets the attacker back to idle while its action runs:
+  // the idle loop's flag then ends that action, and the battle clock runs on.
   return {
-      // Each round of the idle counts as a finished animation, so that an
-      // attacker left idling by a counter ends its action.
       {kScriptIdle, Assemble("Label 1\nPlay 0 0 0 4 6\nSetFlag 1\nJump")},
       {kScriptEntry,
        Assemble("Play 0 0 0 4 3\nPlay 0 0 0 4 3\nMessage 6\nSetFlag 1\nChange " + idle)},
@@ -306,7 +306,7 @@ void AddDemoBattleScripts(GameScriptFile& file) {
 FightRecord DemoDuelFight(const FightRecord& zone) {
   FightRecord duel = zone;
   std::fill(std::begin(duel.groups), std::end(duel.groups), -1);
-  duel.groups[0] = 1;
+  duel.groups[0] = 2;
   duel.scriptTextId = DEMO_TEXT_DUEL_BANK;
   return duel;
 }

@@ -65,7 +65,8 @@ void AddDemoMonsterFall(AniSetRecord& set);
 std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> DemoBattleScripts();
 void AddDemoBattleScripts(GameScriptFile& file);
 
-// Fight row 0 keeps the tables' own; the duel's row is on group 1.
+// Fight row 0 keeps the tables' own; the duel's row is on group 2 (two
+// slimes, so that one can give its herb to the other).
 FightRecord DemoDuelFight(const FightRecord& zone);
 
 // The zone's cells of the village map name fight row 0 (the others name the

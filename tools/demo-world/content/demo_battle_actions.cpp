@@ -7,6 +7,7 @@
 #include "datakit/anim_script_assembler.h"
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
+#include "demo-world/content/demo_files.h"
 
 namespace datakit {
 
@@ -112,34 +113,30 @@ enum : std::int32_t {
   kScriptItemStone,
 };
 
-struct ScriptSource {
-  std::int32_t number;
-  std::string_view source;
-};
-
 constexpr std::array kScripts = {
-    ScriptSource{kScriptPunch,
-                 "Play 0 0 0 4 2  Message 2  Message 1  Play 0 0 0 2 2  SetFlag 1  Clear"},
-    ScriptSource{kScriptJab,
-                 "Play 0 0 0 2 2  Message 2  Message 1  Play 0 0 2 2 2  SetFlag 1  Clear"},
-    ScriptSource{kScriptBite, "Play 0 0 0 3 3  Message 2  Message 1  SetFlag 1  Clear"},
-    ScriptSource{kScriptFlame,
-                 "DrawMode 8  Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  Clear"},
-    ScriptSource{kScriptBlaze,
-                 "DrawMode 8  Light 128 96 64  Play 0 0 0 6 3  Message 2  Message 1  "
-                 "ScreenShock 4 6  SetFlag 1  Clear"},
-    ScriptSource{kScriptVenom,
-                 "Light 64 128 64  Play 0 0 0 6 2  Message 2  Message 1  Message 7  "
-                 "SetFlag 1  Clear"},
-    ScriptSource{kScriptHeal, "Light 96 128 96  Play 0 0 0 6 2  Message 7  SetFlag 1  Clear"},
-    ScriptSource{kScriptMendAll, "Light 96 128 128  Play 0 0 0 6 3  Message 7  SetFlag 1  Clear"},
-    ScriptSource{kScriptCall, "Alpha 96  Play 0 0 0 6 4  SetFlag 1  Clear"},
-    ScriptSource{kScriptWhirl,
-                 "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  Play 0 0 0 6 1  Message 2  "
-                 "Message 1  SetFlag 1  Clear"},
-    ScriptSource{kScriptItemHeal, "Light 96 128 96  Play 0 0 0 6 2  Message 7  End"},
-    ScriptSource{kScriptItemCure, "Light 128 128 64  Play 0 0 0 6 2  Message 7  End"},
-    ScriptSource{kScriptItemStone, "Play 0 0 0 6 1  Message 2  Message 1  End"},
+    DemoScriptSource{kScriptPunch,
+                     "Play 0 0 0 4 2  Message 2  Message 1  Play 0 0 0 2 2  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptJab,
+                     "Play 0 0 0 2 2  Message 2  Message 1  Play 0 0 2 2 2  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptBite, "Play 0 0 0 3 3  Message 2  Message 1  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptFlame,
+                     "DrawMode 8  Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptBlaze,
+                     "DrawMode 8  Light 128 96 64  Play 0 0 0 6 3  Message 2  Message 1  "
+                     "ScreenShock 4 6  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptVenom,
+                     "Light 64 128 64  Play 0 0 0 6 2  Message 2  Message 1  Message 7  "
+                     "SetFlag 1  Clear"},
+    DemoScriptSource{kScriptHeal, "Light 96 128 96  Play 0 0 0 6 2  Message 7  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptMendAll,
+                     "Light 96 128 128  Play 0 0 0 6 3  Message 7  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptCall, "Alpha 96  Play 0 0 0 6 4  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptWhirl,
+                     "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  Play 0 0 0 6 1  Message 2  "
+                     "Message 1  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptItemHeal, "Light 96 128 96  Play 0 0 0 6 2  Message 7  End"},
+    DemoScriptSource{kScriptItemCure, "Light 128 128 64  Play 0 0 0 6 2  Message 7  End"},
+    DemoScriptSource{kScriptItemStone, "Play 0 0 0 6 1  Message 2  Message 1  End"},
 };
 
 // The same script for every pair of slots.
@@ -151,8 +148,10 @@ void SetAllScripts(MagicRecord& magic, std::int32_t script) {
   }
 }
 
-MagicRecord BattleMagic(std::int32_t name, std::int32_t desc, std::int32_t effect,
-                        std::int32_t script, std::int32_t mpCost) {
+}  // namespace
+
+MagicRecord DemoBattleMagic(std::int32_t name, std::int32_t desc, std::int32_t effect,
+                            std::int32_t script, std::int32_t mpCost) {
   MagicRecord magic{};
   magic.nameTextId = name;
   magic.captionTextId = name;
@@ -169,15 +168,8 @@ MagicRecord BattleMagic(std::int32_t name, std::int32_t desc, std::int32_t effec
   return magic;
 }
 
-void PutRow(std::vector<MagicRecord>& rows, std::int32_t row, const MagicRecord& record) {
-  if (rows.size() <= static_cast<std::size_t>(row)) {
-    rows.resize(static_cast<std::size_t>(row) + 1);
-  }
-  rows[static_cast<std::size_t>(row)] = record;
-}
-
-ItemRecord BattleItem(std::int32_t id, std::int32_t name, std::int32_t desc, std::int32_t price,
-                      std::int32_t effect) {
+ItemRecord DemoBattleItem(std::int32_t id, std::int32_t name, std::int32_t desc, std::int32_t price,
+                          std::int32_t effect) {
   ItemRecord item{};
   item.id = id;
   item.type = 0x80000;  // usable
@@ -196,7 +188,7 @@ ItemRecord BattleItem(std::int32_t id, std::int32_t name, std::int32_t desc, std
   return item;
 }
 
-ToolFunctionRecord Effect(std::int32_t kind, std::int32_t subtype, std::int32_t script) {
+ToolFunctionRecord DemoBattleEffect(std::int32_t kind, std::int32_t subtype, std::int32_t script) {
   ToolFunctionRecord effect{};
   effect.kind = kind;
   effect.subtype = subtype;
@@ -210,7 +202,15 @@ ToolFunctionRecord Effect(std::int32_t kind, std::int32_t subtype, std::int32_t 
   return effect;
 }
 
-}  // namespace
+void AddDemoAssembledScripts(GameScriptFile& file, std::span<const DemoScriptSource> scripts) {
+  for (const DemoScriptSource& script : scripts) {
+    std::vector<std::int32_t> words;
+    std::string error;
+    if (AssembleAnimScript(script.source, words, error)) {
+      file.SetWords(script.number, words);
+    }
+  }
+}
 
 std::span<const DemoText> DemoBattleActionTexts() {
   return kTexts;
@@ -222,29 +222,31 @@ void AddDemoActionMagics(std::vector<MagicRecord>& magics) {
   SetAllScripts(magics[kMagicHeal], kScriptHeal);
   SetAllScripts(magics[kMagicFlame], kScriptFlame);
   SetAllScripts(magics[kMagicPoison], kScriptVenom);
-  PutRow(magics, kMagicPunch, BattleMagic(kTextPunch, kNone, kEffectStrike, kScriptPunch, 0));
-  PutRow(magics, kMagicJab, BattleMagic(kTextJab, kNone, kEffectStrike, kScriptJab, 0));
-  PutRow(magics, kMagicBite, BattleMagic(kTextBite, kNone, kEffectStrike, kScriptBite, 0));
-  MagicRecord blaze = BattleMagic(kTextBlaze, kTextBlazeDesc, kEffectStrike, kScriptBlaze, 10);
+  DemoRowAt(magics, kMagicPunch) =
+      DemoBattleMagic(kTextPunch, kNone, kEffectStrike, kScriptPunch, 0);
+  DemoRowAt(magics, kMagicJab) = DemoBattleMagic(kTextJab, kNone, kEffectStrike, kScriptJab, 0);
+  DemoRowAt(magics, kMagicBite) = DemoBattleMagic(kTextBite, kNone, kEffectStrike, kScriptBite, 0);
+  MagicRecord blaze = DemoBattleMagic(kTextBlaze, kTextBlazeDesc, kEffectStrike, kScriptBlaze, 10);
   blaze.targetPattern = 2;
   blaze.requiredLevel = 2;
-  PutRow(magics, kMagicBlaze, blaze);
+  DemoRowAt(magics, kMagicBlaze) = blaze;
   MagicRecord mendAll =
-      BattleMagic(kTextMendAll, kTextMendAllDesc, kEffectHeal, kScriptMendAll, 12);
+      DemoBattleMagic(kTextMendAll, kTextMendAllDesc, kEffectHeal, kScriptMendAll, 12);
   mendAll.side = 1;
   mendAll.targetPattern = 4;
   mendAll.menuUsable = 1;
-  PutRow(magics, kMagicMendAll, mendAll);
+  DemoRowAt(magics, kMagicMendAll) = mendAll;
   // The summon's animation sends no events: its effect never acts.
-  PutRow(magics, kMagicCall, BattleMagic(kTextCall, kNone, kEffectHeal, kScriptCall, 15));
-  PutRow(magics, kMagicWhirl, BattleMagic(kTextWhirl, kNone, kEffectStrike, kScriptWhirl, 6));
+  DemoRowAt(magics, kMagicCall) = DemoBattleMagic(kTextCall, kNone, kEffectHeal, kScriptCall, 15);
+  DemoRowAt(magics, kMagicWhirl) =
+      DemoBattleMagic(kTextWhirl, kNone, kEffectStrike, kScriptWhirl, 6);
 }
 
 void AddDemoActionEffects(std::vector<ToolFunctionRecord>& effects) {
   effects.resize(kEffectStone + 1);
-  effects[kEffectRevive] = Effect(10, 17, kScriptItemHeal);
-  effects[kEffectAntidote] = Effect(10, 8, kScriptItemCure);  // cure: poison
-  effects[kEffectStone] = Effect(12, 0, kScriptItemStone);    // damage only
+  effects[kEffectRevive] = DemoBattleEffect(10, 17, kScriptItemHeal);
+  effects[kEffectAntidote] = DemoBattleEffect(10, 8, kScriptItemCure);  // cure: poison
+  effects[kEffectStone] = DemoBattleEffect(12, 0, kScriptItemStone);    // damage only
 }
 
 void AddDemoActionItems(std::vector<ItemRecord>& items) {
@@ -252,7 +254,7 @@ void AddDemoActionItems(std::vector<ItemRecord>& items) {
   const auto add = [&items](std::int32_t name, std::int32_t desc, std::int32_t price,
                             std::int32_t effect) -> ItemRecord& {
     const auto row = static_cast<std::int32_t>(items.size());
-    items.push_back(BattleItem(row, name, desc, price, effect));
+    items.push_back(DemoBattleItem(row, name, desc, price, effect));
     return items.back();
   };
   add(kTextPotion, kTextPotionDesc, 30, kEffectHeal).hpRestore = 80;
@@ -268,7 +270,7 @@ void AddDemoActionItems(std::vector<ItemRecord>& items) {
     items.resize(kItemCrystal + 1);
   }
   ItemRecord& crystal = items[kItemCrystal] =
-      BattleItem(kItemCrystal, kTextCrystal, kTextCrystalDesc, 200, kNone);
+      DemoBattleItem(kItemCrystal, kTextCrystal, kTextCrystalDesc, 200, kNone);
   crystal.type = 0x2000000;
   crystal.usable = 0;
   crystal.craftGrade = 3;
@@ -300,13 +302,7 @@ void AddDemoActionPeople(std::vector<CharacterRecord>& people) {
 }
 
 void AddDemoActionScripts(GameScriptFile& file) {
-  for (const ScriptSource& script : kScripts) {
-    std::vector<std::int32_t> words;
-    std::string error;
-    if (AssembleAnimScript(script.source, words, error)) {
-      file.SetWords(script.number, words);
-    }
-  }
+  AddDemoAssembledScripts(file, kScripts);
 }
 
 }  // namespace datakit

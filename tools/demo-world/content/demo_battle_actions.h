@@ -8,6 +8,7 @@
 // with; and their animation scripts. The tables' builder hands its rows here.
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "demo-world/content/demo_tables.h"
@@ -31,5 +32,23 @@ void AddDemoActionEffects(std::vector<ToolFunctionRecord>& effects);
 void AddDemoActionItems(std::vector<ItemRecord>& items);
 void AddDemoActionPeople(std::vector<CharacterRecord>& people);
 void AddDemoActionScripts(GameScriptFile& file);
+
+// Builders the battle contents share. A magic at an enemy (side 2, one
+// target, level 1) with the name as its caption and one script for every
+// pair of slots; an item anyone may use in battle on one ally (medicine,
+// 0x80000) on the row its id names; an effect row of a sure chance, three
+// turns and the tables' effect picture, playing `script` in and out of
+// battle; an animation script by number and its source.
+MagicRecord DemoBattleMagic(std::int32_t name, std::int32_t desc, std::int32_t effect,
+                            std::int32_t script, std::int32_t mpCost);
+ItemRecord DemoBattleItem(std::int32_t id, std::int32_t name, std::int32_t desc, std::int32_t price,
+                          std::int32_t effect);
+ToolFunctionRecord DemoBattleEffect(std::int32_t kind, std::int32_t subtype, std::int32_t script);
+struct DemoScriptSource {
+  std::int32_t number;
+  std::string_view source;
+};
+// Assembles each script into the file; one that does not assemble is left out.
+void AddDemoAssembledScripts(GameScriptFile& file, std::span<const DemoScriptSource> scripts);
 
 }  // namespace datakit

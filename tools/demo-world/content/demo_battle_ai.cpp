@@ -15,6 +15,7 @@ constexpr std::array kTexts = {
     DemoText{DEMO_AI_SLIME_BANK_TEXT, "script\\ai_slime.scr"},
     DemoText{DEMO_AI_BOSS_BANK_TEXT, "script\\ai_boss.scr"},
     DemoText{AI_CONFUSION_BANK_TEXT, "script\\ai_confused.scr"},
+    DemoText{DEMO_AI_FRIEND_BANK_TEXT, "script\\ai_friend.scr"},
     DemoText{DEMO_AI_BOSS_NAME_TEXT, "Big "},
     DemoText{DEMO_AI_BOSS_NAME_TEXT + 1, "Slime"},
     DemoText{DEMO_AI_POISON_NAME_TEXT, "Poison"},
@@ -81,6 +82,22 @@ bool WriteConfusionBank(const std::string& outDir) {
   return WriteNamedScriptBank(outDir, {kTexts}, AI_CONFUSION_BANK_TEXT, builder);
 }
 
+// Mends the party once a member is below half HP while it can; else strikes
+// the weakest foe it can reach, so that one of them soon needs help.
+bool WriteFriendBank(const std::string& outDir) {
+  ScriptBankBuilder builder;
+  const ScriptLabel entry = builder.ScriptAt(0);
+  const ScriptLabel strike = builder.NewScript();
+  builder.Script(entry)
+      .AiOp(AI_SELECT_TARGET, {AI_SIDE_OWN, AI_PICK_FIRST_BELOW_HALF_HP, strike})
+      .AiOp(AI_IF_CAN_CAST, {DEMO_AI_MEND_ALL_MAGIC, strike})
+      .AiOp(AI_CAST_MAGIC, {DEMO_AI_MEND_ALL_MAGIC});
+  builder.Script(strike)
+      .AiOp(AI_SELECT_TARGET, {AI_SIDE_OPPOSING, AI_PICK_LOWEST_HP | AI_FRONT_ROW_RULE, NO_SCRIPT})
+      .AiOp(AI_ATTACK, {});
+  return WriteNamedScriptBank(outDir, {kTexts}, DEMO_AI_FRIEND_BANK_TEXT, builder);
+}
+
 }  // namespace
 
 std::span<const DemoText> DemoBattleAiTexts() {
@@ -90,7 +107,8 @@ std::span<const DemoText> DemoBattleAiTexts() {
 bool WriteDemoBattleAi(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\script");
-  return WriteSlimeBank(outDir) && WriteBossBank(outDir) && WriteConfusionBank(outDir);
+  return WriteSlimeBank(outDir) && WriteBossBank(outDir) && WriteConfusionBank(outDir) &&
+         WriteFriendBank(outDir);
 }
 
 }  // namespace datakit

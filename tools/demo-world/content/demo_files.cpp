@@ -64,4 +64,12 @@ PictureFrame SolidFrame(std::int32_t width, std::int32_t height, std::uint16_t c
   return frame;
 }
 
+PictureFrame RimmedFrame(std::int32_t width, std::int32_t height, std::uint16_t face,
+                         std::uint16_t rim, std::uint8_t alpha) {
+  PictureFrame frame = NewAlphaFrame(width, height);
+  FillAlphaRect(frame, 0, 0, width, height, rim);
+  FillAlphaRect(frame, 1, 1, width - 1, height - 1, face, alpha);
+  return frame;
+}
+
 }  // namespace datakit

@@ -36,5 +36,19 @@ void FillAlphaRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::i
 // A frame of one colour, fully opaque in its alpha plane when `alpha`, else
 // without one.
 PictureFrame SolidFrame(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha);
+// A frame with a one-pixel rim in `rim` around a face of `face` at `alpha`
+// (0: the face is clear).
+PictureFrame RimmedFrame(std::int32_t width, std::int32_t height, std::uint16_t face,
+                         std::uint16_t rim, std::uint8_t alpha);
+
+// Row `index` of a table under construction, made (zeroed) when the table is
+// shorter.
+template <typename Row>
+Row& DemoRowAt(std::vector<Row>& rows, std::int32_t index) {
+  if (rows.size() <= static_cast<std::size_t>(index)) {
+    rows.resize(static_cast<std::size_t>(index) + 1);
+  }
+  return rows[static_cast<std::size_t>(index)];
+}
 
 }  // namespace datakit

@@ -4,11 +4,11 @@ namespace datakit {
 namespace {
 
 constexpr DemoText kTexts[] = {
-    DemoText{400, "-c000000000Title -x"},
-    DemoText{401, "-c255255255Title -x"},
+    DemoText{400, "-c000000000-x"},
+    DemoText{401, "-c255255255-x"},
     DemoText{405, "Tier "},
-    DemoText{410, "-c000000000Status"},
-    DemoText{411, "-c255255255Status"},
+    DemoText{410, "-c000000000Equipment"},
+    DemoText{411, "-c255255255Equipment"},
     DemoText{460, "-c200200200MP"},
     DemoText{500, "Poison"},
     DemoText{501, "Confused"},

@@ -4,7 +4,9 @@
 
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_saves.h"
 #include "demo-world/content/demo_title.h"
 #include "demo-world/content/demo_widgets.h"
@@ -58,10 +60,10 @@ constexpr DemoText kTexts[] = {
     DemoText{kTextClose, "Close"},
     DemoText{kTextManual, "M"},
     DemoText{kTextAuto, "A"},
-    DemoText{kTextFilterCaptions + 0, "All"},
-    DemoText{kTextFilterCaptions + 1, "Use"},
-    DemoText{kTextFilterCaptions + 2, "Gear"},
-    DemoText{kTextFilterCaptions + 3, "Misc"},
+    DemoText{kTextFilterCaptions + 0, "Use"},
+    DemoText{kTextFilterCaptions + 1, "Gems"},
+    DemoText{kTextFilterCaptions + 2, "Lore"},
+    DemoText{kTextFilterCaptions + 3, "Gear"},
     DemoText{kTextSystemCaptions + 0, "Save"},
     DemoText{kTextSystemCaptions + 1, "Load"},
     DemoText{kTextSystemCaptions + 2, "Options"},
@@ -69,9 +71,11 @@ constexpr DemoText kTexts[] = {
     DemoText{kTextSystemCaptions + 4, "Title"},
 };
 
-// The members' colours: hero, friend, the third.
-constexpr std::uint16_t kMemberColours[3] = {0x4B79, 0x4D4B, 0xBA8A};
-constexpr std::int32_t kMemberCount = 3;
+// The members' colours: hero, friend, the third, the summoner, the brewer,
+// the merchant.
+constexpr std::uint16_t kMemberColours[DEMO_MENU_LOOKS] = {0x4B79, 0x4D4B, 0xBA8A,
+                                                           0x8A5F, 0x2E8B, 0xD5A4};
+constexpr std::int32_t kMemberCount = DEMO_MENU_LOOKS;
 constexpr std::int32_t kElementCount = 5;
 constexpr std::int32_t kCraftFrames = 33;
 constexpr std::int32_t kPortraitWidth = 100;
@@ -173,11 +177,13 @@ void AddFrame(ScriptWriter& s) {
                          DEMO_MENU_MEMBER_Y, 0, 3, 0, 7 + k, -1});
     s.Op(EV_NEW_TOGGLE, {kTextAutoPair, 0, 0, 0, 1, 2, 13 + k, kTextManual});
     s.Op(EV_NEW_TOGGLE, {kTextAutoPair, 0, 0, 0, 1, 2, 19 + k, kTextAuto});
-    s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 420 + k * 62, 500, 3, 2, 19 + k, -1, 0});
+    s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_MENU_PICK_X + (k % 3) * DEMO_MENU_PICK_STEP_X,
+                         DEMO_MENU_PICK_Y + (k / 3) * DEMO_MENU_PICK_STEP_Y, 3, 2, 19 + k, -1, 0});
   }
   for (std::int32_t i = 0; i < 4; ++i) {
-    s.Op(EV_NEW_TOGGLE,
-         {kDemoTogglePicture, 160 + i * 104, 460, 0, 1, 2, 25 + i, kTextFilterCaptions + i});
+    s.Op(EV_NEW_TOGGLE, {kDemoTogglePicture, DEMO_MENU_FILTER_X + (i % 2) * DEMO_MENU_FILTER_STEP_X,
+                         DEMO_MENU_FILTER_Y + (i / 2) * DEMO_MENU_FILTER_STEP_Y, 0, 1, 2, 25 + i,
+                         kTextFilterCaptions + i});
   }
   s.Op(EV_NEW_BUTTON,
        {kDemoButtonPicture, DEMO_MENU_CLOSE_X, DEMO_MENU_CLOSE_Y, 1, 0, 0, kTextClose, 0});
@@ -190,7 +196,7 @@ void AddFrame(ScriptWriter& s) {
   for (const std::int32_t anim : {0, 1, 8, 9, 10, 11, 12}) {
     s.Op(EV_NEW_ANIM_WIDGET, {anim, kDemoAnimationPicture, 0, 0, AWM_LOOP, 1, 2});
   }
-  s.Op(EV_NEW_LABEL, {kTextElements, 40, 220, 0, 3, -1});
+  s.Op(EV_NEW_LABEL, {kTextElements, 146, 90, 0, 3, -1});
   s.Op(EV_NEW_SCROLLBAR, {1,
                           kDemoScrollBarPicture,
                           680,
@@ -238,6 +244,8 @@ bool WriteBank(const std::string& outDir) {
   ScriptBankBuilder builder;
   ScriptWriter& script = builder.Script(builder.ScriptAt(0));
   AddFrame(script);
+  AddDemoMenuTabWidgets(script);
+  AddDemoCraftWidgets(script);
   AddOptionsPage(script);
   AddSlotPages(script);
   ScriptBankImage bank;

@@ -10,8 +10,10 @@
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "demo-world/content/demo_battle.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
+#include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_party_menu.h"
@@ -370,15 +372,20 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   ScriptBankBuilder village;
   // Labels first: making one may move the writers the builder holds.
   const ScriptLabel zero = village.ScriptAt(0);
+  const ScriptLabel summoner = village.NewScript();
   const ScriptLabel people = village.NewScript();
-  AddDemoFirstVisitJoins(village, zero, people);
+  const ScriptLabel townsfolk = village.NewScript();
+  AddDemoFirstVisitJoins(village, zero, summoner);
+  AddDemoSummonerTalk(village, summoner, people);
   AddDemoRecruiting(village.Script(people).PlayMusic(kTextSceneMusic));
   // The fighter first: the village's part of the script may end the run early.
   AddDemoFighter(village, people);
-  PlaceDemoMerchant(village.Script(people));
-  AddDemoVillageScripts(village, people);
+  PlaceDemoCrafters(village, people, townsfolk);
+  PlaceDemoMerchant(village.Script(townsfolk));
+  AddDemoVillageScripts(village, townsfolk);
   AddDemoDialogue(village);
   AddDemoMerchant(village);
+  AddDemoCrafterTalks(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   AddDemoHouseScripts(house);

@@ -5,6 +5,7 @@
 
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_widgets.h"
 #include "engine/anim_widget.h"
@@ -225,6 +226,7 @@ std::vector<PictureFrame> ItemPictureFrames() {
         .Box(16, 16, 32, 32, PackRgb565(40, 30, 20));
     frames.push_back(token.frame);
   }
+  AppendDemoItemFrames(frames);  // the crafting's, up to its last result picture
   return frames;
 }
 
@@ -255,32 +257,6 @@ void AddButtons(ScriptWriter& script) {
   script.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 420, 484, 1, 0, 29, kCaptionCancel, 0});
 }
 
-void AddScrollBar(ScriptWriter& script, std::int32_t slot, std::int32_t x, std::int32_t top) {
-  const std::int32_t track = top + DEMO_ARROW_HEIGHT;
-  script.Op(EV_NEW_SCROLLBAR, {slot,
-                               kDemoScrollBarPicture,
-                               x,
-                               track,
-                               0,
-                               kDemoScrollBarPicture,
-                               x,
-                               top,
-                               2,
-                               3,
-                               kDemoScrollBarPicture,
-                               x,
-                               track + DEMO_TRACK_HEIGHT,
-                               4,
-                               5,
-                               kDemoScrollBarPicture,
-                               x,
-                               track,
-                               x,
-                               track + DEMO_TRACK_HEIGHT - DEMO_THUMB_HEIGHT,
-                               1,
-                               -1});
-}
-
 void AddLabels(ScriptWriter& script) {
   struct Placed {
     std::int32_t slot, picture, x, y, frame, caption;
@@ -306,8 +282,8 @@ bool WriteShopBank(const std::string& name) {
   script.Op(EV_NEW_SPRITE_WIDGET, {kBackdropPicture, 0, 0, 0});
   AddToggles(script);
   AddButtons(script);
-  AddScrollBar(script, 0, 396, 170);
-  AddScrollBar(script, 1, 596, 180);
+  AddDemoScrollBar(script, 0, 396, 170);
+  AddDemoScrollBar(script, 1, 596, 180);
   AddLabels(script);
   script.Op(EV_NEW_ANIM_WIDGET, {0, kDemoAnimationPicture, 740, 548, AWM_ONCE, 1, 3});
   ScriptBankImage bank;

@@ -9,9 +9,12 @@
 #include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_battle_road.h"
+#include "demo-world/content/demo_crafting.h"
+#include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_village.h"
@@ -202,6 +205,7 @@ std::vector<ToolFunctionRecord> Effects() {
   static_assert(DEMO_AI_POISON_EFFECT == 2);
   std::vector<ToolFunctionRecord> effects = {heal, strike, poison};
   AddDemoActionEffects(effects);
+  AddDemoCommandEffects(effects);
   AddDemoRoadEffects(effects);
   return effects;
 }
@@ -244,6 +248,8 @@ std::vector<MagicRecord> Magics() {
   static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
   std::vector<MagicRecord> magics = {heal, flame, poison};
   AddDemoActionMagics(magics);
+  AddDemoMenuTabMagics(magics);
+  AddDemoCommandMagics(magics);
   AddDemoRoadMagics(magics);
   return magics;
 }
@@ -286,6 +292,9 @@ std::vector<ItemRecord> Items() {
   items.insert(items.end(), shopItems.begin(), shopItems.end());
   AddDemoActionItems(items);
   AddDemoRewardItems(items);
+  AddDemoMenuTabItems(items);
+  AddDemoCraftItems(items);
+  AddDemoCommandItems(items);
   return items;
 }
 
@@ -299,7 +308,9 @@ std::vector<ShopRecord> Shops() {
   shop.items[1] = kItemSword;
   shop.items[2] = kItemArmour;
   shop.items[3] = kItemOre;
-  return {shop, DemoShopRow()};
+  std::vector<ShopRecord> shops = {shop, DemoShopRow()};
+  AddDemoMerchantShop(shops);
+  return shops;
 }
 
 std::vector<EventObjectRecord> EventObjects() {
@@ -351,6 +362,7 @@ std::vector<AniSetRecord> AniSets() {
   AddDemoBattleActions(sets[kAniSetHero], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
+  AddDemoCrafterLooks(sets);
   AddDemoMonsterFall(sets[kAniSetSlime]);
   return sets;
 }
@@ -365,9 +377,11 @@ GameScriptFile Scripts() {
   file.SetWords(kScriptHealEffect, healEffect);
   AddDemoArtScripts(file);
   AddDemoActionScripts(file);
+  AddDemoCommandScripts(file);
   AddDemoBattleHitsScripts(file);
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
+  AddDemoMerchantScripts(file);
   AddDemoRoadScripts(file);
   return file;
 }
@@ -375,6 +389,7 @@ GameScriptFile Scripts() {
 std::vector<NpcRecord> Npcs() {
   std::vector<NpcRecord> rows;
   AddDemoVillageNpcs(rows);
+  AddDemoCrafterNpcs(rows);
   return rows;
 }
 
@@ -513,7 +528,8 @@ std::vector<CharacterRecord> People() {
   friendly.formationSlot = 1;
   friendly.startItems[0] = kItemSword;
   friendly.magics[0] = kMagicHeal;
-  friendly.autoBattle = 1;  // fights by the plain attack: no bank of its own
+  friendly.autoBattle = 1;
+  friendly.aiScriptTextId = DEMO_AI_FRIEND_BANK_TEXT;
   // Id 3 names row 2, the template a recruited slime is made from. Its
   // experience raises a party of level 1 one level.
   CharacterRecord slime = Person(3, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
@@ -548,6 +564,9 @@ std::vector<CharacterRecord> People() {
   std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
   AddDemoActionPeople(people);
   AddDemoOgre(people);
+  AddDemoMenuTabPeople(people);
+  AddDemoCrafters(people);
+  AddDemoSummoner(people);
   AddDemoRoadPeople(people);
   return people;
 }

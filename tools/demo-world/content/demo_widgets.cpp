@@ -209,6 +209,32 @@ bool WritePicture(const std::string& outDir, std::int32_t id,
 
 }  // namespace
 
+void AddDemoScrollBar(ScriptWriter& script, std::int32_t slot, std::int32_t x, std::int32_t top) {
+  const std::int32_t track = top + DEMO_ARROW_HEIGHT;
+  script.Op(EV_NEW_SCROLLBAR, {slot,
+                               kDemoScrollBarPicture,
+                               x,
+                               track,
+                               0,
+                               kDemoScrollBarPicture,
+                               x,
+                               top,
+                               2,
+                               3,
+                               kDemoScrollBarPicture,
+                               x,
+                               track + DEMO_TRACK_HEIGHT,
+                               4,
+                               5,
+                               kDemoScrollBarPicture,
+                               x,
+                               track,
+                               x,
+                               track + DEMO_TRACK_HEIGHT - DEMO_THUMB_HEIGHT,
+                               1,
+                               -1});
+}
+
 std::span<const DemoText> DemoWidgetTexts() {
   return kWidgetTexts;
 }

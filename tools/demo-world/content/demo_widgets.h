@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "datakit/script_builder.h"
 #include "demo-world/content/demo_tables.h"
 
 namespace datakit {
@@ -46,6 +47,10 @@ inline constexpr std::int32_t DEMO_ANIMATION_SIZE = 32;
 // Panel: one frame for labels.
 inline constexpr std::int32_t DEMO_PANEL_WIDTH = 160;
 inline constexpr std::int32_t DEMO_PANEL_HEIGHT = 28;
+
+// Scroll bar `slot` of the art: the up arrow at (x, top), the track and the
+// thumb's run under it, the down arrow under the track.
+void AddDemoScrollBar(ScriptWriter& script, std::int32_t slot, std::int32_t x, std::int32_t top);
 
 // The text resources the art needs: picture id -> file name.
 std::span<const DemoText> DemoWidgetTexts();

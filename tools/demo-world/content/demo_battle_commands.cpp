@@ -1,0 +1,230 @@
+#include "demo-world/content/demo_battle_commands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "datakit/tables/table_writer.h"
+#include "demo-world/content/demo_battle_actions.h"
+#include "demo-world/content/demo_dialogue.h"
+#include "demo-world/content/demo_files.h"
+#include "game/script/event_script_opcodes.h"
+
+namespace datakit {
+
+namespace {
+
+enum : std::int32_t {
+  kTextName1 = 6600,
+  kTextName2,
+  kTextGreeting,
+  kTextFrost,
+  kTextFrostCaption,
+  kTextStorm,
+  kTextStormCaption,
+  kTextSpark,
+  kTextSparkCaption,
+  kTextGale,
+  kTextGaleCaption,
+  kTextFireBomb,
+  kTextFireBombDesc,
+  kTextFrostShard,
+  kTextFrostShardDesc,
+  kTextWarDrum,
+  kTextWarDrumDesc,
+  kTextSalts,
+  kTextSaltsDesc,
+};
+
+constexpr std::array kTexts = {
+    DemoText{kTextName1, "Mer"},
+    DemoText{kTextName2, "rin"},
+    DemoText{kTextGreeting,
+             "\xa7\xda\xaf\xe0\xa5\x6c\xb3\xea\xba\xeb\xc6\x46\xa1\x41\xb1\x61\xa7\xda\xa4\x40"
+             "\xb0\x5f\xa5\x68\xa7\x61\xa1\x49\xb3\x6f\xa8\xc7\xb9\x44\xa8\xe3\xa4\x5d\xb5\xb9"
+             "\xa7\x41\xad\xcc\xa1\x43" /* 我能召喚精靈，帶我一起去吧！這些道具也給你們。 */},
+    DemoText{kTextFrost, "Frost"},
+    DemoText{kTextFrostCaption, "Freezes a column of enemies."},
+    DemoText{kTextStorm, "Storm"},
+    DemoText{kTextStormCaption, "Strikes every enemy."},
+    DemoText{kTextSpark, "Spark"},
+    DemoText{kTextSparkCaption, "Jolts one enemy."},
+    DemoText{kTextGale, "Gale"},
+    DemoText{kTextGaleCaption, "Sweeps a row of enemies."},
+    DemoText{kTextFireBomb, "Fire bomb"},
+    DemoText{kTextFireBombDesc, "Thrown: burns every enemy."},
+    DemoText{kTextFrostShard, "Frost shard"},
+    DemoText{kTextFrostShardDesc, "Thrown: chills a column."},
+    DemoText{kTextWarDrum, "War drum"},
+    DemoText{kTextWarDrumDesc, "Rouses every ally to attack."},
+    DemoText{kTextSalts, "Salts"},
+    DemoText{kTextSaltsDesc, "Wakes a stunned ally."},
+};
+
+// Rows of the tables' builder this content uses.
+constexpr std::int32_t kEffectStrike = 1;
+constexpr std::int32_t kItemHerb = 0;
+constexpr std::int32_t kItemCrystal = 270;
+constexpr std::int32_t kPersonThird = 3;
+constexpr std::int32_t kSkillSummon = 2;
+constexpr std::int32_t kNone = -1;
+
+// The summoner's magics in slot order: the tables' heal, poison and
+// mend-all, then this content's spark, gale, frost and storm; the second page
+// of his list shows the last two.
+enum : std::int32_t {
+  kMagicHeal = 0,
+  kMagicPoison = 2,
+  kMagicMendAll = 7,
+  kMagicSpark = 660,
+  kMagicGale,
+  kMagicFrost,
+  kMagicStorm,
+};
+constexpr std::array<std::int32_t, DEMO_SUMMONER_MAGIC_COUNT> kSummonerMagics = {
+    kMagicHeal, kMagicPoison, kMagicMendAll, kMagicSpark, kMagicGale, kMagicFrost, kMagicStorm};
+
+enum : std::int32_t {
+  kEffectBlast = 66,
+  kEffectRally,
+  kEffectWake,
+};
+
+// Function kinds and subtypes of the effect rows.
+constexpr std::int32_t kKindDamage = 12;
+constexpr std::int32_t kKindBoost = 11;
+constexpr std::int32_t kKindCure = 10;
+constexpr std::int32_t kSubtypeAttack = 3;
+constexpr std::int32_t kSubtypeStun = 12;
+
+// Animation scripts: the magics' on the caster end SetFlag 1 and Clear; the
+// items' effect sprites end; strikes send the hurt event before the hit.
+enum : std::int32_t {
+  kScriptFrost = 6600,
+  kScriptStorm,
+  kScriptSpark,
+  kScriptBlast,
+  kScriptRally,
+  kScriptWake,
+};
+
+constexpr std::array kScripts = {
+    DemoScriptSource{kScriptFrost,
+                     "Light 96 112 160  Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptStorm,
+                     "DrawMode 8  Light 160 160 96  Play 0 0 0 6 2  Message 2  Message 1  "
+                     "ScreenShock 3 4  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptSpark,
+                     "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  SetFlag 1  Clear"},
+    DemoScriptSource{kScriptBlast, "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  End"},
+    DemoScriptSource{kScriptRally, "Light 160 128 64  Play 0 0 0 6 2  End"},
+    DemoScriptSource{kScriptWake, "Light 128 128 160  Play 0 0 0 6 2  Message 7  End"},
+};
+
+// His gifts, two boxes of three.
+constexpr std::array<ItemGift, 6> kGifts = {
+    ItemGift{DEMO_ITEM_FIRE_BOMB, 2}, ItemGift{DEMO_ITEM_FROST_SHARD, 2}, ItemGift{kItemHerb, 3},
+    ItemGift{DEMO_ITEM_WAR_DRUM, 1},  ItemGift{DEMO_ITEM_SALTS, 2},       ItemGift{kItemCrystal, 1},
+};
+
+// A damage magic at enemies: a caption of its own, a pattern and variant.
+MagicRecord DamageMagic(std::int32_t name, std::int32_t caption, std::int32_t script,
+                        std::int32_t mpCost, std::int32_t pattern, std::int32_t variant = 1) {
+  MagicRecord magic = DemoBattleMagic(name, caption, kEffectStrike, script, mpCost);
+  magic.captionTextId = caption;
+  magic.targetPattern = pattern;
+  magic.patternVariant = variant;
+  return magic;
+}
+
+ItemRecord BattleItem(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
+                      std::int32_t effect, std::int32_t scope, std::int32_t targetKind) {
+  ItemRecord item = DemoBattleItem(id, name, desc, 40, effect);
+  item.type = type;
+  item.scope = scope;
+  item.targetKind = targetKind;
+  return item;
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoBattleCommandTexts() {
+  return kTexts;
+}
+
+std::span<const ItemGift> DemoSummonerGifts() {
+  return kGifts;
+}
+
+void AddDemoCommandMagics(std::vector<MagicRecord>& magics) {
+  DemoRowAt(magics, kMagicSpark) = DamageMagic(kTextSpark, kTextSparkCaption, kScriptSpark, 4, 1);
+  // Variant 0: the row magic of the other kind.
+  DemoRowAt(magics, kMagicGale) = DamageMagic(kTextGale, kTextGaleCaption, kScriptSpark, 7, 2, 0);
+  DemoRowAt(magics, kMagicFrost) = DamageMagic(kTextFrost, kTextFrostCaption, kScriptFrost, 9, 3);
+  DemoRowAt(magics, kMagicStorm) = DamageMagic(kTextStorm, kTextStormCaption, kScriptStorm, 14, 4);
+}
+
+void AddDemoCommandEffects(std::vector<ToolFunctionRecord>& effects) {
+  DemoRowAt(effects, kEffectBlast) = DemoBattleEffect(kKindDamage, 0, kScriptBlast);
+  DemoRowAt(effects, kEffectRally) = DemoBattleEffect(kKindBoost, kSubtypeAttack, kScriptRally);
+  DemoRowAt(effects, kEffectWake) = DemoBattleEffect(kKindCure, kSubtypeStun, kScriptWake);
+}
+
+void AddDemoCommandItems(std::vector<ItemRecord>& items) {
+  constexpr std::int32_t kThrown = 0x4000000;
+  constexpr std::int32_t kSupport = 0x200000;
+  ItemRecord& bomb = DemoRowAt(items, DEMO_ITEM_FIRE_BOMB) = BattleItem(
+      DEMO_ITEM_FIRE_BOMB, kThrown, kTextFireBomb, kTextFireBombDesc, kEffectBlast, 2, 4);
+  bomb.hpRestore = -30;
+  ItemRecord& shard = DemoRowAt(items, DEMO_ITEM_FROST_SHARD) = BattleItem(
+      DEMO_ITEM_FROST_SHARD, kThrown, kTextFrostShard, kTextFrostShardDesc, kEffectBlast, 2, 3);
+  shard.hpRestore = -20;
+  shard.speedBonus = -3;
+  ItemRecord& drum = DemoRowAt(items, DEMO_ITEM_WAR_DRUM) =
+      BattleItem(DEMO_ITEM_WAR_DRUM, kSupport, kTextWarDrum, kTextWarDrumDesc, kEffectRally, 1, 4);
+  drum.attackBonus = 5;
+  DemoRowAt(items, DEMO_ITEM_SALTS) =
+      BattleItem(DEMO_ITEM_SALTS, kSupport, kTextSalts, kTextSaltsDesc, kEffectWake, 1, 1);
+}
+
+void AddDemoSummoner(std::vector<CharacterRecord>& people) {
+  CharacterRecord& summoner = DemoRowAt(people, DEMO_SUMMONER_PERSON - 1);
+  summoner = people[kPersonThird];
+  summoner.id = DEMO_SUMMONER_PERSON;
+  summoner.namePart1TextId = kTextName1;
+  summoner.namePart2TextId = kTextName2;
+  summoner.maxHp = summoner.hp = 110;
+  summoner.maxMp = summoner.mp = 60;
+  summoner.specialSkill = kSkillSummon;
+  summoner.skillTier = 3;  // crafting's summons capped at 135 % of his stats
+  summoner.formationSlot = DEMO_SUMMONER_FORMATION_SLOT;
+  summoner.battlePortraitFrame = 3;
+  summoner.autoBattle = 0;
+  std::fill(std::begin(summoner.magics), std::end(summoner.magics), kNone);
+  std::copy(kSummonerMagics.begin(), kSummonerMagics.end(), std::begin(summoner.magics));
+}
+
+void AddDemoCommandScripts(GameScriptFile& file) {
+  AddDemoAssembledScripts(file, kScripts);
+}
+
+void AddDemoSummonerTalk(ScriptBankBuilder& village, ScriptLabel placing, ScriptLabel next) {
+  constexpr std::int32_t kFacingDown = 4;
+  constexpr std::int32_t kLooksNpc = 0;  // the fighter's looks
+  // A test that fails jumps: the second one, with the variable still 0,
+  // always does.
+  village.Script(placing)
+      .IfVarEqual(DEMO_SUMMONER_JOINED_VAR, 0, next)
+      .Op(EV_ADD_ACTOR, {DEMO_SUMMONER_ACTOR, 0, kFacingDown, DEMO_SUMMONER_COLUMN,
+                         DEMO_SUMMONER_ROW, 0, DEMO_SUMMONER_SCRIPT, kLooksNpc})
+      .Op(EV_SET_ACTOR_SCHEDULE_OFF, {DEMO_SUMMONER_ACTOR, 1})
+      .IfVarEqual(DEMO_SUMMONER_JOINED_VAR, 1, next);
+  village.Script(village.ScriptAt(DEMO_SUMMONER_SCRIPT))
+      .Say(DemoLine(kTextGreeting))
+      .Op(EV_JOIN_PARTY_KEEP_LEVEL, {DEMO_SUMMONER_PERSON})
+      .SetVar(DEMO_SUMMONER_JOINED_VAR, 1)
+      .Op(EV_REMOVE_ACTOR, {DEMO_SUMMONER_ACTOR})
+      .GiveItems({kGifts[0], kGifts[1], kGifts[2]})
+      .GiveItems({kGifts[3], kGifts[4], kGifts[5]});
+}
+
+}  // namespace datakit

@@ -1,0 +1,516 @@
+#include "demo-world/content/demo_crafting.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_dialogue.h"
+#include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_menu_tabs.h"
+#include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_widgets.h"
+#include "engine/anim_widget.h"
+#include "engine/pixel_funcs.h"
+#include "game/script/event_script_opcodes.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+enum : std::int32_t {
+  kTextIntroC = 306,
+  kTextIntroB = 307,
+  kTextIntroForge = 308,
+  kTextSummonStats = 403,
+  kTextRareName = 900,
+  kTextSpecialName = 901,
+  kTextNamePrompt = 996,
+  kTextCaret = 997,
+  kTextBackground = 7700,
+  kTextPanel,
+  kTextTitles,
+  kTextSlot,
+  kTextSlotMark,
+  kTextBurst,
+  kTextImeCell,
+  kTextImePanel,
+  kTextBrewerSheet,
+  kTextMerchantSheet,
+  kTextCaptionCraft = 7710,
+  kTextCaptionLeave,
+  kTextCaptionAccept,
+  kTextCaptionBack,
+  kTextItemNames = 7720,     // + item id - DEMO_ITEM_FLASK
+  kTextSpecialNames = 7735,  // hilt, star, moon, sun
+  kTextBrewerName1 = 7740,
+  kTextBrewerName2,
+  kTextMerchantName1,
+  kTextMerchantName2,
+  kTextBrewerLine = 7750,
+  kTextMerchantLine,
+  kTextMaterialDesc = 7760,
+  kTextSpecialDesc,
+  kTextSummonDesc,
+};
+
+constexpr std::array kTexts = {
+    DemoText{kTextIntroC, "pic\\craft_c.pic"},
+    DemoText{kTextIntroB, "pic\\craft_b.pic"},
+    DemoText{kTextIntroForge, "pic\\forge.pic"},
+    DemoText{kTextSummonStats, "HP\nMP\nAttack\nDefence\nMagic\nSkill\nSpeed\nAgility"},
+    DemoText{kTextRareName, "Blade of the Old Sky"},
+    DemoText{kTextSpecialName, "Star blade"},
+    DemoText{kTextNamePrompt, "Name what you made:"},
+    DemoText{kTextCaret, "_"},
+    DemoText{kTextBackground, "pic\\craft_bg.pic"},
+    DemoText{kTextPanel, "pic\\craft_panel.pic"},
+    DemoText{kTextTitles, "pic\\craft_title.pic"},
+    DemoText{kTextSlot, "pic\\craft_slot.pic"},
+    DemoText{kTextSlotMark, "pic\\craft_mark.pic"},
+    DemoText{kTextBurst, "pic\\craft_burst.pic"},
+    DemoText{kTextImeCell, "pic\\ime_cell.pic"},
+    DemoText{kTextImePanel, "pic\\ime_panel.pic"},
+    DemoText{kTextBrewerSheet, "pic\\brewer.pic"},
+    DemoText{kTextMerchantSheet, "pic\\trader.pic"},
+    DemoText{kTextCaptionCraft, "Craft"},
+    DemoText{kTextCaptionLeave, "Leave"},
+    DemoText{kTextCaptionAccept, "Accept"},
+    DemoText{kTextCaptionBack, "Back"},
+    DemoText{kTextItemNames + 0, "Flask"},
+    DemoText{kTextItemNames + 1, "Red petal"},
+    DemoText{kTextItemNames + 2, "Blue petal"},
+    DemoText{kTextItemNames + 3, "Ember seed"},
+    DemoText{kTextItemNames + 4, "Bronze blade"},
+    DemoText{kTextItemNames + 5, "Iron axe"},
+    DemoText{kTextItemNames + 6, "Steel ingot"},
+    DemoText{kTextItemNames + 7, "Fire crystal"},
+    DemoText{kTextItemNames + 8, "Vessel"},
+    DemoText{kTextItemNames + 9, "Spirit moss"},
+    DemoText{kTextItemNames + 10, "Spirit bone"},
+    DemoText{kTextItemNames + 11, "Spirit gem"},
+    DemoText{kTextSpecialNames + 0, "Old hilt"},
+    DemoText{kTextSpecialNames + 1, "Star shard"},
+    DemoText{kTextSpecialNames + 2, "Moon shard"},
+    DemoText{kTextSpecialNames + 3, "Sun shard"},
+    DemoText{kTextBrewerName1, "Mi"},
+    DemoText{kTextBrewerName2, "ra"},
+    DemoText{kTextMerchantName1, "Os"},
+    DemoText{kTextMerchantName2, "kar"},
+    DemoText{kTextBrewerLine, "I brew and I forge. Take these, and take me along!"},
+    DemoText{kTextMerchantLine, "A trader needs friends on the road. Here, for the journey!"},
+    DemoText{kTextMaterialDesc, "-c080050030\nA crafting material."},
+    DemoText{kTextSpecialDesc, "-c080050030\nOne of four old pieces\nthat belong together."},
+    DemoText{kTextSummonDesc, "-c080050030\nHolds a spirit's strength."},
+};
+
+// Widget places.
+constexpr std::int32_t kSlotWidth = 100;
+constexpr std::int32_t kSlotHeight = 130;
+constexpr std::int32_t kListBarX = 668;
+constexpr std::int32_t kListBarTop = 256;
+constexpr std::int32_t kBurstSize = 160;
+constexpr std::int32_t kIntroSize = 150;
+constexpr std::int32_t kIntroFrames = 12;
+constexpr std::int32_t kItemPicture = 10;
+struct Place {
+  std::int32_t x, y;
+};
+constexpr Place kSlotButtons[4] = {{64, 90}, {64, 310}, {244, 310}, {244, 90}};
+constexpr Place kSlotPictures[4] = {{91, 133}, {91, 354}, {277, 354}, {277, 133}};
+
+// Item categories.
+constexpr std::int32_t kWeapon = 0x10000;
+constexpr std::int32_t kTrinket = 0x40000;
+constexpr std::int32_t kSupply = 0x80000;
+constexpr std::int32_t kScroll = 0x100000;
+constexpr std::int32_t kGem = 0x200000;
+constexpr std::int32_t kSummonMaterial = 0x400000;
+constexpr std::int32_t kSummonBase = 0x800000;
+constexpr std::int32_t kThrown = 0x4000000;
+constexpr std::int32_t kUsersAnyone = 10;
+constexpr std::int32_t kEffectHeal = 0;
+
+// Table rows this content reads.
+constexpr std::int32_t kPersonFriend = 1;
+constexpr std::int32_t kPersonThird = 3;
+constexpr std::int32_t kFriendAniSet = 1;
+constexpr std::int32_t kMagicHeal = 0;
+constexpr std::int32_t kFacingDown = 4;
+constexpr std::int32_t kActorSpeed = 4;
+constexpr std::int32_t kBrewerLooks = 4;  // SetDemoMenuLooks' members
+constexpr std::int32_t kMerchantLooks = 5;
+
+// Item picture frames: the result pictures of the summons (272-281) and of
+// the forge (291-318) get shapes of their own; every other frame a token.
+constexpr std::int32_t kFirstSummonFrame = 272;
+constexpr std::int32_t kLastSummonFrame = 281;
+constexpr std::int32_t kFirstForgedFrame = 291;
+constexpr std::int32_t kItemFrameSize = 48;
+constexpr std::int32_t kFirstOwnFrame = 40;  // frames of this content's items
+
+std::uint16_t Hue(std::int32_t n) {
+  const double t = n * 0.61803398875;
+  const auto channel = [t](double phase) {
+    return static_cast<int>(110 + 100 * std::sin(6.2831853 * (t + phase)));
+  };
+  return PackRgb565(channel(0.0), channel(0.33), channel(0.66));
+}
+
+void FillDisc(PictureFrame& frame, double cx, double cy, double radius, std::uint16_t colour,
+              std::uint8_t alpha) {
+  for (std::int32_t y = 0; y < frame.height; ++y) {
+    for (std::int32_t x = 0; x < frame.width; ++x) {
+      if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= radius) {
+        const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+        frame.pixels[at] = colour;
+        frame.alpha[at] = alpha;
+      }
+    }
+  }
+}
+
+PictureFrame ItemFrame(std::int32_t n) {
+  PictureFrame frame = NewAlphaFrame(kItemFrameSize, kItemFrameSize);
+  const std::uint16_t dark = PackRgb565(40, 30, 20);
+  if (n >= kFirstSummonFrame && n <= kLastSummonFrame) {
+    // An orb that glows larger with the grade.
+    const std::int32_t grade = n - kFirstSummonFrame;
+    FillDisc(frame, 24, 24, 12 + grade, Hue(n), 96);
+    FillDisc(frame, 24, 24, 8, PackRgb565(240, 240, 255), 128);
+  } else if (n >= kFirstForgedFrame) {
+    // A blade; its colour tells the kind, its length the tier.
+    const std::int32_t tier = (n - kFirstForgedFrame) % 7;
+    FillAlphaRect(frame, 20, 34, 28, 44, dark);
+    FillAlphaRect(frame, 12, 30, 36, 34, PackRgb565(200, 170, 60));
+    FillAlphaRect(frame, 21, 24 - 3 * tier, 27, 30, Hue(n));
+  } else {
+    FillAlphaRect(frame, 4, 4, 44, 44, dark);
+    FillAlphaRect(frame, 6, 6, 42, 42, Hue(n));
+    FillAlphaRect(frame, 16, 16, 32, 32, dark);
+  }
+  return frame;
+}
+
+// A ring of sparks that widens and turns, in `colour`.
+std::vector<PictureFrame> IntroFrames(std::uint16_t colour) {
+  std::vector<PictureFrame> frames;
+  const double centre = kIntroSize / 2.0;
+  for (std::int32_t f = 0; f < kIntroFrames; ++f) {
+    PictureFrame frame = NewAlphaFrame(kIntroSize, kIntroSize);
+    const double radius = 20.0 + 4.5 * f;
+    for (std::int32_t spark = 0; spark < 10; ++spark) {
+      const double angle = 0.628318 * spark + 0.2 * f;
+      FillDisc(frame, centre + radius * std::cos(angle), centre + radius * std::sin(angle),
+               5.0 - 0.25 * f, colour, static_cast<std::uint8_t>(128 - 6 * f));
+    }
+    FillDisc(frame, centre, centre, 14.0 - f, PackRgb565(255, 250, 220), 100);
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+std::vector<PictureFrame> BurstFrames() {
+  PictureFrame frame = NewAlphaFrame(kBurstSize, kBurstSize);
+  const double centre = kBurstSize / 2.0;
+  for (std::int32_t y = 0; y < kBurstSize; ++y) {
+    for (std::int32_t x = 0; x < kBurstSize; ++x) {
+      const double dx = x + 0.5 - centre;
+      const double dy = y + 0.5 - centre;
+      const double d = std::hypot(dx, dy);
+      const double rays = 0.5 + 0.5 * std::cos(8.0 * std::atan2(dy, dx));
+      if (d < centre * (0.45 + 0.55 * rays)) {
+        const std::size_t at = static_cast<std::size_t>(y) * kBurstSize + x;
+        frame.pixels[at] = PackRgb565(255, 230, 140);
+        frame.alpha[at] = static_cast<std::uint8_t>(128 * (1.0 - d / centre));
+      }
+    }
+  }
+  return {frame};
+}
+
+// Normal, pressed.
+std::vector<PictureFrame> SlotFrames() {
+  return {
+      RimmedFrame(kSlotWidth, kSlotHeight, PackRgb565(60, 44, 36), PackRgb565(200, 150, 90), 112),
+      RimmedFrame(kSlotWidth, kSlotHeight, PackRgb565(90, 64, 44), PackRgb565(255, 210, 120), 112)};
+}
+
+// Screen C, B, the forge.
+std::vector<PictureFrame> TitleFrames() {
+  std::vector<PictureFrame> frames;
+  for (const std::uint16_t colour :
+       {PackRgb565(150, 90, 200), PackRgb565(80, 170, 100), PackRgb565(230, 120, 40)}) {
+    PictureFrame frame = RimmedFrame(240, 36, colour, 0xFFFF, 128);
+    for (std::int32_t k = 0; k < 5; ++k) {
+      FillAlphaRect(frame, 20 + 44 * k, 12, 36 + 44 * k, 24, PackRgb565(250, 240, 220));
+    }
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+ItemRecord CraftItem(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
+                     std::int32_t frame) {
+  ItemRecord item{};
+  item.id = id;
+  item.type = type;
+  item.nameTextId = name;
+  item.descTextId = desc;
+  item.price = 40;
+  item.sellPrice = 20;
+  item.pictureFrame = frame;
+  item.effect = -1;
+  item.forgeMaterial = 1;
+  item.allowedUsers[0] = kUsersAnyone;
+  return item;
+}
+
+ItemRecord& Put(std::vector<ItemRecord>& items, const ItemRecord& item) {
+  return DemoRowAt(items, item.id) = item;
+}
+
+ItemRecord& Own(std::vector<ItemRecord>& items, std::int32_t id, std::int32_t type,
+                std::int32_t desc) {
+  return Put(items, CraftItem(id, type, kTextItemNames + id - DEMO_ITEM_FLASK, desc,
+                              kFirstOwnFrame + id - DEMO_ITEM_FLASK));
+}
+
+// Restore and bonus values with their caps.
+struct Stats {
+  std::int32_t hp, mp, attack, defence, magic, speed, agility;
+};
+
+void SetValues(ItemRecord& item, Stats values, Stats caps) {
+  item.hpRestore = values.hp;
+  item.mpRestore = values.mp;
+  item.attackBonus = values.attack;
+  item.defenceBonus = values.defence;
+  item.magicBonus = values.magic;
+  item.speedBonus = values.speed;
+  item.agilityBonus = values.agility;
+  item.hpCap = caps.hp;
+  item.mpCap = caps.mp;
+  item.attackCap = caps.attack;
+  item.defenceCap = caps.defence;
+  item.magicCap = caps.magic;
+  item.speedCap = caps.speed;
+  item.agilityCap = caps.agility;
+}
+
+CharacterRecord Crafter(const CharacterRecord& like, std::int32_t id, std::int32_t name1,
+                        std::int32_t skill, std::int32_t tier, std::int32_t looks) {
+  CharacterRecord person = like;
+  person.id = id;
+  person.namePart1TextId = name1;
+  person.namePart2TextId = name1 + 1;
+  person.fieldAnimSet = id;
+  person.otherAnimSet = id;
+  person.specialSkill = skill;
+  person.skillTier = tier;
+  std::fill(std::begin(person.magics), std::end(person.magics), -1);
+  person.magics[0] = kMagicHeal;
+  SetDemoMenuLooks(person, looks);
+  return person;
+}
+
+// Each crafter stands on the villager row of its own person id.
+ScriptWriter& AddActor(ScriptWriter& script, std::int32_t id, std::int32_t column, std::int32_t row,
+                       std::int32_t talk, std::int32_t person) {
+  return script.Op(EV_ADD_ACTOR, {id, 0, kFacingDown, column, row, kActorSpeed, talk, person});
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoCraftTexts() {
+  return kTexts;
+}
+
+void AddDemoCraftWidgets(ScriptWriter& s) {
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextBackground, 0, 0, 10});
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextPanel, 440, 60, 11});
+  for (std::int32_t k = 0; k < 4; ++k) {
+    s.Op(EV_NEW_BUTTON, {kTextSlot, kSlotButtons[k].x, kSlotButtons[k].y, 0, 1, 9 + k, -1, 0});
+    s.Op(EV_NEW_LABEL, {kItemPicture, kSlotPictures[k].x, kSlotPictures[k].y, 0, 10 + k, -1});
+  }
+  s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, 1, 0, 13,
+                       kTextCaptionCraft, 0});
+  s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, 1, 0, 14,
+                       kTextCaptionLeave, 0});
+  s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, 1, 0, 17,
+                       kTextCaptionAccept, 0});
+  s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, 1, 0, 18,
+                       kTextCaptionBack, 0});
+  s.Op(EV_NEW_LABEL, {kTextTitles, 40, 14, 2, 5, -1});
+  s.Op(EV_NEW_LABEL, {kTextSlotMark, kSlotButtons[0].x - 2, kSlotButtons[0].y - 2, 0, 6, -1});
+  s.Op(EV_NEW_LABEL, {kTextImeCell, 30, 536, 0, 8, -1});
+  s.Op(EV_NEW_LABEL, {kTextImePanel, 200, 384, 0, 9, -1});
+  s.Op(EV_NEW_LABEL, {kTextBurst, kSlotPictures[0].x + 24 - kBurstSize / 2,
+                      kSlotPictures[0].y + 24 - kBurstSize / 2, 0, 14, -1});
+  s.Op(EV_NEW_LABEL, {kItemPicture, kSlotPictures[0].x, kSlotPictures[0].y, 0, 15, -1});
+  s.Op(EV_NEW_ANIM_WIDGET, {14, kDemoAnimationPicture, 400, 32, AWM_LOOP, 1, 3});
+  s.Op(EV_NEW_ANIM_WIDGET, {15, kDemoAnimationPicture, 760, 32, AWM_LOOP, 1, 3});
+  AddDemoScrollBar(s, 2, kListBarX, kListBarTop);
+}
+
+void AppendDemoItemFrames(std::vector<PictureFrame>& frames) {
+  for (auto n = static_cast<std::int32_t>(frames.size()); n < DEMO_ITEM_PICTURE_FRAMES; ++n) {
+    frames.push_back(ItemFrame(n));
+  }
+}
+
+void AddDemoCraftItems(std::vector<ItemRecord>& items) {
+  // Screen B: a flask and petals; the ember seed turns the brew into a
+  // thrown item.
+  ItemRecord& flask = Own(items, DEMO_ITEM_FLASK, kSupply, kTextMaterialDesc);
+  flask.targetKind = 1;
+  flask.scope = 1;
+  flask.usable = 1;
+  flask.effect = kEffectHeal;
+  SetValues(flask, {10, 0, 0, 0, 0, 0, 0}, {80, 40, 0, 0, 0, 0, 0});
+  SetValues(Own(items, DEMO_ITEM_RED_PETAL, kGem, kTextMaterialDesc), {30, 0, 0, 0, 0, 0, 0},
+            {150, 0, 0, 0, 0, 0, 0});
+  items[DEMO_ITEM_RED_PETAL].targetKind = 1;
+  SetValues(Own(items, DEMO_ITEM_BLUE_PETAL, kGem, kTextMaterialDesc), {0, 15, 0, 0, 0, 0, 0},
+            {0, 60, 0, 0, 0, 0, 0});
+  items[DEMO_ITEM_BLUE_PETAL].targetKind = 2;
+  SetValues(Own(items, DEMO_ITEM_EMBER_SEED, kThrown, kTextMaterialDesc), {0, 0, 8, 0, 0, 0, 0},
+            {0, 0, 40, 0, 0, 0, 0});
+  items[DEMO_ITEM_EMBER_SEED].targetKind = 1;
+  // The forge: two bases of kinds 1 and 2, two materials.
+  ItemRecord& blade = Own(items, DEMO_ITEM_BRONZE_BLADE, kWeapon | 1, kTextMaterialDesc);
+  blade.equipSlot = 1;
+  SetValues(blade, {0, 0, 6, 0, 0, 0, 0}, {0, 0, 20, 0, 0, 0, 0});
+  ItemRecord& axe = Own(items, DEMO_ITEM_IRON_AXE, kWeapon | 2, kTextMaterialDesc);
+  axe.equipSlot = 1;
+  SetValues(axe, {0, 0, 8, 0, 0, 0, 0}, {0, 0, 24, 0, 0, 0, 0});
+  SetValues(Own(items, DEMO_ITEM_STEEL_INGOT, kScroll, kTextMaterialDesc), {0, 0, 5, 1, 0, 0, 0},
+            {0, 0, 25, 5, 0, 0, 0});
+  SetValues(Own(items, DEMO_ITEM_FIRE_CRYSTAL, kTrinket, kTextMaterialDesc), {0, 0, 3, 0, 4, 0, 0},
+            {0, 0, 15, 0, 20, 0, 0});
+  // Screen C: a vessel and spirit materials of three grades.
+  Own(items, DEMO_ITEM_VESSEL, kSummonBase, kTextSummonDesc);
+  struct Graded {
+    std::int32_t id, grade;
+    Stats values;
+  };
+  for (const Graded& m : {Graded{DEMO_ITEM_SPIRIT_MOSS, 20, {40, 10, 4, 3, 2, 3, 2}},
+                          Graded{DEMO_ITEM_SPIRIT_BONE, 30, {60, 5, 9, 6, 1, 4, 5}},
+                          Graded{DEMO_ITEM_SPIRIT_GEM, 41, {30, 30, 5, 4, 9, 6, 4}}}) {
+    ItemRecord& material = Own(items, m.id, kSummonMaterial, kTextSummonDesc);
+    material.craftGrade = m.grade;
+    SetValues(material, m.values, {});
+  }
+  // The special recipe: an old hilt and three shards.
+  const std::int32_t special[] = {DEMO_ITEM_OLD_HILT, DEMO_ITEM_STAR_SHARD, DEMO_ITEM_MOON_SHARD,
+                                  DEMO_ITEM_SUN_SHARD};
+  for (std::int32_t k = 0; k < 4; ++k) {
+    ItemRecord& piece =
+        Put(items, CraftItem(special[k], k == 0 ? kWeapon | 1 : kScroll, kTextSpecialNames + k,
+                             kTextSpecialDesc, kFirstOwnFrame + 12 + k));
+    piece.equipSlot = k == 0 ? 1 : 0;
+    SetValues(piece, {0, 0, k == 0 ? 10 : 6, 0, 0, 0, 0}, {0, 0, 30, 0, 0, 0, 0});
+  }
+}
+
+void AddDemoCrafters(std::vector<CharacterRecord>& people) {
+  people[kPersonFriend].specialSkill = 0;  // the forge, at the friend's tier (1)
+  const CharacterRecord& third = people[kPersonThird];
+  CharacterRecord brewer = Crafter(third, DEMO_PERSON_BREWER, kTextBrewerName1, 1, 2, kBrewerLooks);
+  brewer.formationSlot = 2;
+  CharacterRecord merchant =
+      Crafter(third, DEMO_PERSON_MERCHANT, kTextMerchantName1, 3, 0, kMerchantLooks);
+  merchant.formationSlot = 4;
+  DemoRowAt(people, DEMO_PERSON_BREWER - 1) = brewer;
+  DemoRowAt(people, DEMO_PERSON_MERCHANT - 1) = merchant;
+}
+
+void AddDemoCrafterLooks(std::vector<AniSetRecord>& sets) {
+  const AniSetRecord like = sets[kFriendAniSet];
+  for (const auto& [set, sheet] : {std::pair{DEMO_PERSON_BREWER, kTextBrewerSheet},
+                                   std::pair{DEMO_PERSON_MERCHANT, kTextMerchantSheet}}) {
+    AniSetRecord& looks = DemoRowAt(sets, set) = like;
+    for (AniActionEntry& action : looks.actions) {
+      action.picture = sheet;
+    }
+  }
+}
+
+void AddDemoCrafterNpcs(std::vector<NpcRecord>& rows) {
+  for (const std::int32_t row : {DEMO_PERSON_BREWER, DEMO_PERSON_MERCHANT}) {
+    NpcRecord& npc = DemoRowAt(rows, row);
+    npc.aniSet = row;
+    std::fill(std::begin(npc.hourScripts), std::end(npc.hourScripts), -1);  // no schedule
+  }
+}
+
+void PlaceDemoCrafters(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel next) {
+  // Labels first: making one may move the writers the builder holds. A test
+  // that fails jumps: the second of each pair, with the variable still 0,
+  // always does.
+  const ScriptLabel merchant = village.NewScript();
+  village.Script(from).IfVarEqual(DEMO_BREWER_JOINED_VAR, 0, merchant);
+  AddActor(village.Script(from), DEMO_BREWER_ACTOR, DEMO_BREWER_COLUMN, DEMO_BREWER_ROW,
+           DEMO_BREWER_TALK_SCRIPT, DEMO_PERSON_BREWER)
+      .IfVarEqual(DEMO_BREWER_JOINED_VAR, 1, merchant);
+  village.Script(merchant).IfVarEqual(DEMO_MERCHANT_MEMBER_JOINED_VAR, 0, next);
+  AddActor(village.Script(merchant), DEMO_MERCHANT_MEMBER_ACTOR, DEMO_MERCHANT_MEMBER_COLUMN,
+           DEMO_MERCHANT_MEMBER_ROW, DEMO_MERCHANT_MEMBER_TALK_SCRIPT, DEMO_PERSON_MERCHANT)
+      .IfVarEqual(DEMO_MERCHANT_MEMBER_JOINED_VAR, 1, next);
+}
+
+void AddDemoCrafterTalks(ScriptBankBuilder& village) {
+  village.Script(village.ScriptAt(DEMO_BREWER_TALK_SCRIPT))
+      .Say(DemoLine(kTextBrewerLine))
+      .GiveItems({ItemGift{DEMO_ITEM_FLASK, 2}, ItemGift{DEMO_ITEM_RED_PETAL, 3},
+                  ItemGift{DEMO_ITEM_EMBER_SEED, 1}})
+      .GiveItems({ItemGift{DEMO_ITEM_BRONZE_BLADE, 2}, ItemGift{DEMO_ITEM_STEEL_INGOT, 3},
+                  ItemGift{DEMO_ITEM_FIRE_CRYSTAL, 2}})
+      .GiveItems({ItemGift{DEMO_ITEM_VESSEL, 2}, ItemGift{DEMO_ITEM_SPIRIT_MOSS, 2},
+                  ItemGift{DEMO_ITEM_SPIRIT_BONE, 2}})
+      .Op(EV_JOIN_PARTY, {DEMO_PERSON_BREWER, 0})
+      .SetVar(DEMO_BREWER_JOINED_VAR, 1)
+      .Op(EV_REMOVE_ACTOR, {DEMO_BREWER_ACTOR});
+  village.Script(village.ScriptAt(DEMO_MERCHANT_MEMBER_TALK_SCRIPT))
+      .Say(DemoLine(kTextMerchantLine))
+      .GiveItems({ItemGift{DEMO_ITEM_GREAT_SWORD, 1}, ItemGift{DEMO_ITEM_ELIXIR, 2},
+                  ItemGift{DEMO_ITEM_SPIRIT_GEM, 2}})
+      .GiveItems({ItemGift{DEMO_ITEM_OLD_HILT, 1}, ItemGift{DEMO_ITEM_STAR_SHARD, 1},
+                  ItemGift{DEMO_ITEM_MOON_SHARD, 1}})
+      .GiveItems({ItemGift{DEMO_ITEM_SUN_SHARD, 1}, ItemGift{DEMO_ITEM_HELMET, 1},
+                  ItemGift{DEMO_ITEM_CHARM, 1}})
+      .Op(EV_CHANGE_HP_ALL, {-DEMO_MERCHANT_MEMBER_SLAP})
+      .Op(EV_JOIN_PARTY, {DEMO_PERSON_MERCHANT, 0})
+      .SetVar(DEMO_MERCHANT_MEMBER_JOINED_VAR, 1)
+      .Op(EV_REMOVE_ACTOR, {DEMO_MERCHANT_MEMBER_ACTOR});
+}
+
+bool WriteDemoCrafting(const std::string& outDir) {
+  if (!plat::MakeFolder(outDir + "\\pic")) {
+    return false;
+  }
+  const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
+    return WriteNamedPicture(outDir, {kTexts}, id, frames);
+  };
+  PictureFrame background = NewAlphaFrame(800, 600);
+  for (std::int32_t band = 0; band < 600; band += 20) {
+    FillAlphaRect(background, 0, band, 800, band + 20, PackRgb565(40 + band / 24, 28, 24));
+  }
+  return named(kTextBackground, {background}) &&
+         named(kTextPanel,
+               {RimmedFrame(340, 470, PackRgb565(50, 40, 36), PackRgb565(200, 150, 90), 120)}) &&
+         named(kTextTitles, TitleFrames()) && named(kTextSlot, SlotFrames()) &&
+         named(kTextSlotMark,
+               {RimmedFrame(kSlotWidth + 4, kSlotHeight + 4, 0, PackRgb565(255, 240, 120), 0)}) &&
+         named(kTextBurst, BurstFrames()) &&
+         named(kTextImeCell, {RimmedFrame(20, 26, PackRgb565(240, 240, 255), 0, 128)}) &&
+         named(kTextImePanel, {RimmedFrame(300, 60, PackRgb565(30, 30, 60), 0xFFFF, 112)}) &&
+         named(kTextIntroC, IntroFrames(PackRgb565(170, 110, 255))) &&
+         named(kTextIntroB, IntroFrames(PackRgb565(110, 230, 140))) &&
+         named(kTextIntroForge, IntroFrames(PackRgb565(255, 140, 40))) &&
+         named(kTextBrewerSheet, DemoCharacterSheet(60, 170, 150)) &&
+         named(kTextMerchantSheet, DemoCharacterSheet(170, 60, 60));
+}
+
+}  // namespace datakit

@@ -1,0 +1,293 @@
+#include "demo-world/content/demo_menu_tabs.h"
+
+#include <algorithm>
+#include <array>
+
+#include "datakit/anim_script_assembler.h"
+#include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_widgets.h"
+#include "engine/anim_widget.h"
+#include "engine/pixel_funcs.h"
+#include "game/script/event_script_opcodes.h"
+#include "platform/file.h"
+
+namespace datakit {
+
+namespace {
+
+enum : std::int32_t {
+  kTextMemberPage = 7600,
+  kTextStatusPage,
+  kTextMagicPage,
+  kTextBagPage,
+  kTextStatsFrame,
+  kTextMagicIcons,
+  kTextRowHighlight,
+  kTextListHighlight,
+  kTextLearnedCaption = 7610,
+  kTextConditionsCaption,
+  kTextPartyCaption,
+  kTextFilterCaption,
+  kTextItemNames = 7620,  // + item id - DEMO_ITEM_GREAT_SWORD
+  kTextItemDescs = 7630,
+  kTextCureName = 7640,
+  kTextCureDesc,
+  kTextHighName,
+  kTextHighDesc,
+  kTextCostlyName,
+  kTextCostlyDesc,
+  kTextMerchantPicture = 1512,
+};
+
+constexpr std::array kTexts = {
+    DemoText{kTextMemberPage, "pic\\tab_page.pic"},
+    DemoText{kTextStatusPage, "pic\\tab_status.pic"},
+    DemoText{kTextMagicPage, "pic\\tab_magic.pic"},
+    DemoText{kTextBagPage, "pic\\tab_bag.pic"},
+    DemoText{kTextStatsFrame, "pic\\tab_stats.pic"},
+    DemoText{kTextMagicIcons, "pic\\magic_icons.pic"},
+    DemoText{kTextRowHighlight, "pic\\tab_row.pic"},
+    DemoText{kTextListHighlight, "pic\\tab_list.pic"},
+    DemoText{kTextMerchantPicture, "pic\\merchant.pic"},
+    DemoText{kTextLearnedCaption, "Learned magic"},
+    DemoText{kTextConditionsCaption, "Status"},
+    DemoText{kTextPartyCaption, "Party"},
+    DemoText{kTextFilterCaption, "Show"},
+    DemoText{kTextItemNames + 0, "Great sword"},
+    DemoText{kTextItemNames + 1, "Axe"},
+    DemoText{kTextItemNames + 2, "Staff"},
+    DemoText{kTextItemNames + 3, "Helmet"},
+    DemoText{kTextItemNames + 4, "Boots"},
+    DemoText{kTextItemNames + 5, "Cloak"},
+    DemoText{kTextItemNames + 6, "Charm"},
+    DemoText{kTextItemNames + 7, "Amulet"},
+    DemoText{kTextItemNames + 8, "Elixir"},
+    DemoText{kTextItemDescs + 0, "-c080050030\nA heavy blade.\nAttack +12."},
+    DemoText{kTextItemDescs + 1, "-c080050030\nOnly the hero\nswings it."},
+    DemoText{kTextItemDescs + 3, "-c080050030\nDefence +2."},
+    DemoText{kTextItemDescs + 4, "-c080050030\nFor Bora and\nthe brewer."},
+    DemoText{kTextItemDescs + 5, "-c080050030\nAgility +2."},
+    DemoText{kTextItemDescs + 6, "-c080050030\nMagic +2."},
+    DemoText{kTextItemDescs + 8, "-c080050030\nRestores 40 HP\nto every member."},
+    DemoText{kTextCureName, "Cure"},
+    DemoText{kTextCureDesc, "Cures poison."},
+    DemoText{kTextHighName, "Renewal"},
+    DemoText{kTextHighDesc, "Learned at level 5."},
+    DemoText{kTextCostlyName, "Sanctuary"},
+    DemoText{kTextCostlyDesc, "Heals everyone fully; costs 40 MP."},
+};
+
+// Pool numbers and places.
+constexpr std::int32_t kPageX = 20;
+constexpr std::int32_t kPageY = 70;
+constexpr std::int32_t kRightX = 440;
+constexpr std::int32_t kRightY = 96;
+constexpr std::int32_t kRowLabelX = 296;
+constexpr std::int32_t kBagBarX = 668;
+constexpr std::int32_t kBagBarTop = 304;
+constexpr std::int32_t kListHighlightX = 472;
+constexpr std::int32_t kListHighlightY = 301;
+constexpr std::int32_t kIconFrames = 4;
+
+// Table rows this content uses.
+constexpr std::int32_t kEffectHeal = 0;
+constexpr std::int32_t kEffectAntidote = 4;
+constexpr std::int32_t kPersonFriend = 1;
+constexpr std::int32_t kUsersAnyone = 10;
+constexpr std::int32_t kUsersGroup1 = 11;
+constexpr std::int32_t kUsersGroup0 = 12;
+constexpr std::int32_t kUsersFriend = 3;
+constexpr std::int32_t kUsersBrewer = 4;  // character 7
+constexpr std::int32_t kWeapon = 0x10000;
+constexpr std::int32_t kArmour = 0x20000;
+constexpr std::int32_t kTrinket = 0x40000;
+constexpr std::int32_t kSupply = 0x80000;
+constexpr std::int32_t kMerchantScript = 1655;  // 1654 + the request of tier 0
+constexpr std::int32_t kFirstItemFrame = 20;
+
+std::vector<PictureFrame> MagicIcons() {
+  const std::uint16_t colours[kIconFrames] = {PackRgb565(90, 200, 120), PackRgb565(200, 200, 80),
+                                              PackRgb565(120, 160, 240), PackRgb565(240, 120, 200)};
+  std::vector<PictureFrame> frames;
+  for (const std::uint16_t colour : colours) {
+    PictureFrame icon = RimmedFrame(40, 40, PackRgb565(30, 30, 40), 0xFFFF, 128);
+    FillAlphaRect(icon, 10, 10, 30, 30, colour);
+    frames.push_back(icon);
+  }
+  return frames;
+}
+
+// One row of gear: what it is, where it goes, who may wear it and what it
+// adds.
+struct GearRow {
+  std::int32_t id, type, slot, price;
+  std::int32_t users[2];
+  std::int32_t attack, defence, magic, speed, agility;
+};
+
+constexpr GearRow kGear[] = {
+    {DEMO_ITEM_GREAT_SWORD,
+     kWeapon,
+     1,
+     400,
+     {kUsersAnyone, 0},
+     DEMO_GREAT_SWORD_ATTACK,
+     0,
+     0,
+     0,
+     0},
+    {DEMO_ITEM_AXE, kWeapon, 1, 300, {kUsersGroup1, 0}, 10, 0, 0, 0, 0},
+    {DEMO_ITEM_STAFF, kWeapon, 1, 250, {kUsersGroup0, 0}, 4, 0, 6, 0, 0},
+    {DEMO_ITEM_HELMET, kArmour, 3, 90, {kUsersAnyone, 0}, 0, 2, 0, 0, 0},
+    {DEMO_ITEM_BOOTS, kArmour, 4, 70, {kUsersFriend, kUsersBrewer}, 0, 0, 0, 2, 0},
+    {DEMO_ITEM_CLOAK, kArmour, 5, 80, {kUsersAnyone, 0}, 0, 0, 0, 0, 2},
+    {DEMO_ITEM_CHARM, kTrinket, 6, 120, {kUsersAnyone, 0}, 0, 0, 2, 0, 0},
+    {DEMO_ITEM_AMULET, kTrinket, 6, 150, {kUsersAnyone, 0}, 0, 1, 1, 0, 0},
+    {DEMO_ITEM_ELIXIR, kSupply, 0, 60, {kUsersAnyone, 0}, 0, 0, 0, 0, 0},
+};
+
+ItemRecord Gear(const GearRow& row) {
+  const std::int32_t n = row.id - DEMO_ITEM_GREAT_SWORD;
+  ItemRecord item{};
+  item.id = row.id;
+  item.type = row.type;
+  item.equipSlot = row.slot;
+  item.nameTextId = kTextItemNames + n;
+  const bool described = std::any_of(kTexts.begin(), kTexts.end(), [n](const DemoText& text) {
+    return text.id == kTextItemDescs + n;
+  });
+  item.descTextId = described ? kTextItemDescs + n : -1;
+  item.price = row.price;
+  item.sellPrice = row.price / 2;
+  item.pictureFrame = kFirstItemFrame + n;
+  item.effect = -1;
+  std::copy(std::begin(row.users), std::end(row.users), item.allowedUsers);
+  item.attackBonus = row.attack;
+  item.defenceBonus = row.defence;
+  item.magicBonus = row.magic;
+  item.speedBonus = row.speed;
+  item.agilityBonus = row.agility;
+  return item;
+}
+
+MagicRecord PartyMagic(const MagicRecord& like, std::int32_t name, std::int32_t desc,
+                       std::int32_t effect, std::int32_t cost, std::int32_t frame) {
+  MagicRecord magic = like;
+  magic.nameTextId = name;
+  magic.captionTextId = name;
+  magic.descTextId = desc;
+  magic.effect = effect;
+  magic.mpCost = cost;
+  magic.menuFrame = frame;
+  magic.side = 1;
+  magic.menuUsable = 1;
+  magic.requiredLevel = 1;
+  return magic;
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoMenuTabTexts() {
+  return kTexts;
+}
+
+void AddDemoMenuTabWidgets(ScriptWriter& s) {
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextMemberPage, kPageX, kPageY, 2});
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextStatusPage, kRightX, kRightY, 4});
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextMagicPage, kRightX, kRightY, 5});
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextBagPage, kRightX, kRightY, 6});
+  s.Op(EV_NEW_LABEL, {-1, 455, 254, 0, 0, kTextLearnedCaption});
+  s.Op(EV_NEW_LABEL, {kTextStatsFrame, 48, 236, 0, 1, -1});
+  s.Op(EV_NEW_LABEL, {-1, 263, 238, 0, 2, kTextConditionsCaption});
+  s.Op(EV_NEW_LABEL, {kTextMagicIcons, 404, 104, 0, 4, -1});
+  s.Op(EV_NEW_LABEL, {kTextRowHighlight, kRowLabelX, 343, 0, 7, -1});
+  s.Op(EV_NEW_LABEL, {-1, DEMO_MENU_PICK_X, DEMO_MENU_PICK_Y - 22, 0, 18, kTextPartyCaption});
+  s.Op(EV_NEW_LABEL, {-1, DEMO_MENU_FILTER_X + 2 * DEMO_MENU_FILTER_STEP_X, DEMO_MENU_FILTER_Y + 4,
+                      0, 19, kTextFilterCaption});
+  s.Op(EV_NEW_ANIM_WIDGET,
+       {16, kTextListHighlight, kListHighlightX, kListHighlightY, AWM_LOOP, 1, 1});
+  AddDemoScrollBar(s, 0, kBagBarX, kBagBarTop);
+}
+
+void AddDemoMenuTabItems(std::vector<ItemRecord>& items) {
+  for (const GearRow& row : kGear) {
+    DemoRowAt(items, row.id) = Gear(row);
+  }
+  ItemRecord& elixir = items[DEMO_ITEM_ELIXIR];
+  elixir.targetKind = 3;
+  elixir.scope = 1;
+  elixir.usable = 1;
+  elixir.effect = kEffectHeal;
+  elixir.hpRestore = DEMO_ELIXIR_HP;
+}
+
+void AddDemoMenuTabMagics(std::vector<MagicRecord>& magics) {
+  const MagicRecord& mendAll = magics[DEMO_MAGIC_MEND_ALL];
+  MagicRecord cure = PartyMagic(mendAll, kTextCureName, kTextCureDesc, kEffectAntidote, 3, 1);
+  cure.targetPattern = 1;
+  MagicRecord high = PartyMagic(mendAll, kTextHighName, kTextHighDesc, kEffectHeal, 8, 2);
+  high.requiredLevel = 5;
+  MagicRecord costly = PartyMagic(mendAll, kTextCostlyName, kTextCostlyDesc, kEffectHeal, 40, 3);
+  DemoRowAt(magics, DEMO_MAGIC_CURE) = cure;
+  DemoRowAt(magics, DEMO_MAGIC_HIGH) = high;
+  DemoRowAt(magics, DEMO_MAGIC_COSTLY) = costly;
+}
+
+void AddDemoMenuTabPeople(std::vector<CharacterRecord>& people) {
+  CharacterRecord& friendly = people[kPersonFriend];
+  std::int32_t* free = std::find(std::begin(friendly.magics), std::end(friendly.magics), -1);
+  for (const std::int32_t magic : {DEMO_MAGIC_CURE, DEMO_MAGIC_HIGH, DEMO_MAGIC_COSTLY}) {
+    if (free != std::end(friendly.magics)) {
+      *free++ = magic;
+    }
+  }
+}
+
+void AddDemoMerchantShop(std::vector<ShopRecord>& shops) {
+  ShopRecord empty{};
+  empty.priceRate = 100;
+  std::fill(std::begin(empty.items), std::end(empty.items), -1);
+  for (std::int32_t row = static_cast<std::int32_t>(shops.size()); row <= DEMO_MERCHANT_MEMBER_SHOP;
+       ++row) {
+    shops.push_back(empty);
+  }
+  ShopRecord& shop = shops[DEMO_MERCHANT_MEMBER_SHOP];
+  shop = empty;
+  for (std::int32_t id = DEMO_ITEM_GREAT_SWORD; id <= DEMO_ITEM_ELIXIR; ++id) {
+    shop.items[id - DEMO_ITEM_GREAT_SWORD] = id;
+  }
+}
+
+void AddDemoMerchantScripts(GameScriptFile& file) {
+  // He walks up from the east, facing west (sheet frames 24-27, standing
+  // 102), lets the trade start (variable 8) and goes once it is done.
+  std::vector<std::int32_t> words;
+  std::string error;
+  if (AssembleAnimScript("Move 72 0  Play -12 0 24 4 2  Play -12 0 24 4 2  Play -12 0 24 4 2  "
+                         "Play -12 0 24 4 2  GameFlag 8 1  Play 0 0 102 1 20  End",
+                         words, error)) {
+    file.SetWords(kMerchantScript, words);
+  }
+}
+
+bool WriteDemoMenuTabs(const std::string& outDir) {
+  if (!plat::MakeFolder(outDir + "\\pic")) {
+    return false;
+  }
+  const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
+    return WriteNamedPicture(outDir, {kTexts}, id, frames);
+  };
+  const std::uint16_t rim = PackRgb565(150, 150, 200);
+  return named(kTextMemberPage, {RimmedFrame(760, 456, PackRgb565(30, 44, 70), rim, 128)}) &&
+         named(kTextStatusPage, {RimmedFrame(340, 432, PackRgb565(40, 56, 84), rim, 128)}) &&
+         named(kTextMagicPage, {RimmedFrame(340, 432, PackRgb565(44, 40, 84), rim, 128)}) &&
+         named(kTextBagPage, {RimmedFrame(340, 432, PackRgb565(36, 60, 64), rim, 128)}) &&
+         named(kTextStatsFrame, {RimmedFrame(196, 272, 0, PackRgb565(200, 180, 120), 0)}) &&
+         named(kTextMagicIcons, MagicIcons()) &&
+         named(kTextRowHighlight, {RimmedFrame(130, 28, PackRgb565(250, 210, 90), 0xFFFF, 48)}) &&
+         named(kTextListHighlight, {RimmedFrame(190, 28, PackRgb565(250, 210, 90), 0xFFE0, 56)}) &&
+         named(kTextMerchantPicture, DemoCharacterSheet(200, 170, 40));
+}
+
+}  // namespace datakit
