@@ -64,7 +64,7 @@ bool WriteBattleWorld() {
     return datakit::WritePictureFile(name, std::vector(frames, Flat(width, height)));
   };
   const datakit::BattleUiPictures ui{
-      7000, 7001, 7002, 7002, 7003, 7004, 7005, 7005, {7006, 7006, 7006}, 7007, 7004};
+      7000, 7001, 7002, 7002, 7003, 7004, 7005, 7005, {7006, 7006, 7006}, 7007, 7004, 7004, 21};
   datakit::ScriptBankBuilder bank;
   datakit::WriteBattleUiWidgets(bank.Script(bank.ScriptAt(0)), ui);
   datakit::ScriptBankImage image;

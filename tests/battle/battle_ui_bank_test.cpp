@@ -1,8 +1,10 @@
 // The kit's battle screen bank: entering a battle with it fills every pool
-// entry the commands address, with the ring and panels off screen.
+// entry the commands address, with the ring and panels off screen and the
+// victory's panels where they are drawn.
 #include "datakit/battle_ui_bank.h"
 
 #include "battle/battle_commands_test_support.h"
+#include "battle/battle_rewards.h"
 #include "datakit/script_bank_writer.h"
 #include "platform/file.h"
 
@@ -22,6 +24,8 @@ TEST_F(CommandsTest, TheKitsBattleScreenBankMakesEveryWidget) {
                                 kRingPicture,
                                 {kTogglePicture, kTogglePicture, kTogglePicture},
                                 kMarkerPicture,
+                                kPanelPicture,
+                                kPanelPicture,
                                 kPanelPicture});
   datakit::ScriptBankImage bank;
   std::vector<std::string> errors;
@@ -50,6 +54,12 @@ TEST_F(CommandsTest, TheKitsBattleScreenBankMakesEveryWidget) {
   EXPECT_EQ(game_->buttons[RING_ATTACK_BUTTON]->normalFrame, 7);
   EXPECT_EQ(game_->buttons[RING_ATTACK_BUTTON]->pressedFrame, 6);
   EXPECT_EQ(game_->labels[0]->frame, 2);
+  // The victory's panels stand where they are drawn, the portrait on its panel.
+  EXPECT_EQ(game_->labels[BATTLE_REWARD_PANEL_LABEL]->x, datakit::BATTLE_UI_REWARD_X);
+  EXPECT_EQ(game_->labels[BATTLE_REWARD_PANEL_LABEL]->y, datakit::BATTLE_UI_REWARD_Y);
+  EXPECT_EQ(game_->labels[BATTLE_LEVEL_UP_PANEL_LABEL]->x, datakit::BATTLE_UI_LEVEL_UP_X);
+  EXPECT_EQ(game_->labels[BATTLE_LEVEL_UP_PORTRAIT_LABEL]->x, datakit::BATTLE_UI_LEVEL_UP_X + 61);
+  EXPECT_EQ(game_->labels[BATTLE_LEVEL_UP_PORTRAIT_LABEL]->y, datakit::BATTLE_UI_LEVEL_UP_Y);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The demo's victory content: wave row 211 names a fanfare that reads as a wave file, tool
-// row 270 is a crafting material for recruits to inherit, and the slime is
-// recruitable; the ogre's fight, and its
+// row 270 is a crafting material for recruits to inherit, and the slime is a
+// recruitable template whose id names its own row; the ogre's fight, and its
 // encounter zone's cells.
 #include "demo-world/content/demo_battle_rewards.h"
 
@@ -32,8 +32,9 @@ TEST_F(DemoRewardsTest, TheFanfareRow270AndTheSlimeAreThere) {
   EXPECT_EQ(blank.forgeMaterial, 1);
 
   const CharacterRecord& slime = g_People[2];
+  EXPECT_EQ(slime.id, 3);
   EXPECT_EQ(slime.monsterKind, 1);
-  EXPECT_EQ(slime.expReward, 10);
+  EXPECT_EQ(slime.expReward, g_LevelUpTable[0]) << "one slime raises level 1 to 2";
   EXPECT_EQ(slime.moneyReward, 5);
   EXPECT_EQ(slime.dropItems[0], 0);
 

@@ -10,6 +10,7 @@
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_rewards.h"
+#include "demo-world/content/demo_battle_road.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_shop.h"
@@ -55,6 +56,9 @@ class DemoTablesTest : public GameTablesTest {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoRewardTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoRoadTexts()) {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoMenuTabTexts()) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::int32_t kHidden = 1000;
 constexpr std::int32_t kPanelFrame = 2;
+// The portrait's place on the level-up panel.
+constexpr std::int32_t kPortraitDx = 61;
 // The six party slots' centres, as the battle places its members.
 constexpr std::int32_t kPartySlots[6][2] = {{419, 495}, {557, 434}, {639, 341},
                                             {550, 555}, {688, 520}, {745, 424}};
@@ -45,9 +47,9 @@ void WriteBattleUiWidgets(ScriptWriter& script, const BattleUiPictures& pictures
     Label(script, pictures.panel, kHidden, kHidden, kPanelFrame, i);
   }
   Label(script, pictures.itemMenu, BATTLE_UI_MENU_X, BATTLE_UI_MENU_Y, 0, 6);
-  for (std::int32_t i = 7; i <= 9; ++i) {
-    Label(script, pictures.rewardLabel, kHidden, kHidden, 0, i);
-  }
+  Label(script, pictures.rewardPanel, BATTLE_UI_REWARD_X, BATTLE_UI_REWARD_Y, 0, 7);
+  Label(script, pictures.levelUpPanel, BATTLE_UI_LEVEL_UP_X, BATTLE_UI_LEVEL_UP_Y, 0, 8);
+  Label(script, pictures.portraits, BATTLE_UI_LEVEL_UP_X + kPortraitDx, BATTLE_UI_LEVEL_UP_Y, 0, 9);
   Label(script, pictures.magicMenu, BATTLE_UI_MENU_X, BATTLE_UI_MENU_Y, 0, 15);
   Label(script, pictures.summonMenu, BATTLE_UI_SUMMON_X, BATTLE_UI_SUMMON_Y, 0, 16);
   Label(script, pictures.description, BATTLE_UI_DESCRIPTION_X, BATTLE_UI_DESCRIPTION_Y, 0, 17);

@@ -12,7 +12,8 @@ namespace datakit {
 // Texts naming the pictures. Ring: frames 0/2/4/6 pressed, 1/3/5/7 normal
 // (magic, escape, item, attack). Panel: frame 2. Page buttons: frames 0
 // (normal) and 1 (pressed), back then forward. Toggles: disabled, normal,
-// selected, one picture each. Frames: one frame each.
+// selected, one picture each. Frames: one frame each, but the portraits: one
+// per CharacterRecord.battlePortraitFrame.
 struct BattleUiPictures {
   std::int32_t ring;
   std::int32_t panel;
@@ -24,7 +25,9 @@ struct BattleUiPictures {
   std::int32_t pageForward;
   std::int32_t toggles[3];
   std::int32_t marker;
-  std::int32_t rewardLabel;  // labels 7-9
+  std::int32_t rewardPanel;   // label 7
+  std::int32_t levelUpPanel;  // label 8
+  std::int32_t portraits;     // label 9, which the level-up panel moves over itself
 };
 
 // Widget positions the battle's lists are drawn against.
@@ -40,6 +43,11 @@ inline constexpr std::int32_t BATTLE_UI_SUMMON_Y = 270;
 inline constexpr std::int32_t BATTLE_UI_SUMMON_PAGE_Y = 460;
 inline constexpr std::int32_t BATTLE_UI_DESCRIPTION_X = 455;
 inline constexpr std::int32_t BATTLE_UI_DESCRIPTION_Y = 215;
+// The reward panel and the level-up panel, where the victory draws them.
+inline constexpr std::int32_t BATTLE_UI_REWARD_X = 270;
+inline constexpr std::int32_t BATTLE_UI_REWARD_Y = 150;
+inline constexpr std::int32_t BATTLE_UI_LEVEL_UP_X = 160;
+inline constexpr std::int32_t BATTLE_UI_LEVEL_UP_Y = 250;
 // A marker's top-left relative to its slot centre.
 inline constexpr std::int32_t BATTLE_UI_MARKER_DX = -30;
 inline constexpr std::int32_t BATTLE_UI_MARKER_DY = -10;

@@ -77,6 +77,8 @@ enum : std::int32_t {
   kScriptWeak,
   kScriptFallen,
   kScriptAction,
+  kScriptCounter,
+  kScriptMonsterFallen,
 };
 
 constexpr std::int32_t kPoseEntry = 13;
@@ -84,6 +86,7 @@ constexpr std::int32_t kPoseIdle = 14;
 constexpr std::int32_t kPoseHurt = 19;
 constexpr std::int32_t kPoseWeak = 20;
 constexpr std::int32_t kPoseFallen = 21;
+constexpr std::int32_t kPoseCounter = 24;
 constexpr std::int32_t kSheetWalk = 0;
 constexpr std::int32_t kSheetStrike = 1;
 constexpr std::int32_t kSheetHurt = 2;
@@ -266,6 +269,11 @@ void AddDemoBattleActions(AniSetRecord& set, std::int32_t facing) {
   pose(kPoseHurt, kSheetHurt, kScriptAction);
   pose(kPoseWeak, kSheetHurt, kScriptWeak);
   pose(kPoseFallen, kSheetHurt, kScriptFallen);
+  pose(kPoseCounter, kSheetStrike, kScriptCounter);
+}
+
+void AddDemoMonsterFall(AniSetRecord& set) {
+  set.actions[kPoseFallen].script = kScriptMonsterFallen;
 }
 
 std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> DemoBattleScripts() {
@@ -279,6 +287,13 @@ std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> DemoBattleScript
       {kScriptWeak, Assemble("Play 0 0 0 2 6\nMessage 6\nLabel 1\nPlay 0 0 1 2 10\nJump")},
       {kScriptFallen, Assemble("Play 0 0 0 4 3\nMessage 6\nLabel 1\nPlay 0 0 3 1 10\nJump")},
       {kScriptAction, Assemble("Play 0 0 0 4 3\nSetFlag 1\nChange " + idle)},
+      // A counter strikes back at the attacker, who waits for it: hurt, then
+      // the hit check.
+      {kScriptCounter,
+       Assemble("Play 0 0 0 4 2\nMessage 2\nMessage 1\nPlay 0 0 0 4 1\nSetFlag 1\nChange " + idle)},
+      // A fallen monster goes down, then leaves the battle.
+      {kScriptMonsterFallen,
+       Assemble("Play 0 0 0 4 3\nMessage 6\nPlay 0 0 3 1 10\nMessage 4\nEnd")},
   };
 }
 

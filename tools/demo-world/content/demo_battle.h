@@ -58,6 +58,9 @@ void AddDemoBattleTexts(StrResFile& texts);
 // Every action from the entry pose (13) on draws the set's sheet facing
 // `facing`, with the battle's scripts.
 void AddDemoBattleActions(AniSetRecord& set, std::int32_t facing);
+// A monster's set: its fallen pose leaves the battle once it has played (the
+// victory waits for every monster to leave).
+void AddDemoMonsterFall(AniSetRecord& set);
 // The battle's animation scripts by number, assembled.
 std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> DemoBattleScripts();
 void AddDemoBattleScripts(GameScriptFile& file);

@@ -19,15 +19,22 @@ enum : std::int32_t {
   kTextBlankDesc,
   kTextOgreName1,
   kTextOgreName2,
+  kTextRewardWords,
 };
 
 constexpr std::array kTexts = {
-    DemoText{kTextTitleLine, "Title: -x"},
-    DemoText{kTextTitleWanderer, "Wanderer"},
+    // The title stands left of the level-up panel's stat grid, which starts
+    // 65 pixels on: a short word.
+    DemoText{kTextTitleLine, "-x"},
+    DemoText{kTextTitleWanderer, "Nomad"},
     DemoText{kTextBlankName, "Spirit stone"},
     DemoText{kTextBlankDesc, "A spirit waits in it to be shaped."},
     DemoText{kTextOgreName1, "Og"},
     DemoText{kTextOgreName2, "re"},
+    // The reward panel's own words (money, experience), so that the fonts,
+    // made from the world's texts, hold their characters.
+    DemoText{kTextRewardWords,
+             "\xC0\xF2\xB1\x6F\xAA\xF7\xBF\xFA\xB8\x67\xC5\xE7" /* 獲得金錢經驗 */},
 };
 
 constexpr std::int32_t kMaterialType = 0x400000;

@@ -52,7 +52,8 @@ constexpr Named kOwnNames[] = {
     {kDemoCategoryPictureFirst + 1, "pic\\battle_category_1.pic"},
     {kDemoCategoryPictureFirst + 2, "pic\\battle_category_2.pic"},
     {kDemoSlotMarkerPicture, "pic\\battle_slot_marker.pic"},
-    {kDemoRewardLabelPicture, "pic\\battle_reward_label.pic"},
+    {kDemoRewardPanelPicture, "pic\\battle_reward_panel.pic"},
+    {kDemoLevelUpPanelPicture, "pic\\battle_level_up_panel.pic"},
 };
 
 struct Label {
@@ -157,7 +158,9 @@ bool WriteBank(const std::string& outDir, const StrResFile& texts) {
                                         {kDemoCategoryPictureFirst, kDemoCategoryPictureFirst + 1,
                                          kDemoCategoryPictureFirst + 2},
                                         kDemoSlotMarkerPicture,
-                                        kDemoRewardLabelPicture});
+                                        kDemoRewardPanelPicture,
+                                        kDemoLevelUpPanelPicture,
+                                        kPortraitsText});
   ScriptBankImage bank;
   std::vector<std::string> errors;
   const std::string& name = TextOf(texts, kBankText);
@@ -208,7 +211,8 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
          Write(outDir, texts, kDemoCategoryPictureFirst + 1, CategoryFrames({60, 160, 60})) &&
          Write(outDir, texts, kDemoCategoryPictureFirst + 2, CategoryFrames({60, 90, 180})) &&
          Write(outDir, texts, kDemoSlotMarkerPicture, {Panel(60, 20, {200, 200, 200}, 96)}) &&
-         Write(outDir, texts, kDemoRewardLabelPicture, {Panel(240, 40, {40, 40, 40}, 112)}) &&
+         Write(outDir, texts, kDemoRewardPanelPicture, {Panel(260, 280, {40, 40, 60}, 112)}) &&
+         Write(outDir, texts, kDemoLevelUpPanelPicture, {Panel(480, 100, {40, 40, 60}, 112)}) &&
          Write(outDir, texts, kPortraitsText, Portraits(40)) &&
          Write(outDir, texts, kGaugePortraitsText, Portraits(28)) &&
          Write(outDir, texts, kGaugeMarkersText,

@@ -22,7 +22,8 @@ enum : std::int32_t {
   kDemoPageForwardPicture = 6307,
   kDemoCategoryPictureFirst = 6308,  // 6308..6310, one per item category
   kDemoSlotMarkerPicture = 6311,
-  kDemoRewardLabelPicture = 6312,
+  kDemoRewardPanelPicture = 6312,
+  kDemoLevelUpPanelPicture = 6680,
 };
 
 // The battle UI's texts, and the names of the HUD pictures and the bank

@@ -12,6 +12,7 @@
 #include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_hits.h"
 #include "demo-world/content/demo_battle_rewards.h"
+#include "demo-world/content/demo_battle_road.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
@@ -205,6 +206,7 @@ std::vector<ToolFunctionRecord> Effects() {
   std::vector<ToolFunctionRecord> effects = {heal, strike, poison};
   AddDemoActionEffects(effects);
   AddDemoCommandEffects(effects);
+  AddDemoRoadEffects(effects);
   return effects;
 }
 
@@ -248,6 +250,7 @@ std::vector<MagicRecord> Magics() {
   AddDemoActionMagics(magics);
   AddDemoMenuTabMagics(magics);
   AddDemoCommandMagics(magics);
+  AddDemoRoadMagics(magics);
   return magics;
 }
 
@@ -360,6 +363,7 @@ std::vector<AniSetRecord> AniSets() {
   AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
   AddDemoCrafterLooks(sets);
+  AddDemoMonsterFall(sets[kAniSetSlime]);
   return sets;
 }
 
@@ -378,6 +382,7 @@ GameScriptFile Scripts() {
   AddDemoVillageAnimScripts(file);
   AddDemoBattleScripts(file);
   AddDemoMerchantScripts(file);
+  AddDemoRoadScripts(file);
   return file;
 }
 
@@ -525,11 +530,13 @@ std::vector<CharacterRecord> People() {
   friendly.magics[0] = kMagicHeal;
   friendly.autoBattle = 1;
   friendly.aiScriptTextId = DEMO_AI_FRIEND_BANK_TEXT;
-  CharacterRecord slime = Person(100, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
+  // Id 3 names row 2, the template a recruited slime is made from. Its
+  // experience raises a party of level 1 one level.
+  CharacterRecord slime = Person(3, kTextSlimeName1, kTextSlimeName2, kAniSetSlime, 40, 5);
   slime.growthClass = 2;
   slime.side = 1;
   slime.monsterKind = 1;
-  slime.expReward = 10;
+  slime.expReward = 20;
   slime.moneyReward = 5;
   slime.dropItems[0] = kItemHerb;
   slime.autoBattle = 1;
@@ -560,6 +567,7 @@ std::vector<CharacterRecord> People() {
   AddDemoMenuTabPeople(people);
   AddDemoCrafters(people);
   AddDemoSummoner(people);
+  AddDemoRoadPeople(people);
   return people;
 }
 

@@ -1,0 +1,239 @@
+// The built program on a copy of the demo world, the whole road of a battle
+// three ways, each played twice with identical captures. Won: from "New
+// game" the hero takes the chest's herb and paces the encounter zone until a
+// slime attacks; the battle is won with the herb on the friend, the third
+// member's daze (a stun) on the slime, the hero's heal and attacks, and the
+// reward panel and the three level-up panels are right-clicked; back on the
+// field the hero walks on. Lost wounded: the fighter's duel, back to his
+// message for a lost battle. Lost to the strong zone's ogre: the defeat
+// pictures, then a click back to the title.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/battle_road_e2e_support.h"
+#include "e2e/village_e2e_support.h"
+
+namespace {
+
+constexpr const char* kNewGame = "5 move 400 272\n10 down left\n11 up left\n";
+
+// What a pixel of a capture shows.
+bool IsBattleSky(const std::uint8_t* p) {
+  return p[2] > 200 && p[2] > p[1] + 50;
+}
+bool IsSlimeBody(const std::uint8_t* p) {
+  return p[0] > p[1] + 30 && p[2] > p[1] + 30;
+}
+bool IsRingAttack(const std::uint8_t* p) {
+  return p[0] > 180 && p[1] < 90 && p[2] < 90;
+}
+bool IsRingMagic(const std::uint8_t* p) {
+  return p[2] > 180 && p[0] < 90;
+}
+// The victory panels' dark slate over the grass.
+bool IsVictoryPanel(const std::uint8_t* p) {
+  return p[0] < 60 && p[1] < 70 && p[2] < 70 && p[1] > 35;
+}
+bool IsPanelText(const std::uint8_t* p) {
+  return p[0] > 200 && p[1] > 200 && p[2] > 200;
+}
+bool IsBlack(const std::uint8_t* p) {
+  return p[0] == 0 && p[1] == 0 && p[2] == 0;
+}
+// The second defeat picture's light band.
+bool IsShowBand(const std::uint8_t* p) {
+  return p[0] > 200 && p[1] > 200 && p[2] > 230;
+}
+bool IsBoxBlue(const std::uint8_t* p) {
+  return p[0] < 40 && p[1] < 60 && p[2] > 50 && p[2] < 120;
+}
+
+constexpr int kSkyX = 700, kSkyY = 120;
+constexpr PixelBox kSlimeSlot{372, 170, 402, 215};  // monster slot 0
+constexpr PixelBox kPlay{0, 30, 780, 440};          // the field without HUD and box
+constexpr PixelBox kMoney{140, 6, 260, 26};
+constexpr PixelBox kRewardPanel{272, 152, 528, 428};
+constexpr PixelBox kRewardLines{280, 370, 420, 415};  // 220 and 245 px down
+constexpr PixelBox kLevelUpPanel{162, 252, 638, 348};
+constexpr PixelBox kSayBox{160, 460, 540, 560};
+
+// The chest's herb, then back to the start and down the south path into the
+// zone, west, then east and west by turns: the slime attacks at frame 413.
+constexpr const char* kToTheZone =
+    "40 move 370 210\n41 down left\n75 up left\n"     // above the chest
+    "80 move 366 246\n82 tap right\n110 tap right\n"  // its herb, the box closed
+    "120 move 240 182\n121 down left\n150 up left\n"  // back to the start
+    "160 move 240 590\n161 down left\n325 move 5 480\n405 move 790 480\n"
+    "415 up left\n416 move 600 250\n445 move 5 480\n";
+
+// Battle commands, each a click on the member once ready, a ring button once
+// the ring has slid in, a menu row, a target. The hero (slot 5) and the third
+// member (slot 1) are played by hand; the friend (slot 0) fights on its own.
+constexpr const char* kCommands =
+    "500 move 745 424\n502 tap left\n"  // the hero: item, usable items, the herb, the friend
+    "526 move 421 293\n528 tap left\n534 move 372 212\n536 tap left\n"
+    "542 move 365 245\n544 tap left\n550 move 419 495\n552 tap left\n"
+    "594 move 557 434\n596 tap left\n"  // the third member: magic, the daze, the slime
+    "618 move 295 294\n620 tap left\n626 move 367 245\n628 tap left\n"
+    "634 move 387 215\n636 tap left\n"
+    "690 move 745 424\n692 tap left\n"  // the hero: magic, the heal (second row), the third
+    "714 move 295 294\n716 tap left\n722 move 367 267\n724 tap left\n"
+    "730 move 557 434\n732 tap left\n"
+    "792 move 557 434\n794 tap left\n"  // the third member attacks, then the hero
+    "816 move 359 237\n818 tap left\n824 move 387 215\n826 tap left\n"
+    "870 move 745 424\n872 tap left\n894 move 359 237\n896 tap left\n"
+    "902 move 387 215\n904 tap left\n";
+
+// From frame 950 the hero attacks whenever he can: every 40 frames a click on
+// him, on the ring's attack button and on the slime (clicks that find him
+// busy do nothing), until the slime has fallen (the reward panel shows from
+// frame 3190; the slime heals itself with its herbs while it can).
+std::string HeroAttacks() {
+  std::string lines;
+  for (int frame = 950; frame < 3180; frame += 40) {
+    const std::string at[] = {std::to_string(frame),      std::to_string(frame + 2),
+                              std::to_string(frame + 24), std::to_string(frame + 26),
+                              std::to_string(frame + 32), std::to_string(frame + 34)};
+    lines += at[0] + " move 745 424\n" + at[1] + " tap left\n" + at[2] + " move 359 237\n" + at[3] +
+             " tap left\n" + at[4] + " move 387 215\n" + at[5] + " tap left\n";
+  }
+  return lines;
+}
+
+// The reward panel, then the level-up panels of the three who rose, a right
+// click each; then a walk north out of the zone.
+constexpr const char* kVictory =
+    "3210 tap right\n3230 tap right\n3250 tap right\n3270 tap right\n"
+    "3320 move 400 100\n3321 down left\n3350 up left\n";
+
+constexpr int kFieldBefore = 405;
+constexpr int kBattleFirst = 413;
+constexpr int kRingOpen = 524;
+constexpr int kRewards = 3200;
+constexpr int kLevelUp = 3220;
+constexpr int kFieldAfter = 3310;
+constexpr int kWalkedOn = 3360;
+constexpr int kRoadEnd = 3370;
+
+std::string RoadSession() {
+  std::string session = std::string(kNewGame) + kToTheZone + kCommands + HeroAttacks() + kVictory;
+  for (int frame :
+       {kFieldBefore, kBattleFirst, kRingOpen, kRewards, kLevelUp, kFieldAfter, kWalkedOn}) {
+    session += std::to_string(frame) + " capture\n";
+  }
+  return session + std::to_string(kRoadEnd) + " close\n";
+}
+
+TEST(BattleRewardsEndToEnd, TheEncounterIsWonPaidAndLeftOnFoot) {
+  const RoadRun run = PlayRoadSession("first", RoadSession());
+  ExpectCleanRun(run, kRoadEnd);
+
+  const CapturedPicture before = RoadShot(run, kFieldBefore);
+  EXPECT_FALSE(IsBattleSky(before.Pixel(kSkyX, kSkyY)));
+  EXPECT_GT(CountIn(before, kPlay, IsHeroCoat), 50) << "the hero in the zone";
+
+  EXPECT_TRUE(IsBattleSky(RoadShot(run, kBattleFirst).Pixel(kSkyX, kSkyY)));
+
+  const CapturedPicture ring = RoadShot(run, kRingOpen);
+  EXPECT_GT(CountIn(ring, kSlimeSlot, IsSlimeBody), 50) << "the slime in slot 0";
+  EXPECT_TRUE(IsRingAttack(ring.Pixel(359, 237))) << "the ring's attack button";
+  EXPECT_TRUE(IsRingMagic(ring.Pixel(295, 294))) << "the ring's magic button";
+
+  // The reward panel with its money and experience lines; then the level-up
+  // panel instead.
+  const CapturedPicture rewards = RoadShot(run, kRewards);
+  EXPECT_GT(CountIn(rewards, kRewardPanel, IsVictoryPanel), 50000) << "the reward panel";
+  EXPECT_GT(CountIn(rewards, kRewardLines, IsPanelText), 100) << "money and experience";
+  EXPECT_EQ(CountIn(rewards, kSlimeSlot, IsSlimeBody), 0) << "the slime has left";
+  const CapturedPicture levelUp = RoadShot(run, kLevelUp);
+  EXPECT_GT(CountIn(levelUp, kLevelUpPanel, IsVictoryPanel), 30000) << "the level-up panel";
+  EXPECT_LT(CountIn(levelUp, {272, 360, 528, 428}, IsVictoryPanel), 1000) << "rewards taken";
+
+  // Back on the field with five more coins; then the hero walks on.
+  const CapturedPicture after = RoadShot(run, kFieldAfter);
+  EXPECT_FALSE(IsBattleSky(after.Pixel(kSkyX, kSkyY)));
+  const PixelBox hero = BoxOf(after, IsHeroCoat, kPlay);
+  ASSERT_GT(hero.right, 0) << "the hero on the field";
+  EXPECT_GT(DifferingPixels(before, after, kMoney), 10) << "the money went up";
+  const PixelBox walked = BoxOf(RoadShot(run, kWalkedOn), IsHeroCoat, kPlay);
+  EXPECT_NE(walked.top, hero.top) << "the hero walks on";
+  EXPECT_FALSE(IsBattleSky(RoadShot(run, kWalkedOn).Pixel(kSkyX, kSkyY)));
+
+  const RoadRun again = PlayRoadSession("second", RoadSession());
+  ExpectCleanRun(again, kRoadEnd);
+  ExpectSameCaptures(run, again);
+}
+
+// The fighter's greeting (a right click), his question (a left click),
+// "fight wounded": every member's HP goes, the duel is lost at once and his
+// script tells so. The battle shows at 133, his message has typed by 170.
+constexpr const char* kWoundedDuel =
+    "60 move 192 140\n70 tap right\n100 tap left\n125 move 215 536\n130 tap left\n"
+    "133 capture\n136 capture\n170 capture\n200 close\n";
+
+TEST(BattleRewardsEndToEnd, TheWoundedDuelIsLostBackToTheFightersMessage) {
+  const std::string session = std::string(kNewGame) + kWoundedDuel;
+  const RoadRun run = PlayRoadSession("first", session);
+  ExpectCleanRun(run, 200);
+  EXPECT_TRUE(IsBattleSky(RoadShot(run, 133).Pixel(kSkyX, kSkyY)));
+  const CapturedPicture opened = RoadShot(run, 136);
+  const CapturedPicture told = RoadShot(run, 170);
+  EXPECT_FALSE(IsBattleSky(told.Pixel(kSkyX, kSkyY))) << "back on the field";
+  EXPECT_GT(CountIn(told, kSayBox, IsBoxBlue), 20000) << "his message box";
+  EXPECT_GT(DifferingPixels(opened, told, kSayBox), 300) << "the lost battle's words";
+
+  const RoadRun again = PlayRoadSession("second", session);
+  ExpectCleanRun(again, 200);
+  ExpectSameCaptures(run, again);
+}
+
+// Down-right to the south-east corner and to and fro in the ogre's zone: the
+// battle from 375; the party falls, the screen fades to black (about frame
+// 550) and, in the next frame, cross-fades from picture 5 to picture 6; a
+// click shows the title.
+constexpr int kFallFrom = 500;
+constexpr int kFallTo = 620;
+
+std::string StrongZoneSession() {
+  std::string session = std::string(kNewGame) + "60 move 790 590\n61 down left\n";
+  session += "330 move 712 536\n350 move 770 572\n370 move 712 536\n390 move 770 572\n";
+  session += "400 up left\n401 move 600 250\n700 tap left\n";
+  for (int frame = kFallFrom; frame < kFallTo; ++frame) {
+    session += std::to_string(frame) + " capture\n";
+  }
+  for (int frame : {375, 690, 720}) {
+    session += std::to_string(frame) + " capture\n";
+  }
+  return session + "740 close\n";
+}
+
+TEST(BattleRewardsEndToEnd, TheStrongZoneBeatsThePartyToThePicturesAndTheTitle) {
+  const RoadRun run = PlayRoadSession("first", StrongZoneSession());
+  ExpectCleanRun(run, 740);
+  constexpr PixelBox kBand{130, 270, 670, 330};
+  constexpr PixelBox kScreen{0, 0, 800, 600};
+  EXPECT_TRUE(IsBattleSky(RoadShot(run, 375).Pixel(kSkyX, kSkyY)));
+  EXPECT_TRUE(IsBattleSky(RoadShot(run, kFallFrom).Pixel(kSkyX, kSkyY))) << "still fighting";
+  int black = -1;
+  for (int frame = kFallFrom; frame < kFallTo && black < 0; ++frame) {
+    if (CountIn(RoadShot(run, frame), kScreen, IsBlack) == 800 * 600) {
+      black = frame;
+    }
+  }
+  ASSERT_GT(black, kFallFrom) << "the defeat's fade to black";
+  // The cross-fade from the first picture runs within the next frame and ends
+  // on the second, which stays until the click.
+  for (int frame : {black + 1, 690}) {
+    EXPECT_GT(CountIn(RoadShot(run, frame), kBand, IsShowBand), 25000) << frame;
+  }
+  const CapturedPicture title = RoadShot(run, 720);
+  EXPECT_LT(CountIn(title, kBand, IsShowBand), 1000) << "the title after the click";
+  EXPECT_FALSE(IsBattleSky(title.Pixel(kSkyX, kSkyY)));
+
+  const RoadRun again = PlayRoadSession("second", StrongZoneSession());
+  ExpectCleanRun(again, 740);
+  ExpectSameCaptures(run, again);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// The battle road's end-to-end runs: a session played by the built program on
+// a fresh copy of the demo world in a folder of its own (so that a test can
+// play it twice), its captures read back, and two runs' captures compared.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/built_program.h"
+#include "support/capture_png.h"
+
+struct RoadRun {
+  std::filesystem::path folder;
+  int exitCode = -1;
+  std::string errors;  // the run's standard error
+};
+
+inline RoadRun PlayRoadSession(const std::string& folderName, const std::string& session) {
+  RoadRun run;
+  run.folder = std::filesystem::absolute(folderName);
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::create_directories(run.folder);
+  std::filesystem::current_path(run.folder);
+  if (CopyDemoWorldHere()) {
+    WriteText("input.txt", session);
+    run.exitCode =
+        RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots");
+    run.errors = ReadText("stderr.txt");
+  }
+  std::filesystem::current_path(home);
+  return run;
+}
+
+inline std::filesystem::path RoadShotPath(const RoadRun& run, int frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+  return run.folder / "shots" / name;
+}
+
+// The capture of `frame`; a one-pixel black picture (and a failure) without it.
+inline CapturedPicture RoadShot(const RoadRun& run, int frame) {
+  CapturedPicture picture;
+  EXPECT_TRUE(ReadCapturedPng(RoadShotPath(run, frame).string(), picture)) << frame;
+  if (picture.rgb.empty()) {
+    picture.width = picture.height = 1;
+    picture.rgb.assign(3, 0);
+  }
+  return picture;
+}
+
+// The run ended by its own close line, with exit code 0 and no message box.
+inline void ExpectCleanRun(const RoadRun& run, int frames) {
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("message box"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("frames " + std::to_string(frames)), std::string::npos) << run.errors;
+}
+
+// Every capture of `first` is, byte for byte, the capture of the same frame
+// in `second`, which has no others.
+inline void ExpectSameCaptures(const RoadRun& first, const RoadRun& second) {
+  int compared = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(first.folder / "shots")) {
+    const std::filesystem::path other = second.folder / "shots" / entry.path().filename();
+    if (entry.path().extension() != ".png") {
+      continue;
+    }
+    ++compared;
+    EXPECT_EQ(ReadText(entry.path()), ReadText(other)) << entry.path().filename();
+  }
+  int others = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(second.folder / "shots")) {
+    others += entry.path().extension() == ".png" ? 1 : 0;
+  }
+  EXPECT_GT(compared, 0);
+  EXPECT_EQ(compared, others);
+}

@@ -1,0 +1,102 @@
+#include "demo-world/content/demo_battle_road.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "datakit/anim_script_assembler.h"
+#include "datakit/tables/game_script_writer.h"
+
+namespace datakit {
+
+namespace {
+
+enum : std::int32_t {
+  kTextDaze = 6681,
+  kTextDazeDesc,
+};
+
+constexpr std::array kTexts = {
+    DemoText{kTextDaze, "Daze"},
+    DemoText{kTextDazeDesc, "Stuns one foe for two turns."},
+};
+
+constexpr std::int32_t kTextEffectPicture = 5063;
+constexpr std::int32_t kPersonThird = 3;
+constexpr std::int32_t kFunctionAilment = 9;
+constexpr std::int32_t kAilmentStun = 12;
+constexpr std::int32_t kDazeTurns = 2;
+constexpr std::int32_t kDazeCost = 6;
+// Played on the caster: the function reaches the target without a hit check,
+// so the stun never misses.
+constexpr std::int32_t kScriptDaze = 6681;
+constexpr const char* kDazeSource = "Light 128 128 64  Play 0 0 0 6 2  Message 7  SetFlag 1  Clear";
+
+template <typename Row>
+Row& RowAt(std::vector<Row>& rows, std::int32_t index) {
+  if (rows.size() <= static_cast<std::size_t>(index)) {
+    rows.resize(static_cast<std::size_t>(index) + 1);
+  }
+  return rows[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+std::span<const DemoText> DemoRoadTexts() {
+  return kTexts;
+}
+
+void AddDemoRoadMagics(std::vector<MagicRecord>& magics) {
+  MagicRecord& daze = RowAt(magics, DEMO_DAZE_MAGIC);
+  daze = MagicRecord{};
+  daze.nameTextId = kTextDaze;
+  daze.captionTextId = kTextDaze;
+  daze.descTextId = kTextDazeDesc;
+  daze.effect = DEMO_DAZE_EFFECT;
+  daze.mpCost = kDazeCost;
+  daze.side = 2;
+  daze.targetPattern = 1;
+  daze.patternVariant = 1;
+  daze.requiredLevel = 1;
+  daze.effectPicture = kTextEffectPicture;
+  daze.hitCount = 1;
+  for (auto& row : daze.aniScripts) {
+    for (std::int32_t& script : row) {
+      script = kScriptDaze;
+    }
+  }
+}
+
+void AddDemoRoadEffects(std::vector<ToolFunctionRecord>& effects) {
+  ToolFunctionRecord& daze = RowAt(effects, DEMO_DAZE_EFFECT);
+  daze = ToolFunctionRecord{};
+  daze.kind = kFunctionAilment;
+  daze.subtype = kAilmentStun;
+  daze.chance = 100;
+  daze.turns = kDazeTurns;
+  daze.effectPicture = kTextEffectPicture;
+  daze.effectScript = kScriptDaze;
+  daze.targetVariant = 1;
+  daze.menuPicture = -1;
+  daze.menuScript = -1;
+}
+
+void AddDemoRoadScripts(GameScriptFile& file) {
+  std::vector<std::int32_t> words;
+  std::string error;
+  if (AssembleAnimScript(kDazeSource, words, error)) {
+    file.SetWords(kScriptDaze, words);
+  }
+}
+
+void AddDemoRoadPeople(std::vector<CharacterRecord>& people) {
+  CharacterRecord& third = people[kPersonThird];
+  for (std::int32_t& magic : third.magics) {
+    if (magic < 0) {
+      magic = DEMO_DAZE_MAGIC;
+      return;
+    }
+  }
+}
+
+}  // namespace datakit
