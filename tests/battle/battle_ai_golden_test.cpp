@@ -113,19 +113,10 @@ class BattleAiGoldenTest : public AiTest {
     SetScript(kItemEffectScript, "Play 0 0 0 2 2\nMessage 7\nEnd");
     const auto magic = [](std::int32_t row, std::int32_t side, std::int32_t effect,
                           std::int32_t script) {
-      MagicRecord& m = g_MagicTable[static_cast<std::size_t>(row)];
-      m = MagicRecord{};
+      MagicRecord& m = SetScriptedMagic(row, script);
       m.side = side;
       m.effect = effect;
       m.targetPattern = 1;
-      m.requiredLevel = 1;
-      m.hitCount = 1;
-      m.effectPicture = -1;
-      for (auto& slots : m.aniScripts) {
-        for (std::int32_t& entry : slots) {
-          entry = script;
-        }
-      }
       return &m;
     };
     magic(0, 2, kStrikeEffect, kStrikeScript);  // every fighter's basic attack
@@ -218,20 +209,15 @@ TEST_F(BattleAiGoldenTest, AnAllAutoBattleFightMatchesTheCheckedInTraceToItsEnd)
   Build();
   ResetGameRand();
   ASSERT_TRUE(Enter());
-  std::string trace = FrameLines(0);
-  std::string last = Key();
-  int frame = 1;
-  for (; frame <= kFrameLimit && game_->state == GS_BATTLE; ++frame) {
-    // Nobody clicks but to confirm the reward panel.
-    game_->mouseX = game_->mouseY = 0;
-    game_->inputBits = game_->battlePhase == BS_REWARDS ? MB_RIGHT_CLICK : 0;
-    UpdateBattle(game_);
-    const std::string key = Key();
-    if (key != last) {
-      trace += FrameLines(frame);
-      last = key;
-    }
-  }
+  std::string trace;
+  const int frame = TraceChangedFrames(
+      game_, kFrameLimit,
+      [this] {
+        // Nobody clicks but to confirm the reward panel.
+        game_->mouseX = game_->mouseY = 0;
+        game_->inputBits = game_->battlePhase == BS_REWARDS ? MB_RIGHT_CLICK : 0;
+      },
+      [this] { return Key(); }, [this](int n) { return FrameLines(n); }, trace);
   ASSERT_LE(frame, kFrameLimit) << "the battle did not end";
   EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_BATTLE_OUTCOME], 1) << "the party did not win";
   ExpectGoldenTrace(trace, kGoldenFile);

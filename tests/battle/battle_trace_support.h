@@ -10,10 +10,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "battle/battle_test_support.h"
 #include "engine/script_vars.h"
+#include "game/tables/battle_records.h"
 #include "game/tables/character_record.h"
+#include "game/tables/game_tables.h"
 #include "game/world/actor.h"
 
 inline std::string TraceHex(std::uint32_t value) {
@@ -59,6 +62,45 @@ inline std::string TraceActorLines(const Game* game) {
     lines += TraceActorLine(index++, *actor) + "\n";
   }
   return lines;
+}
+
+// Magic row `row` cleared, then of level 1 with one hit, no effect picture
+// and `script` in every slot, for the caller to give its side, effect and
+// pattern.
+inline MagicRecord& SetScriptedMagic(std::int32_t row, std::int32_t script) {
+  MagicRecord& magic = g_MagicTable[static_cast<std::size_t>(row)];
+  magic = MagicRecord{};
+  magic.requiredLevel = 1;
+  magic.hitCount = 1;
+  magic.effectPicture = -1;
+  for (auto& slots : magic.aniScripts) {
+    for (std::int32_t& entry : slots) {
+      entry = script;
+    }
+  }
+  return magic;
+}
+
+// Runs the battle a frame at a time while it lasts, for at most `frameLimit`
+// frames, `input()` giving each frame its input first. `trace` gets frame 0's
+// `lines(0)`, then `lines(frame)` of each frame whose `key()` differs from the
+// last one written. Returns the number after the last frame run.
+template <class Input, class Key, class Lines>
+int TraceChangedFrames(Game* game, int frameLimit, Input input, Key key, Lines lines,
+                       std::string& trace) {
+  trace += lines(0);
+  std::string last = key();
+  int frame = 1;
+  for (; frame <= frameLimit && game->state == GS_BATTLE; ++frame) {
+    input();
+    UpdateBattle(game);
+    std::string now = key();
+    if (now != last) {
+      trace += lines(frame);
+      last = std::move(now);
+    }
+  }
+  return frame;
 }
 
 // `trace` against the file at `relativePath` under QUORVEL_SOURCE_DIR, line
