@@ -72,8 +72,9 @@ bool Run(std::span<const std::uint8_t> input) {
 FuzzSeed Seed(const datakit::SaveState& state) {
   const std::vector<std::uint8_t> image = datakit::SaveImageBytes(state);
   const std::vector<std::uint8_t> body = datakit::SaveBodyBytes(state);
-  FuzzSeed seed(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(SAVE_HEADER_SIZE));
-  seed.insert(seed.end(), body.begin() + static_cast<std::ptrdiff_t>(kFixedBytes), body.end());
+  FuzzSeed seed(SAVE_HEADER_SIZE + (body.size() - kFixedBytes));
+  const auto rest = std::copy_n(image.begin(), SAVE_HEADER_SIZE, seed.begin());
+  std::copy(body.begin() + static_cast<std::ptrdiff_t>(kFixedBytes), body.end(), rest);
   return seed;
 }
 
