@@ -1,7 +1,11 @@
 # Shared build settings for every target of the project.
 
 function(quorvel_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(NOT QUORVEL_WERROR)
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE -Werror)
   if(QUORVEL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC's known false alarms under the sanitizers stay warnings (clang
     # rejects these flags as unknown).

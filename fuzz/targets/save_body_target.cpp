@@ -1,6 +1,7 @@
 // Save bodies: a saved game resumed from the title as the load screen resumes
 // it (the header checked, the body read whole, checked and taken apart, the
-// fixed scene built from it), one field frame played and the scene left.
+// fixed scene built from it), one field frame played, the scene entered again
+// as a scene change enters it, and left.
 //
 // Input: the 256-byte header (written as the slot's image, without a
 // thumbnail), then the body from its roster count on. The variables and the
@@ -61,6 +62,10 @@ bool Run(std::span<const std::uint8_t> input) {
   }
   if (accepted && game->mapView != nullptr) {
     FuzzScene_PlayFrame(game, 0);
+    // One scene change, which shows the loading picture of the loaded base.
+    UnloadScene(game);
+    game->stateArg = g_CurrentScene;
+    LoadScene(game);
   }
   UnloadScene(game);
   SaveSlot_Reset();
@@ -72,8 +77,9 @@ bool Run(std::span<const std::uint8_t> input) {
 FuzzSeed Seed(const datakit::SaveState& state) {
   const std::vector<std::uint8_t> image = datakit::SaveImageBytes(state);
   const std::vector<std::uint8_t> body = datakit::SaveBodyBytes(state);
-  FuzzSeed seed(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(SAVE_HEADER_SIZE));
-  seed.insert(seed.end(), body.begin() + static_cast<std::ptrdiff_t>(kFixedBytes), body.end());
+  FuzzSeed seed(SAVE_HEADER_SIZE + (body.size() - kFixedBytes));
+  const auto rest = std::copy_n(image.begin(), SAVE_HEADER_SIZE, seed.begin());
+  std::copy(body.begin() + static_cast<std::ptrdiff_t>(kFixedBytes), body.end(), rest);
   return seed;
 }
 

@@ -53,10 +53,10 @@ constexpr int kHotY = 44;
 class ActorEndToEnd : public testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(CopyDemoWorldHere());
     plat::Backend_InitAs(plat::BackendKind::Headless);
     ResetGlobals();
     g_Config.gamma = 20;  // presented frames keep the drawn colours
-    ASSERT_TRUE(CopyDemoWorldHere());
     game_ = new Game;
     Game_Construct(game_);
     g_Game = game_;
@@ -99,6 +99,9 @@ class ActorEndToEnd : public testing::Test {
     ActorList_Append(*game_->actors, hero_);
   }
   void TearDown() override {
+    if (game_ == nullptr) {
+      return;  // no demo world: nothing was started
+    }
     if (game_->actors != nullptr) {
       ActorList_Clear(*game_->actors);
       delete game_->actors;

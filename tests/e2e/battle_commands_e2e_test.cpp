@@ -164,7 +164,9 @@ SessionRun RunSessionIn(const std::filesystem::path& folder, const std::string& 
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
   SessionRun run;
-  if (CopyDemoWorldHere()) {
+  if (const testing::AssertionResult world = CopyDemoWorldHere(); !world) {
+    run.errors = world.message();
+  } else {
     WriteText("input.txt", session);
     run.exitCode =
         RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots");

@@ -22,7 +22,9 @@ inline RoadRun PlayRoadSession(const std::string& folderName, const std::string&
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::create_directories(run.folder);
   std::filesystem::current_path(run.folder);
-  if (CopyDemoWorldHere()) {
+  if (const testing::AssertionResult world = CopyDemoWorldHere(); !world) {
+    run.errors = world.message();
+  } else {
     WriteText("input.txt", session);
     run.exitCode =
         RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots");
@@ -38,13 +40,15 @@ inline std::filesystem::path RoadShotPath(const RoadRun& run, int frame) {
   return run.folder / "shots" / name;
 }
 
-// The capture of `frame`; a one-pixel black picture (and a failure) without it.
+// The capture of `frame`; a black screen (and a failure) without it, so that
+// the checks of a run that did not play read pixels that are there.
 inline CapturedPicture RoadShot(const RoadRun& run, int frame) {
   CapturedPicture picture;
   EXPECT_TRUE(ReadCapturedPng(RoadShotPath(run, frame).string(), picture)) << frame;
   if (picture.rgb.empty()) {
-    picture.width = picture.height = 1;
-    picture.rgb.assign(3, 0);
+    picture.width = 800;
+    picture.height = 600;
+    picture.rgb.assign(std::size_t{800} * 600 * 3, 0);
   }
   return picture;
 }

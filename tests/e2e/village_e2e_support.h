@@ -68,8 +68,8 @@ inline PixelBox BoxOf(const CapturedPicture& picture, const PixelTest& test,
 inline double Brightness(const CapturedPicture& picture, PixelBox box) {
   double sum = 0;
   int count = 0;
-  for (int y = box.top; y < box.bottom; ++y) {
-    for (int x = box.left; x < box.right; ++x) {
+  for (int y = box.top; y < box.bottom && y < picture.height; ++y) {
+    for (int x = box.left; x < box.right && x < picture.width; ++x) {
       const std::uint8_t* p = picture.Pixel(x, y);
       sum += p[0] + p[1] + p[2];
       ++count;

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the end-to-end tests that run the built program headless on a
 // copy of the demo world in the test's own folder.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -25,23 +26,25 @@ enum class DemoMovie {
   Included,
 };
 
-// Copies the built demo world into the current folder; false when there is
-// none. The opening movie stays behind unless asked for, so that a test that
-// clicks the title from its first frames finds it there.
-inline bool CopyDemoWorldHere(DemoMovie movie = DemoMovie::LeftOut) {
+// Copies the built demo world into the current folder; a failure saying what
+// to set when there is none. The opening movie stays behind unless asked for,
+// so that a test that clicks the title from its first frames finds it there.
+inline testing::AssertionResult CopyDemoWorldHere(DemoMovie movie = DemoMovie::LeftOut) {
   const char* buildDir = std::getenv("QUORVEL_BUILD_DIR");
   if (buildDir == nullptr) {
-    return false;
+    return testing::AssertionFailure() << "set QUORVEL_BUILD_DIR to the build folder";
   }
   const std::filesystem::path demo = std::filesystem::path(buildDir) / "demo";
   if (!std::filesystem::exists(demo / "StrRes.bin")) {
-    return false;
+    return testing::AssertionFailure() << "no demo world in " << demo.string()
+                                       << ": build the demo_world target, or set QUORVEL_BUILD_DIR "
+                                          "to a build folder holding it";
   }
   std::filesystem::copy(demo, ".", std::filesystem::copy_options::recursive);
   if (movie == DemoMovie::LeftOut) {
     std::filesystem::remove_all("movie");
   }
-  return true;
+  return testing::AssertionSuccess();
 }
 
 // Runs the built program in the current folder with the environment settings

@@ -1,5 +1,7 @@
 // Every test runs in a fresh temporary folder, because the game writes its log,
-// configuration and saves into the current directory.
+// configuration and saves into the current directory. A test program run by
+// hand gets the settings ctest gives it, so it finds the source tree and the
+// built game and demo world by itself; a setting already made is kept.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -34,9 +36,18 @@ class TemporaryWorkingFolder : public testing::EmptyTestEventListener {
   std::filesystem::path previous_;
 };
 
+// The environment ctest runs every test program with (tests/CMakeLists.txt).
+void SetDefaultEnvironment() {
+  setenv("QUORVEL_SOURCE_DIR", QUORVEL_TEST_SOURCE_DIR, 0);
+  setenv("QUORVEL_BUILD_DIR", QUORVEL_TEST_BUILD_DIR, 0);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetDefaultEnvironment();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new TemporaryWorkingFolder);
   return RUN_ALL_TESTS();

@@ -43,15 +43,37 @@ void StandUnlessIdle(Game* game, Actor& leader) {
   }
 }
 
-void CallMerchant(Game* game) {
-  if (game->drawList != nullptr && game->leader != nullptr && game->leader->sprite != nullptr) {
-    Sprite* cursor = game->drawList->cursor;
-    Sprite* merchant = SpriteList_Append(*game->drawList);
-    Sprite_Load(*merchant, kMerchantPicture, GameScript_Get(kMerchantScriptBase + g_MerchantShop));
-    Sprite_SetPos(*merchant, game->leader->sprite->x, game->leader->sprite->y);
-    game->drawList->cursor = cursor;
+// The merchant walks up from the leader running his tier's script; his
+// script sets variable 8 when the trade may start. False, with nothing left
+// behind, when he cannot be shown: no draw list or leader sprite, no script
+// for the tier, or a picture that did not load (it has no frames).
+bool SpawnMerchant(Game* game) {
+  const GameScript* script = GameScript_Get(kMerchantScriptBase + g_MerchantShop);
+  if (script == nullptr || game->drawList == nullptr || game->leader == nullptr ||
+      game->leader->sprite == nullptr) {
+    return false;
   }
-  game->stateArg = g_MerchantShop + kMerchantShopBase;
+  Sprite* cursor = game->drawList->cursor;
+  Sprite* merchant = SpriteList_Append(*game->drawList);
+  const bool loaded = Sprite_Load(*merchant, kMerchantPicture, script) && merchant->frameCount > 0;
+  if (loaded) {
+    Sprite_SetPos(*merchant, game->leader->sprite->x, game->leader->sprite->y);
+  } else {
+    SpriteList_RemoveCurrent(*game->drawList);
+  }
+  game->drawList->cursor = cursor;
+  return loaded;
+}
+
+// A merchant who cannot come would leave the leader waiting for a trade that
+// never starts: the wait ends at once as if he had come and gone.
+void CallMerchant(Game* game) {
+  if (SpawnMerchant(game)) {
+    game->stateArg = g_MerchantShop + kMerchantShopBase;
+  } else {
+    g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE] = 0;
+    g_ScriptVars[SCRIPT_VAR_TRADE_READY] = 0;
+  }
   g_MerchantShop = 0;
 }
 
