@@ -87,8 +87,7 @@ Step Execute(Game* game, Actor& actor, ScriptBank* bank, const ScriptInstruction
         AiPass(game, actor);
         return kDone;
       }
-      return ActOnTarget(game, actor, true,
-                         [&](Actor* target) { AiAttack(game, actor, target); });
+      return ActOnTarget(game, actor, true, [&](Actor* target) { AiAttack(game, actor, target); });
     case AI_CAST_MAGIC_CLASS: {
       // The pick draws whether or not there is a target.
       const std::int32_t magic = AiPickMagicOfClass(actor, a(0), a(1), a(2));
