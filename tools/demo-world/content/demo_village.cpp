@@ -282,7 +282,10 @@ void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
   }
 
   bank.Script(bank.ScriptAt(DEMO_CHEST_SCRIPT)).GiveItems({ItemGift{kItemHerb, 1}, {}, {}});
-  bank.Script(bank.ScriptAt(DEMO_SIGN_SCRIPT)).SayRightClick(DemoLine(kTextSign));
+  // The sign's four lines show whole at once: a newcomer reads them at his pace.
+  SayBox sign = DemoLine(kTextSign);
+  sign.typewriter = 0;
+  bank.Script(bank.ScriptAt(DEMO_SIGN_SCRIPT)).SayRightClick(sign);
   MoveActor(bank.Script(bank.ScriptAt(DEMO_TO_WELL_SCRIPT)), DEMO_WALKER_ID,
             DEMO_WALKER_WELL_COLUMN, DEMO_WALKER_WELL_ROW);
   MoveActor(bank.Script(bank.ScriptAt(DEMO_TO_MARKET_SCRIPT)), DEMO_WALKER_ID, DEMO_MARKET_COLUMN,
