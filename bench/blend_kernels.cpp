@@ -1,5 +1,5 @@
-// Every blend kernel over a full 800x600 frame: the SSE2 one, the AVX2 one of
-// the alpha family where the processor has AVX2, and the scalar reference,
+// Every blend kernel over a full 800x600 frame: the SSE2 one, the AVX2 one
+// where the processor has AVX2, and the scalar reference,
 // each also as a multiple of memcpy of the same frame in the same run (the
 // ceiling). Alphas are mixed: a quarter 0, a quarter 128, the rest partial, in
 // short runs, as in pictures.
@@ -161,43 +161,39 @@ void BlendRowConstFrame(benchmark::State& state) {
   Finish(state, f);
 }
 
-#define QUORVEL_BENCH_PAIR(Harness, Kernel)            \
-  BENCHMARK(Harness<::Kernel>)->Name("sse2/" #Kernel); \
-  BENCHMARK(Harness<pixel_ref::Kernel>)->Name("reference/" #Kernel);
+// Every kernel of one set (namespace) on the frame, in 565, and `alpha` in 555.
+#define QUORVEL_REGISTER_SET(prefix, Set)                                                       \
+  benchmark::RegisterBenchmark(prefix "BlitAlphaMask565", Alpha<Set::BlitAlphaMask565>);        \
+  benchmark::RegisterBenchmark(prefix "BlitAlphaMask555", Alpha<Set::BlitAlphaMask555>);        \
+  benchmark::RegisterBenchmark(prefix "BlitAlphaMaskCopyOpaque565",                             \
+                               Alpha<Set::BlitAlphaMaskCopyOpaque565>);                         \
+  benchmark::RegisterBenchmark(prefix "BlitAlphaMaskLit565",                                    \
+                               AlphaFactors<Set::BlitAlphaMaskLit565>);                         \
+  benchmark::RegisterBenchmark(prefix "BlitAlphaMaskTint565",                                   \
+                               AlphaFactors<Set::BlitAlphaMaskTint565>);                        \
+  benchmark::RegisterBenchmark(prefix "BlitAlphaMaskTintAdd565",                                \
+                               AlphaTintAdd<Set::BlitAlphaMaskTintAdd565>);                     \
+  benchmark::RegisterBenchmark(prefix "BlitAlphaMaskFade565",                                   \
+                               AlphaFade<Set::BlitAlphaMaskFade565>);                           \
+  benchmark::RegisterBenchmark(prefix "BlitKeyedLit565", KeyedLit<Set::BlitKeyedLit565>);       \
+  benchmark::RegisterBenchmark(prefix "TintRect565", TintRectFrame<Set::TintRect565>);          \
+  benchmark::RegisterBenchmark(prefix "TintRow565", TintRowFrame<Set::TintRow565>);             \
+  benchmark::RegisterBenchmark(prefix "TintRowCopy565", TintRowCopyFrame<Set::TintRowCopy565>); \
+  benchmark::RegisterBenchmark(prefix "BlendRowConstAlpha565",                                  \
+                               BlendRowConstFrame<Set::BlendRowConstAlpha565>)
 
-QUORVEL_BENCH_PAIR(Alpha, BlitAlphaMask565)
-QUORVEL_BENCH_PAIR(Alpha, BlitAlphaMask555)
-QUORVEL_BENCH_PAIR(Alpha, BlitAlphaMaskCopyOpaque565)
-QUORVEL_BENCH_PAIR(AlphaFactors, BlitAlphaMaskLit565)
-QUORVEL_BENCH_PAIR(AlphaFactors, BlitAlphaMaskTint565)
-QUORVEL_BENCH_PAIR(AlphaTintAdd, BlitAlphaMaskTintAdd565)
-QUORVEL_BENCH_PAIR(AlphaFade, BlitAlphaMaskFade565)
-QUORVEL_BENCH_PAIR(KeyedLit, BlitKeyedLit565)
-QUORVEL_BENCH_PAIR(TintRectFrame, TintRect565)
-QUORVEL_BENCH_PAIR(TintRowFrame, TintRow565)
-QUORVEL_BENCH_PAIR(TintRowCopyFrame, TintRowCopy565)
-QUORVEL_BENCH_PAIR(BlendRowConstFrame, BlendRowConstAlpha565)
-
+// The reference, the SSE2 set, and the AVX2 set where the processor runs it.
+void RegisterKernels() {
+  QUORVEL_REGISTER_SET("reference/", pixel_ref);
+  QUORVEL_REGISTER_SET("sse2/", );
 #if QUORVEL_AVX2_KERNELS
-// Registered only where the processor runs them.
-void RegisterAvx2() {
-  if (!plat::CpuHasAvx2()) {
-    return;
+  if (plat::CpuHasAvx2()) {
+    QUORVEL_REGISTER_SET("avx2/", pixel_avx2);
   }
-  namespace k = pixel_avx2;
-  benchmark::RegisterBenchmark("avx2/BlitAlphaMask565", Alpha<k::BlitAlphaMask565>);
-  benchmark::RegisterBenchmark("avx2/BlitAlphaMask555", Alpha<k::BlitAlphaMask555>);
-  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskCopyOpaque565",
-                               Alpha<k::BlitAlphaMaskCopyOpaque565>);
-  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskLit565", AlphaFactors<k::BlitAlphaMaskLit565>);
-  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskTint565", AlphaFactors<k::BlitAlphaMaskTint565>);
-  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskTintAdd565",
-                               AlphaTintAdd<k::BlitAlphaMaskTintAdd565>);
-  benchmark::RegisterBenchmark("avx2/BlitAlphaMaskFade565", AlphaFade<k::BlitAlphaMaskFade565>);
-  benchmark::RegisterBenchmark("avx2/BlendRowConstAlpha565",
-                               BlendRowConstFrame<k::BlendRowConstAlpha565>);
-}
 #endif
+}
+
+#undef QUORVEL_REGISTER_SET
 
 std::string MemcpyBaseline(const std::string& name) {
   return name == "memcpy" ? "" : "memcpy";
@@ -206,8 +202,6 @@ std::string MemcpyBaseline(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#if QUORVEL_AVX2_KERNELS
-  RegisterAvx2();
-#endif
+  RegisterKernels();
   return bench_ratio::Main(argc, argv, MemcpyBaseline);
 }

@@ -1,6 +1,7 @@
 // Save bodies: a saved game resumed from the title as the load screen resumes
 // it (the header checked, the body read whole, checked and taken apart, the
-// fixed scene built from it), one field frame played and the scene left.
+// fixed scene built from it), one field frame played, the scene entered again
+// as a scene change enters it, and left.
 //
 // Input: the 256-byte header (written as the slot's image, without a
 // thumbnail), then the body from its roster count on. The variables and the
@@ -61,6 +62,10 @@ bool Run(std::span<const std::uint8_t> input) {
   }
   if (accepted && game->mapView != nullptr) {
     FuzzScene_PlayFrame(game, 0);
+    // One scene change, which shows the loading picture of the loaded base.
+    UnloadScene(game);
+    game->stateArg = g_CurrentScene;
+    LoadScene(game);
   }
   UnloadScene(game);
   SaveSlot_Reset();

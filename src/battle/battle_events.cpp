@@ -74,6 +74,13 @@ void ShrinkSpan(std::int64_t& start, std::int64_t& size) {
 
 }  // namespace
 
+void Actor_EnterHurt(Actor& actor) {
+  if (actor.state != AS_HURT) {
+    actor.savedState = actor.state;
+  }
+  actor.state = AS_HURT;
+}
+
 std::int32_t ProcessBattleEvents(Game* game, Actor& actor) {
   std::int32_t code = 0;
   while (IntStack_Pop(actor.events, code)) {
@@ -89,8 +96,7 @@ std::int32_t ProcessBattleEvents(Game* game, Actor& actor) {
       case BEV_HURT: {
         std::int32_t sender = 0;
         IntStack_Pop(actor.events, sender);
-        actor.savedState = actor.state;
-        actor.state = AS_HURT;
+        Actor_EnterHurt(actor);
         break;
       }
       case BEV_RESTORE_POSE:

@@ -16,6 +16,10 @@ struct Actor;
 // with the actor). An event whose attacker has been deleted or has left the
 // battle is dropped.
 std::int32_t ProcessBattleEvents(Game* game, Actor& actor);
+// The actor takes the hurt state, keeping the state to go back to; one that
+// is already hurt keeps the state it had before the first hurt, so that it
+// still charges again afterwards.
+void Actor_EnterHurt(Actor& actor);
 // True when (x, y) lies strictly inside the actor's sprite box; boxes wider
 // (or taller) than 140 and narrower than 350 pixels shrink to a centred 140.
 bool Actor_HitTest(const Actor& actor, std::int32_t x, std::int32_t y);

@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "battle/actor_update.h"
-#include "battle/battle_death.h"
+#include "battle/battle_events.h"
 #include "battle/battle_flow.h"
+#include "battle/battle_functions.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_launchers.h"
 #include "battle/battle_magic_play.h"
@@ -292,8 +293,12 @@ bool ApplyItemToTarget(Game* game, Actor* target, const ItemRecord* item) {
       shown += 1;
       ChangeCharacterHp(&record, item->hpRestore);
       if (record.hp < 1) {
-        // An item that takes a living actor to 0 HP kills it as a hit does.
-        CountBattleDeath(game, *target);
+        // An item that takes a living actor to 0 HP kills it as a function
+        // does, and hurt: the hurt pose's end restores the pose by HP, the
+        // fall, whose animation takes a monster off the field. A death
+        // without the fall would leave the victory waiting for ever.
+        FallByFunction(game, *target);
+        Actor_EnterHurt(*target);
       }
     }
     if (item->mpRestore != 0) {

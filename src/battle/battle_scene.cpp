@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "battle/battle_statuses.h"
 #include "engine/anim_script.h"
 #include "engine/anim_script_globals.h"
 #include "engine/anim_widget.h"
@@ -90,6 +91,9 @@ void DrawBattleScene(Game* game) {
   for (auto it = first; it != last; ++it) {
     Sprite* sprite = *it;
     if (Sprite_RunScript(*sprite, back, 0, 0, -1) == 0 && !IsLiveActorSprite(sprite)) {
+      if (Actor_IsAlive(sprite->owner)) {
+        ForgetStatusIcon(*sprite->owner, sprite);
+      }
       SpriteList_SetCursor(*list, sprite);
       SpriteList_RemoveCurrent(*list);
     }

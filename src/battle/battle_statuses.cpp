@@ -49,6 +49,19 @@ Sprite** StatusIconField(Actor& actor, std::int32_t icon) {
   }
 }
 
+std::array<Sprite**, 5> StatusIconFields(Actor& actor) {
+  return {&actor.poisonIcon, &actor.confusionIcon, &actor.unrulyIcon, &actor.stunIcon,
+          &actor.sealIcon};
+}
+
+void ForgetStatusIcon(Actor& actor, const Sprite* sprite) {
+  for (Sprite** field : StatusIconFields(actor)) {
+    if (*field == sprite) {
+      *field = nullptr;
+    }
+  }
+}
+
 void ShowStatusIcon(Game* game, Actor& actor, std::int32_t icon) {
   Sprite** field = StatusIconField(actor, icon);
   if (field == nullptr || *field != nullptr || game == nullptr || game->drawList == nullptr) {

@@ -8,6 +8,7 @@
 #include "battle/battle_globals.h"
 #include "battle/battle_rewards.h"
 #include "battle/battle_scene.h"
+#include "battle/battle_statuses.h"
 #include "battle/status_countdowns.h"
 #include "engine/anim_script.h"
 #include "engine/anim_script_globals.h"
@@ -41,8 +42,9 @@ void SnapPointer(Game* game) {
   }
 }
 
-// The leaving actor's statuses end, its icons and sprite leave the draw list,
-// and nothing keeps pointing at it.
+// The leaving actor's statuses end, its icons leave the draw list, and
+// nothing keeps pointing at it. Its body stays without an owner: a death
+// animation plays to its end, which deletes the sprite.
 void RemoveBattleActor(Game* game, Actor& actor) {
   CharacterRecord& record = *actor.record;
   record.poisoned = 0;
@@ -50,9 +52,12 @@ void RemoveBattleActor(Game* game, Actor& actor) {
   record.unruly = 0;
   record.stunned = 0;
   record.attackSealed = 0;
-  for (Sprite** icon : {&actor.poisonIcon, &actor.confusionIcon, &actor.unrulyIcon, &actor.stunIcon,
-                        &actor.sealIcon, &actor.sprite}) {
+  for (Sprite** icon : StatusIconFields(actor)) {
     RemoveStatusIcon(game, *icon);
+  }
+  if (actor.sprite != nullptr) {
+    actor.sprite->owner = nullptr;
+    actor.sprite = nullptr;
   }
   if (g_CommandRequester == &actor) {
     g_CommandRequester = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/fonts.h"
 #include "engine/text_draw.h"
 #include "engine/text_measure.h"
+#include "engine/text_observer.h"
 
 char g_TextBuffer[TEXT_BUFFER_SIZE] = {};
 std::uint32_t g_DefaultTextColour = DEFAULT_TEXT_COLOUR;
@@ -48,11 +49,21 @@ class TextBufferWriter {
 
 using StringDraw = void (*)(const char*, int, int, const PixelTarget&, std::uint32_t, int, int);
 
-void DrawExpanded(StringDraw draw, const char* text, int x, int y, const PixelTarget& target,
+bool DrawExpanded(StringDraw draw, const char* text, int x, int y, const PixelTarget& target,
                   int charSpacing, int lineSpacing, std::initializer_list<int> textIds) {
-  if (ExpandFormattedText(text, textIds)) {
-    draw(g_TextBuffer, x, y, target, g_DefaultTextColour, charSpacing, lineSpacing);
+  if (!ExpandFormattedText(text, textIds)) {
+    return false;
   }
+  draw(g_TextBuffer, x, y, target, g_DefaultTextColour, charSpacing, lineSpacing);
+  return true;
+}
+
+// Shows a call (`text` null for the resource `textId`) to the observer, with
+// the expansion when something was drawn.
+void Observe(const char* text, int textId, bool drawn, int x, int y, int charSpacing,
+             int lineSpacing, bool rows) {
+  ObserveFormattedText(
+      {text, textId, drawn ? g_TextBuffer : "", x, y, charSpacing, lineSpacing, rows});
 }
 
 // A text resource is copied before expanding: fetching the inserted strings
@@ -93,28 +104,34 @@ bool ExpandFormattedText(const char* text, std::span<const int> textIds) {
 
 void DrawFormattedText(const char* text, int x, int y, const PixelTarget& target, int charSpacing,
                        int lineSpacing, std::initializer_list<int> textIds) {
-  DrawExpanded(DrawString, text, x, y, target, charSpacing, lineSpacing, textIds);
+  const bool drawn =
+      DrawExpanded(DrawString, text, x, y, target, charSpacing, lineSpacing, textIds);
+  Observe(text, -1, drawn, x, y, charSpacing, lineSpacing, false);
 }
 
 void DrawFormattedResText(int textId, int x, int y, const PixelTarget& target, int charSpacing,
                           int lineSpacing, std::initializer_list<int> textIds) {
   std::string text;
-  if (FetchResText(textId, text)) {
-    DrawExpanded(DrawString, text.c_str(), x, y, target, charSpacing, lineSpacing, textIds);
-  }
+  const bool drawn =
+      FetchResText(textId, text) &&
+      DrawExpanded(DrawString, text.c_str(), x, y, target, charSpacing, lineSpacing, textIds);
+  Observe(nullptr, textId, drawn, x, y, charSpacing, lineSpacing, false);
 }
 
 void DrawFormattedTextRows(const char* text, int x, int y, const PixelTarget& target,
                            int charSpacing, int lineSpacing, std::initializer_list<int> textIds) {
-  DrawExpanded(DrawStringRows, text, x, y, target, charSpacing, lineSpacing, textIds);
+  const bool drawn =
+      DrawExpanded(DrawStringRows, text, x, y, target, charSpacing, lineSpacing, textIds);
+  Observe(text, -1, drawn, x, y, charSpacing, lineSpacing, true);
 }
 
 void DrawFormattedResTextRows(int textId, int x, int y, const PixelTarget& target, int charSpacing,
                               int lineSpacing, std::initializer_list<int> textIds) {
   std::string text;
-  if (FetchResText(textId, text)) {
-    DrawExpanded(DrawStringRows, text.c_str(), x, y, target, charSpacing, lineSpacing, textIds);
-  }
+  const bool drawn =
+      FetchResText(textId, text) &&
+      DrawExpanded(DrawStringRows, text.c_str(), x, y, target, charSpacing, lineSpacing, textIds);
+  Observe(nullptr, textId, drawn, x, y, charSpacing, lineSpacing, true);
 }
 
 int MeasureFormattedText(const char* text, int charSpacing, std::initializer_list<int> textIds) {

@@ -28,29 +28,35 @@ std::uint16_t WeightBlendPixel(std::uint16_t colour, std::uint16_t pixel, std::u
                          channel(g_PixelFuncs.blueMask[0], 0));
 }
 
-// The alpha family in AVX2 where the processor has it, else in SSE2.
-void ChooseAlphaKernels(PixelFuncs& t, bool is565) {
+// The kernels of one set (namespace), in the format's column of the table.
+#define QUORVEL_FILL_KERNELS(t, is565, Set)                                                   \
+  do {                                                                                        \
+    (t).alpha = (is565) ? Set::BlitAlphaMask565 : Set::BlitAlphaMask555;                      \
+    (t).alphaCopyOpaque =                                                                     \
+        (is565) ? Set::BlitAlphaMaskCopyOpaque565 : Set::BlitAlphaMaskCopyOpaque555;          \
+    (t).alphaLit = (is565) ? Set::BlitAlphaMaskLit565 : Set::BlitAlphaMaskLit555;             \
+    (t).alphaTint = (is565) ? Set::BlitAlphaMaskTint565 : Set::BlitAlphaMaskTint555;          \
+    (t).alphaTintAdd = (is565) ? Set::BlitAlphaMaskTintAdd565 : Set::BlitAlphaMaskTintAdd555; \
+    (t).alphaFade = (is565) ? Set::BlitAlphaMaskFade565 : Set::BlitAlphaMaskFade555;          \
+    (t).blendRowConst = (is565) ? Set::BlendRowConstAlpha565 : Set::BlendRowConstAlpha555;    \
+    (t).tintRect = (is565) ? Set::TintRect565 : Set::TintRect555;                             \
+    (t).tintRow = (is565) ? Set::TintRow565 : Set::TintRow555;                                \
+    (t).tintRowCopy = (is565) ? Set::TintRowCopy565 : Set::TintRowCopy555;                    \
+    (t).keyedLit = (is565) ? Set::BlitKeyedLit565 : Set::BlitKeyedLit555;                     \
+  } while (false)
+
+// The kernels in AVX2 where the processor has it, else in SSE2.
+void ChooseKernels(PixelFuncs& t, bool is565) {
 #if QUORVEL_AVX2_KERNELS
   if (plat::CpuHasAvx2()) {
-    namespace k = pixel_avx2;
-    t.alpha = is565 ? k::BlitAlphaMask565 : k::BlitAlphaMask555;
-    t.alphaCopyOpaque = is565 ? k::BlitAlphaMaskCopyOpaque565 : k::BlitAlphaMaskCopyOpaque555;
-    t.alphaLit = is565 ? k::BlitAlphaMaskLit565 : k::BlitAlphaMaskLit555;
-    t.alphaTint = is565 ? k::BlitAlphaMaskTint565 : k::BlitAlphaMaskTint555;
-    t.alphaTintAdd = is565 ? k::BlitAlphaMaskTintAdd565 : k::BlitAlphaMaskTintAdd555;
-    t.alphaFade = is565 ? k::BlitAlphaMaskFade565 : k::BlitAlphaMaskFade555;
-    t.blendRowConst = is565 ? k::BlendRowConstAlpha565 : k::BlendRowConstAlpha555;
+    QUORVEL_FILL_KERNELS(t, is565, pixel_avx2);
     return;
   }
 #endif
-  t.alpha = is565 ? BlitAlphaMask565 : BlitAlphaMask555;
-  t.alphaCopyOpaque = is565 ? BlitAlphaMaskCopyOpaque565 : BlitAlphaMaskCopyOpaque555;
-  t.alphaLit = is565 ? BlitAlphaMaskLit565 : BlitAlphaMaskLit555;
-  t.alphaTint = is565 ? BlitAlphaMaskTint565 : BlitAlphaMaskTint555;
-  t.alphaTintAdd = is565 ? BlitAlphaMaskTintAdd565 : BlitAlphaMaskTintAdd555;
-  t.alphaFade = is565 ? BlitAlphaMaskFade565 : BlitAlphaMaskFade555;
-  t.blendRowConst = is565 ? BlendRowConstAlpha565 : BlendRowConstAlpha555;
+  QUORVEL_FILL_KERNELS(t, is565, );
 }
+
+#undef QUORVEL_FILL_KERNELS
 
 }  // namespace
 
@@ -77,11 +83,7 @@ void InitPixelFunctions(bool is565) {
   t.makePixel = is565 ? PackRgb565 : PackRgb555;
   t.blendPixel = BlendPixel;
   t.blendColorSpan = BlendColorSpanMasked;
-  t.tintRect = is565 ? TintRect565 : TintRect555;
-  t.tintRow = is565 ? TintRow565 : TintRow555;
-  t.tintRowCopy = is565 ? TintRowCopy565 : TintRowCopy555;
-  t.keyedLit = is565 ? BlitKeyedLit565 : BlitKeyedLit555;
-  ChooseAlphaKernels(t, is565);
+  ChooseKernels(t, is565);
 }
 
 void DetectMmx() {

@@ -3,8 +3,9 @@
 // memory and trust their arguments: the callers clip, and factors and alphas
 // lie in 0..128. Pitches count pixels (alpha pitches count bytes).
 //
-// The kernels here are the fast ones the table hands out; pixel_reference.h
-// holds the scalar reference they must match bit for bit.
+// The kernels here are the SSE2 ones; pixel_kernels_avx2.h holds the AVX2
+// ones, and pixel_reference.h the scalar reference both must match bit for
+// bit.
 #include <cstdint>
 
 using AlphaKernel = void (*)(std::uint16_t* dst, std::int32_t dstPitch, const std::uint16_t* src,
@@ -38,7 +39,7 @@ using TintRowCopyKernel = void (*)(std::uint16_t* dst, const std::uint16_t* src,
 using BlendRowConstKernel = void (*)(std::uint16_t* dst, const std::uint16_t* src,
                                      std::int32_t alpha, std::int32_t n);
 
-// One set of kernels of one format; the reference and the fast set both
+// One set of kernels of one format; the reference and each fast set
 // instantiate this for 565 (true) and 555 (false).
 #define QUORVEL_DECLARE_KERNEL_SET                                                                 \
   template <bool Is565>                                                                            \
@@ -106,5 +107,3 @@ QUORVEL_DECLARE_KERNEL_SET
 namespace pixel_ref {
 QUORVEL_DECLARE_KERNEL_SET
 }  // namespace pixel_ref
-
-#undef QUORVEL_DECLARE_KERNEL_SET

@@ -11,25 +11,16 @@
 
 namespace {
 
-ShopTextObserver g_observer = nullptr;
-
 void PutColour(char* at, const char* colour) {
   std::memcpy(at, colour, SHOP_COLOUR_CODE_BYTES);
 }
 
 }  // namespace
 
-void SetShopTextObserver(ShopTextObserver observer) {
-  g_observer = observer;
-}
-
 void ShopText_Draw(Game* game, const char* text, std::int32_t x, std::int32_t y,
                    std::int32_t charGap, std::int32_t lineGap) {
   if (game->backSurface != nullptr) {
     DrawFormattedTextRows(text, x, y, *game->backSurface, charGap, lineGap, {0});
-  }
-  if (g_observer != nullptr) {
-    g_observer(text, -1, x, y, charGap, lineGap);
   }
 }
 
@@ -37,9 +28,6 @@ void ShopText_DrawRes(Game* game, std::int32_t textId, std::int32_t x, std::int3
                       std::int32_t charGap, std::int32_t lineGap) {
   if (game->backSurface != nullptr) {
     DrawFormattedResTextRows(textId, x, y, *game->backSurface, charGap, lineGap, {0});
-  }
-  if (g_observer != nullptr) {
-    g_observer(nullptr, textId, x, y, charGap, lineGap);
   }
 }
 

@@ -1,21 +1,14 @@
 #pragma once
 // The shop's texts: every line the screen draws itself goes through
-// ShopText_Draw (or ShopText_DrawRes for a text resource), which draws it as
-// formatted text on the back surface and shows it to an observer that tests
-// set to record the lines and their places. The builders make the lines of
-// the lists and the checkout in buffers that hold the longest of them.
+// ShopText_Draw (or ShopText_DrawRes for a text resource), which draws it by
+// rows as formatted text on the back surface (nothing without one). The
+// builders make the lines of the lists and the checkout in buffers that hold
+// the longest of them.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 class Game;
-
-// Sees each text call after it was drawn: the text (null for a resource), the
-// resource number (-1 for a plain text), the place and the gaps.
-using ShopTextObserver = void (*)(const char* text, std::int32_t textId, std::int32_t x,
-                                  std::int32_t y, std::int32_t charGap, std::int32_t lineGap);
-// Null removes the observer.
-void SetShopTextObserver(ShopTextObserver observer);
 
 void ShopText_Draw(Game* game, const char* text, std::int32_t x, std::int32_t y,
                    std::int32_t charGap, std::int32_t lineGap);

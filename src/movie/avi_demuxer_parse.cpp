@@ -152,17 +152,26 @@ bool AviDemuxer::WalkChunks(std::vector<std::uint8_t>& headerList, bool& haveHea
     std::memcpy(id, ByteBuffer_Data(&scratch_), 4);
     const std::uint32_t size = ReadLE32(ByteBuffer_Data(&scratch_) + 4);
     const std::uint64_t dataStart = position + kChunkHeaderBytes;
-    if (dataStart + size > static_cast<std::uint64_t>(fileSize_)) {
-      break;
-    }
+    const bool endsInFile = dataStart + size <= static_cast<std::uint64_t>(fileSize_);
     if (IdIs(id, "LIST")) {
       if (size < 4) {
         break;
       }
       if (!ReadAt(dataStart, 4)) {
-        return false;
+        if (endsInFile) {
+          return false;
+        }
+        break;
       }
       const std::uint8_t* type = ByteBuffer_Data(&scratch_);
+      // A file cut inside its pictures still plays what is there: "movi" is
+      // recorded even when it runs past the end, and the walk stops after it.
+      if (IdIs(type, "movi")) {
+        moviStart_ = dataStart + 4;
+      }
+      if (!endsInFile) {
+        break;
+      }
       if (IdIs(type, "hdrl")) {
         if (!ReadAt(dataStart + 4, size - 4)) {
           return false;
@@ -170,9 +179,9 @@ bool AviDemuxer::WalkChunks(std::vector<std::uint8_t>& headerList, bool& haveHea
         const std::uint8_t* block = ByteBuffer_Data(&scratch_);
         headerList.assign(block, block + (size - 4));
         haveHeaderList = true;
-      } else if (IdIs(type, "movi")) {
-        moviStart_ = dataStart + 4;
       }
+    } else if (!endsInFile) {
+      break;
     } else if (IdIs(id, "idx1")) {
       if (!ReadRawIndex(dataStart, size)) {
         break;

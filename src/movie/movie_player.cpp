@@ -44,7 +44,11 @@ void StartAudio(MoviePlayer* player) {
     parts.demuxer->SeekAudioBytes(kStream, 0);
     parts.audioRenderer->SetVolume(kFullVolume);
     parts.audioRenderer->SetFillCallback(player, MoviePlayer_FillAudio);
-    parts.audioRenderer->Play();
+    // A sound that does not play would hold the picture to a clock that never
+    // moves: without the device the picture follows the game's pacing.
+    if (parts.audioRenderer->Play() != MEDIA_OK) {
+      parts.audioRenderer->Close();
+    }
   }
   player->hasAudio = true;
 }

@@ -1,5 +1,8 @@
 #include "movie/mp3_audio_decoder.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "movie/audio_pcm_format.h"
 #include "movie/little_endian.h"
 #include "movie/pcm_ring.h"
@@ -35,13 +38,32 @@ int Mp3AudioDecoder_DecodeChunk(Mp3AudioDecoder* decoder, std::uint8_t* output,
       return 1;
     }
   }
-  if (decoder->demuxer_->ReadAudio(0, decoder->input_.data(), MP3_INPUT_BYTES) != MP3_INPUT_BYTES) {
+  const std::uint32_t read = decoder->ReadInput();
+  if (read == 0) {
     return 0;
   }
-  decoder->lastResult_ = decoder->calls_.decode(&decoder->state_, decoder->input_.data(),
-                                                MP3_INPUT_BYTES, output, outputSize, done);
+  decoder->lastResult_ =
+      decoder->calls_.decode(&decoder->state_, decoder->input_.data(),
+                             static_cast<std::int32_t>(read), output, outputSize, done);
   KeepInsideOutput(outputSize, done);
   return 1;
+}
+
+std::uint32_t Mp3AudioDecoder::ReadInput() {
+  if (demuxer_->ReadAudio(0, input_.data(), MP3_INPUT_BYTES) == MP3_INPUT_BYTES) {
+    tailPiece_ = MP3_INPUT_BYTES;
+    return MP3_INPUT_BYTES;
+  }
+  // The demuxer gives whole reads or none, so the stream's last bytes are
+  // taken in halving pieces. Each is smaller than the one before, which also
+  // ends the tail on a demuxer that answers a small read wrongly.
+  for (std::uint32_t bytes = tailPiece_ / 2; bytes > 0; bytes /= 2) {
+    if (demuxer_->ReadAudio(0, input_.data(), bytes) == bytes) {
+      tailPiece_ = bytes;
+      return bytes;
+    }
+  }
+  return 0;
 }
 
 int Mp3AudioDecoder::Attach(MediaComponent* upstream) {
@@ -58,6 +80,7 @@ int Mp3AudioDecoder::Attach(MediaComponent* upstream) {
   calls_.init(&state_);
   lastResult_ = plat::MP3_NEED_MORE;
   bytesDone_ = 0;
+  tailPiece_ = MP3_INPUT_BYTES;
   PcmRing_Reset();
   input_.assign(MP3_INPUT_BYTES, 0);
   output_.assign(MP3_OUTPUT_BYTES, 0);
@@ -84,47 +107,42 @@ const WaveFormat* Mp3AudioDecoder::GetOutputFormat() {
 int Mp3AudioDecoder::Reset() {
   PcmRing_Reset();
   lastResult_ = plat::MP3_NEED_MORE;
+  tailPiece_ = MP3_INPUT_BYTES;
   calls_.exit(&state_);
   calls_.init(&state_);
   return MEDIA_OK;
 }
 
-// Decodes until the ring has no room for another output of the last size;
-// false when the demuxer ran dry first.
-bool Mp3AudioDecoder::FillRing() {
+// Decodes until the ring has no room for another output of the last size, or
+// until the demuxer ran dry.
+void Mp3AudioDecoder::FillRing() {
   while (PcmRing_IsFull(static_cast<std::uint32_t>(bytesDone_)) == 0) {
     if (Mp3AudioDecoder_DecodeChunk(this, output_.data(), kDecodeOutputBytes, &bytesDone_) == 0) {
-      return false;
+      return;
     }
     PcmRing_Write(output_.data(), static_cast<std::uint32_t>(bytesDone_));
   }
-  return true;
-}
-
-std::uint32_t Mp3AudioDecoder::ReadPiece(std::uint8_t* destination, std::uint32_t bytes) {
-  if (!FillRing()) {
-    return 0;
-  }
-  PcmRing_Read(destination, bytes);
-  return bytes;
 }
 
 std::uint32_t Mp3AudioDecoder::Read(std::uint8_t* destination, std::uint32_t bytes) {
   if (!format_.has_value() || destination == nullptr || bytes == 0) {
     return 0;
   }
-  if (bytes < MP3_READ_PIECE_BYTES) {
-    return ReadPiece(destination, bytes);
-  }
-  const std::uint32_t pieces = bytes / MP3_READ_PIECE_BYTES;
-  for (std::uint32_t i = 0; i < pieces; ++i) {
-    if (ReadPiece(destination + i * MP3_READ_PIECE_BYTES, MP3_READ_PIECE_BYTES) == 0) {
-      return 0;
+  std::uint32_t delivered = 0;
+  while (delivered < bytes) {
+    const std::uint32_t piece = std::min(bytes - delivered, MP3_READ_PIECE_BYTES);
+    FillRing();
+    const std::uint32_t got = std::min(piece, PcmRing_Held());
+    PcmRing_Read(destination + delivered, got);
+    delivered += got;
+    if (got < piece) {
+      break;
     }
   }
-  const std::uint32_t rest = bytes % MP3_READ_PIECE_BYTES;
-  if (rest > 0) {
-    Read(destination + pieces * MP3_READ_PIECE_BYTES, rest);
+  if (delivered == 0) {
+    return 0;
   }
+  // The stream ended inside this read: its last sound, then silence.
+  std::memset(destination + delivered, 0, bytes - delivered);
   return bytes;
 }

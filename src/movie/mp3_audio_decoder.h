@@ -27,8 +27,9 @@ inline constexpr std::uint32_t MP3_READ_PIECE_BYTES = 32768;
 
 class Mp3AudioDecoder;
 // One decode call's worth: 1 when a call was made (its output in `output`,
-// `done` bytes), 0 when the demuxer had fewer than 16,384 bytes left. A frame
-// still inside the decoder is taken before more input is read.
+// `done` bytes), 0 when the demuxer has nothing left. Input is read 16,384
+// bytes at a time, the stream's last bytes in smaller pieces. A frame still
+// inside the decoder is taken before more input is read.
 int Mp3AudioDecoder_DecodeChunk(Mp3AudioDecoder* decoder, std::uint8_t* output,
                                 std::int32_t outputSize, std::int32_t* done);
 
@@ -50,14 +51,17 @@ class Mp3AudioDecoder final : public AudioDecoder {
   // Drops everything decoded and restarts the decoder; the demuxer's audio
   // position stays where it is.
   int Reset() override;
-  // `bytes` once the ring was topped up, 0 when the demuxer ran dry first.
+  // `bytes` once the ring was topped up: the read that meets the stream's end
+  // gives its last sound followed by silence; 0 once all was given.
   std::uint32_t Read(std::uint8_t* destination, std::uint32_t bytes) override;
 
  private:
   friend int Mp3AudioDecoder_DecodeChunk(Mp3AudioDecoder* decoder, std::uint8_t* output,
                                          std::int32_t outputSize, std::int32_t* done);
-  bool FillRing();
-  std::uint32_t ReadPiece(std::uint8_t* destination, std::uint32_t bytes);
+  void FillRing();
+  // The next compressed bytes into the input buffer: 16,384 while they last,
+  // then the rest of the stream; the count read, 0 once it is all read.
+  std::uint32_t ReadInput();
 
   Mp3DecodeCalls calls_;
   MediaDemuxer* demuxer_ = nullptr;
@@ -67,4 +71,6 @@ class Mp3AudioDecoder final : public AudioDecoder {
   plat::Mp3State state_;
   int lastResult_ = plat::MP3_NEED_MORE;
   std::int32_t bytesDone_ = 0;
+  // The size of the last piece read, bounding the next piece of the tail.
+  std::uint32_t tailPiece_ = MP3_INPUT_BYTES;
 };

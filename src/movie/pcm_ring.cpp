@@ -8,40 +8,42 @@ void ByteRing_Reset(ByteRing* ring) {
   ring->writePosition = 0;
 }
 
-int ByteRing_IsFull(const ByteRing* ring, std::uint32_t bytes) {
+namespace {
+
+// Whether a write of `bytes` is taken whole. IsFull and Write share it, so a
+// block that IsFull lets through is never dropped.
+bool ByteRing_Takes(const ByteRing* ring, std::uint64_t bytes) {
   const std::uint64_t r = ring->readPosition;
   const std::uint64_t w = ring->writePosition;
-  if (r == w) {
-    return 0;
+  const std::uint64_t last = ring->capacity - 1;  // the wrap point
+  if (w < r) {
+    return w + bytes < r;
   }
-  const std::uint64_t unwrappedRead = r < w ? r + ring->capacity : r;
-  return unwrappedRead <= w + bytes ? 1 : 0;
+  return w + bytes <= last || w + bytes < r + last;
+}
+
+}  // namespace
+
+int ByteRing_IsFull(const ByteRing* ring, std::uint32_t bytes) {
+  return ByteRing_Takes(ring, bytes) ? 0 : 1;
 }
 
 void ByteRing_Write(ByteRing* ring, const std::uint8_t* source, std::uint32_t bytes) {
-  const std::uint64_t r = ring->readPosition;
   const std::uint64_t w = ring->writePosition;
   const std::uint64_t n = bytes;
-  const std::uint64_t last = ring->capacity - 1;  // the wrap point
-  if (n == 0) {
+  const std::uint64_t last = ring->capacity - 1;
+  if (n == 0 || !ByteRing_Takes(ring, n)) {
     return;
   }
-  if (w < r) {
-    if (w + n < r) {
-      std::memcpy(ring->storage + w, source, bytes);
-      ring->writePosition = static_cast<std::uint32_t>(w + n);
-    }
-    return;
-  }
-  if (w + n <= last) {
+  if (w < ring->readPosition || w + n <= last) {
     std::memcpy(ring->storage + w, source, bytes);
     ring->writePosition = static_cast<std::uint32_t>(w + n);
-  } else if (w + n < r + last) {
-    const std::uint64_t endPart = last - w;
-    std::memcpy(ring->storage + w, source, endPart);
-    std::memcpy(ring->storage, source + endPart, n - endPart);
-    ring->writePosition = static_cast<std::uint32_t>(n - endPart);
+    return;
   }
+  const std::uint64_t endPart = last - w;
+  std::memcpy(ring->storage + w, source, endPart);
+  std::memcpy(ring->storage, source + endPart, n - endPart);
+  ring->writePosition = static_cast<std::uint32_t>(n - endPart);
 }
 
 void ByteRing_Read(ByteRing* ring, std::uint8_t* destination, std::uint32_t bytes) {
@@ -71,6 +73,12 @@ void ByteRing_Read(ByteRing* ring, std::uint8_t* destination, std::uint32_t byte
     std::memcpy(destination + endPart, ring->storage, n - endPart);
     ring->readPosition = static_cast<std::uint32_t>(n - endPart);
   }
+}
+
+std::uint32_t ByteRing_Held(const ByteRing* ring) {
+  const std::uint32_t r = ring->readPosition;
+  const std::uint32_t w = ring->writePosition;
+  return r <= w ? w - r : ring->capacity - 1 - r + w;
 }
 
 RingBuffer::RingBuffer() : storage(RING_BUFFER_CAPACITY) {
@@ -115,6 +123,10 @@ void PcmRing_Write(const std::uint8_t* source, std::uint32_t bytes) {
 
 void PcmRing_Read(std::uint8_t* destination, std::uint32_t bytes) {
   ByteRing_Read(&g_pcmRing, destination, bytes);
+}
+
+std::uint32_t PcmRing_Held() {
+  return ByteRing_Held(&g_pcmRing);
 }
 
 const ByteRing& PcmRing_State() {

@@ -22,10 +22,14 @@ struct ByteRing {
 };
 
 void ByteRing_Reset(ByteRing* ring);
-// 1 when `bytes` more bytes would reach the read position; 0 for an empty ring.
+// 1 when `bytes` more bytes would reach the read position, which is exactly
+// when a write of them would be dropped (an empty ring takes any block that
+// fits in it).
 int ByteRing_IsFull(const ByteRing* ring, std::uint32_t bytes);
 void ByteRing_Write(ByteRing* ring, const std::uint8_t* source, std::uint32_t bytes);
 void ByteRing_Read(ByteRing* ring, std::uint8_t* destination, std::uint32_t bytes);
+// The bytes a read can take out now.
+std::uint32_t ByteRing_Held(const ByteRing* ring);
 
 inline constexpr std::uint32_t RING_BUFFER_CAPACITY = 128000;
 inline constexpr std::uint32_t PCM_RING_CAPACITY = 98000;
@@ -51,5 +55,6 @@ void PcmRing_Reset();
 int PcmRing_IsFull(std::uint32_t bytes);
 void PcmRing_Write(const std::uint8_t* source, std::uint32_t bytes);
 void PcmRing_Read(std::uint8_t* destination, std::uint32_t bytes);
+std::uint32_t PcmRing_Held();
 // The positions, for tests.
 const ByteRing& PcmRing_State();

@@ -353,7 +353,8 @@ bool ReplaceFile(std::string_view from, std::string_view to) {
 
 bool RemoveFile(std::string_view name) {
   const std::string path = ResolveHostPath(name, false);
-  return !path.empty() && !IsDirectory(path) && unlink(path.c_str()) == 0;
+  return !path.empty() && !IsDirectory(path) && !Injected(headless::Step::FileRemove) &&
+         unlink(path.c_str()) == 0;
 }
 
 }  // namespace plat

@@ -43,6 +43,20 @@ TEST_F(EventsTest, LastInFirstOutHurtAndHitInOneFrame) {
   EXPECT_EQ(monster_->savedState, AS_CHARGING);
 }
 
+TEST_F(EventsTest, ASecondHurtKeepsTheStateToGoBackTo) {
+  EnterArmedDuel();
+  monster_->state = AS_CHARGING;
+  // Two hurts in two frames, the first one's animation not over yet.
+  for (int hurt = 0; hurt < 2; ++hurt) {
+    Send(*monster_, *member_, BEV_HURT);
+    Actor_Update(game_, *monster_, 0, 0, 0);
+    EXPECT_EQ(monster_->state, AS_HURT) << hurt;
+  }
+  monster_->sprite->flags = BATTLE_ANIMATION_DONE;
+  Actor_Update(game_, *monster_, 0, 0, 0);
+  EXPECT_EQ(monster_->state, AS_CHARGING);
+}
+
 TEST_F(EventsTest, RemovalAnswersAtOnceAndLosesTheRest) {
   EnterArmedDuel();
   Send(*monster_, *member_, BEV_SURE_HIT);

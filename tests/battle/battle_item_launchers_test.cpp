@@ -2,9 +2,11 @@
 // sprites (where, owner, targets), who receives the effects, the missing-
 // animation box, the effect word, revival, replaced modifiers and the pose.
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/battle_hit.h"
 #include "battle/battle_launch_test_support.h"
 #include "battle/battle_launchers.h"
 #include "battle/battle_popups.h"
@@ -334,8 +336,59 @@ TEST_F(BattleItemLaunchersTest, AnItemThatTakesALivingActorToZeroHpCountsTheDeat
   // The fallen are past the item: no second death.
   ApplyItemToTarget(game_, Monster(0), &item_);
   EXPECT_EQ(g_LivingMonsters, monsters - 1);
+  // A member falls back to charging, by way of the hurt pose.
+  Member(0)->state = AS_READY;
   ApplyItemToTarget(game_, Member(0), &item_);
   EXPECT_EQ(g_LivingPartyMembers, members - 1);
+  EXPECT_EQ(Member(0)->state, AS_HURT);
+  EXPECT_EQ(Member(0)->savedState, AS_CHARGING);
+  EXPECT_EQ(Member(0)->action, BATTLE_ACTION_HURT);
+}
+
+class ItemKillTest : public BattleTest {};
+
+TEST_F(ItemKillTest, TheLastMonsterKilledByAnItemFallsAndTheBattleIsWon) {
+  constexpr std::int32_t kBombScript = 905;
+  datakit::BattleFixture fixture;
+  CharacterRecord hero{};
+  hero.id = 1;
+  hero.hp = hero.maxHp = 100;
+  hero.level = 3;
+  CharacterRecord slime = hero;
+  slime.id = 3;
+  slime.hp = slime.maxHp = 30;
+  const std::int32_t heroRow = fixture.AddMember(hero);
+  const std::int32_t slimeRow = fixture.AddMonster(slime, 0);
+  std::string error;
+  // A fallen monster leaves the battle, as the victory waits for.
+  ASSERT_TRUE(fixture.SetActionScript(
+      slimeRow, datakit::BATTLE_POSE_FALLEN,
+      "Play 0 0 0 4 2\nMessage 6\nMessage 4\nLabel 1\nPlay 0 0 3 1 8\nJump", error))
+      << error;
+  LoadFixture(fixture);
+  AddFixtureMember(0, heroRow);
+  SetScript(BATTLE_HURT_RECOVER_SCRIPT, "Message 3\nClear");
+  SetScript(kBombScript, "Wait 1\nEnd");  // the item's effect sends nothing
+  ToolFunctionRecord& effect = g_ToolFunctionTable[kEffectRow];
+  effect.effectPicture = 7000;
+  effect.effectScript = kBombScript;
+  ASSERT_TRUE(Enter());
+  for (int frame = 0; frame < 60 && g_AniEventCounter > 0; ++frame) {
+    UpdateBattle(game_);
+  }
+  ASSERT_EQ(g_AniEventCounter, 0);
+  ItemRecord bomb{};
+  bomb.effect = kEffectRow;
+  bomb.hpRestore = -999;
+  Actor* user = BattleActors()[0];
+  ASSERT_TRUE(UseItemSingle(game_, user, BattleActors()[1], &bomb));
+  game_->actionDone = 0;
+  EXPECT_EQ(g_LivingMonsters, 0);
+  for (int frame = 0; frame < 200 && game_->battlePhase == BS_RUNNING; ++frame) {
+    UpdateBattle(game_);
+  }
+  EXPECT_EQ(game_->battlePhase, BS_REWARDS);
+  EXPECT_EQ(game_->battleActors->count, 1);
 }
 
 }  // namespace

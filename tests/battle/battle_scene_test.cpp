@@ -1,12 +1,15 @@
 // The drawn battle: the sort order of its sprites (layer, then the wrapping
 // key y x 65536 + x, ties in list order), and the removal of sprites whose
-// script ended, except a live actor's own sprite.
+// script ended, except a live actor's own sprite; an ended status icon lets
+// go of its field.
 #include "battle/battle_scene.h"
 
 #include <string>
 #include <vector>
 
+#include "battle/battle_statuses.h"
 #include "battle/battle_test_support.h"
+#include "battle/status_countdowns.h"
 #include "datakit/anim_script_assembler.h"
 
 namespace {
@@ -87,6 +90,26 @@ TEST_F(BattleSceneTest, SpritesDrawSortedAndEndedOnesLeaveButAnActorsStays) {
   }
   EXPECT_EQ(left, (std::vector<std::int32_t>{1, 2, 3, 4, 6}));
   EXPECT_EQ(member.sprite->id, 1);
+}
+
+TEST_F(BattleSceneTest, AnIconWhoseScriptEndedIsNoLongerTheActorsIcon) {
+  AddMember(0, 1, 50, 50);
+  ASSERT_TRUE(Enter());
+  Actor& member = *BattleActors()[0];
+  SetScript(1510, "End");  // the poison icon's script
+  member.record->poisoned = 1;
+  member.record->poisonTurns = 1;
+  ShowStatusIcon(game_, member, STATUS_ICON_POISON);
+  ASSERT_NE(member.poisonIcon, nullptr);
+  const std::int32_t sprites = game_->battleDrawList->count;
+  DrawBattleScene(game_);
+  EXPECT_EQ(game_->battleDrawList->count, sprites - 1);
+  EXPECT_EQ(member.poisonIcon, nullptr);
+  // The poison's last turn has no icon left to take away.
+  member.record->hp = 1;  // and no popup
+  Actor_TickPoison(game_, member);
+  EXPECT_EQ(member.record->poisoned, 0);
+  EXPECT_EQ(game_->battleDrawList->count, sprites - 1);
 }
 
 }  // namespace

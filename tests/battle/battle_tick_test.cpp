@@ -6,11 +6,15 @@
 
 #include <vector>
 
+#include "battle/battle_events.h"
 #include "battle/battle_gauge.h"
+#include "battle/battle_scene.h"
+#include "battle/battle_statuses.h"
 #include "battle/battle_test_support.h"
 #include "battle/status_countdowns.h"
 #include "datakit/anim_script_assembler.h"
 #include "datakit/script_builder.h"
+#include "engine/int_stack.h"
 
 namespace {
 
@@ -209,6 +213,40 @@ TEST_F(BattleTickTest, HurtAndTheStatesWithoutBehaviour) {
   member_->sprite->flags = BATTLE_ANIMATION_DONE;
   EXPECT_EQ(Update(*member_), ACTOR_IDLE_STATE);
   EXPECT_EQ(member_->sprite->flags, BATTLE_ANIMATION_DONE);
+}
+
+TEST_F(BattleTickTest, ARemovedActorLeavesTheWalkAndItsBodyPlaysToItsEnd) {
+  AddMember(0, 1, 200, 200);
+  AddMonster(0, 40);
+  AddMonster(1, 41);
+  ASSERT_TRUE(Enter());
+  g_AniEventCounter = 0;
+  Actor* leaver = BattleActors()[1];
+  Actor* follower = BattleActors()[2];
+  follower->record->hp = follower->record->maxHp = 10;
+  leaver->record->poisoned = 1;
+  ShowStatusIcon(game_, *leaver, STATUS_ICON_POISON);
+  ShowStatusIcon(game_, *leaver, STATUS_ICON_ATTACK_SEAL);
+  SetScript(990, "Wait 3\nEnd");  // the rest of a death animation
+  Sprite* body = leaver->sprite;
+  Sprite_SetScript(*body, GameScript_Get(990));
+  IntStack_Push(leaver->events, BEV_REMOVE);
+  const std::int32_t sprites = game_->battleDrawList->count;
+  const float gauge = follower->gauge;
+  std::int32_t request = 0;
+  UpdateBattleActors(game_, request);
+  EXPECT_EQ(game_->battleActors->count, 2);
+  EXPECT_EQ(BattleActors()[1], follower);
+  EXPECT_GT(follower->gauge, gauge);  // updated in the same walk
+  // The two icons went; the body stays, owned by nobody.
+  EXPECT_EQ(game_->battleDrawList->count, sprites - 2);
+  EXPECT_EQ(body->owner, nullptr);
+  DrawBattleScene(game_);
+  EXPECT_EQ(game_->battleDrawList->count, sprites - 2);
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawBattleScene(game_);
+  }
+  EXPECT_EQ(game_->battleDrawList->count, sprites - 3);
 }
 
 TEST_F(BattleTickTest, ThePointerSnapsToASlotCentreOnlyWhileTheRingIsClosed) {

@@ -14,7 +14,9 @@
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_shop.h"
+#include "demo-world/content/demo_village.h"
 #include "engine/game_script.h"
+#include "game/party/character_stats.h"
 #include "game/tables/table_loaders.h"
 #include "game/tables/tables_fixture.h"
 #include "platform/file.h"
@@ -68,6 +70,9 @@ class DemoTablesTest : public GameTablesTest {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoBattleCommandTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoVillageTexts()) {
         ids.insert(text.id);
       }
       return ids;
@@ -208,6 +213,26 @@ TEST_F(DemoTablesTest, EveryRowNamedByAnotherExists) {
   }
   for (std::int32_t level = 1; level <= 99; ++level) {
     EXPECT_GT(g_VigorTable[level - 1].maxVigor, 0) << level;
+  }
+}
+
+// The merchant member's craft button asks for the shop row and the walk-up of
+// his crafting tier, which his level raises as he joins a stronger party.
+TEST_F(DemoTablesTest, EveryTierTheMerchantReachesHasHisWalkAndShop) {
+  ASSERT_TRUE(LoadGameTables());
+  std::set<std::int32_t> tiers;
+  for (std::int32_t level = 1; level <= 99; ++level) {
+    CharacterRecord merchant = g_People[datakit::DEMO_PERSON_MERCHANT - 1];
+    RaiseCharacterLevel(merchant, level);
+    tiers.insert(merchant.skillTier);
+  }
+  EXPECT_GT(tiers.size(), 1u) << "his level raises his tier";
+  for (const std::int32_t tier : tiers) {
+    SCOPED_TRACE(tier);
+    const ShopRecord& shop = g_ShopTable[static_cast<std::size_t>(tier + 5)];
+    EXPECT_TRUE(std::ranges::any_of(shop.items, [](std::int32_t item) { return item >= 0; }));
+    EXPECT_GT(shop.priceRate, 0);
+    EXPECT_NE(GameScript_Get(1654 + tier + 1), nullptr);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "e2e/battle_capture_support.h"
 #include "support/built_program.h"
 #include "support/capture_png.h"
+#include "village_e2e_support.h"
 
 namespace {
 
@@ -18,9 +19,6 @@ namespace {
 constexpr const char* kNewGame = "5 move 400 272\n10 down left\n11 up left\n";
 
 // What a pixel of a capture shows.
-bool IsMessageBox(const std::uint8_t* p) {
-  return p[0] < 40 && p[1] < 60 && p[2] > 50 && p[2] < 120;
-}
 bool IsHpBar(const std::uint8_t* p) {
   return p[0] > 180 && p[1] < 90 && p[2] < 90;
 }
@@ -136,15 +134,15 @@ TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) 
 
   const CapturedPicture lost = Shot(170);
   EXPECT_FALSE(IsBattleSky(lost.Pixel(kSkyX, kSkyY)));
-  EXPECT_TRUE(IsMessageBox(lost.Pixel(kBoxX, kBoxY)));
+  EXPECT_TRUE(IsSayBoxParchment(lost.Pixel(kBoxX, kBoxY)));
   const CapturedPicture warned = Shot(290);
   EXPECT_TRUE(IsBattleSky(warned.Pixel(kSkyX, kSkyY)));
-  EXPECT_TRUE(IsMessageBox(warned.Pixel(kBoxX, kBoxY)));
+  EXPECT_TRUE(IsSayBoxParchment(warned.Pixel(kBoxX, kBoxY)));
   EXPECT_TRUE(IsSlime(warned.Pixel(kSlimeX, kSlimeY)));
   for (int frame : {320, 340}) {
     const CapturedPicture shot = Shot(frame);
     EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
-    EXPECT_FALSE(IsMessageBox(shot.Pixel(kBoxX, kBoxY))) << frame;
+    EXPECT_FALSE(IsSayBoxParchment(shot.Pixel(kBoxX, kBoxY))) << frame;
     EXPECT_TRUE(IsSlime(shot.Pixel(kSlimeX, kSlimeY))) << frame;
   }
 }

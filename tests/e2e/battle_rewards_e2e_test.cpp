@@ -44,9 +44,6 @@ bool IsBlack(const std::uint8_t* p) {
 bool IsShowBand(const std::uint8_t* p) {
   return p[0] > 200 && p[1] > 200 && p[2] > 230;
 }
-bool IsBoxBlue(const std::uint8_t* p) {
-  return p[0] < 40 && p[1] < 60 && p[2] > 50 && p[2] < 120;
-}
 
 constexpr int kSkyX = 700, kSkyY = 120;
 constexpr PixelBox kSlimeSlot{372, 170, 402, 215};  // monster slot 0
@@ -175,7 +172,7 @@ TEST(BattleRewardsEndToEnd, TheWoundedDuelIsLostBackToTheFightersMessage) {
   const CapturedPicture opened = RoadShot(run, 136);
   const CapturedPicture told = RoadShot(run, 170);
   EXPECT_FALSE(IsBattleSky(told.Pixel(kSkyX, kSkyY))) << "back on the field";
-  EXPECT_GT(CountIn(told, kSayBox, IsBoxBlue), 20000) << "his message box";
+  EXPECT_GT(CountIn(told, kSayBox, IsSayBoxParchment), 20000) << "his message box";
   EXPECT_GT(DifferingPixels(opened, told, kSayBox), 300) << "the lost battle's words";
 }
 

@@ -30,6 +30,11 @@ inline bool IsChestWood(const std::uint8_t* p) {
   return p[0] > 100 && p[0] < 140 && p[1] > 55 && p[1] < 90 && p[2] > 15 && p[2] < 50;
 }
 
+// The say box's pale parchment, over whatever it covers.
+inline bool IsSayBoxParchment(const std::uint8_t* p) {
+  return p[0] > 170 && p[1] > 155 && p[2] > 140 && p[2] < 205 && p[0] >= p[2];
+}
+
 using PixelTest = std::function<bool(const std::uint8_t*)>;
 
 inline CapturedPicture Shot(int frame) {

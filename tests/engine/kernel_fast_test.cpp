@@ -36,7 +36,8 @@ struct Inputs {
   std::uint16_t key = 0;
 };
 
-// Alphas come in runs so that all-zero and all-opaque groups are common.
+// Alphas come in runs, short or long (meanRun pixels on average), so that
+// all-zero and all-opaque groups and whole steps are common.
 std::uint8_t RandomAlpha(std::mt19937& rng) {
   switch (rng() % 4) {
     case 0:
@@ -48,7 +49,7 @@ std::uint8_t RandomAlpha(std::mt19937& rng) {
   }
 }
 
-Inputs MakeInputs(std::mt19937& rng, int width, int height) {
+Inputs MakeInputs(std::mt19937& rng, int width, int height, unsigned meanRun) {
   Inputs in;
   in.width = width;
   in.height = height;
@@ -63,7 +64,7 @@ Inputs MakeInputs(std::mt19937& rng, int width, int height) {
     for (int x = 0; x < width; ++x) {
       in.dst[static_cast<std::size_t>(y) * in.dstPitch + x] = static_cast<std::uint16_t>(rng());
       in.src[static_cast<std::size_t>(y) * in.srcPitch + x] = static_cast<std::uint16_t>(rng());
-      if (rng() % 3 == 0) {
+      if (rng() % meanRun == 0) {
         runAlpha = RandomAlpha(rng);
       }
       in.alpha[static_cast<std::size_t>(y) * in.alphaPitch + x] = runAlpha;
@@ -124,47 +125,40 @@ Kernel Pair(std::string name, K fast, K reference, bool isRow = false) {
                 [reference](Inputs& i) { Call(reference, i); }, isRow};
 }
 
+// Every kernel of one fast set (namespace), paired with the reference.
+#define QUORVEL_KERNEL_PAIRS(prefix, Set)                                                        \
+  Pair(prefix "alpha" + f, &Set::BlitAlphaMask<Is565>, &ref::BlitAlphaMask<Is565>),              \
+      Pair(prefix "alphaCopyOpaque" + f, &Set::BlitAlphaMaskCopyOpaque<Is565>,                   \
+           &ref::BlitAlphaMaskCopyOpaque<Is565>),                                                \
+      Pair(prefix "alphaLit" + f, &Set::BlitAlphaMaskLit<Is565>, &ref::BlitAlphaMaskLit<Is565>), \
+      Pair(prefix "alphaTint" + f, &Set::BlitAlphaMaskTint<Is565>,                               \
+           &ref::BlitAlphaMaskTint<Is565>),                                                      \
+      Pair(prefix "alphaTintAdd" + f, &Set::BlitAlphaMaskTintAdd<Is565>,                         \
+           &ref::BlitAlphaMaskTintAdd<Is565>),                                                   \
+      Pair(prefix "alphaFade" + f, &Set::BlitAlphaMaskFade<Is565>,                               \
+           &ref::BlitAlphaMaskFade<Is565>),                                                      \
+      Pair(prefix "keyedLit" + f, &Set::BlitKeyedLit<Is565>, &ref::BlitKeyedLit<Is565>),         \
+      Pair(prefix "tintRect" + f, &Set::TintRect<Is565>, &ref::TintRect<Is565>),                 \
+      Pair(prefix "tintRow" + f, &Set::TintRow<Is565>, &ref::TintRow<Is565>, true),              \
+      Pair(prefix "tintRowCopy" + f, &Set::TintRowCopy<Is565>, &ref::TintRowCopy<Is565>, true),  \
+      Pair(prefix "blendRowConst" + f, &Set::BlendRowConstAlpha<Is565>,                          \
+           &ref::BlendRowConstAlpha<Is565>, true)
+
 // The SSE2 kernels, and the AVX2 ones where the processor runs them.
 template <bool Is565>
 std::vector<Kernel> KernelsOf() {
   const std::string f = Is565 ? "565" : "555";
   namespace ref = pixel_ref;
-  std::vector<Kernel> k = {
-      Pair("sse2/alpha" + f, &::BlitAlphaMask<Is565>, &ref::BlitAlphaMask<Is565>),
-      Pair("sse2/alphaCopyOpaque" + f, &::BlitAlphaMaskCopyOpaque<Is565>,
-           &ref::BlitAlphaMaskCopyOpaque<Is565>),
-      Pair("sse2/alphaLit" + f, &::BlitAlphaMaskLit<Is565>, &ref::BlitAlphaMaskLit<Is565>),
-      Pair("sse2/alphaTint" + f, &::BlitAlphaMaskTint<Is565>, &ref::BlitAlphaMaskTint<Is565>),
-      Pair("sse2/alphaTintAdd" + f, &::BlitAlphaMaskTintAdd<Is565>,
-           &ref::BlitAlphaMaskTintAdd<Is565>),
-      Pair("sse2/alphaFade" + f, &::BlitAlphaMaskFade<Is565>, &ref::BlitAlphaMaskFade<Is565>),
-      Pair("sse2/keyedLit" + f, &::BlitKeyedLit<Is565>, &ref::BlitKeyedLit<Is565>),
-      Pair("sse2/tintRect" + f, &::TintRect<Is565>, &ref::TintRect<Is565>),
-      Pair("sse2/tintRow" + f, &::TintRow<Is565>, &ref::TintRow<Is565>, true),
-      Pair("sse2/tintRowCopy" + f, &::TintRowCopy<Is565>, &ref::TintRowCopy<Is565>, true),
-      Pair("sse2/blendRowConst" + f, &::BlendRowConstAlpha<Is565>, &ref::BlendRowConstAlpha<Is565>,
-           true),
-  };
+  std::vector<Kernel> k = {QUORVEL_KERNEL_PAIRS("sse2/", )};
 #if QUORVEL_AVX2_KERNELS
   if (plat::CpuHasAvx2()) {
-    namespace avx2 = pixel_avx2;
-    k.push_back(Pair("avx2/alpha" + f, &avx2::BlitAlphaMask<Is565>, &ref::BlitAlphaMask<Is565>));
-    k.push_back(Pair("avx2/alphaCopyOpaque" + f, &avx2::BlitAlphaMaskCopyOpaque<Is565>,
-                     &ref::BlitAlphaMaskCopyOpaque<Is565>));
-    k.push_back(
-        Pair("avx2/alphaLit" + f, &avx2::BlitAlphaMaskLit<Is565>, &ref::BlitAlphaMaskLit<Is565>));
-    k.push_back(Pair("avx2/alphaTint" + f, &avx2::BlitAlphaMaskTint<Is565>,
-                     &ref::BlitAlphaMaskTint<Is565>));
-    k.push_back(Pair("avx2/alphaTintAdd" + f, &avx2::BlitAlphaMaskTintAdd<Is565>,
-                     &ref::BlitAlphaMaskTintAdd<Is565>));
-    k.push_back(Pair("avx2/alphaFade" + f, &avx2::BlitAlphaMaskFade<Is565>,
-                     &ref::BlitAlphaMaskFade<Is565>));
-    k.push_back(Pair("avx2/blendRowConst" + f, &avx2::BlendRowConstAlpha<Is565>,
-                     &ref::BlendRowConstAlpha<Is565>, true));
+    k.insert(k.end(), {QUORVEL_KERNEL_PAIRS("avx2/", pixel_avx2)});
   }
 #endif
   return k;
 }
+
+#undef QUORVEL_KERNEL_PAIRS
 
 std::vector<Kernel> AllKernels() {
   std::vector<Kernel> all = KernelsOf<true>();
@@ -180,7 +174,7 @@ TEST(KernelFast, MatchesTheReferenceBitForBitAndLeavesCanaries) {
     for (int width = 0; width <= 40; ++width) {
       for (int trial = 0; trial < 12; ++trial) {
         const int height = kernel.isRow ? 1 : 1 + trial % 3;
-        const Inputs original = MakeInputs(rng, width, height);
+        const Inputs original = MakeInputs(rng, width, height, trial % 2 == 0 ? 3 : 24);
         Inputs reference = original;
         Inputs fast = original;
         kernel.reference(reference);
@@ -203,10 +197,12 @@ TEST(KernelFast, MatchesTheReferenceBitForBitAndLeavesCanaries) {
   }
 }
 
+// A whole 800 x 600 frame, the row kernels as one run, as the game calls them.
 TEST(KernelFast, FullFrameMatchesTheReference) {
   std::mt19937 rng(7);
   for (const Kernel& kernel : AllKernels()) {
-    const Inputs original = MakeInputs(rng, 800, kernel.isRow ? 1 : 600);
+    const Inputs original =
+        kernel.isRow ? MakeInputs(rng, 800 * 600, 1, 8) : MakeInputs(rng, 800, 600, 8);
     Inputs reference = original;
     Inputs fast = original;
     kernel.reference(reference);

@@ -23,22 +23,22 @@ TEST_F(PixelFuncsTest, TableIsEmptyUntilFilledForAFormat) {
   EXPECT_EQ(g_PixelFuncs.greenMask[3], 0x07E0);
   EXPECT_EQ(g_PixelFuncs.halfMask[0], 0x7BEF);
   EXPECT_EQ(g_PixelFuncs.byteMask[0], 0x00FF);
-  // The alpha family follows the processor; the other kernels are the SSE2 ones.
+  // The kernels follow the processor: AVX2 where it has it, else SSE2.
 #if QUORVEL_AVX2_KERNELS
-  EXPECT_EQ(g_PixelFuncs.alpha,
-            plat::CpuHasAvx2() ? pixel_avx2::BlitAlphaMask565 : BlitAlphaMask565);
+  const bool avx2 = plat::CpuHasAvx2();
+  EXPECT_EQ(g_PixelFuncs.alpha, avx2 ? pixel_avx2::BlitAlphaMask565 : BlitAlphaMask565);
+  EXPECT_EQ(g_PixelFuncs.tintRect, avx2 ? pixel_avx2::TintRect565 : TintRect565);
 #endif
-  EXPECT_EQ(g_PixelFuncs.tintRect, TintRect565);
   EXPECT_EQ(g_PixelFuncs.makePixel, PackRgb565);
   InitPixelFunctions(false);
   EXPECT_EQ(g_PixelFuncs.redMask[0], 0x7C00);
   EXPECT_EQ(g_PixelFuncs.greenMask[0], 0x03E0);
   EXPECT_EQ(g_PixelFuncs.halfMask[0], 0x3DEF);
   EXPECT_EQ(g_PixelFuncs.blueMask[0], 0x001F);
-  EXPECT_EQ(g_PixelFuncs.keyedLit, BlitKeyedLit555);
 #if QUORVEL_AVX2_KERNELS
+  EXPECT_EQ(g_PixelFuncs.keyedLit, avx2 ? pixel_avx2::BlitKeyedLit555 : BlitKeyedLit555);
   EXPECT_EQ(g_PixelFuncs.blendRowConst,
-            plat::CpuHasAvx2() ? pixel_avx2::BlendRowConstAlpha555 : BlendRowConstAlpha555);
+            avx2 ? pixel_avx2::BlendRowConstAlpha555 : BlendRowConstAlpha555);
 #endif
   EXPECT_EQ(g_PixelFuncs.makePixel, PackRgb555);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/formatted_text.h"
 #include "font_test_fixture.h"
+#include "support/text_recorder.h"
 
 namespace {
 
@@ -140,6 +141,44 @@ TEST_F(FormatTest, MeasuresTheExpansion) {
   Canvas canvas;
   DrawFormattedResText(21, 0, 0, canvas.target, 0, 0, {11});
   EXPECT_EQ(canvas.At(0, 0), 0xC658);
+}
+
+TEST_F(FormatTest, TheObserverSeesEveryCallWithWhatItDrew) {
+  Strings()[21] = "-x-c000000255";
+  Canvas canvas;
+  TextRecorder recorder;
+  DrawFormattedText("A-x", 1, 2, canvas.target, 3, 4, {10});
+  DrawFormattedResText(21, 5, 6, canvas.target, 0, 1, {10});
+  DrawFormattedTextRows("B\nC", 7, 8, canvas.target, 2, 6);
+  DrawFormattedResTextRows(99, 9, 10, canvas.target, 1, 0);
+  DrawFormattedText(nullptr, 11, 12, canvas.target, 0, 0);
+  struct Seen {
+    const char* text;
+    std::int32_t textId;
+    const char* drawn;
+    std::int32_t x, y, charGap, lineGap;
+    bool rows;
+  };
+  const Seen expected[] = {{"A-x", -1, "AAB", 1, 2, 3, 4, false},
+                           {"", 21, "AB-c000000255", 5, 6, 0, 1, false},
+                           {"B\nC", -1, "B\nC", 7, 8, 2, 6, true},
+                           {"", 99, "", 9, 10, 1, 0, true},
+                           {"", -1, "", 11, 12, 0, 0, false}};
+  ASSERT_EQ(recorder.calls().size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    const TextCall& call = recorder.calls()[i];
+    const Seen& e = expected[i];
+    EXPECT_EQ(call.text, e.text);
+    EXPECT_EQ(call.textId, e.textId);
+    EXPECT_EQ(call.drawn, e.drawn);
+    EXPECT_EQ(std::vector({call.x, call.y, call.charGap, call.lineGap}),
+              std::vector({e.x, e.y, e.charGap, e.lineGap}));
+    EXPECT_EQ(call.rows, e.rows);
+  }
+  SetFormattedTextObserver(nullptr);
+  DrawFormattedText("A", 0, 0, canvas.target, 0, 0);
+  EXPECT_EQ(recorder.calls().size(), std::size(expected)) << "no observer, nothing seen";
 }
 
 }  // namespace

@@ -138,6 +138,18 @@ TEST_F(SaveFilesTest, AnEmptyPartySavesNothing) {
   EXPECT_EQ(g_Config.autoSaveCounter, 0);
 }
 
+// More characters than a body may hold: refused, the old save stays.
+TEST_F(SaveFilesTest, ASceneBeyondTheCapsSavesNothing) {
+  EnterScene();
+  for (int i = 0; i <= SAVE_ACTOR_LIMIT; ++i) {
+    AddWalker(game_, 10, 12);
+  }
+  g_Config.autoSaveCounter = 500;
+  EXPECT_FALSE(SaveGameToSlot(game_, 4));
+  EXPECT_FALSE(plat::FileExists("save\\Save04.Img"));
+  EXPECT_EQ(g_Config.autoSaveCounter, 0);
+}
+
 TEST_F(SaveFilesTest, WithoutSnapshotTheThumbnailIsBlack) {
   EnterScene();
   ASSERT_TRUE(SaveGameToSlot(game_, 0));
@@ -250,6 +262,36 @@ TEST_F(SaveFilesTest, ACrashBeforeTheFirstRenameKeepsTheOldSave) {
   EXPECT_EQ(SaveFolder().size(), 2u);
 }
 
+// A stop between the two removals of the temporaries, in the clean-up after a
+// failed save and in the settling of a slot left with both: the next settle
+// still keeps the old save.
+TEST_F(SaveFilesTest, AStopBetweenTheRemovalsKeepsTheOldSave) {
+  EnterScene();
+  for (const bool inTheCleanUp : {true, false}) {
+    SCOPED_TRACE(inTheCleanUp);
+    game_->money = 100;
+    ASSERT_TRUE(SaveGameToSlot(game_, 7));
+    game_->money = 300;
+    if (inTheCleanUp) {
+      plat::headless::FailStep(Step::FileRename, plat::InputResult::Fail, 1);
+      plat::headless::FailStep(Step::FileRemove, plat::InputResult::Fail, 1, 1);
+      EXPECT_FALSE(SaveGameToSlot(game_, 7));
+    } else {
+      datakit::SaveState newer = datakit::NewSaveState(0, 1, 7, 8);
+      newer.header.money = 300;
+      ASSERT_TRUE(plat::WriteWholeFile("save\\Save07.Dat.tmp", datakit::SaveBodyBytes(newer)));
+      ASSERT_TRUE(plat::WriteWholeFile("save\\Save07.Img.tmp", datakit::SaveImageBytes(newer)));
+      plat::headless::FailStep(Step::FileRemove, plat::InputResult::Fail, 1, 1);
+      SettleSaveSlot(7);
+    }
+    plat::headless::FailStep(Step::FileRename, plat::InputResult::Ok, 0);
+    plat::headless::FailStep(Step::FileRemove, plat::InputResult::Ok, 0);
+    ASSERT_TRUE(LoadSaveSlotImage(game_, 7));
+    EXPECT_EQ(g_SaveHeader.money, 100);
+    EXPECT_EQ(SaveFolder().size(), 2u);
+  }
+}
+
 TEST_F(SaveFilesTest, TheBodyHasOneSpellingWhateverTheCase) {
   const datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
   ASSERT_TRUE(plat::MakeFolder("save"));
@@ -302,6 +344,44 @@ TEST_F(SaveFilesTest, HostileBodiesAreRefused) {
   }
 }
 
+// Each list of the body is taken up to its cap and refused beyond it.
+TEST_F(SaveFilesTest, BodyListsAreCapped) {
+  enum List { kLayerA, kLayerB, kSprites, kActors };
+  for (const auto& [list, cap] :
+       {std::pair{kLayerA, SAVE_OBJECT_LIMIT}, std::pair{kLayerB, SAVE_OBJECT_LIMIT},
+        std::pair{kSprites, SAVE_SPRITE_LIMIT}, std::pair{kActors, SAVE_ACTOR_LIMIT}}) {
+    for (const int count : {cap, cap + 1}) {
+      SCOPED_TRACE(list * 100000 + count);
+      datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+      const auto size = static_cast<std::size_t>(count);
+      if (list == kSprites) {
+        state.sprites.resize(size);
+      } else if (list == kActors) {
+        state.actors.resize(size);
+      } else {
+        state.objects[list].numbers.resize(size);
+        state.objects[list].cells.resize(size);
+      }
+      SaveBody body;
+      EXPECT_EQ(ParseSaveBody(datakit::SaveBodyBytes(state), body), count == cap);
+    }
+  }
+}
+
+// However long the image file, only a whole image's bytes are read.
+TEST_F(SaveFilesTest, AnOverlongImageReadsOnlyTheImage) {
+  datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+  state.header.money = 4321;
+  ASSERT_TRUE(datakit::WriteSaveSlot(2, state));
+  // Two terabytes, nearly all of them a hole on the disk.
+  std::filesystem::resize_file("save/Save02.Img", std::uintmax_t{2} << 40);
+  TakeFieldSnapshot(game_);
+  EXPECT_TRUE(LoadSaveSlotImage(game_, 2));
+  EXPECT_EQ(g_SaveHeaderValid, 1);
+  EXPECT_EQ(g_SaveHeader.money, 4321);
+  DeleteFieldSnapshot(game_);
+}
+
 TEST_F(SaveFilesTest, HostileHeadersAreRefused) {
   for (const auto& [scene, text] : {std::pair{5000, 0}, std::pair{-1, 0}, std::pair{0, 12}}) {
     datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
@@ -318,6 +398,53 @@ TEST_F(SaveFilesTest, HostileHeadersAreRefused) {
   EXPECT_EQ(g_SaveHeaderValid, 0);
   ASSERT_TRUE(plat::WriteWholeFile("save\\Save02.Img", std::vector<std::uint8_t>(300, 0)));
   EXPECT_TRUE(LoadSaveSlotImage(game_, 2));
+}
+
+// Header values a hostile file may hold are held as a character's are.
+struct HeldHeaderCase {
+  std::int32_t facing, layer, column, row, money;
+  std::int32_t facingAfter, layerAfter, columnAfter, rowAfter, moneyAfter;
+};
+
+TEST_F(SaveFilesTest, HostileHeaderValuesAreHeld) {
+  constexpr std::int32_t kLastColumn = SAVE_FIXTURE_COLUMNS - 1;
+  constexpr std::int32_t kLastRow = SAVE_FIXTURE_ROWS - 1;
+  for (const HeldHeaderCase& c : {
+           HeldHeaderCase{5, 2, kLastColumn, kLastRow, 1234, 5, 2, kLastColumn, kLastRow, 1234},
+           HeldHeaderCase{8, 0, SAVE_FIXTURE_COLUMNS, 3, -5, 0, 1, 7, 8, 0},
+           HeldHeaderCase{-1, 3, 3, SAVE_FIXTURE_ROWS, 10000000, 0, 1, 7, 8, 9999999},
+           HeldHeaderCase{INT32_MIN, -7, -1, 4, INT32_MAX, 0, 1, 7, 8, 9999999},
+       }) {
+    SCOPED_TRACE(c.facing);
+    datakit::SaveState state = datakit::NewSaveState(0, 1, c.column, c.row);
+    state.header.leaderFacing = c.facing;
+    state.header.leaderLayer = c.layer;
+    state.header.money = c.money;
+    ASSERT_TRUE(datakit::WriteSaveSlot(2, state));
+    ASSERT_TRUE(LoadSlot(2));
+    EXPECT_EQ(game_->leader->direction, c.facingAfter);
+    EXPECT_EQ(game_->leader->sprite->layer, c.layerAfter);
+    EXPECT_EQ(game_->leader->tileX, c.columnAfter);
+    EXPECT_EQ(game_->leader->tileY, c.rowAfter);
+    EXPECT_EQ(game_->money, c.moneyAfter);
+    UnloadScene(game_);
+  }
+}
+
+// A loading-picture base whose text id would pass the int range names no
+// picture; the next scene change shows none and goes on.
+TEST_F(SaveFilesTest, AHostileLoadingPictureBaseShowsNone) {
+  for (const std::int32_t base : {INT32_MAX, INT32_MAX - LOADING_PICTURE_TEXT + 1, INT32_MIN}) {
+    SCOPED_TRACE(base);
+    datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+    state.header.loadingPictureBase = base;
+    ASSERT_TRUE(datakit::WriteSaveSlot(2, state));
+    ASSERT_TRUE(LoadSlot(2));
+    EXPECT_EQ(game_->loadingPictureBase, base);
+    UnloadScene(game_);
+    EnterScene();
+    UnloadScene(game_);
+  }
 }
 
 TEST_F(SaveFilesTest, EntriesOutsideTheMapOrTablesAreSkipped) {

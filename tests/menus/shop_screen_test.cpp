@@ -96,15 +96,15 @@ TEST_F(ShopScreenTest, BuyRowLinesAndPlaces) {
   Shop(0, 110, {1, 2});
   Open(0);
   Frame(700, 580);
-  ShopTextCall dark = CallAt(65, 174);
+  TextCall dark = CallAt(65, 174);
   EXPECT_EQ(dark.text, "-c000000000Sword       -c000000000    16");
   EXPECT_EQ(CallAt(64, 173).text, "-c176113056Sword       -c255000000    16");
   EXPECT_EQ(CallAt(65, 204).text, "-c000000000Axe         -c000000000   220");
-  const ShopTextCall quantity = CallAt(290, 173);
+  const TextCall quantity = CallAt(290, 173);
   EXPECT_EQ(quantity.text, "-c25500000000");
   EXPECT_EQ(quantity.charGap, 12);
   EXPECT_EQ(CallAt(291, 174).text, "-c00000000000");
-  const ShopTextCall money = CallAt(442, 60);
+  const TextCall money = CallAt(442, 60);
   EXPECT_EQ(money.text, "-c255000000   1000");
   EXPECT_EQ(money.charGap, 2);
   EXPECT_EQ(CallAt(627, 60).text, "-c255000000      0");
@@ -227,7 +227,7 @@ TEST_F(ShopScreenTest, HoverHighlightsARowAndShowsItsUsers) {
   EXPECT_EQ(game_->labels[SHOP_LABEL_USERS]->y, RowY(0));
   const std::int32_t panelY = RowY(0);
   EXPECT_EQ(CallAt(331, panelY + 37).text, "-c000000000Hero");
-  const ShopTextCall hero0 = CallAt(332, panelY + 38);
+  const TextCall hero0 = CallAt(332, panelY + 38);
   EXPECT_EQ(hero0.text, "-c255255255Hero");
   EXPECT_EQ(hero0.charGap, 2);
   EXPECT_EQ(hero0.lineGap, 6);

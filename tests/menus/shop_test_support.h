@@ -2,7 +2,7 @@
 // Shop tests: the game on the headless backend with a display, a scene's
 // picture cache, draw list and cursor, a small shop screen script of the
 // tests' own (every widget the shop reads, on plain pictures), a shop row and
-// item templates made by each test, and a recorder of the shop's text calls.
+// item templates made by each test, and a recorder of the text calls.
 // The shop's handlers and teardown are registered as main registers them.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@
 #include "game/world/scene.h"
 #include "menus/shop_screen.h"
 #include "menus/shop_text.h"
+#include "support/text_recorder.h"
 
 // The fixture's pictures (text numbers of the tests' own) and widget places.
 inline constexpr std::int32_t SHOP_FIXTURE_TOGGLE = 7100;  // disabled, normal, selected
@@ -55,22 +56,6 @@ inline ShopPoint ShopFixtureButton(int n) {
     return {n < 16 ? 310 : 335, 178 + 30 * row};
   }
   return {100 + 100 * (n - 28), 500};
-}
-
-struct ShopTextCall {
-  std::string text;  // empty for a resource
-  std::int32_t textId;
-  std::int32_t x;
-  std::int32_t y;
-  std::int32_t charGap;
-  std::int32_t lineGap;
-};
-
-inline std::vector<ShopTextCall> g_ShopTextCalls;
-
-inline void RecordShopText(const char* text, std::int32_t textId, std::int32_t x, std::int32_t y,
-                           std::int32_t charGap, std::int32_t lineGap) {
-  g_ShopTextCalls.push_back({text != nullptr ? text : "", textId, x, y, charGap, lineGap});
 }
 
 // The shop screen script: every widget the shop reads.
@@ -124,8 +109,6 @@ class ShopTest : public GameTest {
     ResetGameTables();
     ResetTeardownSteps();
     RegisterShopStateHandlers();
-    g_ShopTextCalls.clear();
-    SetShopTextObserver(RecordShopText);
     ASSERT_TRUE(Game_Init(game_, "Quorvel", true));
     InitPixelFunctions(true);
     ASSERT_TRUE(WriteNamedPictures(
@@ -146,7 +129,6 @@ class ShopTest : public GameTest {
     game_->returnState = GS_FIELD;
   }
   void TearDown() override {
-    SetShopTextObserver(nullptr);
     GameTest::TearDown();
     ResetTeardownSteps();
     ResetPixelFuncs();
@@ -208,7 +190,7 @@ class ShopTest : public GameTest {
     game_->mouseX = x;
     game_->mouseY = y;
     game_->inputBits = bits;
-    g_ShopTextCalls.clear();
+    text_.Clear();
     RunGameState(game_);
     game_->inputBits = 0;
   }
@@ -245,23 +227,9 @@ class ShopTest : public GameTest {
   }
 
   // The recorded call at (x, y); fails the test when there is none.
-  ShopTextCall CallAt(std::int32_t x, std::int32_t y) const {
-    for (const ShopTextCall& call : g_ShopTextCalls) {
-      if (call.x == x && call.y == y) {
-        return call;
-      }
-    }
-    ADD_FAILURE() << "no text at (" << x << ", " << y << ")";
-    return {};
-  }
-  bool HasCallAt(std::int32_t x, std::int32_t y) const {
-    for (const ShopTextCall& call : g_ShopTextCalls) {
-      if (call.x == x && call.y == y) {
-        return true;
-      }
-    }
-    return false;
-  }
+  TextCall CallAt(std::int32_t x, std::int32_t y) const { return text_.At(x, y); }
+  bool HasCallAt(std::int32_t x, std::int32_t y) const { return text_.Has(x, y); }
 
   datakit::StrResFile texts_;
+  TextRecorder text_;
 };

@@ -183,6 +183,20 @@ TEST_F(MoviePlayerTest, SyncIsSkippedWithoutSoundOrWithoutADevice) {
   }
 }
 
+// A sound that did not start playing leaves its clock where the prefill put
+// it: the picture must not wait for it.
+TEST_F(MoviePlayerTest, ASoundThatDoesNotPlayLetsThePictureRunFree) {
+  fakes_->fakeAudioRenderer.playResult = MEDIA_FAILED;
+  ASSERT_TRUE(MoviePlayer_Start(player_.get()));
+  EXPECT_EQ(Log().back(), "audioRenderer.Close");
+  EXPECT_TRUE(player_->hasAudio);
+  player_->framesShown = 25;  // 1000 ms of picture on a clock stuck at 2000
+  const std::uint32_t before = plat::TimeMs();
+  EXPECT_EQ(MoviePlayer_UpdateFrame(player_.get(), false, kBand), 0);
+  EXPECT_EQ(plat::TimeMs(), before);
+  EXPECT_EQ(player_->framesShown, 26);
+}
+
 TEST_F(MoviePlayerTest, AHostileFrameRateHoldsTheClocksAndTheWait) {
   Start();
   fakes_->fakeDemuxer.frameRate = 1e-12;

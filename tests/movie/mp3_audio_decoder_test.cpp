@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "movie/audio_decoder_wrapper.h"
 #include "movie/audio_pcm_format.h"
 #include "movie/little_endian.h"
+#include "movie/movie_player.h"
 #include "movie/pcm_ring.h"
 #include "movie_fixture.h"
+#include "player_fakes.h"
 
 namespace movie_test {
 namespace {
@@ -135,18 +138,33 @@ TEST_F(ScriptedMp3Decoder, ResetEmptiesTheRingAndLeavesTheDemuxerWhereAttachLeft
   EXPECT_EQ(read, std::vector<std::uint8_t>(100, 25)) << "the prefill's sound is gone";
 }
 
-TEST_F(ScriptedMp3Decoder, ADemuxerThatRunsDryGivesNothing) {
+TEST_F(ScriptedMp3Decoder, TheStreamsLastBytesAreReadAndHeardThenNothing) {
+  // 16,383 bytes: never a whole read of 16,384, yet all of it is decoded.
   ASSERT_EQ(Attach(RandomAudioMovie(16383, audio_)), MEDIA_OK);
   ASSERT_EQ(decoder_.Attach(&demuxer_), MEDIA_OK);
-  EXPECT_TRUE(g_script.inputs.empty());
-  std::vector<std::uint8_t> read(4096, 0xEE);
-  EXPECT_EQ(decoder_.Read(read.data(), 4096), 0u);
-  EXPECT_EQ(decoder_.Read(read.data(), 40000), 0u);
-  EXPECT_EQ(read, std::vector<std::uint8_t>(4096, 0xEE));
+  std::vector<std::uint8_t> read;
+  for (const auto& input : g_script.inputs) {
+    read.insert(read.end(), input.begin(), input.end());
+  }
+  EXPECT_EQ(read, audio_) << "the tail in smaller pieces, in order";
+  // 14 pieces, the first frame dropped: 13 frames of 4,000 bytes wait.
+  ASSERT_EQ(g_script.inputs.size(), 14u);
+  std::vector<std::uint8_t> out(40000, 0xEE);
+  EXPECT_EQ(decoder_.Read(out.data(), 40000), 40000u);
+  std::vector<std::uint8_t> expected = FrameBytesOf(1, 10);
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), out.begin()));
+  out.assign(20000, 0xEE);
+  EXPECT_EQ(decoder_.Read(out.data(), 20000), 20000u) << "the last sound, then silence";
+  expected = FrameBytesOf(11, 3);
+  expected.resize(20000, 0);
+  EXPECT_EQ(out, expected);
+  out.assign(4096, 0xEE);
+  EXPECT_EQ(decoder_.Read(out.data(), 4096), 0u);
+  EXPECT_EQ(out, std::vector<std::uint8_t>(4096, 0xEE));
 
   EXPECT_EQ(decoder_.Detach(), MEDIA_OK);
   EXPECT_EQ(decoder_.GetOutputFormat(), nullptr);
-  EXPECT_EQ(decoder_.Read(read.data(), 4096), 0u);
+  EXPECT_EQ(decoder_.Read(out.data(), 4096), 0u);
 }
 
 TEST(AudioPcmOutputFormat, KeepsRateAndMendsWhatPcmCannotHold) {
@@ -210,6 +228,36 @@ TEST_F(DecodedClicks, Layer3StereoAndMonoComeOutAtTheirSamples) {
     demuxer_.Detach();
     input_.Close();
   }
+}
+
+// A track whose compressed length ends inside a read of 16,384 bytes, the
+// player's fill callback asked on past its end: the sound is heard to within
+// one picture (40 ms) of its end.
+TEST_F(DecodedClicks, ThePlayerHearsATrackToItsEnd) {
+  ClickTrack shape;
+  shape.samples = 120000;
+  shape.clicks = {shape.samples - 1764};
+  const datakit::MpegAudioTrack track = EncodeClickTrack(shape);
+  std::size_t compressed = 0;
+  for (const auto& frame : track.frames) {
+    compressed += frame.size();
+  }
+  ASSERT_NE(compressed % MP3_INPUT_BYTES, 0u);
+  ASSERT_EQ(Attach(ClickMovie(track)), MEDIA_OK);
+  ASSERT_EQ(wrapper_.Attach(&demuxer_), MEDIA_OK);
+
+  auto components = std::make_unique<player_test::FakeMovieComponents>();
+  components->audioDecoder = &wrapper_;
+  std::unique_ptr<MoviePlayer> player(MoviePlayer_ConstructWith(nullptr, std::move(components)));
+  player->started = true;
+  std::vector<std::int16_t> pcm;
+  std::vector<std::uint8_t> piece(5292);  // 30 ms
+  for (int fill = 0; fill < 200; ++fill) {
+    ASSERT_EQ(MoviePlayer_FillAudio(player.get(), piece.data(), 5292), 5292u);
+    const auto* samples = reinterpret_cast<const std::int16_t*>(piece.data());
+    pcm.insert(pcm.end(), samples, samples + piece.size() / 2);
+  }
+  ExpectClicks(shape, pcm, track.initialPadding - track.frameSamples);
 }
 
 TEST_F(DecodedClicks, Layer2DecodesThroughTheSameDecoder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <random>
 #include <vector>
@@ -56,13 +57,38 @@ TEST(PcmRing, WritesFollowTheWrapAndNeverEndOnTheReadPosition) {
 TEST(PcmRing, IsFullCountsFromTheReadPosition) {
   std::vector<std::uint8_t> storage(100);
   ByteRing ring{storage.data(), 100, 0, 0};
-  EXPECT_EQ(ByteRing_IsFull(&ring, 1000), 0) << "an empty ring is never full";
+  EXPECT_EQ(ByteRing_IsFull(&ring, 99), 0) << "an empty ring takes what fits";
+  EXPECT_EQ(ByteRing_IsFull(&ring, 1000), 1);
   ring = {storage.data(), 100, 10, 50};
-  EXPECT_EQ(ByteRing_IsFull(&ring, 59), 0);
-  EXPECT_EQ(ByteRing_IsFull(&ring, 60), 1);
+  EXPECT_EQ(ByteRing_IsFull(&ring, 58), 0);
+  EXPECT_EQ(ByteRing_IsFull(&ring, 59), 1) << "would end on the read position";
   ring = {storage.data(), 100, 50, 10};
   EXPECT_EQ(ByteRing_IsFull(&ring, 39), 0);
   EXPECT_EQ(ByteRing_IsFull(&ring, 40), 1);
+}
+
+// The decoders write only after IsFull said there is room: a block it lets
+// through must be taken, or the rest of the sound would be decoded and dropped.
+TEST(PcmRing, ABlockIsFullLetsThroughIsWritten) {
+  std::mt19937 random(44);
+  for (const std::uint32_t k : {12u, PCM_RING_CAPACITY, RING_BUFFER_CAPACITY}) {
+    std::vector<std::uint8_t> storage(k);
+    const std::vector<std::uint8_t> source(2 * k, 0x11);
+    std::uniform_int_distribution<std::uint32_t> position(0, k - 1);
+    std::uniform_int_distribution<std::uint32_t> size(1, k + 1);
+    for (int i = 0; i < 20000; ++i) {
+      ByteRing ring{storage.data(), k, position(random), position(random)};
+      const std::uint32_t r = ring.readPosition;
+      const std::uint32_t w = ring.writePosition;
+      // Sizes near the free space are where the two could disagree.
+      const std::uint32_t n =
+          i % 2 == 0 ? size(random) : std::max(1u, (r + k - 1 - w) % (k - 1) + i % 3 - 1);
+      const int full = ByteRing_IsFull(&ring, n);
+      ByteRing_Write(&ring, source.data(), n);
+      SCOPED_TRACE(testing::Message() << "K " << k << " r " << r << " w " << w << " n " << n);
+      ASSERT_EQ(ring.writePosition != w, full == 0);
+    }
+  }
 }
 
 TEST(PcmRing, AnOverSizeReadLeavesTheDestinationAlone) {

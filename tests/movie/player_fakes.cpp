@@ -160,6 +160,12 @@ int FakeAudioRenderer::Play() {
   if (callback_ != nullptr) {
     callback_(context_, prefilled.data(), prefillBytes);
   }
+  return playResult;
+}
+
+int FakeAudioRenderer::Close() {
+  log_.push_back("audioRenderer.Close");
+  closed = true;
   return MEDIA_OK;
 }
 

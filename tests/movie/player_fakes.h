@@ -213,9 +213,11 @@ class FakeAudioRenderer final : public AudioRenderer {
   int Play() override;
   int TogglePause() override;
   int Stop() override;
-  int Close() override { return MEDIA_OK; }
+  int Close() override;
 
   int openResult = MEDIA_OK;
+  int playResult = MEDIA_OK;
+  bool closed = false;  // Close releases the device
   std::uint32_t playedMs = 2000;
   bool paused = false;
   std::uint32_t prefillBytes = 64;
@@ -231,7 +233,7 @@ class FakeMovieComponents final : public MovieComponents {
  public:
   FakeMovieComponents();
   int OpenVideoFormat(plat::WindowHandle window, int width, int height, int pixelFormat) override;
-  bool AudioHoldsDevice() override { return holdsDevice; }
+  bool AudioHoldsDevice() override { return holdsDevice && !fakeAudioRenderer.closed; }
   bool AudioPaused() override { return fakeAudioRenderer.paused; }
 
   CallLog log;

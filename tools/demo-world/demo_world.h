@@ -1,29 +1,17 @@
 #pragma once
-// The demo world under construction. Each subsystem's content lives in its own
-// file and registers itself with DEMO_CONTENT, so a new subsystem adds a file
-// and touches no other. Contents add their texts to the shared text-resource
-// file by number and write their own files into the output folder; the text
+// Each subsystem's content lives in its own file and registers itself with
+// DEMO_CONTENT, so a new subsystem adds a file and touches no other. The text
 // file is written once every content has run.
-#include <filesystem>
-#include <string>
-
-#include "datakit/str_res_writer.h"
+#include "demo-world/content/demo_contents.h"
 
 namespace demo {
-
-struct World {
-  std::filesystem::path folder;
-  datakit::StrResFile texts;  // "StrRes.bin"
-  bool ok = true;             // a content that fails to write a file clears it
-};
-
-using Content = void (*)(World& world);
 
 struct ContentRegistration {
   ContentRegistration(const char* name, Content content);
 };
 
-void RunContents(World& world);
+// Runs every registered content, by name.
+void RunRegisteredContents(World& world);
 
 }  // namespace demo
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
                  error.message().c_str());
     return 1;
   }
-  demo::RunContents(world);
+  demo::RunRegisteredContents(world);
   // The fonts hold the characters the world's texts use, so they come last.
   std::string allTexts;
   for (const std::string& text : world.texts.texts) {

@@ -53,7 +53,7 @@ class BodyReader {
     }
   }
   void Objects(MapObjectStates& states) {
-    const std::int32_t count = Count(0, INT32_MAX, SAVE_OBJECT_BYTES);
+    const std::int32_t count = Count(0, SAVE_OBJECT_LIMIT, SAVE_OBJECT_BYTES);
     Entries(count, states.numbers);
     Entries(count, states.cells);
   }
@@ -135,8 +135,8 @@ bool ParseSaveBody(std::span<const std::uint8_t> bytes, SaveBody& out) {
   reader.Entries(reader.Count(1, SAVE_PARTY_LIMIT, SAVE_RECORD_BYTES), out.party);
   reader.Objects(out.objects[MAP_STATE_LAYER_A]);
   reader.Objects(out.objects[MAP_STATE_LAYER_B]);
-  reader.Entries(reader.Count(0, INT32_MAX, sizeof(SavedSprite)), out.sprites);
-  reader.Entries(reader.Count(0, INT32_MAX, sizeof(SavedActor)), out.actors);
+  reader.Entries(reader.Count(0, SAVE_SPRITE_LIMIT, sizeof(SavedSprite)), out.sprites);
+  reader.Entries(reader.Count(0, SAVE_ACTOR_LIMIT, sizeof(SavedActor)), out.actors);
   return reader.Finished();
 }
 

@@ -22,8 +22,9 @@ struct SaveBody {
 };
 
 // Takes a body apart. False, for bytes that are not a whole body: R outside
-// 0..50, P outside 1..6, A, B, S or N negative, or a length other than the
-// counts give. The spans point into `bytes`.
+// 0..50, P outside 1..6, A or B outside 0..SAVE_OBJECT_LIMIT, S outside
+// 0..SAVE_SPRITE_LIMIT, N outside 0..SAVE_ACTOR_LIMIT, or a length other
+// than the counts give. The spans point into `bytes`.
 bool ParseSaveBody(std::span<const std::uint8_t> bytes, SaveBody& out);
 
 // A header whose body can be applied: version 7 or later, a scene of the

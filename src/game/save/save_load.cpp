@@ -1,5 +1,6 @@
 #include "game/save/save_load.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/surface.h"
 #include "engine/text_res.h"
 #include "game/party/game_clock.h"
+#include "game/party/money.h"
 #include "game/party/save_flags.h"
 #include "game/save/save_body.h"
 #include "game/save/save_image.h"
@@ -41,6 +43,7 @@ constexpr std::int32_t kMarkerLayerB = 2;
 constexpr std::int32_t kNewActorVariant = 1;
 constexpr std::int32_t kActorBox = 2;
 constexpr std::int32_t kDirectionCount = 8;
+constexpr std::int32_t kLeaderLayerB = 2;
 constexpr std::int32_t kPathDepthLimit = 9999;
 
 template <typename Value>
@@ -78,7 +81,7 @@ void RestoreGameFields(Game* game, const SaveHeader& header, const SaveBody& bod
   FillRecords(game->party, PARTY_SLOT_COUNT, body.party);
   g_CurrentScene = header.scene;
   game->stateArg = header.scene;
-  game->money = header.money;
+  game->money = std::clamp(header.money, 0, MAX_MONEY);
   g_TitleNameBonusAvailable = header.titleNameBonus;
   game->textResIndex = header.textResIndex;
   game->loadingPictureBase = header.loadingPictureBase;
@@ -170,10 +173,22 @@ void RestoreActor(Game* game, const SavedActor& saved) {
   UpdateActorCellDepth(game, *actor);
 }
 
+// The leader as the header places it, its values held as a character's
+// are: a facing outside 0-7 is 0, a layer other than 2 is 1, a cell off the
+// map is the scene's start cell.
+LeaderPlacement SavedLeaderPlacement(const SaveHeader& header, const SceneRecord& record,
+                                     const MapView& view) {
+  const bool onTheMap = MapLayer_At(view.layerA, header.leaderColumn, header.leaderRow) != nullptr;
+  return LeaderPlacement{record.outdoor, header.leaderLayer == kLeaderLayerB ? kLeaderLayerB : 1,
+                         Within(header.leaderFacing, 0, kDirectionCount) ? header.leaderFacing : 0,
+                         onTheMap ? header.leaderColumn : record.startX,
+                         onTheMap ? header.leaderRow : record.startY};
+}
+
 void BuildSavedScene(Game* game, const SaveHeader& header, const SaveBody& body) {
   Scene_Begin(game);
   game->focusActor = nullptr;
-  game->talkPartner = nullptr;
+  game->talkPartner = {};
   const SceneRecord& record = SceneRecordOf(header.scene);
   game->sceneLit = record.lit;
   SetGameClock(game, header.hour);
@@ -192,10 +207,20 @@ void BuildSavedScene(Game* game, const SaveHeader& header, const SaveBody& body)
   view.cameraY = header.cameraY;
   Scene_BuildHud(game);
   Scene_LoadBank(game, record);
-  Scene_PlaceLeader(
-      game, LeaderPlacement{record.outdoor, header.leaderLayer != 0 ? header.leaderLayer : 1,
-                            header.leaderFacing, header.leaderColumn, header.leaderRow});
+  Scene_PlaceLeader(game, SavedLeaderPlacement(header, record, view));
   Scene_AddScreenSprites(game);
+}
+
+// The image's first bytes, as many as a whole image has: whatever follows is
+// never read, however long the file.
+bool ReadSaveImage(int slot, std::vector<std::uint8_t>& bytes) {
+  plat::File file;
+  if (!file.Open(SaveImageName(slot), "rb")) {
+    return false;
+  }
+  bytes.resize(SAVE_IMAGE_SIZE);
+  bytes.resize(file.Read(bytes.data(), bytes.size()));
+  return true;
 }
 
 // Whatever of a scene is still up goes first, so nothing is left behind.
@@ -211,8 +236,7 @@ bool LoadSaveSlotImage(Game* game, int slot) {
   std::vector<std::uint8_t> bytes;
   SaveHeader header{};
   std::span<const std::uint8_t> thumbnail;
-  const bool valid =
-      plat::ReadWholeFile(SaveImageName(slot), bytes) && ParseSaveImage(bytes, header, thumbnail);
+  const bool valid = ReadSaveImage(slot, bytes) && ParseSaveImage(bytes, header, thumbnail);
   if (valid) {
     g_SaveHeader = header;
   }

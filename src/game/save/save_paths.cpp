@@ -32,8 +32,10 @@ void SettleSaveSlot(int slot) {
   const std::string image = SaveImageName(slot);
   const std::string body = SaveBodyName(slot);
   if (plat::FileExists(SaveTemporaryName(body))) {
-    plat::RemoveFile(SaveTemporaryName(body));
+    // The image's temporary first, so that a stop between the two removals
+    // still leaves the body's temporary saying "not renamed".
     plat::RemoveFile(SaveTemporaryName(image));
+    plat::RemoveFile(SaveTemporaryName(body));
   } else if (plat::FileExists(SaveTemporaryName(image))) {
     plat::ReplaceFile(SaveTemporaryName(image), image);
   }

@@ -6,7 +6,8 @@
 // image, then renames the body, then the image. So a slot left with a body
 // temporary never got as far as its first rename (the old save stands: both
 // temporaries go), and a slot left with an image temporary alone lost only
-// the last rename (it is finished).
+// the last rename (it is finished). Temporaries are removed image first, so
+// a stop between the two removals never leaves an image temporary alone.
 #include <string>
 
 inline constexpr const char* SAVE_FOLDER = "save";

@@ -132,3 +132,10 @@ static_assert(SAVE_BODY_FIXED_BYTES == 1999828);
 
 inline constexpr int SAVE_ROSTER_LIMIT = 50;
 inline constexpr int SAVE_PARTY_LIMIT = 6;
+// The most entries a body may hold of each list beyond the records: live
+// event objects of one layer (one per anchor cell), sprites placed by
+// scripts, and scene characters (each walking one plans its path again on
+// load). Well above what a scene builds; a body that claims more is hostile.
+inline constexpr int SAVE_OBJECT_LIMIT = 65536;
+inline constexpr int SAVE_SPRITE_LIMIT = 4096;
+inline constexpr int SAVE_ACTOR_LIMIT = 1024;

@@ -95,8 +95,10 @@ const char* WriteSlot(int slot, const SaveHeader& header, std::span<const std::u
     return "renaming the image";
   }
   if (failed != nullptr) {
-    plat::RemoveFile(bodyTemporary);
+    // The image's temporary first: left alone it would read as a save that
+    // only missed its last rename.
     plat::RemoveFile(imageTemporary);
+    plat::RemoveFile(bodyTemporary);
   }
   return failed;
 }
@@ -117,6 +119,11 @@ bool SaveGameToSlot(Game* game, int slot) {
   const SaveHeader header = HeaderOf(game);
   const std::vector<std::uint8_t> thumbnail = EncodeSaveThumbnail(game->snapshotSurface);
   const std::vector<std::uint8_t> body = EncodeSaveBody(game);
+  // A body that its reader would refuse is no save.
+  if (SaveBody parsed; !ParseSaveBody(body, parsed)) {
+    Log_Printf(&g_Log, "Save to slot %d refused: the scene holds more than a save keeps\n", slot);
+    return false;
+  }
   if (const char* failed = WriteSlot(slot, header, thumbnail, body)) {
     Log_Printf(&g_Log, "Save to slot %d failed %s\n", slot, failed);
     return false;

@@ -54,11 +54,12 @@ enum class Step {
   JpegReadImage,
   JpegFree,
   // The files written to be kept (plat::File opened for writing, its writes,
-  // its flush to disk, a replace by rename).
+  // its flush to disk, a replace by rename, a removal).
   FileCreate,
   FileWrite,
   FileFlush,
   FileRename,
+  FileRemove,
 };
 inline constexpr int FAIL_ALWAYS = -1;
 // After `after` more calls that succeed, the next `times` calls of the step fail

@@ -12,7 +12,7 @@ struct Failure {
   int passing = 0;    // calls that succeed before the failures
 };
 
-constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::FileRename) + 1;
+constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::FileRemove) + 1;
 std::array<Failure, kStepCount> g_failures;
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
-#include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
 #include "game/script/event_script_opcodes.h"
 #include "platform/file.h"
@@ -21,32 +20,17 @@ namespace datakit {
 namespace {
 
 // Texts the battle names files by: the tables' (5070-5072 and the duel's
-// bank), the battle screen's bank and its pictures.
+// bank) and the HP bar; the battle screen's bank and its other pictures are
+// the battle commands' (demo_battle_ui.h).
 enum : std::int32_t {
   kTextHpBar = 14,
-  kTextNamePanel = 16,
-  kTextPortraits = 21,
-  kTextBattleScreenBank = 53,
-  kTextMpBar = 190,
-  kTextGaugeBar = 191,
-  kTextTopBanner = 311,
   kTextBackground = 5070,
   kTextMusic = 5071,
   kTextZoneBank = 5072,
-  kTextMarker = 6020,
-  kTextToggle = 6021,
 };
 
 constexpr std::array kFileTexts = {
     DemoText{kTextHpBar, "pic\\battle_hp.pic"},
-    DemoText{kTextNamePanel, "pic\\battle_name.pic"},
-    DemoText{kTextPortraits, "pic\\battle_portraits.pic"},
-    DemoText{kTextBattleScreenBank, "script\\battle_screen.scr"},
-    DemoText{kTextMpBar, "pic\\battle_mp.pic"},
-    DemoText{kTextGaugeBar, "pic\\battle_gauge.pic"},
-    DemoText{kTextTopBanner, "pic\\battle_banner.pic"},
-    DemoText{kTextMarker, "pic\\battle_marker.pic"},
-    DemoText{kTextToggle, "pic\\battle_toggle.pic"},
 };
 
 // The file the tables' text `id` names, under outDir.
@@ -92,13 +76,6 @@ constexpr std::int32_t kSheetStrike = 1;
 constexpr std::int32_t kSheetHurt = 2;
 constexpr std::int32_t kTicksPerFrame = 4;
 
-// The party's slot centres on the battle screen, where the markers sit.
-constexpr std::array<std::array<std::int32_t, 2>, 6> kPartySlotCentres = {
-    {{419, 495}, {557, 434}, {639, 341}, {550, 555}, {688, 520}, {745, 424}}};
-constexpr std::int32_t kToggleX = 24;
-constexpr std::int32_t kToggleY = 560;
-constexpr std::int32_t kToggleStep = 70;
-
 constexpr std::int32_t kActorStanding = 4;  // facing down
 constexpr std::int32_t kFighterNpc = 0;
 constexpr std::int32_t kOutcomeVar = 1;
@@ -126,38 +103,6 @@ PictureFrame Solid(std::int32_t width, std::int32_t height, std::uint16_t colour
 // Frame 0 empty, frame 1 full: the HUD labels show frame 1.
 std::vector<PictureFrame> Bar(std::int32_t width, std::int32_t height, std::uint16_t colour) {
   return {Solid(width, height, PackRgb565(40, 40, 40), 96), Solid(width, height, colour)};
-}
-
-std::vector<PictureFrame> MarkerFrames() {
-  std::vector<PictureFrame> frames;
-  for (std::int32_t n = 0; n < 4; ++n) {
-    PictureFrame ring = NewAlphaFrame(60, 16);
-    for (std::int32_t y = 0; y < ring.height; ++y) {
-      for (std::int32_t x = 0; x < ring.width; ++x) {
-        const std::int32_t dx = (x - 30) * 16 / 30;
-        const std::int32_t dy = y - 8;
-        const std::int32_t d = dx * dx + dy * dy;
-        if (d <= 64 && d >= 36) {
-          FillAlphaRect(ring, x, y, x + 1, y + 1, PackRgb565(255, 255, 255),
-                        static_cast<std::uint8_t>(64 + 16 * n));
-        }
-      }
-    }
-    ring.hotX = 30;
-    ring.hotY = 8;
-    frames.push_back(std::move(ring));
-  }
-  return frames;
-}
-
-std::vector<PictureFrame> ToggleFrames() {
-  return {Solid(60, 24, PackRgb565(80, 80, 80)), Solid(60, 24, PackRgb565(60, 80, 130)),
-          Solid(60, 24, PackRgb565(220, 190, 110))};
-}
-
-std::vector<PictureFrame> PortraitFrames() {
-  return {Solid(48, 48, PackRgb565(200, 90, 70)), Solid(48, 48, PackRgb565(70, 130, 200)),
-          Solid(48, 48, PackRgb565(110, 180, 90))};
 }
 
 // Sky over a field, the horizon a third down.
@@ -223,21 +168,6 @@ bool WriteFightBanks(const std::string& outDir) {
       .SayRightClick(DemoLine(DEMO_TEXT_DUEL_WARNING));
   return WriteBank(TableFile(outDir, kTextZoneBank), zone) &&
          WriteBank(TableFile(outDir, DEMO_TEXT_DUEL_BANK), duel);
-}
-
-// Script 0 of the battle screen: the six party-slot markers (animation
-// widgets 0..5) and the item menu's three category toggles (0..2).
-bool WriteBattleScreenBank(const std::string& outDir) {
-  ScriptBankBuilder builder;
-  ScriptWriter& script = builder.Script(builder.ScriptAt(0));
-  for (std::int32_t slot = 0; slot < 6; ++slot) {
-    const auto& centre = kPartySlotCentres[static_cast<std::size_t>(slot)];
-    script.Op(EV_NEW_ANIM_WIDGET, {slot, kTextMarker, centre[0], centre[1], AWM_LOOP, 1, 4});
-  }
-  for (std::int32_t i = 0; i < 3; ++i) {
-    script.Op(EV_NEW_TOGGLE, {kTextToggle, kToggleX + i * kToggleStep, kToggleY, 0, 1, 2, i, -1});
-  }
-  return WriteBank(outDir + "\\" + FindDemoText({kFileTexts}, kTextBattleScreenBank), builder);
 }
 
 }  // namespace
@@ -366,14 +296,7 @@ bool WriteDemoBattle(const std::string& outDir) {
   return WritePictureFile(TableFile(outDir, kTextBackground), BackgroundFrames()) &&
          plat::WriteWholeFile(TableFile(outDir, kTextMusic),
                               BuildPcmWave(mono16, Pcm16Bytes(ToPcm16(BattleMusic())))) &&
-         WriteFightBanks(outDir) && WriteBattleScreenBank(outDir) &&
-         named(kTextHpBar, Bar(90, 8, PackRgb565(220, 60, 60))) &&
-         named(kTextMpBar, Bar(90, 8, PackRgb565(60, 100, 230))) &&
-         named(kTextGaugeBar, Bar(90, 8, PackRgb565(230, 210, 80))) &&
-         named(kTextNamePanel, Bar(100, 20, PackRgb565(50, 50, 80))) &&
-         named(kTextTopBanner, Bar(800, 40, PackRgb565(20, 20, 40))) &&
-         named(kTextPortraits, PortraitFrames()) && named(kTextMarker, MarkerFrames()) &&
-         named(kTextToggle, ToggleFrames());
+         WriteFightBanks(outDir) && named(kTextHpBar, Bar(90, 8, PackRgb565(220, 60, 60)));
 }
 
 }  // namespace datakit

@@ -248,26 +248,30 @@ void AddDemoMerchantShop(std::vector<ShopRecord>& shops) {
   ShopRecord empty{};
   empty.priceRate = 100;
   std::fill(std::begin(empty.items), std::end(empty.items), -1);
-  for (std::int32_t row = static_cast<std::int32_t>(shops.size()); row <= DEMO_MERCHANT_MEMBER_SHOP;
-       ++row) {
-    shops.push_back(empty);
-  }
-  ShopRecord& shop = shops[DEMO_MERCHANT_MEMBER_SHOP];
-  shop = empty;
-  for (std::int32_t id = DEMO_ITEM_GREAT_SWORD; id <= DEMO_ITEM_ELIXIR; ++id) {
-    shop.items[id - DEMO_ITEM_GREAT_SWORD] = id;
+  const std::size_t rows = DEMO_MERCHANT_MEMBER_SHOP + DEMO_HIGHEST_SKILL_TIER + 1;
+  shops.resize(std::max(shops.size(), rows), empty);
+  for (std::int32_t tier = 0; tier <= DEMO_HIGHEST_SKILL_TIER; ++tier) {
+    ShopRecord& shop = shops[static_cast<std::size_t>(DEMO_MERCHANT_MEMBER_SHOP + tier)];
+    shop = empty;
+    shop.priceRate = 100 - 5 * tier;
+    for (std::int32_t id = DEMO_ITEM_GREAT_SWORD; id <= DEMO_ITEM_ELIXIR; ++id) {
+      shop.items[id - DEMO_ITEM_GREAT_SWORD] = id;
+    }
   }
 }
 
 void AddDemoMerchantScripts(GameScriptFile& file) {
   // He walks up from the east, facing west (sheet frames 24-27, standing
-  // 102), lets the trade start (variable 8) and goes once it is done.
+  // 102), lets the trade start (variable 8) and goes once it is done; the
+  // same walk for every tier's request.
   std::vector<std::int32_t> words;
   std::string error;
   if (AssembleAnimScript("Move 72 0  Play -12 0 24 4 2  Play -12 0 24 4 2  Play -12 0 24 4 2  "
                          "Play -12 0 24 4 2  GameFlag 8 1  Play 0 0 102 1 20  End",
                          words, error)) {
-    file.SetWords(kMerchantScript, words);
+    for (std::int32_t tier = 0; tier <= DEMO_HIGHEST_SKILL_TIER; ++tier) {
+      file.SetWords(kMerchantScript + tier, words);
+    }
   }
 }
 

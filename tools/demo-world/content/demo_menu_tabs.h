@@ -4,8 +4,9 @@
 // item filters 25-28, anim 16 and scroll bar 0) with their pictures; gear for
 // every equipment slot with user codes, a potion for the whole party and the
 // magics the magic tab shows (a cure, one above the members' level, one dearer
-// than their MP); the merchant member's summons (picture 1512, animation
-// script 1655 that lets the trade start, shop row 5). Texts 7600-7699. The
+// than their MP); the merchant member's summons for every crafting tier he can
+// reach (picture 1512, animation scripts 1655 + tier that let the trade start,
+// shop rows 5 + tier). Texts 7600-7699. The
 // layout is public so tests can point at the widgets.
 #include <cstdint>
 #include <span>
@@ -52,8 +53,11 @@ inline constexpr std::int32_t DEMO_MAGIC_MEND_ALL = 7;
 inline constexpr std::int32_t DEMO_MEND_ALL_COST = 12;
 inline constexpr std::int32_t DEMO_HEAL_AMOUNT = 50;  // the heal effect's value
 
-// The merchant member's shop: row 4 + the request (its tier + 1).
+// The merchant member's shop: row 4 + the request (his tier + 1), for the
+// tiers 0 to DEMO_HIGHEST_SKILL_TIER his level may raise him to; each tier's
+// row sells the same gear, the higher the tier the cheaper.
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_SHOP = 5;
+inline constexpr std::int32_t DEMO_HIGHEST_SKILL_TIER = 5;
 
 std::span<const DemoText> DemoMenuTabTexts();
 
@@ -61,7 +65,7 @@ std::span<const DemoText> DemoMenuTabTexts();
 void AddDemoMenuTabWidgets(ScriptWriter& script);
 
 // Table rows: the items, the magics, the friend's magics, the merchant's
-// shop rows (4 empty ones before it) and his animation script.
+// shop rows (4 empty ones before them) and his animation scripts.
 void AddDemoMenuTabItems(std::vector<ItemRecord>& items);
 void AddDemoMenuTabMagics(std::vector<MagicRecord>& magics);
 void AddDemoMenuTabPeople(std::vector<CharacterRecord>& people);

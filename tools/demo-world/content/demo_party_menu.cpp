@@ -72,9 +72,9 @@ constexpr DemoText kTexts[] = {
 };
 
 // The members' colours: hero, friend, the third, the summoner, the brewer,
-// the merchant.
-constexpr std::uint16_t kMemberColours[DEMO_MENU_LOOKS] = {0x4B79, 0x4D4B, 0xBA8A,
-                                                           0x8A5F, 0x2E8B, 0xD5A4};
+// the merchant, the girl.
+constexpr std::uint16_t kMemberColours[DEMO_MENU_LOOKS] = {0x4B79, 0x4D4B, 0xBA8A, 0x8A5F,
+                                                           0x2E8B, 0xD5A4, 0xE373};
 constexpr std::int32_t kMemberCount = DEMO_MENU_LOOKS;
 constexpr std::int32_t kElementCount = 5;
 constexpr std::int32_t kCraftFrames = 33;
@@ -109,7 +109,7 @@ std::vector<PictureFrame> Portraits() {
   return frames;
 }
 
-// Lit faces 0-2, dim faces 3-5.
+// Lit faces first, then the dim ones, one of each per member look.
 std::vector<PictureFrame> Faces() {
   std::vector<PictureFrame> frames;
   for (const bool lit : {true, false}) {

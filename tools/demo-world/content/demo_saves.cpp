@@ -35,7 +35,7 @@ constexpr DemoText kTexts[] = {
     DemoText{487, "Slot 7"},
     DemoText{488, "Slot 8"},
     DemoText{489, "Auto"},
-    DemoText{495, "Load"},
+    DemoText{495, "\xBD\x54\xA9\x77" /* 確定: the action of the save and the load page */},
     DemoText{496, "Back"},
     DemoText{497, "Saved"},
 };

@@ -152,6 +152,7 @@ constexpr std::int32_t kItemWeapon = 0x10000;
 constexpr std::int32_t kItemArmourType = 0x20000;
 constexpr std::int32_t kItemMaterial = 0x400000;
 constexpr std::int32_t kHighestLevel = 99;
+constexpr std::int32_t kGirlLooks = 6;  // SetDemoMenuLooks' members
 
 std::vector<SceneRecord> Scenes() {
   SceneRecord village{};
@@ -361,6 +362,7 @@ std::vector<AniSetRecord> AniSets() {
   sets.push_back(AniSet(DEMO_GIRL_PICTURE_TEXT, kWalkTicks));
   AddDemoBattleActions(sets[kAniSetHero], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
+  AddDemoBattleActions(sets[DEMO_GIRL_ANI_SET], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
   AddDemoCrafterLooks(sets);
   AddDemoMonsterFall(sets[kAniSetSlime]);
@@ -568,6 +570,7 @@ std::vector<CharacterRecord> People() {
   AddDemoCrafters(people);
   AddDemoSummoner(people);
   AddDemoRoadPeople(people);
+  AddDemoGirl(people, kGirlLooks);
   return people;
 }
 

@@ -8,6 +8,7 @@
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_party_menu.h"
 #include "engine/pixel_funcs.h"
 #include "game/script/event_script_opcodes.h"
 #include "platform/file.h"
@@ -44,6 +45,8 @@ constexpr std::array kTexts = {
              "\xA4\xAB\xC3\xE4\xAB\xDC\xB7\xC6\xA1\x41\xA7\x4F\xBE\x61\xA4\xD3\xAA\xF1"
              "\xA1\x43" /* 井邊很滑，別靠太近。 */},
     DemoText{kTextSmoke, "pic\\smoke.pic"},
+    DemoText{DEMO_GIRL_NAME_TEXT, "\xA4\x70" /* 小 */},
+    DemoText{DEMO_GIRL_NAME_TEXT + 1, "\xAA\xE5" /* 芸 */},
 };
 
 // Rows of the demo tables.
@@ -254,7 +257,7 @@ void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
   }
   bank.Script(bank.ScriptAt(DEMO_GIRL_SCRIPT))
       .Say(DemoLine(kTextGirl))
-      .Op(EV_JOIN_PARTY, {DEMO_GIRL_ID, 0})
+      .Op(EV_JOIN_PARTY, {DEMO_GIRL_PERSON, 0})
       .SetVar(DEMO_GIRL_JOINED_VAR, 1)
       .Op(EV_REMOVE_ACTOR, {DEMO_GIRL_ID});
   bank.Script(bank.ScriptAt(DEMO_SMITH_CHEST_SCRIPT)).GiveItems({ItemGift{kItemHerb, 2}, {}, {}});
@@ -379,6 +382,19 @@ void AddDemoVillageNpcs(std::vector<NpcRecord>& rows) {
     std::fill(std::begin(rows[static_cast<std::size_t>(row)].hourScripts),
               std::end(rows[static_cast<std::size_t>(row)].hourScripts), -1);
   }
+}
+
+void AddDemoGirl(std::vector<CharacterRecord>& people, std::int32_t looks) {
+  constexpr std::size_t kThirdRow = 3;
+  CharacterRecord& girl = DemoRowAt(people, DEMO_GIRL_PERSON - 1);
+  girl = people[kThirdRow];
+  girl.id = DEMO_GIRL_PERSON;
+  girl.namePart1TextId = DEMO_GIRL_NAME_TEXT;
+  girl.namePart2TextId = DEMO_GIRL_NAME_TEXT + 1;
+  girl.fieldAnimSet = DEMO_GIRL_ANI_SET;
+  girl.otherAnimSet = DEMO_GIRL_ANI_SET;
+  girl.maxHp = girl.hp = 95;
+  SetDemoMenuLooks(girl, looks);
 }
 
 FightRecord DemoQuietFight(const FightRecord& like) {

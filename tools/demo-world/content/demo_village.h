@@ -53,8 +53,10 @@ inline constexpr std::int32_t DEMO_CHIMNEY_Y = 3 * 12;
 inline constexpr std::int32_t DEMO_BOOK_COLUMN = 35;
 inline constexpr std::int32_t DEMO_BOOK_ROW = 20;
 
-// Scene actors (the leader is 1). The girl is character 2 (g_People row 1).
+// Scene actors (the leader is 1). The girl is a person of her own, who joins
+// the party as character DEMO_GIRL_PERSON.
 inline constexpr std::int32_t DEMO_GIRL_ID = 2;
+inline constexpr std::int32_t DEMO_GIRL_PERSON = 9;
 inline constexpr std::int32_t DEMO_WALKER_ID = 3;
 inline constexpr std::int32_t DEMO_SMITH_ID = 4;
 inline constexpr std::int32_t DEMO_GIRL_JOINED_VAR = 2650;  // 1 once she went with the party
@@ -86,6 +88,7 @@ inline constexpr std::int32_t DEMO_BOOK_SCRIPT = 1;
 inline constexpr std::int32_t DEMO_SMITH_NAME_TEXT = 5650;
 inline constexpr std::int32_t DEMO_SMITH_PICTURE_TEXT = 5653;
 inline constexpr std::int32_t DEMO_GIRL_PICTURE_TEXT = 5654;
+inline constexpr std::int32_t DEMO_GIRL_NAME_TEXT = 5656;  // and 5657
 inline constexpr std::int32_t DEMO_SMOKE_ANIM_SCRIPT = 30100;
 
 inline constexpr std::int32_t DEMO_SMITH_MONEY = 100;  // the smith's gift of money
@@ -114,6 +117,9 @@ void PaintDemoHouse(JpegImage& image);
 // the fight row without groups, the smoke's script.
 void AddDemoVillageObjects(std::vector<EventObjectRecord>& rows);
 void AddDemoVillageNpcs(std::vector<NpcRecord>& rows);
+// The girl's people row, made from the third member's (row 3) in her own
+// looks; menu looks `looks` (SetDemoMenuLooks).
+void AddDemoGirl(std::vector<CharacterRecord>& people, std::int32_t looks);
 FightRecord DemoQuietFight(const FightRecord& like);
 void AddDemoVillageAnimScripts(GameScriptFile& file);
 

@@ -15,7 +15,6 @@ namespace datakit {
 namespace {
 
 constexpr std::array kWidgetTexts = {
-    DemoText{kDemoMessageBoxPicture, "pic\\msgbox.pic"},
     DemoText{kDemoButtonPicture, "pic\\button.pic"},
     DemoText{kDemoTogglePicture, "pic\\toggle.pic"},
     DemoText{kDemoScrollBarPicture, "pic\\scroll.pic"},
@@ -112,18 +111,6 @@ struct Painter {
     }
   }
 };
-
-// A dark blue, half-transparent box with a gold frame and rounded corners.
-PictureFrame MessageBoxFrame(int width, int height) {
-  Painter p(width, height);
-  p.Bevel(Rgb{28, 40, 92}, Rgb{10, 16, 44}, Rgb{220, 190, 110}, Rgb{150, 120, 60}, 3, 8, false,
-          false, 100);
-  for (int x = 6; x < width - 6; ++x) {  // a thin inner line under the frame
-    p.Put(x, 5, Rgb{120, 110, 80}, kOpaque);
-    p.Put(x, height - 6, Rgb{120, 110, 80}, kOpaque);
-  }
-  return p.frame;
-}
 
 PictureFrame ButtonFrame(int width, int height, bool pressed) {
   Painter p(width, height);
@@ -242,9 +229,6 @@ std::span<const DemoText> DemoWidgetTexts() {
 bool WriteDemoWidgetArt(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\pic");
-  const std::vector<PictureFrame> messageBoxes = {
-      MessageBoxFrame(DEMO_MESSAGE_BOX_WIDTH, DEMO_MESSAGE_BOX_HEIGHT),
-      MessageBoxFrame(DEMO_LIST_BOX_WIDTH, DEMO_LIST_BOX_HEIGHT)};
   const std::vector<PictureFrame> buttons = {
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, true),
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, false),
@@ -253,8 +237,7 @@ bool WriteDemoWidgetArt(const std::string& outDir) {
   const std::vector<PictureFrame> toggles = {ToggleFrame(Rgb{96, 96, 96}, Rgb{60, 60, 60}),
                                              ToggleFrame(Rgb{80, 100, 150}, Rgb{40, 55, 95}),
                                              ToggleFrame(Rgb{230, 200, 120}, Rgb{170, 130, 60})};
-  return WritePicture(outDir, kDemoMessageBoxPicture, messageBoxes) &&
-         WritePicture(outDir, kDemoButtonPicture, buttons) &&
+  return WritePicture(outDir, kDemoButtonPicture, buttons) &&
          WritePicture(outDir, kDemoTogglePicture, toggles) &&
          WritePicture(outDir, kDemoScrollBarPicture, ScrollBarFrames()) &&
          WritePicture(outDir, kDemoAnimationPicture, RingFrames()) &&

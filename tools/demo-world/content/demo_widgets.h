@@ -1,8 +1,7 @@
 #pragma once
-// The demo world's widget art, drawn by code: a message-box frame, push
-// buttons, tab toggles, a scroll bar, a label panel and a small animation, for
-// the screens that the demo world builds. Each picture's frame numbers are
-// listed here so that screens and tests name them.
+// The demo world's widget art, drawn by code: push buttons, tab toggles, a scroll bar, a label
+// panel and a small animation, for the screens that the demo world builds. Each picture's frame
+// numbers are listed here so that screens and tests name them.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,7 +13,6 @@ namespace datakit {
 
 // Picture ids (text resources holding the file names).
 enum : std::int32_t {
-  kDemoMessageBoxPicture = 5400,
   kDemoButtonPicture = 5401,
   kDemoTogglePicture = 5402,
   kDemoScrollBarPicture = 5403,
@@ -22,11 +20,6 @@ enum : std::int32_t {
   kDemoPanelPicture = 5405,
 };
 
-// Message box: frame 0 the dialogue box, frame 1 the smaller list box.
-inline constexpr std::int32_t DEMO_MESSAGE_BOX_WIDTH = 600;
-inline constexpr std::int32_t DEMO_MESSAGE_BOX_HEIGHT = 150;
-inline constexpr std::int32_t DEMO_LIST_BOX_WIDTH = 260;
-inline constexpr std::int32_t DEMO_LIST_BOX_HEIGHT = 160;
 // Buttons: frame 0 pressed, 1 normal (wide); 2 pressed, 3 normal (small).
 inline constexpr std::int32_t DEMO_BUTTON_WIDTH = 120;
 inline constexpr std::int32_t DEMO_BUTTON_HEIGHT = 32;
