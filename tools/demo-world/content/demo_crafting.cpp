@@ -59,10 +59,10 @@ constexpr std::array kTexts = {
     DemoText{kTextIntroC, "pic\\craft_c.pic"},
     DemoText{kTextIntroB, "pic\\craft_b.pic"},
     DemoText{kTextIntroForge, "pic\\forge.pic"},
-    DemoText{kTextSummonStats, "HP\nMP\nAttack\nDefence\nMagic\nSkill\nSpeed\nAgility"},
-    DemoText{kTextRareName, "Blade of the Old Sky"},
-    DemoText{kTextSpecialName, "Star blade"},
-    DemoText{kTextNamePrompt, "Name what you made:"},
+    DemoText{kTextSummonStats, "\xC5\xE9\xA4\x4F\n\xAA\x6B\xA4\x4F\n\xA7\xF0\xC0\xBB\n\xA8\xBE\xBF\x6D\n\xAA\x6B\xB3\x4E\n\xA7\xDE\xA5\xA9\n\xB3\x74\xAB\xD7\n\xB1\xD3\xB1\xB6" /* 體力 法力 攻擊 防禦 法術 技巧 速度 敏捷 */},
+    DemoText{kTextRareName, "\xA5\x6A\xA4\xD1\xA4\xA7\xA4\x62" /* 古天之刃 */},
+    DemoText{kTextSpecialName, "\xAC\x50\xA8\xB0\xBC\x43" /* 星辰劍 */},
+    DemoText{kTextNamePrompt, "\xAC\xB0\xB0\xB5\xA6\x6E\xAA\xBA\xAA\x46\xA6\xE8\xA8\xFA\xA6\x57\xA1\x47" /* 為做好的東西取名： */},
     DemoText{kTextCaret, "_"},
     DemoText{kTextBackground, "pic\\craft_bg.pic"},
     DemoText{kTextPanel, "pic\\craft_panel.pic"},
@@ -74,35 +74,35 @@ constexpr std::array kTexts = {
     DemoText{kTextImePanel, "pic\\ime_panel.pic"},
     DemoText{kTextBrewerSheet, "pic\\brewer.pic"},
     DemoText{kTextMerchantSheet, "pic\\trader.pic"},
-    DemoText{kTextCaptionCraft, "Craft"},
-    DemoText{kTextCaptionLeave, "Leave"},
-    DemoText{kTextCaptionAccept, "Accept"},
-    DemoText{kTextCaptionBack, "Back"},
-    DemoText{kTextItemNames + 0, "Flask"},
-    DemoText{kTextItemNames + 1, "Red petal"},
-    DemoText{kTextItemNames + 2, "Blue petal"},
-    DemoText{kTextItemNames + 3, "Ember seed"},
-    DemoText{kTextItemNames + 4, "Bronze blade"},
-    DemoText{kTextItemNames + 5, "Iron axe"},
-    DemoText{kTextItemNames + 6, "Steel ingot"},
-    DemoText{kTextItemNames + 7, "Fire crystal"},
-    DemoText{kTextItemNames + 8, "Vessel"},
-    DemoText{kTextItemNames + 9, "Spirit moss"},
-    DemoText{kTextItemNames + 10, "Spirit bone"},
-    DemoText{kTextItemNames + 11, "Spirit gem"},
-    DemoText{kTextSpecialNames + 0, "Old hilt"},
-    DemoText{kTextSpecialNames + 1, "Star shard"},
-    DemoText{kTextSpecialNames + 2, "Moon shard"},
-    DemoText{kTextSpecialNames + 3, "Sun shard"},
-    DemoText{kTextBrewerName1, "Mi"},
-    DemoText{kTextBrewerName2, "ra"},
-    DemoText{kTextMerchantName1, "Os"},
-    DemoText{kTextMerchantName2, "kar"},
-    DemoText{kTextBrewerLine, "I brew and I forge. Take these, and take me along!"},
-    DemoText{kTextMerchantLine, "A trader needs friends on the road. Here, for the journey!"},
-    DemoText{kTextMaterialDesc, "-c080050030\nA crafting material."},
-    DemoText{kTextSpecialDesc, "-c080050030\nOne of four old pieces\nthat belong together."},
-    DemoText{kTextSummonDesc, "-c080050030\nHolds a spirit's strength."},
+    DemoText{kTextCaptionCraft, "\xBB\x73\xA7\x40" /* 製作 */},
+    DemoText{kTextCaptionLeave, "\xC2\xF7\xB6\x7D" /* 離開 */},
+    DemoText{kTextCaptionAccept, "\xB1\xB5\xA8\xFC" /* 接受 */},
+    DemoText{kTextCaptionBack, "\xAA\xF0\xA6\x5E" /* 返回 */},
+    DemoText{kTextItemNames + 0, "\xC3\xC4\xB2\x7E" /* 藥瓶 */},
+    DemoText{kTextItemNames + 1, "\xAC\xF5\xAA\xE1\xC3\xA4" /* 紅花瓣 */},
+    DemoText{kTextItemNames + 2, "\xC2\xC5\xAA\xE1\xC3\xA4" /* 藍花瓣 */},
+    DemoText{kTextItemNames + 3, "\xA4\xF5\xBA\xD8\xA4\x6C" /* 火種子 */},
+    DemoText{kTextItemNames + 4, "\xAB\x43\xBB\xC9\xA4\x62" /* 青銅刃 */},
+    DemoText{kTextItemNames + 5, "\xC5\x4B\xA9\xF2" /* 鐵斧 */},
+    DemoText{kTextItemNames + 6, "\xBF\xFB\xBF\xF5" /* 鋼錠 */},
+    DemoText{kTextItemNames + 7, "\xA4\xF5\xB4\xB9\xA5\xDB" /* 火晶石 */},
+    DemoText{kTextItemNames + 8, "\xAE\x65\xBE\xB9" /* 容器 */},
+    DemoText{kTextItemNames + 9, "\xC6\x46\xAD\x61" /* 靈苔 */},
+    DemoText{kTextItemNames + 10, "\xC6\x46\xB0\xA9" /* 靈骨 */},
+    DemoText{kTextItemNames + 11, "\xC6\x46\xA5\xC9" /* 靈玉 */},
+    DemoText{kTextSpecialNames + 0, "\xA5\x6A\xBC\x43\xAC\x60" /* 古劍柄 */},
+    DemoText{kTextSpecialNames + 1, "\xAC\x50\xA4\xA7\xB8\x48\xA4\xF9" /* 星之碎片 */},
+    DemoText{kTextSpecialNames + 2, "\xA4\xEB\xA4\xA7\xB8\x48\xA4\xF9" /* 月之碎片 */},
+    DemoText{kTextSpecialNames + 3, "\xA4\xE9\xA4\xA7\xB8\x48\xA4\xF9" /* 日之碎片 */},
+    DemoText{kTextBrewerName1, "\xA6\xCC" /* 米 */},
+    DemoText{kTextBrewerName2, "\xA9\xD4" /* 拉 */},
+    DemoText{kTextMerchantName1, "\xB6\xF8" /* 奧 */},
+    DemoText{kTextMerchantName2, "\xB4\xB5\xA5\x64" /* 斯卡 */},
+    DemoText{kTextBrewerLine, "\xA7\xDA\xB7\x7C\xC6\x43\xC3\xC4\xA4\x5D\xB7\x7C\xA5\xB4\xC5\x4B\xA1\x43\xB3\x6F\xA8\xC7\xB0\x65\xA7\x41\xA1\x41\xA4\x5D\xB1\x61\xA7\xDA\xA4\x40\xB0\x5F\xA8\xAB\xA7\x61\xA1\x49" /* 我會釀藥也會打鐵。這些送你，也帶我一起走吧！ */},
+    DemoText{kTextMerchantLine, "\xA6\xE6\xB0\xD3\xA6\x62\xA5\x7E\xBE\x61\xAA\x42\xA4\xCD\xA1\x43\xB3\x6F\xA8\xC7\xAE\xB3\xB5\xDB\xB8\xF4\xA4\x57\xA5\xCE\xA1\x49" /* 行商在外靠朋友。這些拿著路上用！ */},
+    DemoText{kTextMaterialDesc, "-c080050030\n\xA5\xB4\xB3\x79\xA5\xCE\xAA\xBA\xA7\xF7\xAE\xC6\xA1\x43" /* 打造用的材料。 */},
+    DemoText{kTextSpecialDesc, "-c080050030\n\xA5\x7C\xA5\xF3\xA5\x6A\xAA\xAB\xA4\xA7\xA4\x40\xA1\x41\n\xA5\xBB\xB8\xD3\xB4\xEA\xA6\xA8\xA4\x40\xAE\x4D\xA1\x43" /* 四件古物之一， 本該湊成一套。 */},
+    DemoText{kTextSummonDesc, "-c080050030\n\xC4\xAD\xA7\x74\xBA\xEB\xC6\x46\xAA\xBA\xA4\x4F\xB6\x71\xA1\x43" /* 蘊含精靈的力量。 */},
 };
 
 // Widget places.
@@ -137,8 +137,6 @@ constexpr std::int32_t kPersonFriend = 1;
 constexpr std::int32_t kPersonThird = 3;
 constexpr std::int32_t kFriendAniSet = 1;
 constexpr std::int32_t kMagicHeal = 0;
-constexpr std::int32_t kFacingDown = 4;
-constexpr std::int32_t kActorSpeed = 4;
 constexpr std::int32_t kBrewerLooks = 4;  // SetDemoMenuLooks' members
 constexpr std::int32_t kMerchantLooks = 5;
 
@@ -315,12 +313,6 @@ CharacterRecord Crafter(const CharacterRecord& like, std::int32_t id, std::int32
   return person;
 }
 
-// Each crafter stands on the villager row of its own person id.
-ScriptWriter& AddActor(ScriptWriter& script, std::int32_t id, std::int32_t column, std::int32_t row,
-                       std::int32_t talk, std::int32_t person) {
-  return script.Op(EV_ADD_ACTOR, {id, 0, kFacingDown, column, row, kActorSpeed, talk, person});
-}
-
 }  // namespace
 
 std::span<const DemoText> DemoCraftTexts() {
@@ -445,45 +437,25 @@ void AddDemoCrafterNpcs(std::vector<NpcRecord>& rows) {
   }
 }
 
-void PlaceDemoCrafters(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel next) {
-  // Labels first: making one may move the writers the builder holds. A test
-  // that fails jumps: the second of each pair, with the variable still 0,
-  // always does.
-  const ScriptLabel merchant = village.NewScript();
-  village.Script(from).IfVarEqual(DEMO_BREWER_JOINED_VAR, 0, merchant);
-  AddActor(village.Script(from), DEMO_BREWER_ACTOR, DEMO_BREWER_COLUMN, DEMO_BREWER_ROW,
-           DEMO_BREWER_TALK_SCRIPT, DEMO_PERSON_BREWER)
-      .IfVarEqual(DEMO_BREWER_JOINED_VAR, 1, merchant);
-  village.Script(merchant).IfVarEqual(DEMO_MERCHANT_MEMBER_JOINED_VAR, 0, next);
-  AddActor(village.Script(merchant), DEMO_MERCHANT_MEMBER_ACTOR, DEMO_MERCHANT_MEMBER_COLUMN,
-           DEMO_MERCHANT_MEMBER_ROW, DEMO_MERCHANT_MEMBER_TALK_SCRIPT, DEMO_PERSON_MERCHANT)
-      .IfVarEqual(DEMO_MERCHANT_MEMBER_JOINED_VAR, 1, next);
-}
-
-void AddDemoCrafterTalks(ScriptBankBuilder& village) {
-  village.Script(village.ScriptAt(DEMO_BREWER_TALK_SCRIPT))
-      .Say(DemoLine(kTextBrewerLine))
+void AddDemoBrewerWelcome(ScriptWriter& talk) {
+  talk.Say(DemoLine(kTextBrewerLine))
       .GiveItems({ItemGift{DEMO_ITEM_FLASK, 2}, ItemGift{DEMO_ITEM_RED_PETAL, 3},
                   ItemGift{DEMO_ITEM_EMBER_SEED, 1}})
       .GiveItems({ItemGift{DEMO_ITEM_BRONZE_BLADE, 2}, ItemGift{DEMO_ITEM_STEEL_INGOT, 3},
                   ItemGift{DEMO_ITEM_FIRE_CRYSTAL, 2}})
       .GiveItems({ItemGift{DEMO_ITEM_VESSEL, 2}, ItemGift{DEMO_ITEM_SPIRIT_MOSS, 2},
-                  ItemGift{DEMO_ITEM_SPIRIT_BONE, 2}})
-      .Op(EV_JOIN_PARTY, {DEMO_PERSON_BREWER, 0})
-      .SetVar(DEMO_BREWER_JOINED_VAR, 1)
-      .Op(EV_REMOVE_ACTOR, {DEMO_BREWER_ACTOR});
-  village.Script(village.ScriptAt(DEMO_MERCHANT_MEMBER_TALK_SCRIPT))
-      .Say(DemoLine(kTextMerchantLine))
+                  ItemGift{DEMO_ITEM_SPIRIT_BONE, 2}});
+}
+
+void AddDemoMerchantMemberWelcome(ScriptWriter& talk) {
+  talk.Say(DemoLine(kTextMerchantLine))
       .GiveItems({ItemGift{DEMO_ITEM_GREAT_SWORD, 1}, ItemGift{DEMO_ITEM_ELIXIR, 2},
                   ItemGift{DEMO_ITEM_SPIRIT_GEM, 2}})
       .GiveItems({ItemGift{DEMO_ITEM_OLD_HILT, 1}, ItemGift{DEMO_ITEM_STAR_SHARD, 1},
                   ItemGift{DEMO_ITEM_MOON_SHARD, 1}})
       .GiveItems({ItemGift{DEMO_ITEM_SUN_SHARD, 1}, ItemGift{DEMO_ITEM_HELMET, 1},
                   ItemGift{DEMO_ITEM_CHARM, 1}})
-      .Op(EV_CHANGE_HP_ALL, {-DEMO_MERCHANT_MEMBER_SLAP})
-      .Op(EV_JOIN_PARTY, {DEMO_PERSON_MERCHANT, 0})
-      .SetVar(DEMO_MERCHANT_MEMBER_JOINED_VAR, 1)
-      .Op(EV_REMOVE_ACTOR, {DEMO_MERCHANT_MEMBER_ACTOR});
+      .Op(EV_CHANGE_HP_ALL, {-DEMO_MERCHANT_MEMBER_SLAP});
 }
 
 bool WriteDemoCrafting(const std::string& outDir) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "datakit/anim_script_assembler.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "engine/pixel_funcs.h"
 #include "game/script/event_script_opcodes.h"
@@ -29,13 +31,27 @@ enum : std::int32_t {
 };
 
 constexpr std::array kTexts = {
-    DemoText{kTextShowFirst, "pic\\show1.pic"},
-    DemoText{kTextShowSecond, "pic\\show2.pic"},
+    DemoText{kTextShowFirst, "pic\\defeat1.pic"},
+    DemoText{kTextShowSecond, "pic\\defeat2.pic"},
     DemoText{kTextGiftBox, "pic\\giftbox.pic"},
     DemoText{kTextMoneyUnit, "\xA8\xE2" /* 兩 */},
+    // The sign by the start tells a newcomer the controls, then the way:
+    // 按住滑鼠左鍵，人物就朝游標走去；快點兩下可以跑。
+    // 走近人或物品，按滑鼠右鍵交談或使用。
+    // 點右上角的按鈕打開隊伍選單。
+    // 往南是市集，往東是鐵匠鋪。
     DemoText{kTextSign,
-             "\xA9\xB9\xAB\x6E\xAC\x4F\xA5\xAB\xB6\xB0\xA1\x41\xA9\xB9\xAA\x46\xAC\x4F"
-             "\xC5\x4B\xA6\x4B\xBE\x51\xA1\x43" /* 往南是市集，往東是鐵匠鋪。 */},
+             "\xAB\xF6\xA6\xED\xB7\xC6\xB9\xAB\xA5\xAA\xC1\xE4\xA1\x41\xA4\x48"
+             "\xAA\xAB\xB4\x4E\xB4\xC2\xB4\xE5\xBC\xD0\xA8\xAB\xA5\x68\xA1\x46"
+             "\xA7\xD6\xC2\x49\xA8\xE2\xA4\x55\xA5\x69\xA5\x48\xB6\x5D\xA1\x43"
+             "\n"
+             "\xA8\xAB\xAA\xF1\xA4\x48\xA9\xCE\xAA\xAB\xAB\x7E\xA1\x41\xAB\xF6"
+             "\xB7\xC6\xB9\xAB\xA5\x6B\xC1\xE4\xA5\xE6\xBD\xCD\xA9\xCE\xA8\xCF"
+             "\xA5\xCE\xA1\x43\n"
+             "\xC2\x49\xA5\x6B\xA4\x57\xA8\xA4\xAA\xBA\xAB\xF6\xB6\x73\xA5\xB4"
+             "\xB6\x7D\xB6\xA4\xA5\xEE\xBF\xEF\xB3\xE6\xA1\x43\n"
+             "\xA9\xB9\xAB\x6E\xAC\x4F\xA5\xAB\xB6\xB0\xA1\x41\xA9\xB9\xAA\x46"
+             "\xAC\x4F\xC5\x4B\xA6\x4B\xBE\x51\xA1\x43"},
     DemoText{DEMO_SMITH_NAME_TEXT, "\xC5\x4B\xA6\x4B" /* 鐵匠 */},
     DemoText{kTextGirl,
              "\xA7\xDA\xA4\x5D\xB7\x51\xA5\x68\xAC\xDD\xAC\xDD\xA5\x7E\xAD\xB1\xAA\xBA"
@@ -48,6 +64,14 @@ constexpr std::array kTexts = {
     DemoText{DEMO_GIRL_NAME_TEXT, "\xA4\x70" /* 小 */},
     DemoText{DEMO_GIRL_NAME_TEXT + 1, "\xAA\xE5" /* 芸 */},
 };
+
+// The book's show reads the same two texts from the second text file.
+constexpr std::array kBookTexts = {
+    DemoText{kTextShowFirst, "pic\\book1.pic"},
+    DemoText{kTextShowSecond, "pic\\book2.pic"},
+};
+constexpr std::int32_t kMainTextFile = 0;
+constexpr std::int32_t kBookTextFile = 1;
 
 // Rows of the demo tables.
 constexpr std::int32_t kItemHerb = 0;
@@ -198,8 +222,14 @@ std::vector<PictureFrame> GiftBoxFrames() {
 }
 
 // An 800 x 600 picture of one colour turning into another from top to bottom,
-// with a band across its middle.
-PictureFrame ShowPicture(Rgb top, Rgb bottom, Rgb band) {
+// with a band across its middle that carries the caption (and under it, when
+// given, a smaller line).
+struct ShowLook {
+  Rgb top, bottom, band, words;
+};
+
+bool ShowPicture(const std::string& outDir, std::int32_t id, std::span<const DemoText> names,
+                 ShowLook look, std::string_view caption, std::string_view below) {
   PictureFrame frame;
   frame.width = 800;
   frame.height = 600;
@@ -207,19 +237,28 @@ PictureFrame ShowPicture(Rgb top, Rgb bottom, Rgb band) {
     const auto mix = [y](std::uint8_t a, std::uint8_t b) { return (a * (599 - y) + b * y) / 599; };
     const bool inBand = y >= 260 && y < 340;
     for (std::int32_t x = 0; x < 800; ++x) {
-      frame.pixels.push_back(
-          inBand && x >= 120 && x < 680
-              ? PackRgb565(band.r, band.g, band.b)
-              : PackRgb565(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)));
+      frame.pixels.push_back(inBand && x >= 120 && x < 680
+                                 ? PackRgb565(look.band.r, look.band.g, look.band.b)
+                                 : PackRgb565(mix(look.top.r, look.bottom.r),
+                                              mix(look.top.g, look.bottom.g),
+                                              mix(look.top.b, look.bottom.b)));
     }
   }
-  return frame;
+  const Lettering words{PackRgb565(look.words.r, look.words.g, look.words.b), 3};
+  const Lettering small{PackRgb565(look.band.r, look.band.g, look.band.b), 1};
+  return DrawDemoWordsCentred(frame, 120, 260, 680, 340, caption, words) &&
+         (below.empty() || DrawDemoWordsCentred(frame, 120, 360, 680, 400, below, small)) &&
+         WriteNamedPicture(outDir, {names}, id, {frame});
 }
 
 }  // namespace
 
 std::span<const DemoText> DemoVillageTexts() {
   return kTexts;
+}
+
+std::span<const DemoText> DemoBookShowTexts() {
+  return kBookTexts;
 }
 
 void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
@@ -243,7 +282,10 @@ void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
   }
 
   bank.Script(bank.ScriptAt(DEMO_CHEST_SCRIPT)).GiveItems({ItemGift{kItemHerb, 1}, {}, {}});
-  bank.Script(bank.ScriptAt(DEMO_SIGN_SCRIPT)).SayRightClick(DemoLine(kTextSign));
+  // The sign's four lines show whole at once: a newcomer reads them at his pace.
+  SayBox sign = DemoLine(kTextSign);
+  sign.typewriter = 0;
+  bank.Script(bank.ScriptAt(DEMO_SIGN_SCRIPT)).SayRightClick(sign);
   MoveActor(bank.Script(bank.ScriptAt(DEMO_TO_WELL_SCRIPT)), DEMO_WALKER_ID,
             DEMO_WALKER_WELL_COLUMN, DEMO_WALKER_WELL_ROW);
   MoveActor(bank.Script(bank.ScriptAt(DEMO_TO_MARKET_SCRIPT)), DEMO_WALKER_ID, DEMO_MARKET_COLUMN,
@@ -283,7 +325,12 @@ void AddDemoSmithGift(ScriptWriter& accept) {
 }
 
 void AddDemoHouseScripts(ScriptBankBuilder& bank) {
-  bank.Script(bank.ScriptAt(DEMO_BOOK_SCRIPT)).Op(EV_PICTURE_SHOW, {});
+  // The show loads its two pictures as it starts: from the book's text file,
+  // which then gives way to the main one again.
+  bank.Script(bank.ScriptAt(DEMO_BOOK_SCRIPT))
+      .Op(EV_SET_TEXT_FILE, {kBookTextFile})
+      .Op(EV_PICTURE_SHOW, {})
+      .Op(EV_SET_TEXT_FILE, {kMainTextFile});
 }
 
 void AddDemoVillageCells(MapFile& map) {
@@ -421,10 +468,20 @@ bool WriteDemoVillage(const std::string& outDir) {
   return named(DEMO_SMITH_PICTURE_TEXT, DemoCharacterSheet(150, 96, 56)) &&
          named(DEMO_GIRL_PICTURE_TEXT, DemoCharacterSheet(230, 110, 170)) &&
          named(kTextSmoke, SmokeFrames()) && named(kTextGiftBox, GiftBoxFrames()) &&
-         named(kTextShowFirst,
-               {ShowPicture(Rgb{250, 200, 120}, Rgb{200, 80, 60}, Rgb{250, 240, 210})}) &&
-         named(kTextShowSecond,
-               {ShowPicture(Rgb{30, 40, 90}, Rgb{10, 10, 30}, Rgb{220, 220, 255})});
+         // The defeat: the party falls, then the way back to the title.
+         ShowPicture(outDir, kTextShowFirst, kTexts,
+                     {Rgb{120, 30, 30}, Rgb{20, 0, 0}, Rgb{60, 10, 10}, Rgb{250, 220, 200}},
+                     "全軍覆沒", "") &&
+         ShowPicture(outDir, kTextShowSecond, kTexts,
+                     {Rgb{30, 40, 90}, Rgb{10, 10, 30}, Rgb{220, 220, 255}, Rgb{40, 30, 80}},
+                     "勝敗乃兵家常事", "點一下滑鼠左鍵回到標題") &&
+         // The book: the village's old tale, then its end.
+         ShowPicture(outDir, kTextShowFirst, kBookTexts,
+                     {Rgb{250, 200, 120}, Rgb{200, 80, 60}, Rgb{250, 240, 210}, Rgb{90, 50, 20}},
+                     "古書記載著村子的往事", "") &&
+         ShowPicture(outDir, kTextShowSecond, kBookTexts,
+                     {Rgb{60, 90, 60}, Rgb{10, 30, 20}, Rgb{240, 230, 190}, Rgb{40, 60, 30}},
+                     "全劇終", "點一下滑鼠左鍵回到標題");
 }
 
 }  // namespace datakit
