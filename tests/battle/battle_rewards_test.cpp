@@ -35,16 +35,19 @@ TEST_F(BattleRewardsTest, TenDropsAndTwoRecruitsKeepDropFourAndRecruitOne) {
   EXPECT_EQ(GameRand(), 23281);  // the thirteenth draw
 }
 
+// The victory's drops and recruits share the four places: four drops kept
+// leave no draw to the recruits.
 TEST_F(BattleRewardsTest, FourKeptStopTheDrawsAndTheListsAreCompacted) {
+  AddFreshMember(0, 1);
+  EnterWon();
   g_DropList = ListOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   g_RecruitList = ListOf({101, 102, 103});
   ResetGameRand();
   for (int i = 0; i < 21; ++i) {
     GameRand();
   }
-  int kept = 0;
-  RetainRewards(g_DropList, g_DropChance, kept);
-  RetainRewards(g_RecruitList, g_RecruitChance, kept);
+  ResolveVictory(game_);
+  ASSERT_EQ(game_->battlePhase, BS_REWARDS);
   EXPECT_EQ(g_DropList, ListOf({1, 2, 7, 8}));
   EXPECT_EQ(g_RecruitList, ListOf({}));
   EXPECT_EQ(GameRand(), 19895);  // the thirtieth: eight were drawn
@@ -52,7 +55,7 @@ TEST_F(BattleRewardsTest, FourKeptStopTheDrawsAndTheListsAreCompacted) {
   // Empty entries between noted ones draw nothing and close up.
   RewardList gappy = ListOf({-1, 5, -1, -1, 6});
   ResetGameRand();
-  kept = 0;
+  int kept = 0;
   RetainRewards(gappy, 100, kept);
   EXPECT_EQ(gappy, ListOf({5, 6}));
   EXPECT_EQ(GameRand() % 100, 34);  // the third draw of state 1
@@ -151,10 +154,10 @@ TEST_F(BattleRewardsTest, AFallenMonsterLeavingEndsTheBattleWithItsRewards) {
   Frame();
   ASSERT_EQ(BattleActors().size(), 1U);
   ASSERT_EQ(game_->battlePhase, BS_REWARDS);
-  const bool herbKept = g_DropList[0] == 0;
-  const bool slimeKept = g_RecruitList[0] == MakeRecruitEntry(1, 41);
-  EXPECT_TRUE(herbKept || g_DropList[0] == -1);
-  EXPECT_TRUE(slimeKept || g_RecruitList[0] == -1);
+  // From the generator's state after the entry: the herb's draw fails, the
+  // slime's holds.
+  EXPECT_EQ(g_DropList[0], -1);
+  EXPECT_EQ(g_RecruitList[0], MakeRecruitEntry(1, 41));
   Frame(MB_RIGHT_CLICK);
   EXPECT_EQ(game_->money, 17);
   const auto held = [this](std::int32_t id) {
@@ -164,8 +167,8 @@ TEST_F(BattleRewardsTest, AFallenMonsterLeavingEndsTheBattleWithItsRewards) {
     }
     return count;
   };
-  EXPECT_EQ(held(0), herbKept ? 1 : 0);
-  EXPECT_EQ(held(-1), slimeKept ? 1 : 0);
+  EXPECT_EQ(held(0), 0);
+  EXPECT_EQ(held(-1), 1);
   Frame(MB_RIGHT_CLICK);  // the member's level-up panel
   Frame();
   ASSERT_EQ(game_->battlePhase, BS_LEAVE);
