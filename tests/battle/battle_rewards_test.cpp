@@ -8,6 +8,7 @@
 #include "engine/int_stack.h"
 #include "engine/random.h"
 #include "game/party/money.h"
+#include "support/text_recorder.h"
 
 namespace {
 
@@ -105,6 +106,55 @@ TEST_F(BattleRewardsTest, MoneyAndItemsArriveOnceOnTheRightClick) {
   EXPECT_EQ(game_->money, 125);
   EXPECT_EQ(game_->bag[0].count, 1);
   EXPECT_EQ(game_->bag[2].count, 0);
+}
+
+// Each panel text in black, then its copy one pixel right and down in its
+// colour: the reward panel (at 100, 50) from its money, experience and the
+// kept rewards' names; the level-up panel (at 200, 80) from the member's
+// name, title and stat grid.
+TEST_F(BattleRewardsTest, ThePanelsTextsColoursAndPlaces) {
+  CharacterRecord& hero = AddFreshMember(0, 1);
+  AddRecruitTemplate(2);
+  texts_.Set(6520, "Herb");
+  texts_.Set(BATTLE_LEVEL_UP_TITLE_TEXT, "Title: -x");
+  g_ToolTable[7].id = 7;
+  g_ToolTable[7].nameTextId = 6520;
+  EnterWon();
+  g_BattleMoneySum = 25;
+  g_BattleExpSum = 20;
+  ResolveVictory(game_);
+  g_DropList = ListOf({7});
+  g_RecruitList = ListOf({MakeRecruitEntry(3, 3)});
+  TextRecorder recorder;
+  Frame();
+  const auto expectPair = [&](std::int32_t x, std::int32_t y, const std::string& body,
+                              const char* colour) {
+    EXPECT_EQ(recorder.At(x, y).text, "-c000000000" + body) << body;
+    EXPECT_EQ(recorder.At(x + 1, y + 1).text, colour + body) << body;
+  };
+  expectPair(110, 270, "\xC0\xF2\xB1\x6F\xAA\xF7\xBF\xFA:25", "-c255255255");  // 獲得金錢
+  expectPair(110, 295, "\xC0\xF2\xB1\x6F\xB8\x67\xC5\xE7:20", "-c255255255");  // 獲得經驗
+  expectPair(115, 140, "Herb", "-c255255255");
+  expectPair(115, 160, "Slime", "-c255255255");
+
+  Frame(MB_RIGHT_CLICK);
+  recorder.Clear();
+  Frame();
+  ASSERT_EQ(game_->battlePhase, BS_LEVEL_UP);
+  expectPair(340, 100, "Title: -x", "-c255255255");
+  expectPair(405, 100, LevelUpStatGrid(*BattleActors()[0]->record).substr(11), "-c255255255");
+  // The name centred on x + 90 (no font here: no width), in yellow.
+  std::vector<TextCall> names;
+  for (const TextCall& call : recorder.calls()) {
+    if (call.y == 145 || call.y == 146) {
+      names.push_back(call);
+    }
+  }
+  ASSERT_EQ(names.size(), 2U);
+  EXPECT_EQ(names[0].text, "-c000000000-x-x");
+  EXPECT_EQ(names[1].text, "-c255255000-x-x");
+  EXPECT_EQ(names[0].x, 290);
+  EXPECT_EQ(names[1].x, 291);
 }
 
 TEST_F(BattleRewardsTest, AFullBagLosesTheItemsAndHostileIdsAreSkipped) {
