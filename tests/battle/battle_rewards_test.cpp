@@ -4,9 +4,11 @@
 // still open at the victory.
 #include "battle/battle_death.h"
 #include "battle/rewards_test_support.h"
+#include "datakit/wave_writer.h"
 #include "engine/anim_script.h"
 #include "engine/int_stack.h"
 #include "engine/random.h"
+#include "engine/sound_buffer.h"
 #include "game/party/money.h"
 #include "support/text_recorder.h"
 
@@ -60,6 +62,24 @@ TEST_F(BattleRewardsTest, FourKeptStopTheDrawsAndTheListsAreCompacted) {
   RetainRewards(gappy, 100, kept);
   EXPECT_EQ(gappy, ListOf({5, 6}));
   EXPECT_EQ(GameRand() % 100, 34);  // the third draw of state 1
+}
+
+// The victory's fanfare: wave row 211 on channel 0, once.
+TEST_F(BattleRewardsTest, TheVictoryPlaysItsWaveOnChannelZero) {
+  const std::int16_t samples[] = {1, 2, 3, 4};
+  ASSERT_TRUE(datakit::WriteBytesFile(
+      "fanfare.wav", datakit::BuildPcmWave({1, 1, 48000, 16}, datakit::Pcm16Bytes(samples))));
+  std::memcpy(g_WaveTable[BATTLE_VICTORY_WAVE].fileName, "fanfare.wav", 12);
+  AddFreshMember(0, 1);
+  EnterWon();
+  ASSERT_NE(game_->soundChannels[0], nullptr);
+  EXPECT_EQ(game_->soundChannels[0]->buffer, nullptr);
+  ResolveVictory(game_);
+  ASSERT_EQ(game_->battlePhase, BS_REWARDS);
+  EXPECT_NE(game_->soundChannels[0]->buffer, nullptr);
+  for (int channel = 1; channel < SOUND_CHANNEL_COUNT; ++channel) {
+    EXPECT_EQ(game_->soundChannels[channel]->buffer, nullptr) << channel;
+  }
 }
 
 TEST_F(BattleRewardsTest, AMonsterStillListedHoldsTheVictoryBack) {
