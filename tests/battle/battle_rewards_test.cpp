@@ -23,7 +23,21 @@ RewardList ListOf(std::initializer_list<std::int32_t> entries) {
   return list;
 }
 
-class BattleRewardsTest : public RewardsTest {};
+class BattleRewardsTest : public RewardsTest {
+ protected:
+  // A victory of 25 money and 20 experience whose draws kept drop 7 and a
+  // level-3 slime (people row 2).
+  void WinHerbAndSlime() {
+    AddRecruitTemplate(2);
+    g_ToolTable[7].id = 7;
+    EnterWon();
+    g_BattleMoneySum = 25;
+    g_BattleExpSum = 20;
+    ResolveVictory(game_);
+    g_DropList = ListOf({7});
+    g_RecruitList = ListOf({MakeRecruitEntry(3, 3)});
+  }
+};
 
 TEST_F(BattleRewardsTest, TenDropsAndTwoRecruitsKeepDropFourAndRecruitOne) {
   g_DropList = ListOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -96,17 +110,9 @@ TEST_F(BattleRewardsTest, AMonsterStillListedHoldsTheVictoryBack) {
 
 TEST_F(BattleRewardsTest, MoneyAndItemsArriveOnceOnTheRightClick) {
   AddFreshMember(0, 1);
-  AddRecruitTemplate(2);
-  g_ToolTable[7].id = 7;
   g_ToolTable[RECRUIT_BLANK_ITEM_ROW].id = 270;
   game_->money = 100;
-  EnterWon();
-  g_BattleMoneySum = 25;
-  g_BattleExpSum = 20;
-  ResolveVictory(game_);
-  // What the draws kept.
-  g_DropList = ListOf({7});
-  g_RecruitList = ListOf({MakeRecruitEntry(3, 3)});
+  WinHerbAndSlime();
   g_ScriptVars[1] = 0;
   ASSERT_EQ(game_->battlePhase, BS_REWARDS);
   Frame();
@@ -133,18 +139,11 @@ TEST_F(BattleRewardsTest, MoneyAndItemsArriveOnceOnTheRightClick) {
 // kept rewards' names; the level-up panel (at 200, 80) from the member's
 // name, title and stat grid.
 TEST_F(BattleRewardsTest, ThePanelsTextsColoursAndPlaces) {
-  CharacterRecord& hero = AddFreshMember(0, 1);
-  AddRecruitTemplate(2);
+  AddFreshMember(0, 1);
   texts_.Set(6520, "Herb");
   texts_.Set(BATTLE_LEVEL_UP_TITLE_TEXT, "Title: -x");
-  g_ToolTable[7].id = 7;
   g_ToolTable[7].nameTextId = 6520;
-  EnterWon();
-  g_BattleMoneySum = 25;
-  g_BattleExpSum = 20;
-  ResolveVictory(game_);
-  g_DropList = ListOf({7});
-  g_RecruitList = ListOf({MakeRecruitEntry(3, 3)});
+  WinHerbAndSlime();
   TextRecorder recorder;
   Frame();
   const auto expectPair = [&](std::int32_t x, std::int32_t y, const std::string& body,
