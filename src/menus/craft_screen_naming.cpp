@@ -50,6 +50,7 @@ constexpr std::int32_t kCellLeft = 30;
 constexpr std::int32_t kCellWidth = 20;
 constexpr MenuPoint kCompositionAt{32, 542};
 constexpr std::int32_t kCandidatePanelX = 200;
+constexpr MenuPoint kImeNameAt{201, 391};
 constexpr MenuPoint kCandidatesAt{201, 419};
 constexpr std::int32_t kCharGap = 2;
 constexpr std::int32_t kLineGap = 4;
@@ -118,9 +119,9 @@ void DrawValueColumn(Game* game, const ItemRecord& result) {
   DrawPair(game, values, kValuesAt, kBlack, kWhite, 1);
 }
 
-// The input method's composition in cells of label 8, its candidates on
-// label 9. ImeInput keeps no reading text, so the reading line above the
-// candidates stays empty.
+// The input method's composition in cells of label 8; on label 9 the input
+// method's name (the one line the input state keeps above the candidates)
+// and its candidates.
 void DrawComposition(Game* game) {
   const char* text = game->ime.inputText;
   const std::size_t cells = (std::strlen(text) + 1) / 2;
@@ -135,6 +136,7 @@ void DrawComposition(Game* game) {
     TextLabel_Move(*panel, kCandidatePanelX, panel->y);
     TextLabel_Draw(*panel, *game->backSurface, 0, 0);
   }
+  DrawPair(game, game->ime.name, kImeNameAt, kWhite, kBlack, -1);
   DrawPair(game, game->ime.candidateLine, kCandidatesAt, kWhite, kBlack, -1);
 }
 

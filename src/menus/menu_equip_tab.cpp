@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::int32_t kEquipSprite = 6;
 constexpr std::int32_t kRowLabel = 7;
-constexpr std::int32_t kBagBar = 0;
 constexpr std::int32_t kRows = 7;
 constexpr std::int32_t kCandidateRows = 9;
 constexpr std::int32_t kLeftClick = 0x01;
@@ -56,7 +55,7 @@ void ExamineEquipmentRows(Game* game, CharacterRecord& member) {
   if ((game->inputBits & kLeftClick) != 0) {
     game->listRow = r;
     game->itemHeld = 1;
-    if (ScrollBar* bar = game->scrollBars[kBagBar]) {
+    if (ScrollBar* bar = game->scrollBars[MENU_BAG_BAR]) {
       ScrollBar_SetPosV(*bar, 0);
     }
   } else if ((game->inputBits & kRightClick) != 0 && member.equipment[r + 1].count > 0) {
@@ -66,12 +65,14 @@ void ExamineEquipmentRows(Game* game, CharacterRecord& member) {
 
 void ChooseCandidate(Game* game, CharacterRecord& member) {
   const std::int32_t s = game->listRow + 1;
-  ScrollBar* bar = game->scrollBars[kBagBar];
-  const std::int32_t position = bar == nullptr ? 0 : bar->position;
+  ScrollBar* bar = game->scrollBars[MENU_BAG_BAR];
   const int n = Bag_CountUsable(game->bag, member, MENU_EQUIPMENT_MASK, s);
   if (bar != nullptr) {
     ScrollBar_SetRange(*bar, n - kCandidateRows);
   }
+  // Read after the range: an equip that shrank the list pulls the position
+  // back, and the rows must follow it in the same frame.
+  const std::int32_t position = bar == nullptr ? 0 : bar->position;
   bool equip = false;
   for (std::int32_t k = 0; k < kCandidateRows; ++k) {
     if (455 < game->mouseX && game->mouseX < 660 && 301 + 26 * k < game->mouseY &&
@@ -158,7 +159,7 @@ void UpdateEquipTab(Game* game) {
   RunMemberTabCommon(game, kEquipSprite);
   UpdateMemberButtons(game);
   CharacterRecord& member = *MenuMemberOf(game);
-  if (ScrollBar* bar = game->scrollBars[kBagBar]) {
+  if (ScrollBar* bar = game->scrollBars[MENU_BAG_BAR]) {
     ScrollBar_UpdateV(*bar, *game->backSurface, game->mouseX, game->mouseY, game->inputBits);
   }
   if (TextLabel* label = game->labels[kRowLabel]) {
@@ -167,11 +168,11 @@ void UpdateEquipTab(Game* game) {
   }
   ExamineEquipmentRows(game, member);
   if (game->itemHeld == 0) {
-    if (ScrollBar* bar = game->scrollBars[kBagBar]) {
+    if (ScrollBar* bar = game->scrollBars[MENU_BAG_BAR]) {
       ScrollBar_SetRange(*bar, Bag_CountByMask(game->bag, MENU_EQUIPMENT_MASK) - kCandidateRows);
     }
-    Bag_DrawPickList(game, game->scrollBars[kBagBar], 485, 304, kCandidateRows, MENU_EQUIPMENT_MASK,
-                     false);
+    Bag_DrawPickList(game, game->scrollBars[MENU_BAG_BAR], 485, 304, kCandidateRows,
+                     MENU_EQUIPMENT_MASK, false);
   } else {
     ChooseCandidate(game, member);
   }

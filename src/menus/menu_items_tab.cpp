@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::int32_t kItemsSprite = 6;
 constexpr std::int32_t kFilterLabel = 19;
-constexpr std::int32_t kBagBar = 0;
 constexpr std::int32_t kRows = 8;
 constexpr std::int32_t kLeftClick = 0x01;
 constexpr std::int32_t kFilterMasks[MENU_ITEM_FILTER_COUNT] = {0x80000, 0x200000, 0x100000,
@@ -110,7 +109,7 @@ void UpdateItemsTab(Game* game) {
                     MENU_ITEM_FILTER_TOGGLE + MENU_ITEM_FILTER_COUNT - 1);
   UpdateMemberButtons(game);
   const std::int32_t mask = ItemsTabMask(game);
-  ScrollBar* bar = game->scrollBars[kBagBar];
+  ScrollBar* bar = game->scrollBars[MENU_BAG_BAR];
   if (bar != nullptr) {
     ScrollBar_SetRange(*bar, Bag_CountByMask(game->bag, mask) - kRows);
     ScrollBar_UpdateV(*bar, *game->backSurface, game->mouseX, game->mouseY, game->inputBits);

@@ -19,7 +19,7 @@ void DrawBackdrop(Game* game) {
     Sprite_RunScript(*sprite, back, 0, 0, kUnlit);
   }
   if (TextLabel* label = game->labels[kPanelLabel]) {
-    TextLabel_Draw(*label, back, game->mouseX, game->mouseY);
+    TextLabel_Draw(*label, back, 0, 0);  // the panel's caption stays where it is
   }
 }
 

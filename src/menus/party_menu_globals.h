@@ -51,6 +51,7 @@ inline constexpr std::int32_t MENU_MEMBER_ANIM = 2;  // 2-7, by party slot
 inline constexpr std::int32_t MENU_ANIM_COUNT = 13;  // 0-12
 // Labels, scroll bars, sprites.
 inline constexpr std::int32_t MENU_ELEMENT_LABEL = 3;
+inline constexpr std::int32_t MENU_BAG_BAR = 0;  // the bag lists of the equipment and items tabs
 inline constexpr std::int32_t MENU_JOURNAL_BAR = 1;
 inline constexpr std::int32_t MENU_FORMATION_SPRITE = 7;
 inline constexpr std::int32_t MENU_JOURNAL_SPRITE = 8;

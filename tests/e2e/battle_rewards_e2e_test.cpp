@@ -41,9 +41,12 @@ bool IsPanelText(const std::uint8_t* p) {
 bool IsBlack(const std::uint8_t* p) {
   return p[0] == 0 && p[1] == 0 && p[2] == 0;
 }
-// The second defeat picture's light band.
+// The second defeat picture's light band and its caption's dark words.
 bool IsShowBand(const std::uint8_t* p) {
   return p[0] > 200 && p[1] > 200 && p[2] > 230;
+}
+bool IsShowWords(const std::uint8_t* p) {
+  return p[0] < 55 && p[1] < 45 && p[2] > 65 && p[2] < 95;
 }
 
 constexpr int kSkyX = 700, kSkyY = 120;
@@ -222,7 +225,9 @@ TEST(BattleRewardsEndToEnd, TheStrongZoneBeatsThePartyToThePicturesAndTheTitle) 
   // The cross-fade from the first picture runs within the next frame and ends
   // on the second, which stays until the click.
   for (int frame : {black + 1, 690}) {
-    EXPECT_GT(CountIn(RoadShot(run, frame), kBand, IsShowBand), 25000) << frame;
+    const CapturedPicture shown = RoadShot(run, frame);
+    EXPECT_GT(CountIn(shown, kBand, IsShowBand), 15000) << frame;
+    EXPECT_GT(CountIn(shown, kBand, IsShowWords), 1500) << frame << ": the caption";
   }
   const CapturedPicture title = RoadShot(run, 720);
   EXPECT_LT(CountIn(title, kBand, IsShowBand), 1000) << "the title after the click";

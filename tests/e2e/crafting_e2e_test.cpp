@@ -1,13 +1,12 @@
 // Crafting on the demo world, in process through WinMain with the program's
-// handlers: a new game, the brewer and the merchant join in the village, the
-// menu; from the friend's status tab the forge (a bronze blade and a steel
-// ingot, confirmed, named "Edge" with typed characters, accepted), then from
-// the brewer's the brewing screen (a flask and a red petal, named 中文 through
-// the input method and accepted with a click once it is off); the forged
-// weapon goes on the friend on the equipment tab, the game is saved into slot
-// 1 and loaded again. A recording wrapper around the crafting, menu and field
-// handlers notes the game frame by frame; the runner captures the slide, the
-// burst and the naming. The whole run twice gives the same captures.
+// handlers: a new game, the brewer and the merchant join in the village and
+// the brewer again in the merchant's place, the menu; from the friend's status tab the forge (a
+// bronze blade and a steel ingot, confirmed, named "Edge" with typed characters, accepted), then
+// from the brewer's the brewing screen (a flask and a red petal, named 中文 through the input
+// method and accepted with a click once it is off); the forged weapon goes on the friend on the
+// equipment tab, the game is saved into slot 1 and loaded again. A recording wrapper around the
+// crafting, menu and field handlers notes the game frame by frame; the runner captures the slide,
+// the burst and the naming. The whole run twice gives the same captures.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -69,13 +68,14 @@ void Note(Game* game) {
 
 // After the crafters joined (DEMO_CRAFTERS_JOIN_SESSION).
 constexpr const char* kSession =
-    "455 move 710 8\n456 tap left\n"    // the menu
-    "470 move 128 558\n471 tap left\n"  // the friend
-    "480 move 680 106\n481 tap left\n"  // the forge
-    "500 move 114 155\n501 tap left\n"  // slot 0, pick mode
-    "510 move 500 266\n511 tap left\n"  // the list's first row: the bronze blade
-    "520 move 114 375\n521 tap left\n"  // slot 1
-    "530 move 500 266\n531 tap left\n"  // the steel ingot
+    "440 move 436 215\n441 tap right\n"  // the brewer again: he rejoins for the merchant
+    "455 move 710 8\n456 tap left\n"     // the menu
+    "470 move 128 558\n471 tap left\n"   // the friend
+    "480 move 680 106\n481 tap left\n"   // the forge
+    "500 move 114 155\n501 tap left\n"   // slot 0, pick mode
+    "510 move 500 266\n511 tap left\n"   // the list's first row: the bronze blade
+    "520 move 114 375\n521 tap left\n"   // slot 1
+    "530 move 500 266\n531 tap left\n"   // the steel ingot
     "540 capture\n"
     "550 move 130 486\n551 tap left\n"  // confirm
     "560 capture\n575 capture\n590 capture\n610 capture\n630 capture\n"

@@ -83,7 +83,15 @@ bool IsCrownLeaf(const std::uint8_t* p) {
 bool IsHouseFloor(const std::uint8_t* p) {
   return p[0] > 165 && p[0] < 190 && p[1] > 120 && p[1] < 145 && p[2] > 75 && p[2] < 100;
 }
+// The book's last picture: its pale band and the caption's green words in
+// it; the defeat's light blue band.
 bool IsShowBand(const std::uint8_t* p) {
+  return p[0] > 225 && p[1] > 215 && p[2] > 175 && p[2] < 205;
+}
+bool IsShowWords(const std::uint8_t* p) {
+  return p[0] < 60 && p[1] > 45 && p[1] < 80 && p[2] < 45;
+}
+bool IsDefeatBand(const std::uint8_t* p) {
   return p[0] > 210 && p[1] > 210 && p[2] > 245;
 }
 
@@ -133,7 +141,11 @@ TEST_F(FieldEndToEnd, VillageHouseBookAndBackToTheTitle) {
   EXPECT_EQ(BoxOf(back, IsHeroCoat, kPlay).left, hero.left) << "at the village's start";
   EXPECT_GT(CountIn(Shot(355), kFloor, IsHouseFloor), 100000) << "in the house again";
 
-  EXPECT_GT(CountIn(Shot(500), kShowBand, IsShowBand), 40000) << "the book's picture show";
+  // The book's own pictures, not the defeat's, with their caption.
+  const CapturedPicture show = Shot(500);
+  EXPECT_GT(CountIn(show, kShowBand, IsShowBand), 25000) << "the book's picture show";
+  EXPECT_GT(CountIn(show, kShowBand, IsShowWords), 1500) << "its caption";
+  EXPECT_EQ(CountIn(show, kShowBand, IsDefeatBand), 0) << "not the defeat's";
   const CapturedPicture title = Shot(540);
   EXPECT_LT(CountIn(title, kShowBand, IsShowBand), 1000) << "the title after the click";
   EXPECT_EQ(CountIn(title, kFloor, IsHouseFloor), 0);

@@ -29,9 +29,11 @@
 #include "platform/headless/input_script.h"
 
 // Runner lines from the title: a new game, the brewer and the merchant talked
-// to in the village, east of the shop's merchant, so that both join and give
-// their crafting supplies and gear (the merchant's hearty slap takes 40 HP
-// from everyone); the field is free again from frame 450. Clicks are taps;
+// to in the village, east of the shop's merchant, so that both give their
+// crafting supplies and gear (the merchant's hearty slap takes 40 HP from
+// everyone) and the merchant goes with the party while the brewer, one
+// specialist at a time, waits on the roster; the field is free again from
+// frame 450. Clicks are taps;
 // talks are right clicks near enough to the villager. The Say box closes on a
 // left click once typed, each gift box on a right click.
 inline constexpr const char* DEMO_CRAFTERS_JOIN_SESSION =

@@ -1,6 +1,7 @@
 // The party menu's member tabs on the demo world, in process through WinMain
-// with the program's handlers: a new game, the brewer and the merchant join
-// in the village (the merchant's hearty slap takes 40 HP from everyone), the
+// with the program's handlers: a new game, the brewer and then the merchant
+// join in the village, the brewer waiting on the roster once the merchant goes
+// with the party (the merchant's hearty slap takes 40 HP from everyone), the
 // menu; on the equipment tab the hero takes the great sword, on the items tab
 // drinks a flask, on the magic tab the friend casts mend-all, and on the status
 // tab the merchant's craft button closes the menu: a merchant walks up on the
@@ -168,7 +169,7 @@ constexpr const char* kSession =
     "590 move 520 316\n591 tap left\n"  // mend-all
     "600 capture\n"
     "610 move 84 34\n611 tap left\n"    // status tab
-    "620 move 320 558\n621 tap left\n"  // the merchant, party slot 4
+    "620 move 256 558\n621 tap left\n"  // the merchant, party slot 3
     "630 capture\n"
     "640 move 680 106\n641 tap left\n"  // his craft button
     "650 capture\n"
@@ -224,11 +225,12 @@ TEST(MemberTabsEndToEnd, EquipDrinkCastAndCallTheMerchant) {
   }
   EXPECT_EQ(g_craftSupplies.size(), 6u);
   EXPECT_TRUE(g_specialRecipeHeld);
-  // In the menu with the whole party, hit by the merchant's slap.
+  // In the menu with the party and the merchant (the brewer, the specialist
+  // before him, waits in the village), hit by the merchant's slap.
   ASSERT_TRUE(g_noted.contains(495));
   const Noted opened = g_noted[495];
   EXPECT_EQ(opened.state, GS_PARTY_MENU);
-  EXPECT_EQ(opened.members, 5);
+  EXPECT_EQ(opened.members, 4);
   EXPECT_EQ(opened.flasks, 2);
   // The great sword goes on: the attack rises by its bonus, and the panel
   // row that shows it changes between the captures before and after.

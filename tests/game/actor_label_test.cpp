@@ -168,4 +168,18 @@ TEST_F(ActorLabelTest, ALabelWhoseOwnerIsGoneEnds) {
   EXPECT_EQ(DrawActorNameLabel(label), 0);
 }
 
+// An actor built where the owner was is not the owner: the label ends.
+TEST_F(ActorLabelTest, ALabelEndsWhenAnotherActorTakesItsOwnersPlace) {
+  Actor actor;
+  Actor_Construct(actor);
+  actor.sprite = SpriteList_Append(*game_->drawList);
+  Actor_ShowLabel(actor, kName);
+  Sprite* label = actor.labelSprite;
+  Actor_Destruct(actor);
+  Actor_Construct(actor);
+  actor.sprite = SpriteList_Append(*game_->drawList);
+  EXPECT_EQ(DrawActorNameLabel(label), 0);
+  Actor_Destruct(actor);
+}
+
 }  // namespace

@@ -49,6 +49,23 @@ TEST_F(ActorTest, ConstructGivesTheDefaultsAndDestructFreesWhatTheActorOwns) {
   EXPECT_EQ(game_->drawList->count, 1) << "the sprite stays in the draw list";
 }
 
+// An actor built at the address of a destructed one lives there, but a
+// reference to the first names nothing.
+TEST_F(ActorTest, AReferenceNamesOnlyTheActorItWasTakenOf) {
+  Actor actor;
+  Actor_Construct(actor);
+  const ActorRef first = Actor_Ref(&actor);
+  EXPECT_EQ(ActorRef_Get(first), &actor);
+  Actor_Destruct(actor);
+  EXPECT_EQ(ActorRef_Get(first), nullptr);
+  Actor_Construct(actor);
+  EXPECT_TRUE(Actor_IsAlive(&actor));
+  EXPECT_EQ(ActorRef_Get(first), nullptr);
+  EXPECT_EQ(ActorRef_Get(Actor_Ref(&actor)), &actor);
+  EXPECT_EQ(ActorRef_Get(Actor_Ref(nullptr)), nullptr);
+  Actor_Destruct(actor);
+}
+
 TEST_F(ActorTest, AnActorThatDoesNotOwnItsRecordLeavesIt) {
   CharacterRecord record{};
   record.id = 5;

@@ -204,7 +204,7 @@ TEST_F(DialogueTest, APortraitComesBeforeTheBoxAndGoesWithIt) {
 TEST_F(DialogueTest, SayClosesOnALeftClickOnceTheTextIsComplete) {
   Actor partner;
   Actor_Construct(partner);
-  game_->talkPartner = &partner;
+  game_->talkPartner = Actor_Ref(&partner);
   EXPECT_EQ(StartWith(MB_RIGHT_CLICK, Then(Box(EV_SAY, -1, 1, 50), kSetVar1)), 1);
   EXPECT_EQ(Frame(MB_LEFT_CLICK), 1);
   EXPECT_EQ(Frame(MB_LEFT_CLICK | MB_LEFT_HELD), 1);
@@ -212,11 +212,17 @@ TEST_F(DialogueTest, SayClosesOnALeftClickOnceTheTextIsComplete) {
   EXPECT_EQ(Frame(MB_RIGHT_CLICK), 1);
   EXPECT_EQ(BoxText()->done, 1);
   EXPECT_EQ(bank_.pc, 0);
+  // The partner gone and another actor, talking, built where it was: the
+  // closing box leaves the other alone.
+  Actor_Destruct(partner);
+  Actor_Construct(partner);
+  partner.talking = 1;
 
   EXPECT_EQ(Frame(MB_LEFT_CLICK), 0);
   EXPECT_EQ(game_->inputBits, 0);
   EXPECT_EQ(game_->scriptWaiting, 0);
-  EXPECT_EQ(game_->talkPartner, nullptr);
+  EXPECT_EQ(game_->talkPartner.actor, nullptr);
+  EXPECT_EQ(partner.talking, 1);
   EXPECT_EQ(Sprites(), 0);
   EXPECT_EQ(g_ScriptVars[1], 1);
   Actor_Destruct(partner);

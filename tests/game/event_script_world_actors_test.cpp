@@ -91,13 +91,13 @@ TEST_F(WorldActorsTest, RemoveActorTakesItsSpritesAndForgetsFocusAndPartner) {
   Sprite* label = smith.labelSprite;
   ASSERT_NE(label, nullptr);
   game_->focusActor = &smith;
-  game_->talkPartner = &smith;
+  game_->talkPartner = Actor_Ref(&smith);
   ASSERT_TRUE(RunsThrough({EV_REMOVE_ACTOR, 1, kSmith}));
   EXPECT_EQ(Find(kSmith), nullptr);
   EXPECT_FALSE(InDrawList(sprite));
   EXPECT_FALSE(InDrawList(label));
   EXPECT_EQ(game_->focusActor, nullptr);
-  EXPECT_EQ(game_->talkPartner, nullptr);
+  EXPECT_EQ(game_->talkPartner.actor, nullptr);
   EXPECT_EQ(game_->actors->count, 1);
 }
 
@@ -105,7 +105,7 @@ TEST_F(WorldActorsTest, RemoveActorTakesItsSpritesAndForgetsFocusAndPartner) {
 // a later frame without it.
 TEST_F(WorldActorsTest, RemovingTheTalkPartnerLeavesTheOpenBoxSafeToClose) {
   Actor& smith = AddActor(kSmith, 8, 8);
-  game_->talkPartner = &smith;
+  game_->talkPartner = Actor_Ref(&smith);
   smith.talking = 1;
   datakit::ScriptBankBuilder builder;
   builder.Script(builder.ScriptAt(1))
@@ -115,7 +115,7 @@ TEST_F(WorldActorsTest, RemovingTheTalkPartnerLeavesTheOpenBoxSafeToClose) {
   Install(builder);
   ASSERT_EQ(Start(1), 1);
   ASSERT_NE(game_->sayBoxSprite, nullptr);
-  EXPECT_EQ(game_->talkPartner, nullptr);
+  EXPECT_EQ(game_->talkPartner.actor, nullptr);
   for (int frame = 0; frame < 3 && game_->sayBoxSprite != nullptr; ++frame) {
     TickMessageBox(game_->sayBoxSprite);
     game_->inputBits = MB_LEFT_CLICK;

@@ -80,7 +80,8 @@ class WorldScriptTest : public EventScriptTest {
       delete game_->actors;
       game_->actors = nullptr;
     }
-    game_->leader = game_->focusActor = game_->talkPartner = nullptr;
+    game_->leader = game_->focusActor = nullptr;
+    game_->talkPartner = {};
     if (game_->drawList != nullptr) {
       SpriteList_Destruct(*game_->drawList);
       delete game_->drawList;

@@ -274,7 +274,7 @@ TEST_F(FieldPlayTest, TalkingTurnsBothWithinFourCellsAndTheCloseEndsIt) {
   far.talkScript = 3;
   PointAtCell(45, 30);
   Frame(MB_RIGHT_CLICK);
-  EXPECT_EQ(game_->talkPartner, &far);
+  EXPECT_EQ(game_->talkPartner.actor, &far);
   EXPECT_EQ(CursorBase(), g_CursorShapes[FIELD_CURSOR_TALK].firstFrame);
   EXPECT_EQ(far.talking, 0);
   EXPECT_EQ(game_->scriptWaiting, 0);
@@ -293,7 +293,7 @@ TEST_F(FieldPlayTest, TalkingTurnsBothWithinFourCellsAndTheCloseEndsIt) {
   Frame(MB_RIGHT_CLICK);
   EXPECT_EQ(game_->scriptWaiting, 0);
   EXPECT_EQ(partner.talking, 0);
-  EXPECT_EQ(game_->talkPartner, nullptr);
+  EXPECT_EQ(game_->talkPartner.actor, nullptr);
 }
 
 TEST_F(FieldPlayTest, FacingTableKeepsItsLeaningRows) {

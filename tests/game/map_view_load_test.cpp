@@ -153,6 +153,8 @@ TEST_F(MapViewLoadTest, HostileHeadersFailBeforeAnyCellOrSprite) {
          std::memcpy(bytes.data() + offsetof(MapFileHeader, rows), &rows, 4);
          return bytes;
        }()},
+      {"rows without columns", patched(offsetof(MapFileHeader, columns), 0)},
+      {"columns without rows", patched(offsetof(MapFileHeader, rows), 0)},
       {"more rows than bytes", patched(offsetof(MapFileHeader, rows), 3)},
       {"more objects than bytes", patched(offsetof(MapFileHeader, objectCount), 2)},
       {"one byte short", std::vector<std::uint8_t>(good.begin(), good.end() - 1)},

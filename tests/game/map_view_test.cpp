@@ -137,10 +137,20 @@ TEST_F(MapDrawTest, WhatLiesOffThePictureIsBlack) {
   }
 }
 
-TEST_F(MapDrawTest, WithoutAPictureTheScreenIsBlack) {
-  MapView_Draw(view_, screen_);
-  EXPECT_EQ(At(0, 0), 0u);
-  EXPECT_EQ(At(799, 599), 0u);
+// No picture, or one whose surface does not lock: the screen keeps what it
+// held, drawn plain or tinted.
+TEST_F(MapDrawTest, WithoutAPictureNothingIsDrawn) {
+  for (const bool unlockable : {false, true}) {
+    SCOPED_TRACE(unlockable);
+    if (unlockable) {
+      view_.picture->surface = std::make_unique<Surface>();
+      Surface_Construct(*view_.picture->surface, directDraw_);
+    }
+    MapView_Draw(view_, screen_);
+    MapView_DrawTinted(view_, screen_, 60);
+    EXPECT_EQ(At(0, 0), 0xFFFFu);
+    EXPECT_EQ(At(799, 599), 0xFFFFu);
+  }
 }
 
 TEST_F(MapDrawTest, TheTintedWindowIsTheTintKernelsCopy) {

@@ -270,6 +270,20 @@ TEST_F(SceneTest, TheLeaderIsTheFirstMemberLeftAndWithNobodyTheGameReturnsToTheT
   ExpectNothingOfTheScene();
 }
 
+// With a leader in slot 0 the party stays as it is: the hole in slot 1 waits
+// for the next member to join.
+TEST_F(SceneTest, AHoleBehindTheLeaderStays) {
+  CharacterRecord* leader = game_->party[0];
+  CharacterRecord* third = NewMember(3);
+  game_->party[2] = third;
+  Load(0);
+  UnloadScene(game_);
+  Load(0);
+  EXPECT_EQ(game_->party[0], leader);
+  EXPECT_EQ(game_->party[1], nullptr);
+  EXPECT_EQ(game_->party[2], third);
+}
+
 TEST_F(SceneTest, ALeaderSetOutsideTheTableLoadsNoPicture) {
   game_->party[0]->fieldAnimSet = ANI_TABLE_CAPACITY;
   Load(0);
@@ -289,11 +303,11 @@ TEST_F(SceneTest, LeavingDeletesEverythingOnceEvenWithABoxOpen) {
   ASSERT_NE(game_->sayBoxSprite, nullptr);
   EXPECT_EQ(game_->scriptWaiting, 1);
   game_->focusActor = game_->leader;
-  game_->talkPartner = game_->leader;
+  game_->talkPartner = Actor_Ref(game_->leader);
   UnloadScene(game_);
   ExpectNothingOfTheScene();
   EXPECT_EQ(game_->focusActor, nullptr);
-  EXPECT_EQ(game_->talkPartner, nullptr);
+  EXPECT_EQ(game_->talkPartner.actor, nullptr);
   EXPECT_EQ(g_ScriptVars[2], 0);
   UnloadScene(game_);
   ExpectNothingOfTheScene();

@@ -15,6 +15,8 @@
 #include "game/party/bag.h"
 #include "game/tables/record_text.h"
 #include "menus/craft_screen_test_support.h"
+#include "platform/headless/headless_ime.h"
+#include "support/text_recorder.h"
 
 namespace {
 
@@ -159,6 +161,29 @@ TEST_P(CraftScreenFlowTest, ClicksAreIgnoredWhileTheInputMethodIsOn) {
   game_->ime.on = 0;
   Press(kAcceptAt);
   EXPECT_EQ(game_->craftPhase, 0);
+}
+
+// The input method read at the fade-in's end: while it is on, its name is
+// drawn over the candidate panel, white at (201, 391) with a black copy at
+// (200, 390), above the candidate line; with it off, neither.
+TEST_P(CraftScreenFlowTest, TheInputMethodsNameIsDrawnAboveTheCandidates) {
+  OpenScreen(GetParam());
+  PlaceBaseAndMaterial();
+  plat::headless::BackendIme().name = "Pinyin";
+  ToNameEntry();
+  ASSERT_TRUE(ImeInput_IsOn(game_->ime));
+  std::strcpy(game_->ime.candidateLine, "1:a 2:b ");
+  TextRecorder text;
+  Frame(0);
+  EXPECT_EQ(text.At(201, 391).text, "-c255255255Pinyin");
+  EXPECT_EQ(text.At(200, 390).text, "-c000000000Pinyin");
+  EXPECT_EQ(text.At(201, 419).text, "-c2552552551:a 2:b ");
+  EXPECT_EQ(text.At(200, 418).text, "-c0000000001:a 2:b ");
+  game_->ime.on = 0;
+  text.Clear();
+  Frame(0);
+  EXPECT_FALSE(text.Has(201, 391));
+  EXPECT_FALSE(text.Has(200, 390));
 }
 
 // Each screen blinks its own caret: 10 frames shown of 20.

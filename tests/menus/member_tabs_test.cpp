@@ -7,6 +7,7 @@
 #include "engine/anim_widget.h"
 #include "engine/button.h"
 #include "engine/script_vars.h"
+#include "engine/scroll_bar.h"
 #include "game/party/bag.h"
 #include "game/tables/game_tables.h"
 #include "game/world/field_merchant.h"
@@ -16,6 +17,7 @@
 #include "menus/menu_member_panels.h"
 #include "menus/menu_status_tab.h"
 #include "menus/party_menu_test_support.h"
+#include "support/text_recorder.h"
 
 namespace {
 
@@ -304,6 +306,36 @@ TEST_F(MemberTabsTest, TheEquipmentTabListsSlotSixItemsForSlotSevenAndRaisesTheS
   EXPECT_EQ(m.equipment[7].count, 0) << "taken off";
   EXPECT_EQ(game_->itemHeld, 0);
   EXPECT_EQ(m.attack, 10);
+}
+
+TEST_F(MemberTabsTest, EquippingTheLastCandidateScrolledToTheEndKeepsTheCursorOnTheList) {
+  WriteMenuBank([](datakit::ScriptWriter& s) { NewScrollBar(s, MENU_BAG_BAR, 680); });
+  EnterAndOpen();
+  for (int slot = 0; slot < 11; ++slot) {
+    ItemRecord& item = Put(slot, 30 + slot, kWeapon, 1);
+    item.equipSlot = 1;
+    item.descTextId = 7800 + slot;
+  }
+  ClickTab(MENU_TAB_EQUIPMENT);
+  game_->itemHeld = 1;
+  game_->listRow = 0;
+  ScrollBar& bar = *game_->scrollBars[MENU_BAG_BAR];
+  ScrollBar_SetRange(bar, 2);
+  ScrollBar_SetPosV(bar, 2);
+  TextRecorder text;
+  game_->mouseX = 500;
+  game_->mouseY = 301 + 26 * 8 + 5;  // candidate row 8: the last of eleven
+  game_->inputBits = MB_LEFT_CLICK;
+  UpdateEquipTab(game_);
+  game_->inputBits = 0;
+  ASSERT_EQ(game_->party[0]->equipment[1].id, 40);
+  EXPECT_EQ(game_->bag[10].count, 0);
+
+  text.Clear();
+  UpdateEquipTab(game_);
+  EXPECT_EQ(bar.position, 1);
+  EXPECT_EQ(game_->pickCounter, 8);
+  EXPECT_EQ(text.At(562, 120).textId, 7809) << "the last candidate left is shown";
 }
 
 TEST_F(MemberTabsTest, ItemsHealTheMemberOrTheWholePartyAndCuresAlwaysCount) {

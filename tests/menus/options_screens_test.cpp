@@ -6,6 +6,7 @@
 #include <string>
 
 #include "datakit/config_writer.h"
+#include "datakit/font_builder.h"
 #include "datakit/str_res_writer.h"
 #include "engine/button.h"
 #include "engine/config_options.h"
@@ -13,9 +14,12 @@
 #include "engine/input.h"
 #include "engine/pixel_funcs.h"
 #include "engine/scroll_bar.h"
+#include "engine/surface.h"
+#include "engine/text_label.h"
 #include "engine/toggle_button.h"
 #include "engine/volume_control.h"
 #include "game/game_test_support.h"
+#include "game/spine/game_font_steps.h"
 #include "game/title/title_options.h"
 #include "game/title/title_screen.h"
 #include "game/title_fixture.h"
@@ -26,6 +30,7 @@ namespace {
 
 constexpr std::int32_t kMenuBankText = 52;
 constexpr std::int32_t kMenuBackdropSprite = 12;
+constexpr std::int32_t kCaptionText = 7190;
 
 struct OptionsCase {
   const char* name;
@@ -51,6 +56,7 @@ class OptionsScreensTest : public GameTest, public testing::WithParamInterface<O
     datakit::StrResFile texts;
     ASSERT_TRUE(WriteTitleFixture(texts));
     texts.Set(kMenuBankText, "menu.scr");
+    texts.Set(kCaptionText, "WW");
     ASSERT_TRUE(WriteOptionsFixtureBank("menu.scr", OPTIONS_MENU_POOLS, kMenuBackdropSprite));
     ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
   }
@@ -233,6 +239,36 @@ TEST_P(OptionsScreensTest, DefaultsActAtOnceAndCancelUndoesThem) {
   EXPECT_EQ(g_Config.sound, 10);
   EXPECT_EQ(g_Config.autoSave, 0);
   EXPECT_EQ(Ramp255(), 65535 * 70 / 100);
+}
+
+// A caption-only label in the screen's backdrop label: the title's labels
+// take the pointer as their caption offset, the menu's panel (label 16) none.
+TEST_P(OptionsScreensTest, TheBackdropLabelsCaptionFollowsItsScreensRule) {
+  ASSERT_TRUE(datakit::WriteDemoFonts(".", ""));
+  Open();
+  Game_LoadFonts(game_);
+  const std::int32_t n = GetParam().title ? 0 : 16;
+  ASSERT_EQ(game_->labels[n], nullptr);
+  game_->labels[n] = new TextLabel;
+  TextLabel_Construct(*game_->labels[n]);
+  ASSERT_TRUE(TextLabel_Setup(*game_->labels[n], -1, 620, 40, 0, kCaptionText));
+  game_->labels[n]->captionColour = 0xFFFFFF;
+  game_->mouseX = 60;
+  game_->mouseY = 300;
+  Surface_Fill(*game_->backSurface, 0);
+  Frame(0);
+  const auto lit = [&](std::int32_t left, std::int32_t top) {
+    int count = 0;
+    for (std::int32_t y = top; y < top + 16; ++y) {
+      for (std::int32_t x = left; x < left + 16; ++x) {
+        count += Surface_GetPixel(*game_->backSurface, x, y) != 0 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_EQ(lit(620, 40) > 0, !GetParam().title) << "at the label";
+  EXPECT_EQ(lit(680, 340) > 0, GetParam().title) << "offset by the pointer";
+  Game_FreeFonts();
 }
 
 // The window closed on the title's options: the game's teardown takes the

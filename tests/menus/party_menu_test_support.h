@@ -69,6 +69,32 @@ class PartyMenuTest : public FieldTest {
     return *game_->party[slot];
   }
 
+  // Scroll bar n down the column x, from y 280 to 500.
+  static void NewScrollBar(datakit::ScriptWriter& s, std::int32_t n, std::int32_t x) {
+    s.Op(EV_NEW_SCROLLBAR, {n,
+                            kMenuWidgetPicture,
+                            x,
+                            300,
+                            0,
+                            kMenuWidgetPicture,
+                            x,
+                            280,
+                            1,
+                            2,
+                            kMenuWidgetPicture,
+                            x,
+                            500,
+                            3,
+                            4,
+                            kMenuWidgetPicture,
+                            x,
+                            300,
+                            x,
+                            480,
+                            5,
+                            -1});
+  }
+
   // The menu bank; `extra` adds instructions after the widgets.
   void WriteMenuBank(const std::function<void(datakit::ScriptWriter&)>& extra = nullptr) {
     datakit::ScriptBankBuilder builder;
@@ -95,28 +121,7 @@ class PartyMenuTest : public FieldTest {
       s.Op(EV_NEW_ANIM_WIDGET, {anim, kMenuWidgetPicture, 0, 0, AWM_LOOP, 1, 1});
     }
     s.Op(EV_NEW_LABEL, {kMenuWidgetPicture, 600, 20, 0, MENU_ELEMENT_LABEL, -1});
-    s.Op(EV_NEW_SCROLLBAR, {MENU_JOURNAL_BAR,
-                            kMenuWidgetPicture,
-                            760,
-                            300,
-                            0,
-                            kMenuWidgetPicture,
-                            760,
-                            280,
-                            1,
-                            2,
-                            kMenuWidgetPicture,
-                            760,
-                            500,
-                            3,
-                            4,
-                            kMenuWidgetPicture,
-                            760,
-                            300,
-                            760,
-                            480,
-                            5,
-                            -1});
+    NewScrollBar(s, MENU_JOURNAL_BAR, 760);
     if (extra) {
       extra(s);
     }

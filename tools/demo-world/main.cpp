@@ -28,12 +28,21 @@ int main(int argc, char** argv) {
   for (const std::string& text : world.texts.texts) {
     allTexts += text;
   }
+  datakit::StrResFile secondFile = world.texts;
+  for (const auto& [number, text] : world.secondFileTexts) {
+    secondFile.Set(number, text);
+    allTexts += text;
+  }
   if (!datakit::WriteDemoFonts(world.folder.string(), allTexts)) {
     std::fprintf(stderr, "quorvel_demo_world: cannot write the fonts\n");
     world.ok = false;
   }
   if (!datakit::WriteStrRes(world.folder / "StrRes.bin", world.texts)) {
     std::fprintf(stderr, "quorvel_demo_world: cannot write StrRes.bin\n");
+    world.ok = false;
+  }
+  if (!datakit::WriteStrRes(world.folder / "StrRes1.bin", secondFile)) {
+    std::fprintf(stderr, "quorvel_demo_world: cannot write StrRes1.bin\n");
     world.ok = false;
   }
   return world.ok ? 0 : 1;

@@ -11,4 +11,7 @@ DEMO_CONTENT(village) {
   for (const datakit::DemoText& text : datakit::DemoVillageTexts()) {
     world.texts.Set(text.id, std::string(text.text));
   }
+  for (const datakit::DemoText& text : datakit::DemoBookShowTexts()) {
+    world.secondFileTexts[text.id] = std::string(text.text);
+  }
 }

@@ -188,7 +188,7 @@ LeaderPlacement SavedLeaderPlacement(const SaveHeader& header, const SceneRecord
 void BuildSavedScene(Game* game, const SaveHeader& header, const SaveBody& body) {
   Scene_Begin(game);
   game->focusActor = nullptr;
-  game->talkPartner = nullptr;
+  game->talkPartner = {};
   const SceneRecord& record = SceneRecordOf(header.scene);
   game->sceneLit = record.lit;
   SetGameClock(game, header.hour);

@@ -111,8 +111,8 @@ EventStep EventOp_RemoveActor(EventContext& context) {
   if (game->focusActor == actor) {
     game->focusActor = nullptr;
   }
-  if (game->talkPartner == actor) {
-    game->talkPartner = nullptr;
+  if (game->talkPartner.actor == actor) {
+    game->talkPartner = {};
   }
   ActorList_SetCursor(*game->actors, actor);
   ActorList_RemoveCurrent(*game->actors);

@@ -71,10 +71,10 @@ void RemoveBox(Game* game) {
 
 // The partner, if it still exists, walks on again.
 void EndConversation(Game* game) {
-  if (Actor_IsAlive(game->talkPartner)) {
-    game->talkPartner->talking = 0;
+  if (Actor* partner = ActorRef_Get(game->talkPartner)) {
+    partner->talking = 0;
   }
-  game->talkPartner = nullptr;
+  game->talkPartner = {};
 }
 
 // The closing click does nothing else in its frame.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/sprite.h"
 #include "engine/sprite_list.h"
@@ -32,10 +32,13 @@ constexpr std::array<StepRow, 7> kStepTable = {{
     {8, 0},
 }};
 
-std::unordered_set<const Actor*>& LiveActors() {
-  static std::unordered_set<const Actor*> live;
+// The serial of the actor that lives at each address.
+std::unordered_map<const Actor*, std::uint64_t>& LiveActors() {
+  static std::unordered_map<const Actor*, std::uint64_t> live;
   return live;
 }
+
+std::uint64_t g_LastActorSerial = 0;
 
 // Rows above the table (scripts may ask for any speed) take its last row.
 const StepRow& StepRowFor(std::int32_t speed, std::int32_t speedChange) {
@@ -59,7 +62,8 @@ bool RangesMeet(std::int32_t a, std::int32_t w, std::int32_t b, std::int32_t v) 
 void Actor_Construct(Actor& actor) {
   actor = Actor{};
   IntStack_Construct(actor.events);
-  LiveActors().insert(&actor);
+  actor.serial = ++g_LastActorSerial;
+  LiveActors()[&actor] = actor.serial;
 }
 
 void Actor_Destruct(Actor& actor) {
@@ -75,6 +79,16 @@ void Actor_Destruct(Actor& actor) {
 
 bool Actor_IsAlive(const Actor* actor) {
   return LiveActors().contains(actor);
+}
+
+ActorRef Actor_Ref(Actor* actor) {
+  return actor != nullptr ? ActorRef{actor, actor->serial} : ActorRef{};
+}
+
+// The serial is looked up by address: the referenced memory may be freed.
+Actor* ActorRef_Get(const ActorRef& ref) {
+  const auto live = LiveActors().find(ref.actor);
+  return live != LiveActors().end() && live->second == ref.serial ? ref.actor : nullptr;
 }
 
 void Actor_SetTilePos(Actor& actor, std::int32_t x, std::int32_t y) {

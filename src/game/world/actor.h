@@ -10,7 +10,10 @@
 // its step-table row, and draws its current action from an animation set: a
 // record's set by the scene's variant, else its NPC row's set. Sprites keep
 // plain pointers to their owner and targets, which may have been removed since,
-// so whether an actor still exists can be asked (Actor_IsAlive).
+// so whether an actor still exists can be asked (Actor_IsAlive). A new actor
+// may take the address of one removed before it: a holder that must not take
+// the one for the other keeps an ActorRef, the address with the number of the
+// construction.
 #include <cstdint>
 
 #include "engine/int_stack.h"
@@ -74,6 +77,14 @@ struct Actor {
   std::int32_t restoreAction = -1;  // action after a hurt animation; -1 none
   std::int32_t labelTextId = -1;    // text of the shown label; -1 none
   std::int32_t savedState = 0;      // state to return to after the hurt state
+  std::uint64_t serial = 0;         // number of its construction, never reused
+};
+
+// An actor as it was when the reference was taken: it names nothing once
+// that actor is destructed, even when another is built at its address.
+struct ActorRef {
+  Actor* actor = nullptr;
+  std::uint64_t serial = 0;
 };
 
 // The defaults of a new actor (no sprite, record, path, label or icons; facing
@@ -83,8 +94,13 @@ void Actor_Construct(Actor& actor);
 // The sprite, label and icons stay in the draw list for whoever removes the
 // actor to take out.
 void Actor_Destruct(Actor& actor);
-// True from Actor_Construct until Actor_Destruct.
+// True from Actor_Construct until Actor_Destruct: of the address, whichever
+// actor now lives there.
 bool Actor_IsAlive(const Actor* actor);
+// A reference to the actor (an empty one for null).
+ActorRef Actor_Ref(Actor* actor);
+// The referenced actor while that very construction lives, else null.
+Actor* ActorRef_Get(const ActorRef& ref);
 
 // The cell and the sprite's position (12 pixels a cell).
 void Actor_SetTilePos(Actor& actor, std::int32_t x, std::int32_t y);

@@ -91,8 +91,10 @@ void Actor_HideLabel(Actor& actor) {
 }
 
 std::int32_t DrawActorNameLabel(Sprite* label) {
+  // A label outlives neither its owner nor its place as the owner's label
+  // (an actor built later at the owner's address has another).
   Actor* owner = label->owner;
-  if (!Actor_IsAlive(owner)) {
+  if (!Actor_IsAlive(owner) || owner->labelSprite != label) {
     return 0;
   }
   DrawLabel(*label, *owner);

@@ -94,20 +94,23 @@ void UpdateFieldActors(Game* game) {
   if (game->actors == nullptr) {
     return;
   }
-  std::vector<Actor*> actors;
+  // Scripts run here may remove actors and add new ones, which can take a
+  // removed one's address: each is known by its reference.
+  std::vector<ActorRef> actors;
   actors.reserve(static_cast<std::size_t>(game->actors->count));
   for (Actor* actor = game->actors->head; actor != nullptr; actor = actor->next) {
-    actors.push_back(actor);
+    actors.push_back(Actor_Ref(actor));
   }
-  for (Actor* actor : actors) {
-    if (!Actor_IsAlive(actor)) {
+  for (const ActorRef& ref : actors) {
+    Actor* actor = ActorRef_Get(ref);
+    if (actor == nullptr) {
       continue;
     }
     if (actor != game->leader || InCutsceneMode()) {
       UpdateActorPath(game, *actor);
     }
     RunActorSchedule(game, *actor);
-    if (Actor_IsAlive(actor)) {
+    if (ActorRef_Get(ref) != nullptr) {
       UpdateActorCellDepth(game, *actor);
     }
   }

@@ -204,8 +204,8 @@ Actor* FindActorAtCursor(Game* game, const Actor* except) {
 }
 
 void UpdateTalkCursor(Game* game) {
-  game->talkPartner = FindActorAtCursor(game, game->leader);
-  Actor* partner = game->talkPartner;
+  Actor* partner = FindActorAtCursor(game, game->leader);
+  game->talkPartner = Actor_Ref(partner);
   if (partner == nullptr) {
     return;
   }

@@ -57,19 +57,23 @@ void ClearWindow(const SurfaceLock& target) {
 }
 
 // Copies (or, with a tint kernel, tints) the window onto the destination's
-// 800 x 600 top-left, black where the window is off the picture.
+// 800 x 600 top-left, black where the window is off the picture. Without a
+// picture, or when a lock fails, nothing is drawn: the destination stays as
+// it was.
 template <typename CopyRect, typename CopyScreen>
 void DrawWindow(MapView& view, Surface& destination, CopyRect copyRect, CopyScreen copyScreen) {
-  SurfaceLock target;
-  if (destination.width < MAP_VIEW_WIDTH || destination.height < MAP_VIEW_HEIGHT ||
-      !Surface_Lock(destination, target)) {
+  Surface* pictureSurface = view.picture != nullptr ? view.picture->surface.get() : nullptr;
+  if (pictureSurface == nullptr || destination.width < MAP_VIEW_WIDTH ||
+      destination.height < MAP_VIEW_HEIGHT) {
     return;
   }
-  Surface* pictureSurface = view.picture != nullptr ? view.picture->surface.get() : nullptr;
   SurfaceLock source;
-  if (pictureSurface == nullptr || !Surface_Lock(*pictureSurface, source)) {
-    ClearWindow(target);
-    Surface_Unlock(destination);
+  if (!Surface_Lock(*pictureSurface, source)) {
+    return;
+  }
+  SurfaceLock target;
+  if (!Surface_Lock(destination, target)) {
+    Surface_Unlock(*pictureSurface);
     return;
   }
   const Window window{std::int64_t{view.cameraX} + g_ScreenShakeX,

@@ -32,8 +32,11 @@ void ClearCells(MapView& view) {
 
 // Whether the bytes hold everything the header announces. Counts and sizes
 // are outside input: negative ones fail, and the products are taken wide.
+// Rows without columns (or columns without rows) hold no cell, however many
+// there are: such a map fails too.
 bool HeaderFits(const MapFileHeader& header, std::size_t size) {
-  if (header.columns < 0 || header.rows < 0 || header.objectCount < 0) {
+  if (header.columns < 0 || header.rows < 0 || header.objectCount < 0 ||
+      (header.columns == 0) != (header.rows == 0)) {
     return false;
   }
   const std::uint64_t available = size - sizeof(MapFileHeader);

@@ -59,9 +59,13 @@ plat::DisplayDevice* DirectDrawOf(Game* game) {
   return game->display != nullptr ? Display_GetDirectDraw(*game->display) : nullptr;
 }
 
-// Members move up to the first party slots in slot order, as a load leaves
-// them; false when nobody is left.
-bool PackParty(Game* game) {
+// The leader is party slot 0. When that slot is empty the members move up
+// to the first slots in slot order, as a load leaves them; a filled slot 0
+// leaves the party as it is, holes and all. False when nobody is left.
+bool PickLeader(Game* game) {
+  if (game->party[0] != nullptr) {
+    return true;
+  }
   int filled = 0;
   for (CharacterRecord*& member : game->party) {
     if (member != nullptr) {
@@ -178,7 +182,7 @@ void Scene_AddScreenSprites(Game* game) {
 }
 
 bool LoadScene(Game* game) {
-  if (!PackParty(game)) {
+  if (!PickLeader(game)) {
     Log_Printf(&g_Log, "Scene %d has nobody to lead\n", game->stateArg);
     game->state = GS_RETURN_TO_TITLE;
     return true;
@@ -227,7 +231,7 @@ void UnloadScene(Game* game) {
   });
   game->leader = nullptr;
   game->focusActor = nullptr;
-  game->talkPartner = nullptr;
+  game->talkPartner = {};
   if (game->drawList != nullptr) {
     // The box's text lives outside the sprite that shows it.
     DiscardMessageBox(game);

@@ -207,22 +207,8 @@ void AddDemoCommandScripts(GameScriptFile& file) {
   AddDemoAssembledScripts(file, kScripts);
 }
 
-void AddDemoSummonerTalk(ScriptBankBuilder& village, ScriptLabel placing, ScriptLabel next) {
-  constexpr std::int32_t kFacingDown = 4;
-  constexpr std::int32_t kLooksNpc = 0;  // the fighter's looks
-  // A test that fails jumps: the second one, with the variable still 0,
-  // always does.
-  village.Script(placing)
-      .IfVarEqual(DEMO_SUMMONER_JOINED_VAR, 0, next)
-      .Op(EV_ADD_ACTOR, {DEMO_SUMMONER_ACTOR, 0, kFacingDown, DEMO_SUMMONER_COLUMN,
-                         DEMO_SUMMONER_ROW, 0, DEMO_SUMMONER_SCRIPT, kLooksNpc})
-      .Op(EV_SET_ACTOR_SCHEDULE_OFF, {DEMO_SUMMONER_ACTOR, 1})
-      .IfVarEqual(DEMO_SUMMONER_JOINED_VAR, 1, next);
-  village.Script(village.ScriptAt(DEMO_SUMMONER_SCRIPT))
-      .Say(DemoLine(kTextGreeting))
-      .Op(EV_JOIN_PARTY_KEEP_LEVEL, {DEMO_SUMMONER_PERSON})
-      .SetVar(DEMO_SUMMONER_JOINED_VAR, 1)
-      .Op(EV_REMOVE_ACTOR, {DEMO_SUMMONER_ACTOR})
+void AddDemoSummonerWelcome(ScriptWriter& talk) {
+  talk.Say(DemoLine(kTextGreeting))
       .GiveItems({kGifts[0], kGifts[1], kGifts[2]})
       .GiveItems({kGifts[3], kGifts[4], kGifts[5]});
 }

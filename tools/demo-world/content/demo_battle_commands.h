@@ -57,9 +57,8 @@ void AddDemoCommandItems(std::vector<ItemRecord>& items);
 void AddDemoSummoner(std::vector<CharacterRecord>& people);
 void AddDemoCommandScripts(GameScriptFile& file);
 
-// The village's start script `placing` puts the summoner by the fighter until
-// he has joined, then goes on with `next`; his talk script greets, joins
-// him to the party at his own level, hands over the items and sends him off.
-void AddDemoSummonerTalk(ScriptBankBuilder& village, ScriptLabel placing, ScriptLabel next);
+// The summoner's first words and gifts; he is a village specialist
+// (demo_specialists.h), who stands by the fighter and joins at his own level.
+void AddDemoSummonerWelcome(ScriptWriter& talk);
 
 }  // namespace datakit

@@ -6,7 +6,9 @@
 // the world only when no other content wrote a file of that name; a text that
 // two contents give different words is refused the same way, so that no
 // picture or word silently depends on the order the contents ran in.
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 
@@ -17,7 +19,10 @@ namespace demo {
 struct World {
   std::filesystem::path folder;
   datakit::StrResFile texts;  // "StrRes.bin"
-  bool ok = true;             // a content that fails to write a file clears it
+  // "StrRes1.bin" is a copy of "StrRes.bin" but for these texts, for an event
+  // that switches to it to read other words under the same numbers.
+  std::map<std::int32_t, std::string> secondFileTexts;
+  bool ok = true;  // a content that fails to write a file clears it
 };
 
 using Content = void (*)(World& world);

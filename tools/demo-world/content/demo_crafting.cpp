@@ -137,8 +137,6 @@ constexpr std::int32_t kPersonFriend = 1;
 constexpr std::int32_t kPersonThird = 3;
 constexpr std::int32_t kFriendAniSet = 1;
 constexpr std::int32_t kMagicHeal = 0;
-constexpr std::int32_t kFacingDown = 4;
-constexpr std::int32_t kActorSpeed = 4;
 constexpr std::int32_t kBrewerLooks = 4;  // SetDemoMenuLooks' members
 constexpr std::int32_t kMerchantLooks = 5;
 
@@ -315,12 +313,6 @@ CharacterRecord Crafter(const CharacterRecord& like, std::int32_t id, std::int32
   return person;
 }
 
-// Each crafter stands on the villager row of its own person id.
-ScriptWriter& AddActor(ScriptWriter& script, std::int32_t id, std::int32_t column, std::int32_t row,
-                       std::int32_t talk, std::int32_t person) {
-  return script.Op(EV_ADD_ACTOR, {id, 0, kFacingDown, column, row, kActorSpeed, talk, person});
-}
-
 }  // namespace
 
 std::span<const DemoText> DemoCraftTexts() {
@@ -445,45 +437,25 @@ void AddDemoCrafterNpcs(std::vector<NpcRecord>& rows) {
   }
 }
 
-void PlaceDemoCrafters(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel next) {
-  // Labels first: making one may move the writers the builder holds. A test
-  // that fails jumps: the second of each pair, with the variable still 0,
-  // always does.
-  const ScriptLabel merchant = village.NewScript();
-  village.Script(from).IfVarEqual(DEMO_BREWER_JOINED_VAR, 0, merchant);
-  AddActor(village.Script(from), DEMO_BREWER_ACTOR, DEMO_BREWER_COLUMN, DEMO_BREWER_ROW,
-           DEMO_BREWER_TALK_SCRIPT, DEMO_PERSON_BREWER)
-      .IfVarEqual(DEMO_BREWER_JOINED_VAR, 1, merchant);
-  village.Script(merchant).IfVarEqual(DEMO_MERCHANT_MEMBER_JOINED_VAR, 0, next);
-  AddActor(village.Script(merchant), DEMO_MERCHANT_MEMBER_ACTOR, DEMO_MERCHANT_MEMBER_COLUMN,
-           DEMO_MERCHANT_MEMBER_ROW, DEMO_MERCHANT_MEMBER_TALK_SCRIPT, DEMO_PERSON_MERCHANT)
-      .IfVarEqual(DEMO_MERCHANT_MEMBER_JOINED_VAR, 1, next);
-}
-
-void AddDemoCrafterTalks(ScriptBankBuilder& village) {
-  village.Script(village.ScriptAt(DEMO_BREWER_TALK_SCRIPT))
-      .Say(DemoLine(kTextBrewerLine))
+void AddDemoBrewerWelcome(ScriptWriter& talk) {
+  talk.Say(DemoLine(kTextBrewerLine))
       .GiveItems({ItemGift{DEMO_ITEM_FLASK, 2}, ItemGift{DEMO_ITEM_RED_PETAL, 3},
                   ItemGift{DEMO_ITEM_EMBER_SEED, 1}})
       .GiveItems({ItemGift{DEMO_ITEM_BRONZE_BLADE, 2}, ItemGift{DEMO_ITEM_STEEL_INGOT, 3},
                   ItemGift{DEMO_ITEM_FIRE_CRYSTAL, 2}})
       .GiveItems({ItemGift{DEMO_ITEM_VESSEL, 2}, ItemGift{DEMO_ITEM_SPIRIT_MOSS, 2},
-                  ItemGift{DEMO_ITEM_SPIRIT_BONE, 2}})
-      .Op(EV_JOIN_PARTY, {DEMO_PERSON_BREWER, 0})
-      .SetVar(DEMO_BREWER_JOINED_VAR, 1)
-      .Op(EV_REMOVE_ACTOR, {DEMO_BREWER_ACTOR});
-  village.Script(village.ScriptAt(DEMO_MERCHANT_MEMBER_TALK_SCRIPT))
-      .Say(DemoLine(kTextMerchantLine))
+                  ItemGift{DEMO_ITEM_SPIRIT_BONE, 2}});
+}
+
+void AddDemoMerchantMemberWelcome(ScriptWriter& talk) {
+  talk.Say(DemoLine(kTextMerchantLine))
       .GiveItems({ItemGift{DEMO_ITEM_GREAT_SWORD, 1}, ItemGift{DEMO_ITEM_ELIXIR, 2},
                   ItemGift{DEMO_ITEM_SPIRIT_GEM, 2}})
       .GiveItems({ItemGift{DEMO_ITEM_OLD_HILT, 1}, ItemGift{DEMO_ITEM_STAR_SHARD, 1},
                   ItemGift{DEMO_ITEM_MOON_SHARD, 1}})
       .GiveItems({ItemGift{DEMO_ITEM_SUN_SHARD, 1}, ItemGift{DEMO_ITEM_HELMET, 1},
                   ItemGift{DEMO_ITEM_CHARM, 1}})
-      .Op(EV_CHANGE_HP_ALL, {-DEMO_MERCHANT_MEMBER_SLAP})
-      .Op(EV_JOIN_PARTY, {DEMO_PERSON_MERCHANT, 0})
-      .SetVar(DEMO_MERCHANT_MEMBER_JOINED_VAR, 1)
-      .Op(EV_REMOVE_ACTOR, {DEMO_MERCHANT_MEMBER_ACTOR});
+      .Op(EV_CHANGE_HP_ALL, {-DEMO_MERCHANT_MEMBER_SLAP});
 }
 
 bool WriteDemoCrafting(const std::string& outDir) {

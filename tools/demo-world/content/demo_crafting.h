@@ -7,7 +7,8 @@
 // forge's four special items (72-74, 267) and texts 403, 900, 901, 996, 997.
 // The crafters: the friend forges (skill 0, tier 1); a brewer (person 7, skill
 // 1, screen B) and a merchant (person 8, skill 3, tier 0) stand in the village
-// east of the shop's merchant and join the party when talked to; the brewer
+// east of the shop's merchant and join the party when talked to, one
+// specialist at a time (demo_specialists.h); the brewer
 // gives the crafting supplies, the merchant gear, potions and the special
 // items (and, a hearty trader, slaps everyone's back: 40 HP). Texts 7700-7799.
 #include <cstdint>
@@ -35,7 +36,7 @@ inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_COLUMN = 45;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_ROW = 23;
 inline constexpr std::int32_t DEMO_BREWER_TALK_SCRIPT = 45;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_TALK_SCRIPT = 46;
-// 1 once they went with the party.
+// Their specialist variables (demo_specialists.h).
 inline constexpr std::int32_t DEMO_BREWER_JOINED_VAR = 2045;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_JOINED_VAR = 2046;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_SLAP = 40;  // HP off every member
@@ -83,10 +84,10 @@ void AddDemoCrafters(std::vector<CharacterRecord>& people);
 void AddDemoCrafterLooks(std::vector<AniSetRecord>& sets);
 void AddDemoCrafterNpcs(std::vector<NpcRecord>& rows);
 
-// The village: from script `from` of script 0's chain, the crafters who have
-// not joined yet are placed, then the run goes on in `next`; their talks.
-void PlaceDemoCrafters(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel next);
-void AddDemoCrafterTalks(ScriptBankBuilder& village);
+// The crafters' first words and gifts (the merchant's slap with them); they
+// are village specialists (demo_specialists.h), placed and joined there.
+void AddDemoBrewerWelcome(ScriptWriter& talk);
+void AddDemoMerchantMemberWelcome(ScriptWriter& talk);
 
 // The screens' pictures, the crafting animations and the crafters' sheets;
 // false when a file cannot be written.

@@ -19,6 +19,7 @@
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_sounds.h"
+#include "demo-world/content/demo_specialists.h"
 #include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
@@ -121,11 +122,13 @@ void SetCells(MapFile& map, CellRect cells, std::int32_t flags, std::int16_t exi
 }
 
 // The village: 100 x 70 cells; the house in the north-west with its door
-// (the exit strip to the house) just above the start cells (20, 15); a path
+// just above the start cells (20, 15): the door's cells and the row in front
+// of them are the exit strip to the house, and the house's walls come down to
+// the door's row, so that walking into the door from any side enters; a path
 // south and one across, the fountain in the middle, a pond in the east.
 constexpr std::int32_t kVillageColumns = 100;
 constexpr std::int32_t kVillageRows = 70;
-constexpr CellRect kVillageHouse{14, 3, 28, 12};
+constexpr CellRect kVillageHouse{14, 3, 28, 13};
 constexpr CellRect kVillageDoor{19, 12, 23, 13};
 constexpr CellRect kVillageExit{19, 13, 23, 14};
 constexpr CellRect kPathSouth{19, 14, 23, 62};
@@ -150,7 +153,7 @@ MapFile VillageMap() {
   SetCells(map, {0, 0, 1, kVillageRows}, 0);
   SetCells(map, {kVillageColumns - 1, 0, kVillageColumns, kVillageRows}, 0);
   SetCells(map, kVillageHouse, 0);
-  SetCells(map, kVillageDoor, 0);
+  SetCells(map, kVillageDoor, MCF_WALKABLE | MCF_EXIT, kHouseScene);
   SetCells(map, kVillageExit, MCF_WALKABLE | MCF_EXIT, kHouseScene);
   SetCells(map, kFountainBase, 0);
   for (std::int32_t r = kPondRow - kPondRadius; r <= kPondRow + kPondRadius; ++r) {
@@ -372,20 +375,18 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   ScriptBankBuilder village;
   // Labels first: making one may move the writers the builder holds.
   const ScriptLabel zero = village.ScriptAt(0);
-  const ScriptLabel summoner = village.NewScript();
   const ScriptLabel people = village.NewScript();
   const ScriptLabel townsfolk = village.NewScript();
-  AddDemoFirstVisitJoins(village, zero, summoner);
-  AddDemoSummonerTalk(village, summoner, people);
+  AddDemoFirstVisitJoins(village, zero, people);
   AddDemoRecruiting(village.Script(people).PlayMusic(kTextSceneMusic));
   // The fighter first: the village's part of the script may end the run early.
   AddDemoFighter(village, people);
-  PlaceDemoCrafters(village, people, townsfolk);
+  PlaceDemoSpecialists(village, people, townsfolk);
   PlaceDemoMerchant(village.Script(townsfolk));
   AddDemoVillageScripts(village, townsfolk);
   AddDemoDialogue(village);
   AddDemoMerchant(village);
-  AddDemoCrafterTalks(village);
+  AddDemoSpecialistTalks(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   AddDemoHouseScripts(house);

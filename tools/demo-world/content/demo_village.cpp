@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "datakit/anim_script_assembler.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "engine/pixel_funcs.h"
 #include "game/script/event_script_opcodes.h"
@@ -29,8 +31,8 @@ enum : std::int32_t {
 };
 
 constexpr std::array kTexts = {
-    DemoText{kTextShowFirst, "pic\\show1.pic"},
-    DemoText{kTextShowSecond, "pic\\show2.pic"},
+    DemoText{kTextShowFirst, "pic\\defeat1.pic"},
+    DemoText{kTextShowSecond, "pic\\defeat2.pic"},
     DemoText{kTextGiftBox, "pic\\giftbox.pic"},
     DemoText{kTextMoneyUnit, "\xA8\xE2" /* 兩 */},
     DemoText{kTextSign,
@@ -48,6 +50,14 @@ constexpr std::array kTexts = {
     DemoText{DEMO_GIRL_NAME_TEXT, "\xA4\x70" /* 小 */},
     DemoText{DEMO_GIRL_NAME_TEXT + 1, "\xAA\xE5" /* 芸 */},
 };
+
+// The book's show reads the same two texts from the second text file.
+constexpr std::array kBookTexts = {
+    DemoText{kTextShowFirst, "pic\\book1.pic"},
+    DemoText{kTextShowSecond, "pic\\book2.pic"},
+};
+constexpr std::int32_t kMainTextFile = 0;
+constexpr std::int32_t kBookTextFile = 1;
 
 // Rows of the demo tables.
 constexpr std::int32_t kItemHerb = 0;
@@ -198,8 +208,14 @@ std::vector<PictureFrame> GiftBoxFrames() {
 }
 
 // An 800 x 600 picture of one colour turning into another from top to bottom,
-// with a band across its middle.
-PictureFrame ShowPicture(Rgb top, Rgb bottom, Rgb band) {
+// with a band across its middle that carries the caption (and under it, when
+// given, a smaller line).
+struct ShowLook {
+  Rgb top, bottom, band, words;
+};
+
+bool ShowPicture(const std::string& outDir, std::int32_t id, std::span<const DemoText> names,
+                 ShowLook look, std::string_view caption, std::string_view below) {
   PictureFrame frame;
   frame.width = 800;
   frame.height = 600;
@@ -207,19 +223,28 @@ PictureFrame ShowPicture(Rgb top, Rgb bottom, Rgb band) {
     const auto mix = [y](std::uint8_t a, std::uint8_t b) { return (a * (599 - y) + b * y) / 599; };
     const bool inBand = y >= 260 && y < 340;
     for (std::int32_t x = 0; x < 800; ++x) {
-      frame.pixels.push_back(
-          inBand && x >= 120 && x < 680
-              ? PackRgb565(band.r, band.g, band.b)
-              : PackRgb565(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)));
+      frame.pixels.push_back(inBand && x >= 120 && x < 680
+                                 ? PackRgb565(look.band.r, look.band.g, look.band.b)
+                                 : PackRgb565(mix(look.top.r, look.bottom.r),
+                                              mix(look.top.g, look.bottom.g),
+                                              mix(look.top.b, look.bottom.b)));
     }
   }
-  return frame;
+  const Lettering words{PackRgb565(look.words.r, look.words.g, look.words.b), 3};
+  const Lettering small{PackRgb565(look.band.r, look.band.g, look.band.b), 1};
+  return DrawDemoWordsCentred(frame, 120, 260, 680, 340, caption, words) &&
+         (below.empty() || DrawDemoWordsCentred(frame, 120, 360, 680, 400, below, small)) &&
+         WriteNamedPicture(outDir, {names}, id, {frame});
 }
 
 }  // namespace
 
 std::span<const DemoText> DemoVillageTexts() {
   return kTexts;
+}
+
+std::span<const DemoText> DemoBookShowTexts() {
+  return kBookTexts;
 }
 
 void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
@@ -283,7 +308,12 @@ void AddDemoSmithGift(ScriptWriter& accept) {
 }
 
 void AddDemoHouseScripts(ScriptBankBuilder& bank) {
-  bank.Script(bank.ScriptAt(DEMO_BOOK_SCRIPT)).Op(EV_PICTURE_SHOW, {});
+  // The show loads its two pictures as it starts: from the book's text file,
+  // which then gives way to the main one again.
+  bank.Script(bank.ScriptAt(DEMO_BOOK_SCRIPT))
+      .Op(EV_SET_TEXT_FILE, {kBookTextFile})
+      .Op(EV_PICTURE_SHOW, {})
+      .Op(EV_SET_TEXT_FILE, {kMainTextFile});
 }
 
 void AddDemoVillageCells(MapFile& map) {
@@ -421,10 +451,20 @@ bool WriteDemoVillage(const std::string& outDir) {
   return named(DEMO_SMITH_PICTURE_TEXT, DemoCharacterSheet(150, 96, 56)) &&
          named(DEMO_GIRL_PICTURE_TEXT, DemoCharacterSheet(230, 110, 170)) &&
          named(kTextSmoke, SmokeFrames()) && named(kTextGiftBox, GiftBoxFrames()) &&
-         named(kTextShowFirst,
-               {ShowPicture(Rgb{250, 200, 120}, Rgb{200, 80, 60}, Rgb{250, 240, 210})}) &&
-         named(kTextShowSecond,
-               {ShowPicture(Rgb{30, 40, 90}, Rgb{10, 10, 30}, Rgb{220, 220, 255})});
+         // The defeat: the party falls, then the way back to the title.
+         ShowPicture(outDir, kTextShowFirst, kTexts,
+                     {Rgb{120, 30, 30}, Rgb{20, 0, 0}, Rgb{60, 10, 10}, Rgb{250, 220, 200}},
+                     "全軍覆沒", "") &&
+         ShowPicture(outDir, kTextShowSecond, kTexts,
+                     {Rgb{30, 40, 90}, Rgb{10, 10, 30}, Rgb{220, 220, 255}, Rgb{40, 30, 80}},
+                     "勝敗乃兵家常事", "點一下滑鼠左鍵回到標題") &&
+         // The book: the village's old tale, then its end.
+         ShowPicture(outDir, kTextShowFirst, kBookTexts,
+                     {Rgb{250, 200, 120}, Rgb{200, 80, 60}, Rgb{250, 240, 210}, Rgb{90, 50, 20}},
+                     "古書記載著村子的往事", "") &&
+         ShowPicture(outDir, kTextShowSecond, kBookTexts,
+                     {Rgb{60, 90, 60}, Rgb{10, 30, 20}, Rgb{240, 230, 190}, Rgb{40, 60, 30}},
+                     "全劇終", "點一下滑鼠左鍵回到標題");
 }
 
 }  // namespace datakit

@@ -1,7 +1,7 @@
 #pragma once
 // The village's people and the places they use, and what the field plays in
 // the village and the house: the chest (a herb), the sign, the house's book
-// (a picture show that ends at the title), the well whose rim sets the
+// (a picture show of its own that ends at the title), the well whose rim sets the
 // leader back, the market, the smithy, a chimney that smokes, a walker who
 // goes between well and market by the hour, the smith (the conversation of
 // demo_dialogue.h, whose "Yes" ends in a gift, money and a walk to the smithy
@@ -96,6 +96,9 @@ inline constexpr std::int32_t DEMO_SMITH_MONEY = 100;  // the smith's gift of mo
 // Every text the village adds: 995, 5, 6, 139, 5600-5649 for the field,
 // 5650-5699 for its people.
 std::span<const DemoText> DemoVillageTexts();
+// The book's picture show reads its two pictures' names (texts 5 and 6) from
+// the second text file; the main one names the defeat's.
+std::span<const DemoText> DemoBookShowTexts();
 
 // Script 0 of the village (after its music): the villagers, the smoke, the
 // smith's chest again while the quest is taken and the chest unused; and the
@@ -123,7 +126,7 @@ void AddDemoGirl(std::vector<CharacterRecord>& people, std::int32_t looks);
 FightRecord DemoQuietFight(const FightRecord& like);
 void AddDemoVillageAnimScripts(GameScriptFile& file);
 
-// The villagers' sheets, the smoke, the gift box and the two show pictures;
+// The villagers' sheets, the smoke, the gift box and the four show pictures;
 // false when a file cannot be written.
 bool WriteDemoVillage(const std::string& outDir);
 

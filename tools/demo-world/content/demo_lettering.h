@@ -1,0 +1,30 @@
+#pragma once
+// Words drawn into the demo world's pictures, so that placeholder art says
+// what it is: the glyphs of GNU Unifont (the fonts' source), scaled up by a
+// whole factor, in one colour, opaque where the glyph's pixels are set.
+#include <cstdint>
+#include <string_view>
+
+#include "datakit/picture_writer.h"
+
+namespace datakit {
+
+struct Lettering {
+  std::uint16_t colour = 0xFFFF;  // 565
+  std::int32_t scale = 1;         // each glyph pixel becomes scale x scale
+};
+
+// The width in pixels of a UTF-8 text at `scale` (8 per half-width glyph,
+// 16 per full-width one, times the scale).
+std::int32_t DemoWordsWidth(std::string_view utf8, std::int32_t scale);
+
+// Draws a UTF-8 text with its top-left at (x, y), clipped to the frame; the
+// alpha plane, when the frame has one, becomes opaque under the glyphs.
+// False when the glyphs cannot be read.
+bool DrawDemoWords(PictureFrame& frame, std::int32_t x, std::int32_t y, std::string_view utf8,
+                   Lettering lettering);
+// The same, centred in the frame's rectangle (x0, y0) - (x1, y1).
+bool DrawDemoWordsCentred(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                          std::int32_t y1, std::string_view utf8, Lettering lettering);
+
+}  // namespace datakit
