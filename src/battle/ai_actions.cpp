@@ -140,6 +140,22 @@ void AiPlainAttack(Game* game, Actor& actor) {
   AiAttack(game, actor, AiSelectTarget(game, actor, AI_SIDE_OPPOSING, AI_PICK_RANDOM_LIVING));
 }
 
+bool AiMagicNeedsTarget(std::int32_t magic) {
+  if (magic < 1) {
+    return true;
+  }
+  const MagicRecord* record = FindMagic(magic);
+  return record != nullptr && MagicLauncherFor(*record) != nullptr &&
+         record->targetPattern != kTargetAll;
+}
+
+bool AiItemNeedsTarget(Game* game, const Actor& actor, std::int32_t index) {
+  const ItemRecord* carried = index >= 0 ? CarriedItem(game, actor, index) : nullptr;
+  return carried != nullptr && ItemLauncherFor(*carried) != nullptr &&
+         carried->scope == kForAllies && carried->targetKind != kTargetDeferred &&
+         carried->targetKind != kTargetAll;
+}
+
 void AiCastMagic(Game* game, Actor& actor, std::int32_t magic, Actor* target) {
   if (magic < 1) {
     AiAttack(game, actor, target);
@@ -174,7 +190,8 @@ std::int32_t AiUseItem(Game* game, Actor& actor, std::int32_t index, Actor* targ
   } else if (g_AiItem.targetKind == kTargetDeferred) {
     target = &actor;
   }
-  if (target != nullptr && launcher(game, &actor, target, &g_AiItem)) {
+  // A launcher that needs the target it lacks passes the turn.
+  if (launcher(game, &actor, target, &g_AiItem)) {
     TakeItem(game, actor, index);
     game->actionDone = 0;
   }

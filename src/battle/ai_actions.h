@@ -18,6 +18,15 @@ void AiPlainAttack(Game* game, Actor& actor);
 // The magic on the target by its side and pattern; a magic below 1 is the
 // attack on the target instead.
 void AiCastMagic(Game* game, Actor& actor, std::int32_t magic, Actor* target);
+// Whether casting the magic needs a target: the attack (a magic below 1) and
+// a magic on one actor, a row or a column do; a magic on a whole side, and
+// one without a launcher (a pass), do not.
+bool AiMagicNeedsTarget(std::int32_t magic);
+// Whether using the item at `index` needs a target: only an item for the own
+// side on one actor, a row or a column. An item for the opposing side picks
+// its own, a deferred one is the actor's own, an all-allies one takes the
+// side.
+bool AiItemNeedsTarget(Game* game, const Actor& actor, std::int32_t index);
 // The item at `index` (a party member's bag slot, a monster's drop entry) by
 // its scope and target kind; an item for the opposing side goes to a random
 // living opponent. -1 when there is no item at the index, else 0.

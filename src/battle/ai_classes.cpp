@@ -123,12 +123,12 @@ std::vector<std::int32_t> MagicsOfClass(const Actor& actor, std::int32_t effectC
 }  // namespace
 
 bool AiMagicHasClass(const MagicRecord& magic, std::int32_t effectClass) {
-  const ToolFunctionRecord* function = FindToolFunction(magic.effect);
-  if (function == nullptr) {
-    return false;
-  }
   const FunctionClass* wanted = ClassFunction(effectClass);
-  return wanted == nullptr || FunctionMatches(*function, *wanted);
+  if (wanted == nullptr) {
+    return true;  // any magic, whatever its effect
+  }
+  const ToolFunctionRecord* function = FindToolFunction(magic.effect);
+  return function != nullptr && FunctionMatches(*function, *wanted);
 }
 
 bool AiItemHasClass(const ItemRecord& item, std::int32_t effectClass) {

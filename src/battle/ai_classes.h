@@ -9,8 +9,8 @@ struct ItemRecord;
 struct MagicRecord;
 
 // The magic's effect (its function row's kind and subtype) is of the class;
-// any class outside 1..25 takes every magic. A magic whose effect row lies
-// outside the function table matches nothing.
+// any class outside 1..25 takes every magic, also one whose effect row lies
+// outside the function table, which is of no named class.
 bool AiMagicHasClass(const MagicRecord& magic, std::int32_t effectClass);
 // The item meets the class's condition; class 19 and classes outside 1..25
 // match no item.

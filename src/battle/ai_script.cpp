@@ -56,9 +56,9 @@ std::int32_t CyclePeriod(ScriptBank* bank, const ScriptInstruction& in) {
 }
 
 // The instructions that act on g_AiTarget attack a random living opponent
-// when there is none.
-Step ActOnTarget(Game* game, Actor& actor, auto act) {
-  if (g_AiTarget == nullptr) {
+// when there is none and their action needs one.
+Step ActOnTarget(Game* game, Actor& actor, bool needsTarget, auto act) {
+  if (g_AiTarget == nullptr && needsTarget) {
     AiPlainAttack(game, actor);
   } else {
     act(g_AiTarget);
@@ -87,11 +87,13 @@ Step Execute(Game* game, Actor& actor, ScriptBank* bank, const ScriptInstruction
         AiPass(game, actor);
         return kDone;
       }
-      return ActOnTarget(game, actor, [&](Actor* target) { AiAttack(game, actor, target); });
-    case AI_CAST_MAGIC_CLASS:
-      return ActOnTarget(game, actor, [&](Actor* target) {
-        AiCastMagic(game, actor, AiPickMagicOfClass(actor, a(0), a(1), a(2)), target);
-      });
+      return ActOnTarget(game, actor, true, [&](Actor* target) { AiAttack(game, actor, target); });
+    case AI_CAST_MAGIC_CLASS: {
+      // The pick draws whether or not there is a target.
+      const std::int32_t magic = AiPickMagicOfClass(actor, a(0), a(1), a(2));
+      return ActOnTarget(game, actor, AiMagicNeedsTarget(magic),
+                         [&](Actor* target) { AiCastMagic(game, actor, magic, target); });
+    }
     case AI_IF_RANDOM:
       return ContinueIf(GameRand() % kPercent < a(0), a(1));
     case AI_IF_TARGET_EXPOSED:
@@ -114,14 +116,15 @@ Step Execute(Game* game, Actor& actor, ScriptBank* bank, const ScriptInstruction
         return kFail;
       }
       std::int32_t used = 0;
-      ActOnTarget(game, actor, [&](Actor* target) { used = AiUseItem(game, actor, item, target); });
+      ActOnTarget(game, actor, AiItemNeedsTarget(game, actor, item),
+                  [&](Actor* target) { used = AiUseItem(game, actor, item, target); });
       return used < 0 ? kFail : kDone;
     }
     case AI_PASS:
       AiPass(game, actor);
       return kDone;
     case AI_CAST_MAGIC:
-      return ActOnTarget(game, actor,
+      return ActOnTarget(game, actor, AiMagicNeedsTarget(a(0)),
                          [&](Actor* target) { AiCastMagic(game, actor, a(0), target); });
     case AI_IF_CAN_CAST:
       return ContinueIf(AiCanCastMagic(actor, a(0)), a(1));

@@ -7,6 +7,10 @@ AiActorSlots g_AiFallenTargets{};
 
 void AiState_Clear() {
   g_AiTarget = nullptr;
+  AiState_ClearScan();
+}
+
+void AiState_ClearScan() {
   g_AiSlotTargets.fill(nullptr);
   g_AiLivingTargets.fill(nullptr);
   g_AiFallenTargets.fill(nullptr);

@@ -25,6 +25,8 @@ extern AiActorSlots g_AiFallenTargets;
 
 // No target and empty scan lists: at battle entry and exit.
 void AiState_Clear();
+// Empty scan lists; the target stays until the next selection replaces it.
+void AiState_ClearScan();
 // Nothing of the AI state points at `actor` any longer (it leaves the
 // battle; another actor may later be made at the same address).
 void AiState_Forget(const Actor* actor);

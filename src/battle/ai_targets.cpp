@@ -28,7 +28,7 @@ bool IsShielded(const Actor& candidate) {
 }
 
 void Scan(Game* game, const Actor& actor, std::int32_t side) {
-  AiState_Clear();
+  AiState_ClearScan();
   g_ScriptVars[SCRIPT_VAR_AI_LIVING] = 0;
   g_ScriptVars[SCRIPT_VAR_AI_FALLEN] = 0;
   ActorList* list = game->battleActors;

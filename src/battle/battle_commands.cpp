@@ -49,7 +49,7 @@ void Escape(Game* game, Actor& member) {
   game->ringOpen = 0;
   game->actionDone = 1;
   HideMenuWidgets(game);
-  if (g_EscapeAllowed == 1 && GameRand() % 100 < BATTLE_ESCAPE_CHANCE) {
+  if (g_EscapeAllowed == 1 && GameRand() % 100 < g_EscapeChance) {
     game->buttons[RING_ESCAPE_BUTTON]->state = BTN_IDLE;
     g_ScriptVars[SCRIPT_VAR_BATTLE_OUTCOME] = kEscapeSucceeded;
     game->battlePhase = BS_LEAVE;

@@ -17,4 +17,4 @@ void HandleBattleCommands(Game* game);
 void CancelBattleCommand(Game* game);
 
 // The chance in percent that an allowed escape succeeds.
-inline constexpr int BATTLE_ESCAPE_CHANCE = 50;
+inline constexpr int g_EscapeChance = 50;

@@ -1,7 +1,6 @@
 #include "battle/battle_damage.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "battle/actor_update.h"
@@ -9,6 +8,7 @@
 #include "battle/battle_globals.h"
 #include "battle/battle_hit.h"
 #include "battle/battle_popups.h"
+#include "battle/single_precision.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "game/spine/game.h"
@@ -18,19 +18,6 @@
 #include "platform/message_box.h"
 
 namespace {
-
-constexpr float kDamageScale = 2.0F;
-
-// Row: the defender's element; column: the attacker's.
-constexpr std::array<std::array<float, BATTLE_ELEMENT_COUNT>, BATTLE_ELEMENT_COUNT>
-    kElementAffinity = {{
-        {100, 100, 100, 100, 100, 100},
-        {100, 100, 100, 100, 150, 70},
-        {100, 150, 100, 70, 70, 100},
-        {100, 70, 100, 100, 100, 150},
-        {100, 100, 70, 150, 100, 100},
-        {100, 100, 150, 100, 70, 100},
-    }};
 
 constexpr const char* kNoHitCountText =
     "\xAC"
@@ -116,8 +103,8 @@ float ElementAffinity(std::int32_t defenderElement, std::int32_t attackerElement
       attackerElement >= BATTLE_ELEMENT_COUNT) {
     return 100.0F;
   }
-  return kElementAffinity[static_cast<std::size_t>(defenderElement)]
-                         [static_cast<std::size_t>(attackerElement)];
+  return g_ElementAffinity[static_cast<std::size_t>(defenderElement)]
+                          [static_cast<std::size_t>(attackerElement)];
 }
 
 void ResolveAttackHit(Game* game, Actor& defender, Actor& attacker) {
@@ -125,7 +112,7 @@ void ResolveAttackHit(Game* game, Actor& defender, Actor& attacker) {
   CharacterRecord& d = *defender.record;
   const float b = BaseDifference(defender, a, d);
   float x = b >= 0.0F ? b * b : -(b * b);
-  x = x * kDamageScale;
+  x = x * g_DamageScale;
   x = (x * ElementAffinity(d.element, a.element)) / 100.0F;
   if (x < 0.0F) {
     x = 0.0F;

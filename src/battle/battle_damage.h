@@ -1,6 +1,7 @@
 #pragma once
 // The damage of a landed hit, worked out in single precision with every
 // operation rounded to float, as the battle's numbers have always come out.
+#include <array>
 #include <cstdint>
 
 class Game;
@@ -14,6 +15,20 @@ inline constexpr std::uint32_t BATTLE_EFFECT_ROW_MASK = 0xFFFFFF;
 inline constexpr std::uint32_t BATTLE_EFFECT_ITEM_BIT = 0x80000000U;
 // The effect subtype whose damage grows from magic rather than attack.
 inline constexpr std::int32_t EFFECT_SUBTYPE_MAGIC_DAMAGE = 2;
+
+// The factor of the signed square.
+inline constexpr float g_DamageScale = 2.0F;
+// Percent of the damage by element. Row: the defender's; column: the
+// attacker's.
+inline constexpr std::array<std::array<float, BATTLE_ELEMENT_COUNT>, BATTLE_ELEMENT_COUNT>
+    g_ElementAffinity = {{
+        {100, 100, 100, 100, 100, 100},
+        {100, 100, 100, 100, 150, 70},
+        {100, 150, 100, 70, 70, 100},
+        {100, 70, 100, 100, 100, 150},
+        {100, 100, 70, 150, 100, 100},
+        {100, 100, 150, 100, 70, 100},
+    }};
 
 // The effect row g_BattleEffect names (its low 24 bits).
 std::int32_t BattleEffectRow();

@@ -1,5 +1,6 @@
 #include "battle/battle_gauge.h"
 
+#include "battle/single_precision.h"
 #include "engine/random.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr std::int32_t kEntryRolls = 20;
 }  // namespace
 
 float BattleGaugeStep() {
-  return BATTLE_GAUGE_FULL / (BATTLE_GAUGE_FILL_SECONDS * kFramesPerSecond);
+  return BATTLE_GAUGE_FULL / (g_GaugeFillSeconds * kFramesPerSecond);
 }
 
 float DrawEntryGauge() {
@@ -22,7 +23,7 @@ float DrawEntryGauge() {
 
 float GrowGauge(float gauge, std::int32_t speed, std::int32_t speedMod) {
   const float step = BattleGaugeStep();
-  if (GameRand() % 100 < BATTLE_GAUGE_PLAIN_STEP_CHANCE) {
+  if (GameRand() % 100 < g_GaugePlainStepChance) {
     return gauge + step;
   }
   // Scripts may raise a speed anywhere; the sum is taken without overflow.

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 inline constexpr float BATTLE_GAUGE_FULL = 168.0F;
-inline constexpr float BATTLE_GAUGE_FILL_SECONDS = 2.0F;
+inline constexpr float g_GaugeFillSeconds = 2.0F;
 // Percent of frames on which a gauge grows by the plain step.
-inline constexpr std::int32_t BATTLE_GAUGE_PLAIN_STEP_CHANCE = 60;
+inline constexpr std::int32_t g_GaugePlainStepChance = 60;
 
 // One frame's plain step: 168 / (2.0 x 30) = 2.8.
 float BattleGaugeStep();

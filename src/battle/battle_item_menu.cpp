@@ -94,16 +94,14 @@ std::int32_t DrawItemListPage(Game* game, const ItemListPage& list) {
     if (over) {
       hovered = i;
     }
-    const std::string_view name =
-        list.ownNames ? RecordText(slot.customName) : ItemDisplayName(&game->textRes, slot);
-    DrawListEntry(*game->backSurface, list.x, y, name, slot.count, over);
+    DrawListEntry(*game->backSurface, list.x, y, ItemDisplayName(&game->textRes, slot), slot.count,
+                  over);
   }
   return hovered;
 }
 
 std::int32_t DrawBagItemPage(Game* game, std::int32_t mask) {
-  return DrawItemListPage(game,
-                          {g_BattleMenuPage, BATTLE_LIST_X, BATTLE_LIST_Y, mask, true, false});
+  return DrawItemListPage(game, {g_BattleMenuPage, BATTLE_LIST_X, BATTLE_LIST_Y, mask, true});
 }
 
 void UpdateBattleItemMenu(Game* game) {

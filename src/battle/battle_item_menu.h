@@ -17,14 +17,14 @@ void UpdateBattleItemMenu(Game* game);
 std::int32_t DrawBagItemPage(Game* game, std::int32_t mask);
 // A page of bag items: slots with a count and a category bit of `mask`
 // (and the usable flag when `usableOnly`), six rows 24 px apart from (x, y),
-// named by their own name (`ownNames`, a summon's) or their shown name.
+// each by its shown name: its own for an item that has one (id -1), else its
+// name text.
 struct ItemListPage {
   std::int32_t page;
   std::int32_t x;
   std::int32_t y;
   std::int32_t mask;
   bool usableOnly;
-  bool ownNames;
 };
 // Draws the page; the bag index of the hovered row, or -1.
 std::int32_t DrawItemListPage(Game* game, const ItemListPage& list);

@@ -185,7 +185,7 @@ std::int32_t DrawBattleMagicList(Game* game, bool hover, bool special) {
 
 std::int32_t DrawSummonItemPage(Game* game) {
   return DrawItemListPage(
-      game, {game->battleMenuSel, kSummonListX, kSummonListY, SUMMON_ITEM_MASK, false, true});
+      game, {game->battleMenuSel, kSummonListX, kSummonListY, SUMMON_ITEM_MASK, false});
 }
 
 void DrawMagicDescription(Game* game, std::int32_t x, std::int32_t y, std::int32_t magic) {

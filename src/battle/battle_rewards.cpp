@@ -73,8 +73,8 @@ void ResolveVictory(Game* game) {
     return;
   }
   int kept = 0;
-  RetainRewards(g_DropList, BATTLE_DROP_CHANCE, kept);
-  RetainRewards(g_RecruitList, BATTLE_RECRUIT_CHANCE, kept);
+  RetainRewards(g_DropList, g_DropChance, kept);
+  RetainRewards(g_RecruitList, g_RecruitChance, kept);
   game->battlePhase = BS_REWARDS;
   g_BattleExpShown = g_BattleExpSum;
   Game_PauseMusic(game);

@@ -15,8 +15,8 @@ class Game;
 struct CharacterRecord;
 
 // Percent chance of each noted drop and recruit to be kept.
-inline constexpr std::int32_t BATTLE_DROP_CHANCE = 20;
-inline constexpr std::int32_t BATTLE_RECRUIT_CHANCE = 45;
+inline constexpr std::int32_t g_DropChance = 20;
+inline constexpr std::int32_t g_RecruitChance = 45;
 // Drops and recruits kept together, and shown and given from each list.
 inline constexpr int BATTLE_KEPT_REWARDS = 4;
 // Row of g_WaveTable played on channel 0 at the victory.

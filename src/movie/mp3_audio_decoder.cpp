@@ -1,8 +1,5 @@
 #include "movie/mp3_audio_decoder.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "movie/audio_pcm_format.h"
 #include "movie/little_endian.h"
 #include "movie/pcm_ring.h"
@@ -38,7 +35,7 @@ int Mp3AudioDecoder_DecodeChunk(Mp3AudioDecoder* decoder, std::uint8_t* output,
       return 1;
     }
   }
-  const std::uint32_t read = decoder->ReadInput();
+  const std::uint32_t read = decoder->reader_.Read(decoder->demuxer_, decoder->input_.data());
   if (read == 0) {
     return 0;
   }
@@ -47,23 +44,6 @@ int Mp3AudioDecoder_DecodeChunk(Mp3AudioDecoder* decoder, std::uint8_t* output,
                              static_cast<std::int32_t>(read), output, outputSize, done);
   KeepInsideOutput(outputSize, done);
   return 1;
-}
-
-std::uint32_t Mp3AudioDecoder::ReadInput() {
-  if (demuxer_->ReadAudio(0, input_.data(), MP3_INPUT_BYTES) == MP3_INPUT_BYTES) {
-    tailPiece_ = MP3_INPUT_BYTES;
-    return MP3_INPUT_BYTES;
-  }
-  // The demuxer gives whole reads or none, so the stream's last bytes are
-  // taken in halving pieces. Each is smaller than the one before, which also
-  // ends the tail on a demuxer that answers a small read wrongly.
-  for (std::uint32_t bytes = tailPiece_ / 2; bytes > 0; bytes /= 2) {
-    if (demuxer_->ReadAudio(0, input_.data(), bytes) == bytes) {
-      tailPiece_ = bytes;
-      return bytes;
-    }
-  }
-  return 0;
 }
 
 int Mp3AudioDecoder::Attach(MediaComponent* upstream) {
@@ -80,7 +60,7 @@ int Mp3AudioDecoder::Attach(MediaComponent* upstream) {
   calls_.init(&state_);
   lastResult_ = plat::MP3_NEED_MORE;
   bytesDone_ = 0;
-  tailPiece_ = MP3_INPUT_BYTES;
+  reader_.Restart(MP3_INPUT_BYTES, 1);
   PcmRing_Reset();
   input_.assign(MP3_INPUT_BYTES, 0);
   output_.assign(MP3_OUTPUT_BYTES, 0);
@@ -107,7 +87,7 @@ const WaveFormat* Mp3AudioDecoder::GetOutputFormat() {
 int Mp3AudioDecoder::Reset() {
   PcmRing_Reset();
   lastResult_ = plat::MP3_NEED_MORE;
-  tailPiece_ = MP3_INPUT_BYTES;
+  reader_.Restart(MP3_INPUT_BYTES, 1);
   calls_.exit(&state_);
   calls_.init(&state_);
   return MEDIA_OK;
@@ -128,21 +108,6 @@ std::uint32_t Mp3AudioDecoder::Read(std::uint8_t* destination, std::uint32_t byt
   if (!format_.has_value() || destination == nullptr || bytes == 0) {
     return 0;
   }
-  std::uint32_t delivered = 0;
-  while (delivered < bytes) {
-    const std::uint32_t piece = std::min(bytes - delivered, MP3_READ_PIECE_BYTES);
-    FillRing();
-    const std::uint32_t got = std::min(piece, PcmRing_Held());
-    PcmRing_Read(destination + delivered, got);
-    delivered += got;
-    if (got < piece) {
-      break;
-    }
-  }
-  if (delivered == 0) {
-    return 0;
-  }
-  // The stream ended inside this read: its last sound, then silence.
-  std::memset(destination + delivered, 0, bytes - delivered);
-  return bytes;
+  return ByteRing_ReadToppedUp(PcmRing_Ring(), destination, bytes, MP3_READ_PIECE_BYTES, 0,
+                               [this] { FillRing(); });
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "movie/audio_stream_reader.h"
 #include "movie/media_interfaces.h"
 #include "platform/mp3_decoder.h"
 
@@ -59,9 +60,6 @@ class Mp3AudioDecoder final : public AudioDecoder {
   friend int Mp3AudioDecoder_DecodeChunk(Mp3AudioDecoder* decoder, std::uint8_t* output,
                                          std::int32_t outputSize, std::int32_t* done);
   void FillRing();
-  // The next compressed bytes into the input buffer: 16,384 while they last,
-  // then the rest of the stream; the count read, 0 once it is all read.
-  std::uint32_t ReadInput();
 
   Mp3DecodeCalls calls_;
   MediaDemuxer* demuxer_ = nullptr;
@@ -71,6 +69,5 @@ class Mp3AudioDecoder final : public AudioDecoder {
   plat::Mp3State state_;
   int lastResult_ = plat::MP3_NEED_MORE;
   std::int32_t bytesDone_ = 0;
-  // The size of the last piece read, bounding the next piece of the tail.
-  std::uint32_t tailPiece_ = MP3_INPUT_BYTES;
+  AudioStreamReader reader_;
 };

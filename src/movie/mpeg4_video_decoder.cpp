@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "movie/video_chunk_read.h"
 #include "platform/video_frame_size.h"
 
 namespace {
@@ -96,7 +97,10 @@ int OpenDivxVideoDecoder::Attach(MediaComponent* upstream) {
   params_.width = demuxer_->GetWidth(0);
   params_.height = demuxer_->GetHeight(0);
   params_.outputFormat = plat::DECORE_OUT_RGB565;
-  params_.fourCC = PackFourCC(fourCC);
+  // The decoder tells encoders' quirks apart by the stream's compression, as
+  // a file reader would, not by the handler the decoder was chosen by.
+  const BitmapInfoHeader* format = demuxer_->GetVideoFormat(0);
+  params_.fourCC = format != nullptr ? format->compression : PackFourCC(fourCC);
   libraryBits_ = kAttachLibraryBits;
   Call(plat::DECORE_OPT_MEMORY_REQS, &params_, &memoryReqs_);
   for (std::size_t i = 0; i < plat::DECORE_MEMORY_BLOCKS; ++i) {
@@ -174,13 +178,7 @@ int OpenDivxVideoDecoder::SetPostProcessing(int level) {
 }
 
 int OpenDivxVideoDecoder::ReadChunk(std::uint32_t& size) {
-  size = demuxer_->GetCurrentFrameSize(0);
-  // The read grows the block to the chunk, and only for a chunk the file
-  // holds: growing it to an index entry's size first would let a hostile
-  // index ask for any amount of memory.
-  const bool read = demuxer_->ReadVideoFrame(0, &compressed_) == MEDIA_OK;
-  size = std::min(size, ByteBuffer_Size(&compressed_));
-  return read ? MEDIA_OK : MEDIA_FAILED;
+  return VideoChunk_Read(demuxer_, &compressed_, size);
 }
 
 void OpenDivxVideoDecoder::Submit(ByteBuffer* frame, std::uint32_t size, bool render) {

@@ -129,6 +129,10 @@ std::uint32_t PcmRing_Held() {
   return ByteRing_Held(&g_pcmRing);
 }
 
+ByteRing* PcmRing_Ring() {
+  return &g_pcmRing;
+}
+
 const ByteRing& PcmRing_State() {
   return g_pcmRing;
 }

@@ -11,6 +11,7 @@
 // r = w means empty, so a write that would end exactly on the read position
 // does not fit either (it would make the full ring read as empty).
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // The ring's positions over storage the owner provides.
@@ -58,3 +59,32 @@ void PcmRing_Read(std::uint8_t* destination, std::uint32_t bytes);
 std::uint32_t PcmRing_Held();
 // The positions, for tests.
 const ByteRing& PcmRing_State();
+ByteRing* PcmRing_Ring();
+
+// A decoder's Read out of its ring: pieces of at most `pieceBytes`, each read
+// after `topUp` filled the ring. The read that meets the stream's end gives
+// its last sound followed by silence (bytes of `silence`: 0x80 for 8-bit
+// PCM); the answer is `bytes`, or 0 once the ring had nothing left (the
+// destination is then left alone).
+template <typename TopUp>
+std::uint32_t ByteRing_ReadToppedUp(ByteRing* ring, std::uint8_t* destination, std::uint32_t bytes,
+                                    std::uint32_t pieceBytes, std::uint8_t silence, TopUp topUp) {
+  std::uint32_t delivered = 0;
+  while (delivered < bytes) {
+    const std::uint32_t rest = bytes - delivered;
+    const std::uint32_t piece = rest < pieceBytes ? rest : pieceBytes;
+    topUp();
+    const std::uint32_t held = ByteRing_Held(ring);
+    const std::uint32_t got = piece < held ? piece : held;
+    ByteRing_Read(ring, destination + delivered, got);
+    delivered += got;
+    if (got < piece) {
+      break;
+    }
+  }
+  if (delivered == 0) {
+    return 0;
+  }
+  std::memset(destination + delivered, silence, bytes - delivered);
+  return bytes;
+}

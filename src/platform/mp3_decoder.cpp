@@ -7,6 +7,8 @@ extern "C" {
 #include <cstring>
 #include <vector>
 
+#include "platform/packet_buffer.h"
+
 namespace plat {
 
 namespace {
@@ -19,6 +21,7 @@ struct Mp3Decoder {
   AVCodecContext* codec = nullptr;
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
+  PacketBuffer input;
   std::vector<std::uint8_t> queue;
   std::size_t queueStart = 0;
 };
@@ -31,8 +34,28 @@ void FreeDecoder(Mp3Decoder* decoder) {
   delete decoder;
 }
 
+// Among the decoders of MPEG audio, the one that gives 16-bit samples itself
+// (the fixed-point one); the first found when none does.
+const AVCodec* FindMp3Decoder() {
+  const AVCodec* first = nullptr;
+  void* iterator = nullptr;
+  while (const AVCodec* codec = av_codec_iterate(&iterator)) {
+    if (codec->id != AV_CODEC_ID_MP3 || av_codec_is_decoder(codec) == 0) {
+      continue;
+    }
+    first = first != nullptr ? first : codec;
+    for (const AVSampleFormat* format = codec->sample_fmts;
+         format != nullptr && *format != AV_SAMPLE_FMT_NONE; ++format) {
+      if (*format == AV_SAMPLE_FMT_S16 || *format == AV_SAMPLE_FMT_S16P) {
+        return codec;
+      }
+    }
+  }
+  return first;
+}
+
 Mp3Decoder* MakeDecoder() {
-  const AVCodec* codec = avcodec_find_decoder_by_name("mp3");
+  const AVCodec* codec = FindMp3Decoder();
   if (codec == nullptr) {
     return nullptr;
   }
@@ -152,11 +175,12 @@ int decodeMP3(Mp3State* state, const std::uint8_t* input, std::int32_t inputByte
     if (frameSize == 0) {
       continue;
     }
-    decoder.packet->data = frameData;
-    decoder.packet->size = frameSize;
+    // Sent from the reused buffer, the frame is not copied again inside.
+    if (!decoder.input.Load(decoder.packet, frameData, static_cast<std::uint32_t>(frameSize))) {
+      return MP3_ERROR;
+    }
     const int sent = avcodec_send_packet(decoder.codec, decoder.packet);
-    decoder.packet->data = nullptr;
-    decoder.packet->size = 0;
+    PacketBuffer::Unload(decoder.packet);
     DropConsumedInput(decoder);
     if (sent < 0) {
       return MP3_ERROR;

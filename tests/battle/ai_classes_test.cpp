@@ -40,10 +40,12 @@ TEST_F(AiTest, MagicClassesByTheirEffectsKindAndSubtype) {
     EXPECT_TRUE(AiMagicHasClass(magic, 0));
     EXPECT_TRUE(AiMagicHasClass(magic, 26));
   }
-  // An effect row outside the function table matches nothing.
+  // An effect row outside the function table is of no named class, but any
+  // magic is any magic.
   for (const std::int32_t row : {-1, TOOL_FUNCTION_TABLE_CAPACITY, 100000}) {
     magic.effect = row;
-    EXPECT_FALSE(AiMagicHasClass(magic, 0)) << row;
+    EXPECT_TRUE(AiMagicHasClass(magic, 0)) << row;
+    EXPECT_TRUE(AiMagicHasClass(magic, 26)) << row;
     EXPECT_FALSE(AiMagicHasClass(magic, AI_CLASS_DAMAGE)) << row;
   }
 }

@@ -273,6 +273,93 @@ TEST_F(AiTurnScriptTest, AnOpposingItemIsRetargetedAtRandom) {
   EXPECT_EQ(monster.record->dropItems[0], -1);
 }
 
+// Without a target, an item that needs none is used all the same: one for
+// the opposing side on a random living member (41 mod 4 = 1: slot 1), a
+// deferred one by the monster itself.
+TEST_F(AiTurnScriptTest, ItemsThatNeedNoTargetAreUsedWithoutOne) {
+  ItemRecord& item = g_ToolTable[kHerb];
+  ScriptBankBuilder builder;
+  builder.Script(builder.ScriptAt(0)).AiOp(AI_USE_ITEM_CLASS, {AI_CLASS_HP_RECOVERY, 0, 0});
+  struct Case {
+    std::int32_t scope, targetKind;
+  };
+  for (const Case c : {Case{2, 1}, Case{1, 0}}) {
+    item.scope = c.scope;
+    item.targetKind = c.targetKind;
+    Monster(0)->record->dropItems[0] = kHerb;
+    g_AiTarget = nullptr;
+    game_->actionDone = 1;
+    ResetGameRand();
+    Actor& monster = TakeTurn(builder);
+    EXPECT_EQ(monster.state, AS_USING_ITEM) << c.scope;
+    EXPECT_EQ(monster.record->dropItems[0], -1) << c.scope;
+    if (c.scope == 2) {
+      const std::vector<Sprite*> effects = EffectSprites();
+      ASSERT_EQ(effects.size(), 1U);
+      EXPECT_EQ(Targets(*effects[0]), std::vector<Actor*>{Member(1)});
+    }
+  }
+}
+
+// Without a target, 405 draws its pick first: a magic on one actor then
+// makes the plain attack with the next draw; one on the whole side is cast.
+TEST_F(AiTurnScriptTest, AClassMagicWithoutATargetPicksFirst) {
+  MagicRecord& storm = MakeMagic(8, kPoisonEffect, 6);
+  storm.side = 2;
+  storm.targetPattern = 4;
+  Monster(0)->record->mp = 20;
+  ResetGameRand();
+  GameRand();
+  const Actor* living[] = {Member(0), Member(1), Member(2), Member(5)};
+  const Actor* attacked = living[GameRand() % 4];
+  struct Case {
+    std::int32_t magic;
+    std::int32_t battleMagic;
+    const Actor* target;
+  };
+  for (const Case c : {Case{kPoisonMagic, 0, attacked}, Case{8, 8, nullptr}}) {
+    Monster(0)->record->magics[3] = c.magic;
+    g_AiTarget = nullptr;
+    game_->actionDone = 1;
+    ResetGameRand();
+    ScriptBankBuilder builder;
+    builder.Script(builder.ScriptAt(0))
+        .AiOp(AI_CAST_MAGIC_CLASS, {AI_CLASS_POISON, AI_ANY_PATTERN, 0});
+    Actor& monster = TakeTurn(builder);
+    EXPECT_EQ(monster.state, AS_ACTING) << c.magic;
+    EXPECT_EQ(g_BattleMagic, c.battleMagic) << c.magic;
+    if (c.target != nullptr) {
+      EXPECT_EQ(monster.sprite->targets[0], c.target);
+      EXPECT_EQ(monster.record->mp, 20);
+    } else {
+      EXPECT_EQ(monster.record->mp, 14);
+    }
+  }
+}
+
+// A selection stays the target until the next one: another actor's plain
+// attack scans without taking it, and a later 404 strikes it, drawing nothing.
+TEST_F(AiTurnScriptTest, TheTargetOutlastsAnotherActorsScan) {
+  Member(2)->record->hp = 50;
+  ScriptBankBuilder select;
+  select.Script(select.ScriptAt(0))
+      .AiOp(AI_SELECT_TARGET, {AI_SIDE_OPPOSING, AI_PICK_LOWEST_HP, NO_SCRIPT})
+      .AiOp(AI_PASS, {});
+  TakeTurn(select);
+  ASSERT_EQ(g_AiTarget, Member(2));
+  Actor& other = *Monster(2);
+  other.state = AS_READY;
+  other.record->aiScriptTextId = -1;
+  AiTakeTurn(game_, other);  // the plain attack scans and draws
+  ASSERT_EQ(other.state, AS_ACTING);
+  game_->actionDone = 1;
+  ScriptBankBuilder attack;
+  attack.Script(attack.ScriptAt(0)).AiOp(AI_ATTACK, {});
+  const std::uint32_t before = GameRandState();
+  ExpectAttack(TakeTurn(attack), Member(2));
+  EXPECT_EQ(GameRandState(), before);
+}
+
 // A scope with no launcher passes the turn and keeps the item.
 TEST_F(AiTurnScriptTest, AnItemWithoutALauncherPassesAndStays) {
   g_ToolTable[kHerb].scope = 3;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/battle_damage.h"
 #include "battle/battle_launch_test_support.h"
 #include "battle/battle_magic_play.h"
 
@@ -53,6 +54,23 @@ TEST_F(BattleLaunchersTest, AnAttackPlaysTheBasicMagicFromTheUsersSlotToTheTarge
   EXPECT_EQ(user.record->mp, 50);
   EXPECT_EQ(user.gauge, 77.0F);
   EXPECT_EQ(game_->actionDone, 0);
+}
+
+// A magic's effect word never carries the item bits, whatever its record
+// holds: effect -1 launches as row 0xFFFFFF (no row) with bits 30 and 31
+// clear, so its damage is split over the magic's hits as a magic's is.
+TEST_F(BattleLaunchersTest, AMagicsEffectWordIsNeverAnItems) {
+  g_MagicTable[kAttackMagic].effect = -1;
+  g_MagicTable[kAttackMagic].hitCount = 2;
+  Actor& user = *Member(0);
+  Actor& target = *Monster(0);
+  ASSERT_TRUE(StartActorAttack(game_, &user, &target));
+  EXPECT_EQ(g_BattleEffect, 0x3FFFFFFF);
+  user.record->attack = 50;
+  user.record->level = 1;  // the level roll adds 2, drawing nothing
+  target.record->defence = 30;
+  ResolveAttackHit(game_, target, user);
+  EXPECT_EQ(target.record->hp, kMemberHp - (800 + 2) / 2);
 }
 
 TEST_F(BattleLaunchersTest, BothSpecialSkillsPlayTheirKindsMagicAndTakeItsMpUntested) {

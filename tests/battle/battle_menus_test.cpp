@@ -8,6 +8,7 @@
 #include "battle/battle_menu_lines.h"
 #include "battle/battle_target_modes.h"
 #include "game/spine/game.h"
+#include "support/text_recorder.h"
 
 namespace {
 
@@ -287,6 +288,26 @@ TEST_F(BattleMenuTest, TheSpecialRowNeedsItsMagicsMpAndSkillTwoOpensTheSummons) 
   EXPECT_EQ(g_BattleActionKind, BA_SUMMON);
   EXPECT_EQ(g_BattleEffect, 2);
   EXPECT_EQ(first_->state, AS_TARGETING);
+}
+
+// Each summon row shows the item's shown name: a crafted item its own, any
+// other its name text, whatever its own-name bytes still hold.
+TEST_F(BattleMenuTest, TheSummonListNamesItemsAsTheBagDoes) {
+  texts_.Set(700, "crystal");
+  ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts_));
+  ASSERT_TRUE(TextRes_Load(&game_->textRes, "StrRes.bin"));
+  ItemRecord& crystal = PutItem(0, SUMMON_ITEM_MASK, 2, 0);
+  crystal.nameTextId = 700;
+  std::strcpy(crystal.customName, "stale");
+  ItemRecord& crafted = PutItem(1, SUMMON_ITEM_MASK, 1, 0);
+  crafted.id = -1;
+  crafted.nameTextId = 700;
+  std::strcpy(crafted.customName, "wyrm");
+  game_->battleMenuSel = 0;
+  TextRecorder recorder;
+  DrawSummonItemPage(game_);
+  EXPECT_EQ(recorder.At(463, 306).text, "-c000000000crystal      2");
+  EXPECT_EQ(recorder.At(463, 330).text, "-c000000000wyrm         1");
 }
 
 TEST_F(BattleMenuTest, LinesFromLongAndUnterminatedTextsStayBounded) {

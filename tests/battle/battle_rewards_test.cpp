@@ -27,8 +27,8 @@ TEST_F(BattleRewardsTest, TenDropsAndTwoRecruitsKeepDropFourAndRecruitOne) {
   g_RecruitList = ListOf({101, 102});
   ResetGameRand();
   int kept = 0;
-  RetainRewards(g_DropList, BATTLE_DROP_CHANCE, kept);
-  RetainRewards(g_RecruitList, BATTLE_RECRUIT_CHANCE, kept);
+  RetainRewards(g_DropList, g_DropChance, kept);
+  RetainRewards(g_RecruitList, g_RecruitChance, kept);
   EXPECT_EQ(kept, 2);
   EXPECT_EQ(g_DropList, ListOf({4}));
   EXPECT_EQ(g_RecruitList, ListOf({101}));
@@ -43,8 +43,8 @@ TEST_F(BattleRewardsTest, FourKeptStopTheDrawsAndTheListsAreCompacted) {
     GameRand();
   }
   int kept = 0;
-  RetainRewards(g_DropList, BATTLE_DROP_CHANCE, kept);
-  RetainRewards(g_RecruitList, BATTLE_RECRUIT_CHANCE, kept);
+  RetainRewards(g_DropList, g_DropChance, kept);
+  RetainRewards(g_RecruitList, g_RecruitChance, kept);
   EXPECT_EQ(g_DropList, ListOf({1, 2, 7, 8}));
   EXPECT_EQ(g_RecruitList, ListOf({}));
   EXPECT_EQ(GameRand(), 19895);  // the thirtieth: eight were drawn

@@ -24,7 +24,7 @@ class ItemStatLinesTest : public GameTest {
     for (std::int32_t id : {514, 516, 518, 520, 522, 526, 528}) {
       texts.Set(id, "s" + std::to_string(id));
     }
-    for (std::int32_t id = 600; id <= 616; ++id) {
+    for (std::int32_t id = 600; id <= 623; ++id) {
       texts.Set(id, "e" + std::to_string(id));
     }
     texts.Set(0, "dmg");
@@ -59,8 +59,10 @@ TEST_F(ItemStatLinesTest, EffectLinesMatchKindAndSubtype) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {9, 8, {"e608      "}},  {1, 19, {"e600      "}},  {1, 18, {}},
-      {12, 3, {"dmg       "}}, {10, 12, {"e616      "}}, {5, 16, {"e607      "}},
+      {9, 8, {"e608      "}},   {1, 19, {"e600      "}},  {1, 18, {}},
+      {12, 3, {"dmg       "}},  {10, 12, {"e616      "}}, {5, 16, {"e607      "}},
+      {10, 17, {"e617      "}}, {2, 20, {"e620      "}},  {2, 21, {"e621      "}},
+      {2, 22, {"e622      "}},  {2, 23, {"e623      "}},  {2, 24, {}},
   };
   for (const Case& c : cases) {
     g_ToolFunctionTable[7] = ToolFunctionRecord{};

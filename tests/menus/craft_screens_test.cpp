@@ -186,6 +186,53 @@ TEST_P(CraftScreenFlowTest, TheInputMethodsNameIsDrawnAboveTheCandidates) {
   EXPECT_FALSE(text.Has(200, 390));
 }
 
+// The name entry's texts: the prompt (text 996) black at (69, 312) and blue
+// at (70, 313); the caret (text 997) at 63 + 12 a single-byte character and
+// 22 a Big5 pair before it, y 343, shown 10 frames of 20; the line at (69,
+// 342); screen C's value names and eight values beside them, the others' stat
+// lines instead.
+TEST_P(CraftScreenFlowTest, TheNameEntryWritesThePromptTheCaretTheLineAndTheValues) {
+  OpenScreen(GetParam());
+  PlaceBaseAndMaterial();
+  ToNameEntry();
+  Type("Ab\xA4\xA4");
+  TextRecorder text;
+  Frame(0);
+  const auto expect = [&](std::int32_t x, std::int32_t y, const std::string& line,
+                          std::int32_t charGap, std::int32_t lineGap) {
+    SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+    const TextCall call = text.At(x, y);
+    EXPECT_EQ(call.text, line);
+    EXPECT_EQ(call.charGap, charGap);
+    EXPECT_EQ(call.lineGap, lineGap);
+  };
+  expect(69, 312, "-c000000000Name", 2, 4);
+  expect(70, 313, "-c000000255Name", 2, 4);
+  expect(69, 342, "Ab\xA4\xA4", 2, 4);
+  EXPECT_EQ(text.At(63 + 12 * 2 + 22, 343).textId, 997);
+  const ItemRecord& r = game_->craftResult;
+  const std::string values = std::to_string(r.hpRestore) + "\n" + std::to_string(r.mpRestore) +
+                             "\n" + std::to_string(r.attackBonus) + "\n" +
+                             std::to_string(r.defenceBonus) + "\n" + std::to_string(r.magicBonus) +
+                             "\n0\n" + std::to_string(r.speedBonus) + "\n" +
+                             std::to_string(r.agilityBonus);
+  if (screen_ == CraftScreen::C) {
+    expect(240, 130, "-c000000000HP\nMP", 2, 4);
+    expect(241, 131, "-c255255255HP\nMP", 2, 4);
+    expect(308, 130, "-c000000000" + values, 2, 4);
+    expect(309, 131, "-c255255255" + values, 2, 4);
+  } else {
+    EXPECT_FALSE(text.Has(308, 130)) << "no value column";
+  }
+  for (int frame = 1; frame < 10; ++frame) {
+    Frame(0);
+  }
+  text.Clear();
+  Frame(0);
+  EXPECT_FALSE(text.Has(63 + 12 * 2 + 22, 343)) << "the caret's dark half of the blink";
+  expect(69, 342, "Ab\xA4\xA4", 2, 4);
+}
+
 // Each screen blinks its own caret: 10 frames shown of 20.
 TEST_P(CraftScreenFlowTest, EachScreenBlinksItsOwnCaret) {
   OpenScreen(GetParam());

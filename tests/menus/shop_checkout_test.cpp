@@ -55,6 +55,25 @@ TEST_F(ShopCheckoutTest, RangeFollowsTheEntriesChosenAtEachOpening) {
   }
 }
 
+// 23 entries make 12 rows of two; scrolled to position 1 the panel shows rows
+// 1-10: entry 2 first at (219, 189), entry 21 last, entries 0, 1 and 22 not.
+TEST_F(ShopCheckoutTest, AScrolledPanelShowsTenRowsFromItsPosition) {
+  OpenWithChosen(23);
+  OpenCheckout();
+  ASSERT_EQ(CheckoutRange(), 2);
+  game_->scrollBars[SHOP_SCROLL_CHECKOUT]->position = 1;
+  Frame(700, 580);
+  EXPECT_EQ(CallAt(219, 189).text.substr(0, 16), "-c000000000item3");
+  EXPECT_EQ(CallAt(384, 189).text.substr(0, 16), "-c000000000item4");
+  EXPECT_EQ(CallAt(384, 189 + 25 * 9).text.substr(0, 17), "-c000000000item22");
+  EXPECT_FALSE(HasCallAt(219, 189 + 25 * 10));
+  for (const char* gone : {"item1-", "item2-", "item23"}) {
+    for (const TextCall& call : text_.calls()) {
+      EXPECT_EQ(call.text.find(gone), std::string::npos) << gone;
+    }
+  }
+}
+
 TEST_F(ShopCheckoutTest, EntriesHeaderAndTotalLines) {
   texts_.Set(470, "Buying");
   Item(1, kWeapon, 15, 0, "Herb");

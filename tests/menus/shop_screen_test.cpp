@@ -206,6 +206,69 @@ TEST_F(ShopScreenTest, SellHighlightShowsThePriceLineAndStats) {
   EXPECT_EQ(CallAt(543, 131).text, "-c255255255Price  12");
 }
 
+// Codes 1-9 name a character each (1 and 2 the same one); the line shows only
+// while that character is in the party or the roster, whoever else is. Codes
+// 10-12 always show; 0 and codes outside 0-12 never do.
+TEST_F(ShopScreenTest, EachUsersCodeShowsItsTextWhenItsCharacterIsPresent) {
+  struct Case {
+    std::int32_t code;
+    std::int32_t character;  // -1: none needed
+    std::int32_t text;       // -1: no line
+  };
+  const Case cases[] = {{0, -1, -1},   {1, 1, 680},   {2, 1, 680},   {3, 2, 681},  {4, 7, 682},
+                        {5, 11, 683},  {6, 13, 684},  {7, 14, 685},  {8, 15, 686}, {9, 16, 687},
+                        {10, -1, 688}, {11, -1, 689}, {12, -1, 690}, {13, -1, -1}, {-1, -1, -1}};
+  const std::int32_t everyone[] = {1, 2, 7, 11, 13, 14, 15, 16};
+  std::vector<CharacterRecord> records(std::size(everyone));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    for (const bool present : {false, true}) {
+      // Present: the code's character alone, in the party. Absent: every
+      // other character of the table, in the roster.
+      std::fill(std::begin(game_->party), std::end(game_->party), nullptr);
+      std::fill(std::begin(game_->roster), std::end(game_->roster), nullptr);
+      std::size_t used = 0;
+      for (const std::int32_t id : everyone) {
+        if ((id == c.character) == present) {
+          records[used].id = id;
+          (present ? game_->party[2] : game_->roster[used]) = &records[used];
+          ++used;
+        }
+      }
+      const bool shown = c.text >= 0 && (c.character < 0 || present);
+      EXPECT_EQ(ShopUsers_LineText(game_, c.code), shown ? c.text : -1) << present;
+    }
+  }
+  std::fill(std::begin(game_->party), std::end(game_->party), nullptr);
+  std::fill(std::begin(game_->roster), std::end(game_->roster), nullptr);
+}
+
+// A sold item without a description shows its stat lines under the price
+// line, at (542, 150); one with a description shows it at (542, 130).
+TEST_F(ShopScreenTest, SellHighlightWithoutADescriptionShowsTheStatLinesLower) {
+  Item(1, kWeapon, 15, 8, "Sword").attackBonus = 6;
+  texts_.Set(7350, "sharp");
+  Shop(0, 100, {1});
+  Hold(0, 1, 2);
+  Open(0);
+  ClickToggle(1);
+  Frame(700, 580);
+  ASSERT_TRUE(HasCallAt(542, 150));
+  EXPECT_EQ(CallAt(542, 150).text.substr(0, 11), SHOP_DARK);
+  EXPECT_EQ(CallAt(543, 151).text.substr(0, 11), SHOP_WHITE);
+  for (const TextCall& call : text_.AllAt(542, 130)) {
+    EXPECT_EQ(call.textId, -1) << "no description";
+  }
+  game_->bag[0].descTextId = 7350;
+  Frame(700, 580);
+  EXPECT_FALSE(HasCallAt(542, 150));
+  bool described = false;
+  for (const TextCall& call : text_.AllAt(542, 130)) {
+    described = described || call.textId == 7350;
+  }
+  EXPECT_TRUE(described);
+}
+
 TEST_F(ShopScreenTest, HoverHighlightsARowAndShowsItsUsers) {
   ItemRecord& sword = Item(1, kWeapon, 15);
   sword.allowedUsers[0] = 3;   // character 2: absent

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "audio_fixture.h"
+#include "datakit/adpcm_writer.h"
 #include "movie/audio_decoder_wrapper.h"
 #include "movie/audio_pcm_format.h"
 #include "movie/little_endian.h"
@@ -316,10 +318,106 @@ TEST_F(ScriptedMp3Decoder, RefusesStreamsThatAreNotMpegAudio) {
                             datakit::AviAudioFormat(1, 2, 22050, 16, 4)});
   recipe.chunks.push_back({datakit::AviChunkName(1, "wb"), std::vector<std::uint8_t>(400), true});
   ASSERT_EQ(Attach(datakit::BuildAvi(recipe).bytes), MEDIA_OK);
-  AudioDecoderWrapper wrapper;
-  EXPECT_EQ(wrapper.Attach(&demuxer_), MEDIA_FAILED);
   EXPECT_EQ(decoder_.Attach(&demuxer_), MEDIA_FAILED);
   EXPECT_EQ(g_script.inits, 0);
+}
+
+// PCM goes through the system converter, the wrapper's first candidate: every
+// byte comes out as it went in, to the end of a stream that is no whole number
+// of source buffers, then the last read's silence and nothing more.
+TEST_F(MovieTest, PcmIsHeardThroughTheAudioDecoderWrapper) {
+  const struct {
+    std::uint16_t channels, bits;
+    std::size_t bytes;
+  } cases[] = {{2, 16, 120004}, {1, 8, 33333}, {1, 16, 20002}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.channels << " x " << c.bits);
+    const auto align = static_cast<std::uint16_t>(c.channels * c.bits / 8);
+    std::vector<std::uint8_t> audio(c.bytes);
+    std::mt19937 random(3);
+    for (std::uint8_t& byte : audio) {
+      byte = static_cast<std::uint8_t>(random());
+    }
+    MovieShape shape;
+    shape.audioChunkSizes = {};
+    datakit::AviRecipe recipe = MovieSpec(shape);
+    recipe.streams.push_back({datakit::AviStreamHeader("auds", "", 1, 22050, 0, align),
+                              datakit::AviAudioFormat(1, c.channels, 22050, c.bits, align)});
+    for (std::size_t at = 0; at < audio.size(); at += 7000) {
+      const auto end = audio.begin() + static_cast<long>(std::min(at + 7000, audio.size()));
+      recipe.chunks.push_back(
+          {datakit::AviChunkName(1, "wb"),
+           std::vector<std::uint8_t>(audio.begin() + static_cast<long>(at), end), true});
+    }
+    ASSERT_EQ(Attach(datakit::BuildAvi(recipe).bytes), MEDIA_OK);
+    AudioDecoderWrapper wrapper;
+    ASSERT_EQ(wrapper.Attach(&demuxer_), MEDIA_OK);
+    EXPECT_STRNE(wrapper.GetName(), "ACM Wrapper");
+    const WaveFormat* format = wrapper.GetOutputFormat();
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->channels, c.channels);
+    EXPECT_EQ(format->bitsPerSample, c.bits);
+    std::vector<std::uint8_t> heard;
+    std::vector<std::uint8_t> piece(5292);
+    while (wrapper.Read(piece.data(), 5292) == 5292) {
+      heard.insert(heard.end(), piece.begin(), piece.end());
+    }
+    ASSERT_GE(heard.size(), audio.size());
+    EXPECT_TRUE(std::equal(audio.begin(), audio.end(), heard.begin()));
+    const std::uint8_t silence = c.bits == 8 ? 0x80 : 0;
+    EXPECT_EQ(std::count(heard.begin() + static_cast<long>(audio.size()), heard.end(), silence),
+              static_cast<long>(heard.size() - audio.size()))
+        << "then silence";
+    wrapper.Detach();
+    demuxer_.Detach();
+    input_.Close();
+  }
+}
+
+// MS and IMA ADPCM decode through the same converter: a slow sine comes back
+// close, whole, and at its place.
+TEST_F(MovieTest, AdpcmIsHeardThroughTheAudioDecoderWrapper) {
+  for (const datakit::AdpcmKind kind : {datakit::AdpcmKind::Microsoft, datakit::AdpcmKind::Ima}) {
+    for (const int channels : {1, 2}) {
+      SCOPED_TRACE(testing::Message()
+                   << (kind == datakit::AdpcmKind::Ima ? "IMA " : "MS ") << channels);
+      constexpr int kFrames = 30000;
+      std::vector<std::int16_t> pcm;
+      for (int i = 0; i < kFrames; ++i) {
+        pcm.insert(pcm.end(), static_cast<std::size_t>(channels),
+                   static_cast<std::int16_t>(8000 * std::sin(i * 0.01)));
+      }
+      const datakit::AdpcmTrack track = datakit::EncodeAdpcm(pcm, 22050, channels, kind);
+      ASSERT_EQ(track.error, "");
+      MovieShape shape;
+      shape.audioChunkSizes = {};
+      datakit::AviRecipe recipe = MovieSpec(shape);
+      recipe.streams.push_back(datakit::AdpcmAviStream(track));
+      for (const auto& block : track.blocks) {
+        recipe.chunks.push_back({datakit::AviChunkName(1, "wb"), block, true});
+      }
+      ASSERT_EQ(Attach(datakit::BuildAvi(recipe).bytes), MEDIA_OK);
+      AudioDecoderWrapper wrapper;
+      ASSERT_EQ(wrapper.Attach(&demuxer_), MEDIA_OK);
+      ASSERT_NE(wrapper.GetOutputFormat(), nullptr);
+      EXPECT_EQ(wrapper.GetOutputFormat()->bitsPerSample, 16);
+      std::vector<std::int16_t> heard;
+      std::vector<std::uint8_t> piece(4410);
+      while (wrapper.Read(piece.data(), 4410) == 4410) {
+        const auto* samples = reinterpret_cast<const std::int16_t*>(piece.data());
+        heard.insert(heard.end(), samples, samples + piece.size() / 2);
+      }
+      ASSERT_GE(heard.size(), pcm.size());
+      int worst = 0;
+      for (std::size_t i = 0; i < pcm.size(); ++i) {
+        worst = std::max(worst, std::abs(heard[i] - pcm[i]));
+      }
+      EXPECT_LT(worst, 800);
+      wrapper.Detach();
+      demuxer_.Detach();
+      input_.Close();
+    }
+  }
 }
 
 }  // namespace

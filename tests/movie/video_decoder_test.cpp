@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datakit/avi_writer.h"
@@ -46,31 +47,82 @@ class VideoDecoderTest : public movie_test::MovieTest {
   DefaultVideoBuffer buffer_;
 };
 
-TEST_F(VideoDecoderTest, OnlyTheFourDivxSpellingsAreTaken) {
+TEST_F(VideoDecoderTest, OnlyTheFourDivxSpellingsAreTakenTheSystemCodecsTakeTheRest) {
   const struct {
     const char* fourCC;
     bool accepted;
-  } cases[] = {{"DIVX", true},  {"divx", true},  {"DVX1", true},  {"dvx1", true},
-               {"XVID", false}, {"DX50", false}, {"DivX", false}, {"", false}};
+    bool systemCodec;
+  } cases[] = {{"DIVX", true, true},  {"divx", true, true},   {"DVX1", true, false},
+               {"dvx1", true, false}, {"XVID", false, true},  {"DX50", false, true},
+               {"DivX", false, true}, {"H264", false, false}, {"", false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fourCC);
     ASSERT_EQ(Attach(PlaceholderMovie(c.fourCC, 32, 16)), MEDIA_OK);
     OpenDivxVideoDecoder mpeg4;
     VfwVideoDecoder vfw;
     EXPECT_EQ(mpeg4.Attach(&demuxer_), c.accepted ? MEDIA_OK : MEDIA_FAILED);
-    EXPECT_EQ(vfw.Attach(&demuxer_), MEDIA_FAILED);
+    EXPECT_EQ(vfw.Attach(&demuxer_), c.systemCodec ? MEDIA_OK : MEDIA_FAILED);
     // A refusing decoder answers as one without a movie.
     if (!c.accepted) {
       ByteBuffer frame;
       EXPECT_EQ(mpeg4.DecodeFrame(&frame, 0), MEDIA_FAILED);
       EXPECT_EQ(mpeg4.GetFrameBytes(), 0u);
     }
-    EXPECT_EQ(vfw.GetFrameBytes(), 0u);
-    EXPECT_EQ(vfw.SetOutputFormat(PIXFMT_RGB565), MEDIA_FAILED);
+    if (!c.systemCodec) {
+      EXPECT_EQ(vfw.GetFrameBytes(), 0u);
+      EXPECT_EQ(vfw.SetOutputFormat(PIXFMT_RGB565), MEDIA_FAILED);
+      EXPECT_STREQ(vfw.GetName(), "Video For Windows Decoder");
+    }
     CloseMovie();
   }
   EXPECT_FALSE(Mpeg4VideoDecoder_AcceptsFourCC(nullptr));
   EXPECT_TRUE(Mpeg4VideoDecoder_AcceptsFourCC("xDIVXx"));
+}
+
+// Movies of the other common codecs decode through the wrapper's second
+// candidate, the system codec chosen by the format's compression.
+TEST_F(VideoDecoderTest, OtherCodecsDecodeThroughTheSystemCodecs) {
+  const struct {
+    const char* fourCC;
+    datakit::VideoEncoding encoding;
+    int preferred;
+    const char* name;
+  } cases[] = {
+      {"XVID", datakit::VideoEncoding::Mpeg4, PIXFMT_RGB24, "MPEG-4 Part 2 video codec"},
+      {"FMP4", datakit::VideoEncoding::Mpeg4, PIXFMT_RGB24, "MPEG-4 Part 2 video codec"},
+      {"DIV3", datakit::VideoEncoding::MsMpeg4V3, PIXFMT_YUY2, "Microsoft MPEG-4 video codec V3"},
+      {"mp43", datakit::VideoEncoding::MsMpeg4V3, PIXFMT_RGB24, "Microsoft MPEG-4 video codec V3"},
+      {"MP42", datakit::VideoEncoding::MsMpeg4V2, PIXFMT_RGB24, "Microsoft MPEG-4 video codec V2"},
+      {"MJPG", datakit::VideoEncoding::Mjpeg, PIXFMT_RGB24, "Motion JPEG video codec"},
+  };
+  constexpr int kFrames = 4;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fourCC);
+    ASSERT_EQ(
+        Attach(video_test::PatternMovie(
+            video_test::PatternChunks(kMovieWidth, kMovieHeight, kFrames, c.encoding), c.fourCC)),
+        MEDIA_OK);
+    VideoDecoderWrapper wrapper;
+    ASSERT_EQ(wrapper.Attach(&demuxer_), MEDIA_OK);
+    EXPECT_STREQ(wrapper.GetName(), c.name);
+    EXPECT_EQ(wrapper.GetPreferredFormat(), c.preferred);
+    EXPECT_EQ(wrapper.GetFrameBytes(), std::uint32_t{kMovieWidth * kMovieHeight * 3});
+    for (const int code : {PIXFMT_RGB565, PIXFMT_RGB24}) {
+      SCOPED_TRACE(code);
+      demuxer_.Rewind();
+      ASSERT_EQ(wrapper.SetOutputFormat(code), MEDIA_OK);
+      DefaultVideoBuffer buffer;
+      ASSERT_EQ(buffer.Attach(&wrapper), MEDIA_OK);
+      for (int frame = 0; frame < kFrames - 1; ++frame) {
+        const ByteBuffer* decoded = buffer.GetNextFrame();
+        ASSERT_NE(decoded, nullptr);
+        video_test::ExpectPatternFrame(*decoded, code, kMovieWidth, kMovieHeight, frame);
+      }
+      buffer.Detach();
+    }
+    wrapper.Detach();
+    CloseMovie();
+  }
 }
 
 TEST_F(VideoDecoderTest, AttachPrefersUyvyAndOnlyDemuxersAreTaken) {
@@ -118,26 +170,30 @@ TEST_F(VideoDecoderTest, FrameBytesFollowTheCodeEvenWhenRefused) {
   }
 }
 
+// Widths of 16 pixels a multiple are converted straight into the frame,
+// others through a scratch picture: both come out right side up and whole.
 TEST_F(VideoDecoderTest, FramesDecodeInOrderOnePerCallInEveryRgbFormat) {
   constexpr int kFrames = 6;
-  const std::vector<std::uint8_t> movie =
-      video_test::PatternMovie(video_test::PatternChunks(kMovieWidth, kMovieHeight, kFrames));
-  for (const int code : {PIXFMT_RGB565, PIXFMT_RGB555, PIXFMT_RGB24, PIXFMT_RGB32}) {
-    SCOPED_TRACE(code);
-    AttachAll(movie, code);
-    // The demuxer never hands out the last indexed frame.
-    for (int frame = 0; frame < kFrames - 1; ++frame) {
-      ByteBuffer* decoded = buffer_.GetNextFrame();
-      ASSERT_NE(decoded, nullptr) << "frame " << frame;
-      EXPECT_EQ(buffer_.GetCurrentFrame(), decoded);
-      EXPECT_EQ(demuxer_.GetCurrentFrame(0), frame + 1);
-      video_test::ExpectPatternFrame(*decoded, code, kMovieWidth, kMovieHeight, frame);
+  for (const auto [width, height] : {std::pair{kMovieWidth, kMovieHeight}, std::pair{40, 30}}) {
+    const std::vector<std::uint8_t> movie = video_test::PatternMovie(
+        video_test::PatternChunks(width, height, kFrames), "DIVX", width, height);
+    for (const int code : {PIXFMT_RGB565, PIXFMT_RGB555, PIXFMT_RGB24, PIXFMT_RGB32}) {
+      SCOPED_TRACE(testing::Message() << width << " wide, code " << code);
+      AttachAll(movie, code);
+      // The demuxer never hands out the last indexed frame.
+      for (int frame = 0; frame < kFrames - 1; ++frame) {
+        ByteBuffer* decoded = buffer_.GetNextFrame();
+        ASSERT_NE(decoded, nullptr) << "frame " << frame;
+        EXPECT_EQ(buffer_.GetCurrentFrame(), decoded);
+        EXPECT_EQ(demuxer_.GetCurrentFrame(0), frame + 1);
+        video_test::ExpectPatternFrame(*decoded, code, width, height, frame);
+      }
+      // A failed read is the end of the movie.
+      EXPECT_EQ(buffer_.GetNextFrame(), nullptr);
+      buffer_.Detach();
+      decoder_.Detach();
+      CloseMovie();
     }
-    // A failed read is the end of the movie.
-    EXPECT_EQ(buffer_.GetNextFrame(), nullptr);
-    buffer_.Detach();
-    decoder_.Detach();
-    CloseMovie();
   }
 }
 
@@ -227,7 +283,7 @@ TEST_F(VideoDecoderTest, HostileHeaderSizesGiveNoVideo) {
   }
 }
 
-TEST_F(VideoDecoderTest, TheWrapperSelectsTheMpeg4DecoderOrNone) {
+TEST_F(VideoDecoderTest, TheWrapperSelectsTheMpeg4DecoderThenTheSystemCodecOrNone) {
   VideoDecoderWrapper wrapper;
   ByteBuffer frame;
   EXPECT_STREQ(wrapper.GetName(), "Video Decoder Wrapper");
@@ -243,9 +299,16 @@ TEST_F(VideoDecoderTest, TheWrapperSelectsTheMpeg4DecoderOrNone) {
   EXPECT_EQ(wrapper.DecodeFrame(&frame, 0), MEDIA_FAILED);
   EXPECT_EQ(wrapper.SkipFrame(&frame, 0), MEDIA_FAILED);
 
-  ASSERT_EQ(Attach(PlaceholderMovie("XVID", 32, 16)), MEDIA_OK);
+  ASSERT_EQ(Attach(PlaceholderMovie("H264", 32, 16)), MEDIA_OK);
   EXPECT_EQ(wrapper.Attach(&demuxer_), MEDIA_FAILED);
   EXPECT_STREQ(wrapper.GetName(), "Video Decoder Wrapper");
+  CloseMovie();
+
+  ASSERT_EQ(Attach(PlaceholderMovie("XVID", 32, 16)), MEDIA_OK);
+  ASSERT_EQ(wrapper.Attach(&demuxer_), MEDIA_OK);
+  EXPECT_STREQ(wrapper.GetName(), "MPEG-4 Part 2 video codec");
+  EXPECT_EQ(wrapper.GetFlags(), 0u);
+  EXPECT_EQ(wrapper.Detach(), MEDIA_OK);
   CloseMovie();
 
   ASSERT_EQ(Attach(PlaceholderMovie("DIVX", 32, 16)), MEDIA_OK);

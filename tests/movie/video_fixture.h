@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datakit/avi_writer.h"
+#include "datakit/mpeg4_writer.h"
 #include "movie/byte_buffer.h"
 #include "movie_fixture.h"
 
@@ -20,7 +21,9 @@ inline constexpr int kMovieHeight = 48;
 std::uint32_t QuadrantColour(int frame, int quadrant);
 
 // `frames` frames of the quadrant pattern at width x height, one chunk each.
-std::vector<datakit::AviChunk> PatternChunks(int width, int height, int frames);
+std::vector<datakit::AviChunk> PatternChunks(
+    int width, int height, int frames,
+    datakit::VideoEncoding encoding = datakit::VideoEncoding::Mpeg4);
 // The pattern movie as a file: its header says headerWidth x headerHeight.
 std::vector<std::uint8_t> PatternMovie(std::vector<datakit::AviChunk> chunks,
                                        std::string_view fourCC = "DIVX",

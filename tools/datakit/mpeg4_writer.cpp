@@ -18,6 +18,19 @@ constexpr int kKeyFrameEvery = 12;
 // A fixed, fine quantiser: the drawn colours come back close.
 constexpr int kQuantiser = 2;
 
+AVCodecID EncoderId(VideoEncoding encoding) {
+  switch (encoding) {
+    case VideoEncoding::MsMpeg4V2:
+      return AV_CODEC_ID_MSMPEG4V2;
+    case VideoEncoding::MsMpeg4V3:
+      return AV_CODEC_ID_MSMPEG4V3;
+    case VideoEncoding::Mjpeg:
+      return AV_CODEC_ID_MJPEG;
+    default:
+      return AV_CODEC_ID_MPEG4;
+  }
+}
+
 // Everything the encoder holds, freed together.
 struct Encoder {
   AVCodecContext* codec = nullptr;
@@ -32,17 +45,22 @@ struct Encoder {
     avcodec_free_context(&codec);
   }
 
-  bool Open(int width, int height) {
-    const AVCodec* mpeg4 = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+  bool Open(int width, int height, VideoEncoding encoding) {
+    const AVCodec* mpeg4 = avcodec_find_encoder(EncoderId(encoding));
     if (mpeg4 == nullptr || (codec = avcodec_alloc_context3(mpeg4)) == nullptr) {
       return false;
     }
+    // Motion JPEG takes full-range pictures.
+    const AVPixelFormat planes =
+        encoding == VideoEncoding::Mjpeg ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
     codec->width = width;
     codec->height = height;
-    codec->pix_fmt = AV_PIX_FMT_YUV420P;
+    codec->pix_fmt = planes;
     codec->time_base = AVRational{1, kFramesPerSecond};
     codec->framerate = AVRational{kFramesPerSecond, 1};
-    codec->codec_tag = MKTAG('D', 'I', 'V', 'X');
+    if (encoding == VideoEncoding::Mpeg4) {
+      codec->codec_tag = MKTAG('D', 'I', 'V', 'X');
+    }
     codec->max_b_frames = 0;
     codec->gop_size = kKeyFrameEvery;
     codec->thread_count = 1;
@@ -53,12 +71,12 @@ struct Encoder {
     }
     picture = av_frame_alloc();
     packet = av_packet_alloc();
-    converter = sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, AV_PIX_FMT_YUV420P,
-                               SWS_BILINEAR, nullptr, nullptr, nullptr);
+    converter = sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, planes, SWS_BILINEAR,
+                               nullptr, nullptr, nullptr);
     if (picture == nullptr || packet == nullptr || converter == nullptr) {
       return false;
     }
-    picture->format = AV_PIX_FMT_YUV420P;
+    picture->format = planes;
     picture->width = width;
     picture->height = height;
     return av_frame_get_buffer(picture, 0) >= 0;
@@ -85,7 +103,7 @@ struct Encoder {
 std::vector<AviChunk> EncodeMpeg4Chunks(const Mpeg4Video& video) {
   Encoder encoder;
   if (video.width <= 0 || video.height <= 0 || !video.paint ||
-      !encoder.Open(video.width, video.height)) {
+      !encoder.Open(video.width, video.height, video.encoding)) {
     return {};
   }
   std::vector<std::uint32_t> rgb(static_cast<std::size_t>(video.width) *

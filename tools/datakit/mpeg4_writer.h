@@ -15,11 +15,16 @@ namespace datakit {
 // The colour 0x00RRGGBB of pixel (x, y) of frame `frame`, the top row being y 0.
 using Mpeg4Painter = std::function<std::uint32_t(int frame, int x, int y)>;
 
+// MPEG-4 Part 2 by default; the other codecs a movie may be in, for the
+// system codecs' tests.
+enum class VideoEncoding { Mpeg4, MsMpeg4V2, MsMpeg4V3, Mjpeg };
+
 struct Mpeg4Video {
   int width = 0;  // even sizes: the encoder's colour planes are half size
   int height = 0;
   int frames = 0;
   Mpeg4Painter paint;
+  VideoEncoding encoding = VideoEncoding::Mpeg4;
 };
 
 // One chunk per frame, in order; empty when the encoder refuses the video.

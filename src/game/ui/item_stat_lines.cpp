@@ -34,7 +34,7 @@ struct EffectLabel {
   std::int32_t labelTextId;
 };
 
-constexpr std::array<EffectLabel, 13> kEffectLabels{{
+constexpr std::array<EffectLabel, 18> kEffectLabels{{
     {1, 19, 600},
     {12, kAnySubtype, 0},
     {5, 15, 606},
@@ -48,6 +48,11 @@ constexpr std::array<EffectLabel, 13> kEffectLabels{{
     {10, 10, 614},
     {10, 11, 615},
     {10, 12, 616},
+    {10, 17, 617},
+    {2, 20, 620},
+    {2, 21, 621},
+    {2, 22, 622},
+    {2, 23, 623},
 }};
 
 // A label keeps room in the line for the value and the colour code.
