@@ -113,6 +113,23 @@ TEST_F(FieldPlayTest, VigorGaugeShowsHalfAndRunningDrains) {
   }
 }
 
+// An encounter step is a frame with the button held on the way, not a cell:
+// walking ten cells counts two steps a cell outdoors, three indoors.
+TEST_F(FieldPlayTest, EncounterStepsCountHeldFrames) {
+  for (const auto& [scene, framesPerCell] : {std::pair{0, 2}, std::pair{1, 3}}) {
+    SCOPED_TRACE(scene);
+    TearDown();
+    SetUp();
+    Enter(scene);
+    PointAtCell(70, 30);
+    for (int frame = 0; frame < 10 * framesPerCell; ++frame) {
+      Frame(MB_LEFT_HELD);
+    }
+    EXPECT_EQ(Leader().tileX, 50);
+    EXPECT_EQ(g_EncounterSteps, 10 * framesPerCell);
+  }
+}
+
 TEST_F(FieldPlayTest, EncounterRollsDrawOnceAndFollowTheStepCount) {
   Enter(0);
   const auto pendingAt = [this](std::int32_t steps, int rolls) {
@@ -328,11 +345,15 @@ TEST_F(FieldPlayTest, ExitsLeadToTheirSceneButABadTargetIsWalkedOver) {
   MapCell& bad = map_.layerA[static_cast<std::size_t>(30 * kFieldMapColumns + 42)];
   bad.flags |= MCF_EXIT;
   bad.exitTarget = 2000;
+  map_.layerB[static_cast<std::size_t>(20 * kFieldMapColumns + 44)].flags |= MCF_EXIT;
   Enter(0);
   Log_Construct(&g_Log);
-  PointAtCell(41, 30);
-  Frame(0);
-  EXPECT_EQ(CursorBase(), g_CursorShapes[FIELD_CURSOR_EXIT].firstFrame);
+  // The pointer over an exit of either layer shows the exit cursor.
+  for (const auto& [column, row] : {std::pair{41, 30}, std::pair{44, 20}}) {
+    PointAtCell(column, row);
+    Frame(0);
+    EXPECT_EQ(CursorBase(), g_CursorShapes[FIELD_CURSOR_EXIT].firstFrame) << column;
+  }
   MoveLeader(42, 30);
   Frame(0);
   Frame(0);

@@ -3,11 +3,17 @@
 // files refused or skipped with the game unchanged.
 #include <gtest/gtest.h>
 
+#include "engine/script_vars.h"
 #include "engine/sprite.h"
 #include "engine/sprite_list.h"
 #include "engine/surface.h"
+#include "game/party/game_clock.h"
+#include "game/party/save_flags.h"
 #include "game/save_test_support.h"
+#include "game/script/event_script_dialogue.h"
+#include "game/sound/game_music.h"
 #include "game/world/actor.h"
+#include "game/world/actor_label.h"
 #include "game/world/actor_list.h"
 #include "game/world/path_finder.h"
 #include "game/world/path_node.h"
@@ -179,6 +185,171 @@ TEST_F(SaveFiles555Test, A555DisplayWrites565AndKeepsTheSnapshot) {
   ASSERT_TRUE(LoadSaveSlotImage(game_, 5));
   EXPECT_EQ(Surface_GetPixel(*game_->previewSurface, 0, 0), pixel555);
   DeleteFieldSnapshot(game_);
+}
+
+// The 555 pixel of the snapshot's gradient at (x, y), and the same pixel in
+// 565 as the image file keeps it.
+std::uint16_t Gradient555(std::int32_t x, std::int32_t y) {
+  return static_cast<std::uint16_t>((x % 32) << 10 | (y % 32) << 5 | (x + y) % 32);
+}
+std::uint16_t Gradient565(std::int32_t x, std::int32_t y) {
+  return static_cast<std::uint16_t>((x % 32) << 11 | (y % 32) << 6 | (x + y) % 32);
+}
+
+// One save and load of a game in which every saved value differs from the
+// others and from its default: each header field, the thumbnail pixel by
+// pixel, a script's sprite beside one no script placed, a labelled walker, a
+// layer-B object and a camera variable that the load resets.
+TEST_F(SaveFiles555Test, EveryValueComesBackWhereItWasSaved) {
+  constexpr std::int32_t kScene = 3;
+  constexpr std::int32_t kMusic = 3200;
+  constexpr std::int32_t kLabel = 3300;
+  texts_.Set(kMusic, "music\\none.mp3");
+  texts_.Set(kLabel, "Smith");
+  WriteTexts();
+  ASSERT_TRUE(datakit::WriteStrRes("StrRes2.bin", texts_));
+  g_SceneTable[kScene] = g_SceneTable[0];
+  g_EventObjectTable[1].frame = 4;  // the layer-B object's marker frame
+  game_->stateArg = kScene;
+  LoadScene(game_);
+  ASSERT_EQ(game_->state, GS_FIELD);
+  plat::headless::SetLocalTime(plat::LocalTime{2031, 7, 3, 16, 14, 25, 36, 470});
+  SetGameClock(game_, 13);
+  game_->clockRunning = 1;
+  game_->money = 4321;
+  g_TitleNameBonusAvailable = 5;
+  game_->mapView->cameraX = 120;
+  game_->mapView->cameraY = 30;
+  Actor_SetTilePos(*game_->leader, 21, 17);
+  game_->leader->direction = 6;
+  game_->leader->sprite->layer = 2;
+  game_->textResIndex = 2;
+  game_->loadingPictureBase = 11;
+  g_MusicId = kMusic;
+  game_->eventSerial = 77;
+  g_ScriptVars[SCRIPT_VAR_CAMERA_TARGET] = 1;
+  Sprite* placed = SpriteList_Append(*game_->drawList);
+  Sprite_Load(*placed, 3001, nullptr);
+  placed->drawMode = 0x2000000;
+  placed->id = 31;
+  placed->userValue = 3001;
+  placed->userIndex = -1;
+  Sprite_SetPos(*placed, 40, 90);
+  placed->layer = 3;
+  SpriteList_Append(*game_->drawList)->id = 32;  // no script placed it
+  AddWalker(game_, 40, 12);
+  Actor_ShowLabel(*Walker(game_), kLabel);
+  TakeFieldSnapshot(game_);
+  SurfaceLock lock;
+  ASSERT_TRUE(Surface_Lock(*game_->snapshotSurface, lock));
+  for (std::int32_t y = 0; y < SAVE_THUMB_HEIGHT; ++y) {
+    auto* row = reinterpret_cast<std::uint16_t*>(reinterpret_cast<std::uint8_t*>(lock.pixels) +
+                                                 std::ptrdiff_t{y} * lock.pitchBytes);
+    for (std::int32_t x = 0; x < SAVE_THUMB_WIDTH; ++x) {
+      row[x] = Gradient555(x, y);
+    }
+  }
+  Surface_Unlock(*game_->snapshotSurface);
+  ASSERT_TRUE(SaveGameToSlot(game_, 8));
+
+  const std::vector<std::uint8_t> image = Bytes("save\\Save08.Img");
+  ASSERT_EQ(image.size(), SAVE_IMAGE_SIZE);
+  for (const auto& [offset, value] :
+       std::vector<std::pair<std::size_t, std::int32_t>>{{4, 9},
+                                                         {8, 13},
+                                                         {12, 1},
+                                                         {16, 4321},
+                                                         {20, 5},
+                                                         {24, kScene},
+                                                         {28, 120},
+                                                         {32, 30},
+                                                         {36, 21},
+                                                         {40, 17},
+                                                         {44, 6},
+                                                         {48, 2},
+                                                         {52, 2031 | 7 << 16},
+                                                         {56, 3 | 16 << 16},
+                                                         {60, 14 | 25 << 16},
+                                                         {64, 36 | 470 << 16},
+                                                         {68, 11},
+                                                         {72, 2},
+                                                         {76, kMusic},
+                                                         {80, 77}}) {
+    EXPECT_EQ(WordAt(image, offset), value) << offset;
+  }
+  std::size_t wrongPixels = 0;
+  for (std::int32_t y = 0; y < SAVE_THUMB_HEIGHT; ++y) {
+    for (std::int32_t x = 0; x < SAVE_THUMB_WIDTH; ++x) {
+      const std::size_t at = SAVE_HEADER_SIZE + 2 * (std::size_t{480} * y + x);
+      wrongPixels += (image[at] | image[at + 1] << 8) != Gradient565(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrongPixels, 0u);
+  EXPECT_EQ(WordAt(Bytes("save\\Save08.Dat"), 4 * SCRIPT_VAR_CAMERA_TARGET), 1);
+  DeleteFieldSnapshot(game_);
+
+  UnloadScene(game_);
+  game_->money = 0;
+  game_->textResIndex = 0;
+  game_->loadingPictureBase = 0;
+  game_->eventSerial = 0;
+  game_->clockRunning = 0;
+  g_TitleNameBonusAvailable = 0;
+  g_CurrentScene = 0;
+  TakeFieldSnapshot(game_);
+  g_SaveSlot = 8;
+  ASSERT_TRUE(LoadSaveSlotImage(game_, 8));
+  wrongPixels = 0;
+  for (std::int32_t y = 0; y < SAVE_THUMB_HEIGHT; ++y) {
+    for (std::int32_t x = 0; x < SAVE_THUMB_WIDTH; ++x) {
+      wrongPixels += Surface_GetPixel(*game_->previewSurface, x, y) != Gradient555(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrongPixels, 0u);
+  DeleteFieldSnapshot(game_);
+  ASSERT_TRUE(LoadSaveBody(game_, false));
+  EXPECT_EQ(game_->hour, 13);
+  EXPECT_EQ(game_->clockRunning, 1);
+  EXPECT_EQ(game_->money, 4321);
+  EXPECT_EQ(g_TitleNameBonusAvailable, 5);
+  EXPECT_EQ(g_CurrentScene, kScene);
+  EXPECT_EQ(game_->mapView->cameraX, 120);
+  EXPECT_EQ(game_->mapView->cameraY, 30);
+  EXPECT_EQ(game_->leader->tileX, 21);
+  EXPECT_EQ(game_->leader->tileY, 17);
+  EXPECT_EQ(game_->leader->direction, 6);
+  EXPECT_EQ(game_->leader->sprite->layer, 2);
+  EXPECT_EQ(game_->textResIndex, 2);
+  EXPECT_EQ(game_->loadingPictureBase, 11);
+  EXPECT_EQ(g_MusicId, kMusic);
+  EXPECT_EQ(game_->eventSerial, 77);
+  EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_CAMERA_TARGET], 0);
+  std::vector<const Sprite*> scriptSprites;
+  const Sprite* layerBMarker = nullptr;
+  for (const Sprite* sprite = game_->drawList->head; sprite != nullptr; sprite = sprite->next) {
+    EXPECT_NE(sprite->id, 32);
+    if ((sprite->drawMode & 0x2000000) != 0) {
+      scriptSprites.push_back(sprite);
+    }
+    if (sprite->onFrameEnd == KeepEventMarkerAlive && sprite->userValue == 9) {
+      layerBMarker = sprite;
+    }
+  }
+  ASSERT_EQ(scriptSprites.size(), 1u);
+  EXPECT_EQ(scriptSprites[0]->id, 31);
+  EXPECT_EQ(scriptSprites[0]->userValue, 3001);
+  EXPECT_EQ(scriptSprites[0]->userIndex, -1);
+  EXPECT_EQ(scriptSprites[0]->x, 40);
+  EXPECT_EQ(scriptSprites[0]->y, 90);
+  EXPECT_EQ(scriptSprites[0]->layer, 3);
+  ASSERT_NE(layerBMarker, nullptr);
+  EXPECT_EQ(layerBMarker->userIndex, 9);
+  EXPECT_EQ(layerBMarker->layer, 2);
+  EXPECT_EQ(layerBMarker->frameBase, 4);
+  const Actor* walker = Walker(game_);
+  ASSERT_NE(walker, nullptr);
+  EXPECT_EQ(walker->labelTextId, kLabel);
+  EXPECT_NE(walker->labelSprite, nullptr);
 }
 
 // Header version, whether it loads, and the music after it (leaving the
