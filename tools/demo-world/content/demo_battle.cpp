@@ -46,8 +46,8 @@ struct UtfText {
 constexpr std::array kMessages = {
     UtfText{DEMO_TEXT_DUEL_WARNING, "切磋就要打到底，不准逃跑！"},
     UtfText{DEMO_TEXT_FIGHTER_QUESTION, "來比試一下吧？"},
-    UtfText{DEMO_TEXT_FIGHT, "fight"},
-    UtfText{DEMO_TEXT_FIGHT_WOUNDED, "fight wounded"},
+    UtfText{DEMO_TEXT_FIGHT, "切磋"},
+    UtfText{DEMO_TEXT_FIGHT_WOUNDED, "帶傷切磋"},
     UtfText{DEMO_TEXT_DUEL_WON, "你贏了，身手不錯！"},
     UtfText{DEMO_TEXT_DUEL_ESCAPED, "居然跑了？"},
     UtfText{DEMO_TEXT_DUEL_LOST, "你輸了，先去休息吧。"},

@@ -38,27 +38,37 @@ enum : std::int32_t {
 };
 
 constexpr std::array kTexts = {
-    DemoText{kTextPunch, "Punch"},
-    DemoText{kTextJab, "Jab"},
-    DemoText{kTextBite, "Bite"},
-    DemoText{kTextBlaze, "Blaze"},
-    DemoText{kTextBlazeDesc, "Burns a row of enemies."},
-    DemoText{kTextMendAll, "Mend all"},
-    DemoText{kTextMendAllDesc, "Restores 50 HP to every ally."},
-    DemoText{kTextCall, "Call"},
-    DemoText{kTextWhirl, "Whirl"},
-    DemoText{kTextPotion, "Potion"},
-    DemoText{kTextPotionDesc, "Restores 80 HP."},
-    DemoText{kTextEther, "Ether"},
-    DemoText{kTextEtherDesc, "Restores 30 MP."},
-    DemoText{kTextRevive, "Revival leaf"},
-    DemoText{kTextReviveDesc, "Brings a fallen ally back."},
-    DemoText{kTextAntidote, "Antidote"},
-    DemoText{kTextAntidoteDesc, "Cures poison."},
-    DemoText{kTextStone, "Stone"},
-    DemoText{kTextStoneDesc, "Thrown at a row of enemies."},
-    DemoText{kTextCrystal, "Summon crystal"},
-    DemoText{kTextCrystalDesc, "Calls a creature to fight."},
+    DemoText{kTextPunch, "\xAE\xB1\xC0\xBB" /* 拳擊 */},
+    DemoText{kTextJab, "\xA8\xEB\xAE\xB1" /* 刺拳 */},
+    DemoText{kTextBite, "\xAB\x72" /* 咬 */},
+    DemoText{kTextBlaze, "\xAF\x50\xB5\x4B" /* 烈焰 */},
+    DemoText{kTextBlazeDesc,
+             "\xBF\x4E\xA8\x60\xA4\x40\xB1\xC6\xBC\xC4\xA4\x48\xA1\x43" /* 燒灼一排敵人。 */},
+    DemoText{kTextMendAll, "\xA5\xFE\xC5\xE9\xAA\x76\xC0\xF8" /* 全體治療 */},
+    DemoText{kTextMendAllDesc,
+             "\xA7\xDA\xA4\xE8\xA5\xFE\xC5\xE9\xAB\xEC\xB4\x5F\xA4\xAD\xA4\x51\xC2\x49\xC5\xE9\xA4"
+             "\x4F\xA1\x43" /* 我方全體恢復五十點體力。 */},
+    DemoText{kTextCall, "\xA5\x6C\xB3\xEA" /* 召喚 */},
+    DemoText{kTextWhirl, "\xB1\xDB\xAD\xB7" /* 旋風 */},
+    DemoText{kTextPotion, "\xC3\xC4\xA4\xF4" /* 藥水 */},
+    DemoText{
+        kTextPotionDesc,
+        "\xAB\xEC\xB4\x5F\xA4\x4B\xA4\x51\xC2\x49\xC5\xE9\xA4\x4F\xA1\x43" /* 恢復八十點體力。 */},
+    DemoText{kTextEther, "\xC6\x46\xC3\xC4" /* 靈藥 */},
+    DemoText{
+        kTextEtherDesc,
+        "\xAB\xEC\xB4\x5F\xA4\x54\xA4\x51\xC2\x49\xAA\x6B\xA4\x4F\xA1\x43" /* 恢復三十點法力。 */},
+    DemoText{kTextRevive, "\xC1\xD9\xBB\xEE\xAF\xF3" /* 還魂草 */},
+    DemoText{
+        kTextReviveDesc, "\xC5\xFD\xAD\xCB\xA4\x55\xAA\xBA\xA6\x50\xA6\xF1\xB4\x5F\xAC\xA1\xA1\x43" /* 讓倒下的同伴復活。 */},
+    DemoText{kTextAntidote, "\xB8\xD1\xAC\x72\xC3\xC4" /* 解毒藥 */},
+    DemoText{kTextAntidoteDesc, "\xB8\xD1\xB0\xA3\xA4\xA4\xAC\x72\xA1\x43" /* 解除中毒。 */},
+    DemoText{kTextStone, "\xA5\xDB\xC0\x59" /* 石頭 */},
+    DemoText{kTextStoneDesc,
+             "\xA5\xE1\xA6\x56\xA4\x40\xB1\xC6\xBC\xC4\xA4\x48\xA1\x43" /* 丟向一排敵人。 */},
+    DemoText{kTextCrystal, "\xA5\x6C\xB3\xEA\xA4\xF4\xB4\xB9" /* 召喚水晶 */},
+    DemoText{kTextCrystalDesc,
+             "\xA5\x6C\xB3\xEA\xC5\x5D\xAA\xAB\xA7\x55\xBE\xD4\xA1\x43" /* 召喚魔物助戰。 */},
 };
 
 // Texts and rows of the tables' builder this content extends.

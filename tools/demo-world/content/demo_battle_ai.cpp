@@ -16,11 +16,14 @@ constexpr std::array kTexts = {
     DemoText{DEMO_AI_BOSS_BANK_TEXT, "script\\ai_boss.scr"},
     DemoText{AI_CONFUSION_BANK_TEXT, "script\\ai_confused.scr"},
     DemoText{DEMO_AI_FRIEND_BANK_TEXT, "script\\ai_friend.scr"},
-    DemoText{DEMO_AI_BOSS_NAME_TEXT, "Big "},
-    DemoText{DEMO_AI_BOSS_NAME_TEXT + 1, "Slime"},
-    DemoText{DEMO_AI_POISON_NAME_TEXT, "Poison"},
-    DemoText{DEMO_AI_POISON_CAPTION_TEXT, "Poisons one foe"},
-    DemoText{DEMO_AI_POISON_DESC_TEXT, "A sting that keeps hurting."},
+    DemoText{DEMO_AI_BOSS_NAME_TEXT, "\xA4\x6A" /* 大 */},
+    DemoText{DEMO_AI_BOSS_NAME_TEXT + 1, "\xA5\x76\xB5\xDC\xA9\x69" /* 史萊姆 */},
+    DemoText{DEMO_AI_POISON_NAME_TEXT, "\xA4\xA4\xAC\x72" /* 中毒 */},
+    DemoText{DEMO_AI_POISON_CAPTION_TEXT,
+             "\xAC\x72\xAE\x60\xA4\x40\xA6\x57\xBC\xC4\xA4\x48" /* 毒害一名敵人 */},
+    DemoText{
+        DEMO_AI_POISON_DESC_TEXT,
+        "\xAB\xF9\xC4\xF2\xA7\x40\xB5\x68\xAA\xBA\xAC\x72\xA8\xEB\xA1\x43" /* 持續作痛的毒刺。 */},
 };
 
 // A herb for the weakest ally once one is below half HP; else the wounded

@@ -36,28 +36,28 @@ enum : std::int32_t {
 };
 
 constexpr std::array kTexts = {
-    DemoText{kTextName1, "Mer"},
-    DemoText{kTextName2, "rin"},
+    DemoText{kTextName1, "\xB1\xF6" /* 梅 */},
+    DemoText{kTextName2, "\xB5\x59" /* 琳 */},
     DemoText{kTextGreeting,
              "\xa7\xda\xaf\xe0\xa5\x6c\xb3\xea\xba\xeb\xc6\x46\xa1\x41\xb1\x61\xa7\xda\xa4\x40"
              "\xb0\x5f\xa5\x68\xa7\x61\xa1\x49\xb3\x6f\xa8\xc7\xb9\x44\xa8\xe3\xa4\x5d\xb5\xb9"
              "\xa7\x41\xad\xcc\xa1\x43" /* 我能召喚精靈，帶我一起去吧！這些道具也給你們。 */},
-    DemoText{kTextFrost, "Frost"},
-    DemoText{kTextFrostCaption, "Freezes a column of enemies."},
-    DemoText{kTextStorm, "Storm"},
-    DemoText{kTextStormCaption, "Strikes every enemy."},
-    DemoText{kTextSpark, "Spark"},
-    DemoText{kTextSparkCaption, "Jolts one enemy."},
-    DemoText{kTextGale, "Gale"},
-    DemoText{kTextGaleCaption, "Sweeps a row of enemies."},
-    DemoText{kTextFireBomb, "Fire bomb"},
-    DemoText{kTextFireBombDesc, "Thrown: burns every enemy."},
-    DemoText{kTextFrostShard, "Frost shard"},
-    DemoText{kTextFrostShardDesc, "Thrown: chills a column."},
-    DemoText{kTextWarDrum, "War drum"},
-    DemoText{kTextWarDrumDesc, "Rouses every ally to attack."},
-    DemoText{kTextSalts, "Salts"},
-    DemoText{kTextSaltsDesc, "Wakes a stunned ally."},
+    DemoText{kTextFrost, "\xB4\x48\xA6\x42" /* 寒冰 */},
+    DemoText{kTextFrostCaption, "\xA6\x42\xAD\xE1\xA4\x40\xA6\x43\xBC\xC4\xA4\x48\xA1\x43" /* 冰凍一列敵人。 */},
+    DemoText{kTextStorm, "\xAD\xB7\xBC\xC9" /* 風暴 */},
+    DemoText{kTextStormCaption, "\xA5\xB4\xC0\xBB\xA5\xFE\xB3\xA1\xBC\xC4\xA4\x48\xA1\x43" /* 打擊全部敵人。 */},
+    DemoText{kTextSpark, "\xB9\x71\xA5\xFA" /* 電光 */},
+    DemoText{kTextSparkCaption, "\xB9\x71\xC0\xBB\xA4\x40\xA6\x57\xBC\xC4\xA4\x48\xA1\x43" /* 電擊一名敵人。 */},
+    DemoText{kTextGale, "\xA8\x67\xAD\xB7" /* 狂風 */},
+    DemoText{kTextGaleCaption, "\xBE\xEE\xB1\xBD\xA4\x40\xB1\xC6\xBC\xC4\xA4\x48\xA1\x43" /* 橫掃一排敵人。 */},
+    DemoText{kTextFireBomb, "\xA4\xF5\xB5\x4B\xBC\x75" /* 火焰彈 */},
+    DemoText{kTextFireBombDesc, "\xA7\xEB\xC2\x59\xA1\x47\xBF\x4E\xA8\x60\xA5\xFE\xB3\xA1\xBC\xC4\xA4\x48\xA1\x43" /* 投擲：燒灼全部敵人。 */},
+    DemoText{kTextFrostShard, "\xA6\x42\xB4\xB9\xB8\x48\xA4\xF9" /* 冰晶碎片 */},
+    DemoText{kTextFrostShardDesc, "\xA7\xEB\xC2\x59\xA1\x47\xAD\xE1\xA6\xED\xA4\x40\xA6\x43\xBC\xC4\xA4\x48\xA1\x43" /* 投擲：凍住一列敵人。 */},
+    DemoText{kTextWarDrum, "\xBE\xD4\xB9\xAA" /* 戰鼓 */},
+    DemoText{kTextWarDrumDesc, "\xB9\xAA\xBB\x52\xA5\xFE\xC5\xE9\xA6\x50\xA6\xF1\xA7\xF0\xC0\xBB\xA1\x43" /* 鼓舞全體同伴攻擊。 */},
+    DemoText{kTextSalts, "\xB6\xE5\xC6\x51" /* 嗅鹽 */},
+    DemoText{kTextSaltsDesc, "\xB3\xEA\xBF\xF4\xB7\x77\xAF\x74\xAA\xBA\xA6\x50\xA6\xF1\xA1\x43" /* 喚醒暈眩的同伴。 */},
 };
 
 // Rows of the tables' builder this content uses.

@@ -26,11 +26,13 @@ constexpr std::array kTexts = {
     // The title stands left of the level-up panel's stat grid, which starts
     // 65 pixels on: a short word.
     DemoText{kTextTitleLine, "-x"},
-    DemoText{kTextTitleWanderer, "Nomad"},
-    DemoText{kTextBlankName, "Spirit stone"},
-    DemoText{kTextBlankDesc, "A spirit waits in it to be shaped."},
-    DemoText{kTextOgreName1, "Og"},
-    DemoText{kTextOgreName2, "re"},
+    DemoText{kTextTitleWanderer, "\xAE\xC8\xA4\x48" /* 旅人 */},
+    DemoText{kTextBlankName, "\xC6\x46\xA5\xDB" /* 靈石 */},
+    DemoText{kTextBlankDesc,
+             "\xA5\xDB\xA4\xA4\xAA\xBA\xBA\xEB\xC6\x46\xB5\xA5\xAB\xDD\xA6\xA8\xA7\xCE\xA1"
+             "\x43" /* 石中的精靈等待成形。 */},
+    DemoText{kTextOgreName1, "\xA5\xA8" /* 巨 */},
+    DemoText{kTextOgreName2, "\xC5\x5D" /* 魔 */},
     // The reward panel's own words (money, experience), so that the fonts,
     // made from the world's texts, hold their characters.
     DemoText{kTextRewardWords,

@@ -17,8 +17,10 @@ enum : std::int32_t {
 };
 
 constexpr std::array kTexts = {
-    DemoText{kTextDaze, "Daze"},
-    DemoText{kTextDazeDesc, "Stuns one foe for two turns."},
+    DemoText{kTextDaze, "\xBE\x5F\xC4\xE0" /* 震懾 */},
+    DemoText{kTextDazeDesc,
+             "\xC5\xFD\xA4\x40\xA6\x57\xBC\xC4\xA4\x48\xB7\x77\xAF\x74\xA8\xE2\xA6\x5E\xA6\x58\xA1"
+             "\x43" /* 讓一名敵人暈眩兩回合。 */},
 };
 
 constexpr std::int32_t kTextEffectPicture = 5063;

@@ -35,9 +35,23 @@ constexpr std::array kTexts = {
     DemoText{kTextShowSecond, "pic\\defeat2.pic"},
     DemoText{kTextGiftBox, "pic\\giftbox.pic"},
     DemoText{kTextMoneyUnit, "\xA8\xE2" /* 兩 */},
+    // The sign by the start tells a newcomer the controls, then the way:
+    // 按住滑鼠左鍵，人物就朝游標走去；快點兩下可以跑。
+    // 走近人或物品，按滑鼠右鍵交談或使用。
+    // 點右上角的按鈕打開隊伍選單。
+    // 往南是市集，往東是鐵匠鋪。
     DemoText{kTextSign,
-             "\xA9\xB9\xAB\x6E\xAC\x4F\xA5\xAB\xB6\xB0\xA1\x41\xA9\xB9\xAA\x46\xAC\x4F"
-             "\xC5\x4B\xA6\x4B\xBE\x51\xA1\x43" /* 往南是市集，往東是鐵匠鋪。 */},
+             "\xAB\xF6\xA6\xED\xB7\xC6\xB9\xAB\xA5\xAA\xC1\xE4\xA1\x41\xA4\x48"
+             "\xAA\xAB\xB4\x4E\xB4\xC2\xB4\xE5\xBC\xD0\xA8\xAB\xA5\x68\xA1\x46"
+             "\xA7\xD6\xC2\x49\xA8\xE2\xA4\x55\xA5\x69\xA5\x48\xB6\x5D\xA1\x43"
+             "\n"
+             "\xA8\xAB\xAA\xF1\xA4\x48\xA9\xCE\xAA\xAB\xAB\x7E\xA1\x41\xAB\xF6"
+             "\xB7\xC6\xB9\xAB\xA5\x6B\xC1\xE4\xA5\xE6\xBD\xCD\xA9\xCE\xA8\xCF"
+             "\xA5\xCE\xA1\x43\n"
+             "\xC2\x49\xA5\x6B\xA4\x57\xA8\xA4\xAA\xBA\xAB\xF6\xB6\x73\xA5\xB4"
+             "\xB6\x7D\xB6\xA4\xA5\xEE\xBF\xEF\xB3\xE6\xA1\x43\n"
+             "\xA9\xB9\xAB\x6E\xAC\x4F\xA5\xAB\xB6\xB0\xA1\x41\xA9\xB9\xAA\x46"
+             "\xAC\x4F\xC5\x4B\xA6\x4B\xBE\x51\xA1\x43"},
     DemoText{DEMO_SMITH_NAME_TEXT, "\xC5\x4B\xA6\x4B" /* 鐵匠 */},
     DemoText{kTextGirl,
              "\xA7\xDA\xA4\x5D\xB7\x51\xA5\x68\xAC\xDD\xAC\xDD\xA5\x7E\xAD\xB1\xAA\xBA"
@@ -268,7 +282,10 @@ void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
   }
 
   bank.Script(bank.ScriptAt(DEMO_CHEST_SCRIPT)).GiveItems({ItemGift{kItemHerb, 1}, {}, {}});
-  bank.Script(bank.ScriptAt(DEMO_SIGN_SCRIPT)).SayRightClick(DemoLine(kTextSign));
+  // The sign's four lines show whole at once: a newcomer reads them at his pace.
+  SayBox sign = DemoLine(kTextSign);
+  sign.typewriter = 0;
+  bank.Script(bank.ScriptAt(DEMO_SIGN_SCRIPT)).SayRightClick(sign);
   MoveActor(bank.Script(bank.ScriptAt(DEMO_TO_WELL_SCRIPT)), DEMO_WALKER_ID,
             DEMO_WALKER_WELL_COLUMN, DEMO_WALKER_WELL_ROW);
   MoveActor(bank.Script(bank.ScriptAt(DEMO_TO_MARKET_SCRIPT)), DEMO_WALKER_ID, DEMO_MARKET_COLUMN,
