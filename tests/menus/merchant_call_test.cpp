@@ -21,11 +21,11 @@ constexpr std::int32_t kMerchantSkill = 3;
 
 class MerchantCallTest : public FieldTest {
  protected:
-  // The merchant of `tier`'s script: the trade may start at once.
-  static void MerchantScript(std::int32_t tier) {
+  // The merchant of `tier`'s script: by default the trade may start at once.
+  static void MerchantScript(std::int32_t tier, const char* source = "GameFlag 8 1\nWait 1\nEnd") {
     std::vector<std::int32_t> words;
     std::string error;
-    ASSERT_TRUE(datakit::AssembleAnimScript("GameFlag 8 1\nWait 1\nEnd", words, error)) << error;
+    ASSERT_TRUE(datakit::AssembleAnimScript(source, words, error)) << error;
     ASSERT_TRUE(GameScript_Set(kMerchantScriptBase + tier + 1,
                                std::span(reinterpret_cast<const std::uint8_t*>(words.data()),
                                          words.size() * sizeof(std::int32_t))));
@@ -77,6 +77,27 @@ TEST_F(MerchantCallTest, AMerchantWhoCannotBeShownEndsTheWaitAndTheLeaderWalks) 
     EXPECT_EQ(game_->leader->tileX, 42);
     EXPECT_EQ(game_->state, GS_FIELD) << "no shop";
   }
+}
+
+TEST_F(MerchantCallTest, AMerchantWhoLeavesWithoutTheTradeEndsTheWait) {
+  Picture(kMerchantPicture, "pic\\merchant.pic", {FieldFlatFrame(16, 16, 0x07E0)});
+  Enter(0);
+  MerchantScript(1, "Wait 3\nEnd");
+  PressCraftButton(1);
+  PointAtCell(46, 30);
+  const std::int32_t sprites = game_->drawList->count;
+  Frame(MB_LEFT_CLICK | MB_LEFT_HELD);
+  ASSERT_EQ(game_->drawList->count, sprites + 1) << "he comes";
+  int waited = 0;
+  while (game_->leader->tileX == 40 && waited < 20) {
+    Frame(MB_LEFT_HELD);
+    ++waited;
+  }
+  EXPECT_GT(waited, 1) << "the leader waited while he was there";
+  EXPECT_EQ(game_->leader->tileX, 41) << "and walks once he has gone";
+  EXPECT_EQ(game_->drawList->count, sprites);
+  EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE], 0);
+  EXPECT_EQ(game_->state, GS_FIELD) << "no shop";
 }
 
 TEST_F(MerchantCallTest, AMerchantWhoComesOpensHisTiersShop) {

@@ -5,5 +5,7 @@
 
 // The request: 0 none, else the merchant skill's tier + 1.
 extern std::int32_t g_MerchantShop;
+// The handle of the merchant's sprite while he is called; 0 none.
+extern std::int32_t g_MerchantSprite;
 
 void FieldMerchant_Reset();

@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/script_vars.h"
 #include "engine/sprite.h"
+#include "engine/sprite_handle.h"
 #include "engine/sprite_list.h"
 #include "game/spine/game.h"
 #include "game/tables/character_record.h"
@@ -58,11 +59,18 @@ bool SpawnMerchant(Game* game) {
   const bool loaded = Sprite_Load(*merchant, kMerchantPicture, script) && merchant->frameCount > 0;
   if (loaded) {
     Sprite_SetPos(*merchant, game->leader->sprite->x, game->leader->sprite->y);
+    g_MerchantSprite = SpriteHandle_Of(*merchant);
   } else {
     SpriteList_RemoveCurrent(*game->drawList);
   }
   game->drawList->cursor = cursor;
   return loaded;
+}
+
+void EndTradeWait() {
+  g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE] = 0;
+  g_ScriptVars[SCRIPT_VAR_TRADE_READY] = 0;
+  g_MerchantSprite = 0;
 }
 
 // A merchant who cannot come would leave the leader waiting for a trade that
@@ -71,10 +79,22 @@ void CallMerchant(Game* game) {
   if (SpawnMerchant(game)) {
     game->stateArg = g_MerchantShop + kMerchantShopBase;
   } else {
-    g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE] = 0;
-    g_ScriptVars[SCRIPT_VAR_TRADE_READY] = 0;
+    EndTradeWait();
   }
   g_MerchantShop = 0;
+}
+
+// So does a merchant whose sprite went (his script ended, the scene changed)
+// before his script let the trade start.
+void EndTradeWaitIfMerchantLeft() {
+  if (g_MerchantSprite == 0 || g_ScriptVars[SCRIPT_VAR_TRADE_READY] != 0) {
+    return;
+  }
+  if (g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE] == 0) {
+    g_MerchantSprite = 0;
+  } else if (SpriteHandle_Resolve(g_MerchantSprite) == nullptr) {
+    EndTradeWait();
+  }
 }
 
 void StepLeader(Game* game, Actor& leader, std::int32_t d, std::int32_t speedChange) {
@@ -101,13 +121,14 @@ void UpdateFieldCommands(Game* game) {
   }
   if (g_MerchantShop != 0) {
     CallMerchant(game);
+  } else {
+    EndTradeWaitIfMerchantLeft();
   }
   const bool trade = g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE] != 0;
   if (!trade) {
     UpdatePlayerWalk(game);
   } else if (g_ScriptVars[SCRIPT_VAR_TRADE_READY] != 0) {
-    g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE] = 0;
-    g_ScriptVars[SCRIPT_VAR_TRADE_READY] = 0;
+    EndTradeWait();
     game->returnState = game->state;
     game->state = GS_ENTER_SHOP;
   }
