@@ -3,6 +3,11 @@
 // replayed from the title's movie button, and missing without harm.
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -166,6 +171,25 @@ TEST(MovieEndToEnd, AFreshStartPlaysTheMovieInStepWithItsSoundThenTheTitle) {
   }
   ASSERT_EQ(flashMs.size(), 3u) << "every flash was seen";
 
+  // Every movie frame is shown, none skipped, each 40 ms after the one before:
+  // frame n comes within 40n - 50 to 40n + 10 ms of frame 0 (the sync step
+  // waits while the picture is ahead, so it runs up to one wait early).
+  std::map<int, std::uint32_t> firstShownMs;
+  for (const auto& [frame, number] : shown) {
+    if (number >= 0 && firstShownMs.count(number) == 0) {
+      firstShownMs[number] = times.at(frame);
+    }
+  }
+  ASSERT_EQ(firstShownMs.begin()->first, 0);
+  const int lastNumber = firstShownMs.rbegin()->first;
+  EXPECT_EQ(firstShownMs.size(), static_cast<std::size_t>(lastNumber + 1)) << "no frame skipped";
+  for (const auto& [number, ms] : firstShownMs) {
+    SCOPED_TRACE(number);
+    const auto sinceFirst = static_cast<std::int64_t>(ms) - firstShownMs.at(0);
+    EXPECT_GE(sinceFirst, 40 * number - 50);
+    EXPECT_LE(sinceFirst, 40 * number + 10);
+  }
+
   // The sounds up to the movie's last picture; the title's music follows.
   int lastMovieFrame = 0;
   for (const auto& [frame, number] : shown) {
@@ -179,13 +203,38 @@ TEST(MovieEndToEnd, AFreshStartPlaysTheMovieInStepWithItsSoundThenTheTitle) {
   ASSERT_EQ(onsets.size(), 4u) << "the chime and three clicks";
   for (std::size_t i = 0; i < flashMs.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(onsets[i + 1], flashMs[i], 150.0) << "a flash and its click";
+    // The picture runs a little ahead of the sound heard, never behind it.
+    EXPECT_GE(onsets[i + 1], flashMs[i]) << "a flash and its click";
+    EXPECT_LE(onsets[i + 1], flashMs[i] + 60.0) << "a flash and its click";
   }
 
   CapturedPicture title;
   ASSERT_TRUE(ReadCapturedPng(ShotPath(260), title));
   EXPECT_EQ(MovieFrameNumber(title), -1) << "the title follows";
   EXPECT_NE(ReadText("zefconfig.ini").find("PlayMovie=0000000000"), std::string::npos);
+}
+
+// The demo movie as a general reader sees it: its headers give the codecs,
+// the pictures and the sound's length.
+TEST(MovieEndToEnd, TheDemoMovieOpensWithAGeneralReader) {
+  ASSERT_TRUE(CopyDemoWorldHere(DemoMovie::Included));
+  std::string path = datakit::DEMO_MOVIE_FILE;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  AVFormatContext* file = nullptr;
+  ASSERT_EQ(avformat_open_input(&file, path.c_str(), nullptr, nullptr), 0);
+  ASSERT_GE(avformat_find_stream_info(file, nullptr), 0);
+  ASSERT_EQ(file->nb_streams, 2u);
+  const AVStream& video = *file->streams[0];
+  const AVStream& sound = *file->streams[1];
+  EXPECT_EQ(video.codecpar->codec_id, AV_CODEC_ID_MPEG4);
+  EXPECT_EQ(video.codecpar->width, datakit::DEMO_MOVIE_WIDTH);
+  EXPECT_EQ(video.nb_frames, datakit::DEMO_MOVIE_FRAMES);
+  EXPECT_EQ(sound.codecpar->codec_id, AV_CODEC_ID_MP3);
+  EXPECT_EQ(sound.codecpar->sample_rate, datakit::DEMO_MOVIE_SOUND_RATE);
+  ASSERT_GT(sound.duration, 0) << "the sound's length is in its header";
+  const double soundSeconds = static_cast<double>(sound.duration) * av_q2d(sound.time_base);
+  EXPECT_NEAR(soundSeconds, datakit::DEMO_MOVIE_SOUND_SECONDS, 0.1);
+  avformat_close_input(&file);
 }
 
 TEST(MovieEndToEnd, LaterStartsSkipOnARightClickAndTheButtonReplaysIt) {

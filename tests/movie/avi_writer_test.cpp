@@ -47,6 +47,21 @@ TEST(AviWriter, WritesTheListsPaddedChunksAndTheIndex) {
   EXPECT_EQ(ReadLE32(entry + 12), 2u);
 }
 
+// The header values a reader sizes its buffers and rates by.
+TEST(AviWriter, HeadersGiveTheRateAndTheLargestChunks) {
+  datakit::AviRecipe recipe = TwoChunks();
+  recipe.streams.push_back({datakit::AviStreamHeader("auds", "", 1, 8000, 7, 1),
+                            datakit::AviAudioFormat(1, 1, 8000, 8, 1)});
+  recipe.chunks.push_back({"01wb", std::vector<std::uint8_t>(7), true});
+  const datakit::AviFile file = datakit::BuildAvi(recipe);
+  const std::uint8_t* avih = file.bytes.data() + 32;
+  // 12 bytes over two frames of 40 ms.
+  EXPECT_EQ(ReadLE32(avih + 4), 150u) << "max bytes a second";
+  EXPECT_EQ(ReadLE32(avih + 28), 7u) << "suggested buffer size";
+  EXPECT_EQ(ReadLE32(file.bytes.data() + file.layout.strhSize[0] + 4 + 36), 3u);
+  EXPECT_EQ(ReadLE32(file.bytes.data() + file.layout.strhSize[1] + 4 + 36), 7u);
+}
+
 TEST(AviWriter, OffersTheOtherLayouts) {
   datakit::AviRecipe recipe = TwoChunks();
   recipe.index = datakit::AviIndexOffsets::FromFileStart;

@@ -221,6 +221,8 @@ TEST_F(DecodedClicks, Layer3StereoAndMonoComeOutAtTheirSamples) {
     ASSERT_EQ(Attach(ClickMovie(track)), MEDIA_OK);
     ASSERT_EQ(wrapper_.Attach(&demuxer_), MEDIA_OK);
     EXPECT_STREQ(wrapper_.GetName(), "MPEG-1 Layer III Audio Decoder");
+    EXPECT_EQ(ReadLE32(demuxer_.GetAudioFormat(0)->bytes + 20), 0u)
+        << "frames of two sizes are padded as the standard pads them";
     const WaveFormat* format = wrapper_.GetOutputFormat();
     ASSERT_NE(format, nullptr);
     EXPECT_EQ(format->samplesPerSecond, static_cast<std::uint32_t>(shape.rate));

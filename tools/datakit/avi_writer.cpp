@@ -46,20 +46,46 @@ std::size_t WriteChunk(ByteWriter& out, std::string_view id, std::span<const std
   return sizeAt;
 }
 
+// The stream a chunk belongs to, from its two digits; -1 for none.
+int ChunkStream(const AviChunk& chunk) {
+  const std::string& id = chunk.id;
+  if (id.size() != 4 || id[0] < '0' || id[0] > '9' || id[1] < '0' || id[1] > '9') {
+    return -1;
+  }
+  return (id[0] - '0') * 10 + (id[1] - '0');
+}
+
+// The largest chunk of a stream (-1: of any stream), what a reader's buffer
+// should hold.
+std::uint32_t LargestChunk(const AviRecipe& recipe, int stream) {
+  std::size_t largest = 0;
+  for (const AviChunk& chunk : recipe.chunks) {
+    if (stream < 0 || ChunkStream(chunk) == stream) {
+      largest = std::max(largest, chunk.bytes.size());
+    }
+  }
+  return static_cast<std::uint32_t>(largest);
+}
+
 void WriteMainHeader(ByteWriter& out, const AviRecipe& recipe) {
   std::uint32_t videoChunks = 0;
+  std::uint64_t allBytes = 0;
   for (const AviChunk& chunk : recipe.chunks) {
     videoChunks += chunk.id.size() == 4 && (chunk.id[2] == 'd' || chunk.id[2] == 'D') ? 1 : 0;
+    allBytes += chunk.bytes.size();
   }
+  const std::uint64_t microSeconds = std::uint64_t{videoChunks} * recipe.microSecondsPerFrame;
+  const std::uint64_t bytesPerSecond =
+      microSeconds == 0 ? 0 : (allBytes * 1'000'000 + microSeconds - 1) / microSeconds;
   ByteWriter header;
   header.U32(recipe.microSecondsPerFrame);
-  header.U32(0);  // max bytes per second
+  header.U32(static_cast<std::uint32_t>(std::min<std::uint64_t>(bytesPerSecond, UINT32_MAX)));
   header.U32(0);  // padding granularity
   header.U32(recipe.index == AviIndexOffsets::None ? 0 : kHasIndex);
   header.U32(videoChunks);
   header.U32(0);  // initial frames
   header.U32(static_cast<std::uint32_t>(recipe.streams.size()));
-  header.U32(0);  // suggested buffer size
+  header.U32(LargestChunk(recipe, -1));  // suggested buffer size
   header.U32(recipe.width);
   header.U32(recipe.height);
   header.Zeros(16);
@@ -69,9 +95,20 @@ void WriteMainHeader(ByteWriter& out, const AviRecipe& recipe) {
 void WriteHeaderList(ByteWriter& out, const AviRecipe& recipe, AviLayout& layout) {
   layout.hdrlSize = BeginList(out, "hdrl");
   WriteMainHeader(out, recipe);
-  for (const AviStream& stream : recipe.streams) {
+  constexpr std::size_t kSuggestedBufferAt = 36;
+  for (std::size_t i = 0; i < recipe.streams.size(); ++i) {
+    const AviStream& stream = recipe.streams[i];
     const std::size_t strl = BeginList(out, "strl");
-    layout.strhSize.push_back(WriteChunk(out, "strh", stream.header));
+    // A header that leaves its suggested buffer size at 0 gets its largest chunk.
+    ByteWriter header;
+    header.Bytes(stream.header.data(), stream.header.size());
+    if (stream.header.size() >= kSuggestedBufferAt + 4 &&
+        std::all_of(stream.header.begin() + kSuggestedBufferAt,
+                    stream.header.begin() + kSuggestedBufferAt + 4,
+                    [](auto b) { return b == 0; })) {
+      header.PatchU32(kSuggestedBufferAt, LargestChunk(recipe, static_cast<int>(i)));
+    }
+    layout.strhSize.push_back(WriteChunk(out, "strh", header.Data()));
     layout.strfSize.push_back(WriteChunk(out, "strf", stream.format));
     EndChunk(out, strl);
   }
@@ -125,7 +162,7 @@ std::vector<std::uint8_t> AviStreamHeader(std::string_view type, std::string_vie
   out.U32(rate);
   out.U32(0);  // start
   out.U32(length);
-  out.U32(0);           // suggested buffer size
+  out.U32(0);           // suggested buffer size: BuildAvi writes the largest chunk
   out.U32(0xFFFFFFFF);  // quality: the default
   out.U32(sampleSize);
   out.Zeros(8);  // frame rectangle

@@ -117,21 +117,30 @@ AviStream MpegAudioAviStream(const MpegAudioTrack& track, bool layer3ExtraBytes)
   const bool layer3 = track.layer == MpegAudioLayer::Layer3;
   const auto bytesPerSecond = static_cast<std::uint32_t>(track.bitRate / 8);
   std::vector<std::uint8_t> extra;
+  std::size_t largest = 0;
+  std::size_t smallest = SIZE_MAX;
+  for (const auto& frame : track.frames) {
+    largest = std::max(largest, frame.size());
+    smallest = std::min(smallest, frame.size());
+  }
   if (layer3 && layer3ExtraBytes) {
+    // Frames of two sizes are padded as the standard pads them.
+    constexpr std::uint32_t kPaddingIso = 0;
+    constexpr std::uint32_t kPaddingOff = 2;
     ByteWriter writer;
     writer.U16(1);  // id: MPEG
-    writer.U32(2);  // flags: no padding
-    std::size_t largest = 0;
-    for (const auto& frame : track.frames) {
-      largest = std::max(largest, frame.size());
-    }
+    writer.U32(largest != smallest ? kPaddingIso : kPaddingOff);
     writer.U16(static_cast<std::uint16_t>(largest));  // block size
     writer.U16(1);                                    // frames a block
     writer.U16(static_cast<std::uint16_t>(track.initialPadding));
     extra = writer.Data();
   }
   AviStream stream;
-  stream.header = AviStreamHeader("auds", "", 1, bytesPerSecond, 0, 1);
+  // A frame's samples at the sample rate, no fixed sample size: the length
+  // counts frames (as one frame a chunk puts them, timing each chunk).
+  stream.header = AviStreamHeader("auds", "", static_cast<std::uint32_t>(track.frameSamples),
+                                  static_cast<std::uint32_t>(track.rate),
+                                  static_cast<std::uint32_t>(track.frames.size()), 0);
   stream.format = AviAudioFormat(layer3 ? 0x55 : 0x50, static_cast<std::uint16_t>(track.channels),
                                  static_cast<std::uint32_t>(track.rate), 0, 1, extra);
   // The average bytes a second of a compressed stream is its bit rate's.
