@@ -2,8 +2,7 @@
 // through WinMain with the program's handlers: a new game, the sign by the
 // start that tells the controls (its box drawn whole in every frame it is
 // open) and the girl who joins (the party grows by one, with her); and the
-// village's
-// experts, one with the party at a time, so that the party keeps a
+// village's experts, one with the party at a time, so that the party keeps a
 // formation place free. A recording wrapper around the field notes the party
 // frame by frame; the whole road twice gives the same captures.
 #include <gtest/gtest.h>
