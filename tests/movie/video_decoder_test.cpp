@@ -174,7 +174,7 @@ TEST_F(VideoDecoderTest, FrameBytesFollowTheCodeEvenWhenRefused) {
 // others through a scratch picture: both come out right side up and whole.
 TEST_F(VideoDecoderTest, FramesDecodeInOrderOnePerCallInEveryRgbFormat) {
   constexpr int kFrames = 6;
-  for (const auto [width, height] : {std::pair{kMovieWidth, kMovieHeight}, std::pair{40, 30}}) {
+  for (const auto& [width, height] : {std::pair{kMovieWidth, kMovieHeight}, std::pair{40, 30}}) {
     const std::vector<std::uint8_t> movie = video_test::PatternMovie(
         video_test::PatternChunks(width, height, kFrames), "DIVX", width, height);
     for (const int code : {PIXFMT_RGB565, PIXFMT_RGB555, PIXFMT_RGB24, PIXFMT_RGB32}) {
