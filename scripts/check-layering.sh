@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Only src/platform may include the system libraries or reach files, the clock
 # and the environment directly; everything else goes through the platform layer.
+# And the save room includes nothing of the title's.
 # Usage: check-layering.sh [ROOT]   (ROOT holds the src/ folder to check)
 # Prints one line per offending line ("file:line: text") and fails when there is any.
 set -uo pipefail
@@ -20,6 +21,12 @@ hits="$(find src -path src/platform -prune -o \( -name '*.cpp' -o -name '*.h' \)
     s{//.*$}{};
     print "$ARGV:$.:$_" if /$re/;
     close ARGV if eof;')"
+# The save room knows no screen above it: the title's load screen passes in
+# what a load leaves, so src/game/save includes nothing of src/game/title.
+if [[ -d src/game/save ]]; then
+  upward="$(grep -rnE '^\s*#\s*include\s*"game/title/' src/game/save)"
+  [[ -n $upward ]] && hits="${hits:+$hits$'\n'}$upward"
+fi
 status=0
 if [[ -n $hits ]]; then
   echo "$hits"

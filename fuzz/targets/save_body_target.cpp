@@ -16,6 +16,7 @@
 #include "game/save/save_records.h"
 #include "game/save/save_slot.h"
 #include "game/spine/game.h"
+#include "game/title/title_load.h"
 #include "game/world/scene.h"
 #include "platform/file.h"
 #include "targets/fuzz_game.h"
@@ -58,7 +59,7 @@ bool Run(std::span<const std::uint8_t> input) {
   g_SaveSlot = kSlot;
   bool accepted = false;
   if (LoadSaveSlotImage(game, kSlot)) {
-    accepted = LoadSaveBody(game, true);
+    accepted = LoadSaveBody(game, LeaveLoadGameScreen);
   }
   if (accepted && game->mapView != nullptr) {
     FuzzScene_PlayFrame(game, 0);

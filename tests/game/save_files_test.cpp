@@ -307,7 +307,7 @@ TEST_F(SaveFiles555Test, EveryValueComesBackWhereItWasSaved) {
   }
   EXPECT_EQ(wrongPixels, 0u);
   DeleteFieldSnapshot(game_);
-  ASSERT_TRUE(LoadSaveBody(game_, false));
+  ASSERT_TRUE(LoadSaveBody(game_, LeaveGameForLoad));
   EXPECT_EQ(game_->hour, 13);
   EXPECT_EQ(game_->clockRunning, 1);
   EXPECT_EQ(game_->money, 4321);

@@ -170,7 +170,7 @@ class SaveTest : public GameTest {
   // Loads slot `slot` as the load screen would: its image, then its body.
   bool LoadSlot(int slot) {
     g_SaveSlot = slot;
-    return LoadSaveSlotImage(game_, slot) && LoadSaveBody(game_, false);
+    return LoadSaveSlotImage(game_, slot) && LoadSaveBody(game_, LeaveGameForLoad);
   }
 
   datakit::StrResFile texts_;

@@ -19,12 +19,10 @@
 #include "game/save/save_image.h"
 #include "game/save/save_paths.h"
 #include "game/save/save_slot.h"
-#include "game/save/slot_screens.h"
 #include "game/script/script_bank.h"
 #include "game/sound/game_music.h"
 #include "game/spine/game.h"
 #include "game/tables/game_tables.h"
-#include "game/title/title_load.h"
 #include "game/world/actor.h"
 #include "game/world/actor_label.h"
 #include "game/world/actor_list.h"
@@ -247,7 +245,7 @@ bool LoadSaveSlotImage(Game* game, int slot) {
   return valid;
 }
 
-bool LoadSaveBody(Game* game, bool fromTitle) {
+bool LoadSaveBody(Game* game, LeaveScreenForLoad leaveScreen) {
   const int slot = g_SaveSlot;
   const SaveHeader header = g_SaveHeader;
   SettleSaveSlot(slot);
@@ -262,12 +260,7 @@ bool LoadSaveBody(Game* game, bool fromTitle) {
     Log_Printf(&g_Log, "Save slot %d not loaded: its body is missing or damaged\n", slot);
     return false;
   }
-  if (fromTitle) {
-    LeaveLoadGameScreen(game);
-  } else {
-    CloseSaveScreensPartyMenu(game);
-    UnloadScene(game);
-  }
+  leaveScreen(game);
   if (SceneLeftOver(game)) {
     UnloadScene(game);
   }

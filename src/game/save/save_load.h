@@ -9,10 +9,15 @@ class Game;
 // valid, a black preview, false. The magic and the version are not looked at.
 bool LoadSaveSlotImage(Game* game, int slot);
 
+// What a load leaves before it builds the saved scene: the screen that
+// started it (the title's load screen, or in the game the party menu and the
+// scene). The screens above this room pass their own.
+using LeaveScreenForLoad = void (*)(Game* game);
+
 // Resumes the game saved in g_SaveSlot with the header in g_SaveHeader. The
 // body is read whole and checked first: a missing or bad body, or a header
 // that cannot be loaded (SaveHeader_IsLoadable), is logged and changes
-// nothing (false). Then the screen it came from is left: from the title its
-// load screen, in the game the party menu (the registered hook) and the scene;
-// the scene is built from the save and the game enters GS_FIELD.
-bool LoadSaveBody(Game* game, bool fromTitle);
+// nothing (false). Then `leaveScreen` leaves the screen it came from (and
+// whatever of a scene is still up goes), the scene is built from the save
+// and the game enters GS_FIELD.
+bool LoadSaveBody(Game* game, LeaveScreenForLoad leaveScreen);

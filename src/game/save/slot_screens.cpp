@@ -13,6 +13,7 @@
 #include "game/spine/game.h"
 #include "game/spine/game_state_table.h"
 #include "game/world/field_frame.h"
+#include "game/world/scene.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ void CloseSaveScreensPartyMenu(Game* game) {
   g_hooks.closePartyMenu(game, true);
 }
 
+void LeaveGameForLoad(Game* game) {
+  CloseSaveScreensPartyMenu(game);
+  UnloadScene(game);
+}
+
 bool OpenSaveScreen(Game* game) {
   g_SaveHeaderValid = 0;
   OpenSlotScreen(game, GS_SAVE);
@@ -97,7 +103,7 @@ bool RunLoadScreen(Game* game) {
   DrawPage(game);
   if (SlotButtonIs(game, kButtons.action, BTN_CLICKED)) {
     if (g_SaveHeaderValid != 0) {
-      LoadSaveBody(game, false);
+      LoadSaveBody(game, LeaveGameForLoad);
     }
   } else if (SlotButtonIs(game, kButtons.back, BTN_RELEASED)) {
     game->state = GS_PARTY_MENU;

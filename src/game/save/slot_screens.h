@@ -16,6 +16,9 @@ void RegisterSaveScreenHooks(const SaveScreenHooks& hooks);
 void ResetSaveScreenHooks();
 // The registered closePartyMenu, with a fade.
 void CloseSaveScreensPartyMenu(Game* game);
+// What the in-game load page leaves for a load: the party menu (the
+// registered closePartyMenu, with a fade), then the scene.
+void LeaveGameForLoad(Game* game);
 
 // Handlers of GS_ENTER_SAVE, GS_SAVE, GS_ENTER_LOAD and GS_LOAD.
 bool OpenSaveScreen(Game* game);

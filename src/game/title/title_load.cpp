@@ -49,7 +49,7 @@ bool UpdateLoadGameScreen(Game* game) {
     EnterTitleMenu(game);
     game->state = GS_TITLE;
   } else if (SlotButtonIs(game, kButtons.action, BTN_RELEASED) && g_SaveHeaderValid != 0) {
-    LoadSaveBody(game, true);
+    LoadSaveBody(game, LeaveLoadGameScreen);
   }
   return true;
 }
