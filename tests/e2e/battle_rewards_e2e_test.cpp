@@ -137,8 +137,9 @@ TEST(BattleRewardsEndToEnd, TheEncounterIsWonPaidAndLeftOnFoot) {
 
   const CapturedPicture ring = RoadShot(run, kRingOpen);
   EXPECT_GT(CountIn(ring, kSlimeSlot, IsSlimeBody), 50) << "the slime in slot 0";
-  EXPECT_TRUE(IsRingAttack(ring.Pixel(359, 237))) << "the ring's attack button";
-  EXPECT_TRUE(IsRingMagic(ring.Pixel(295, 294))) << "the ring's magic button";
+  // Beside each button's word, which fills its middle.
+  EXPECT_TRUE(IsRingAttack(ring.Pixel(339, 237))) << "the ring's attack button";
+  EXPECT_TRUE(IsRingMagic(ring.Pixel(275, 294))) << "the ring's magic button";
 
   // The reward panel with its money and experience lines; then the level-up
   // panel instead.

@@ -9,6 +9,8 @@
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "datakit/script_builder.h"
+#include "demo-world/content/demo_lettering.h"
+#include "demo-world/content/demo_party_menu.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 
@@ -117,23 +119,32 @@ PictureFrame Disc(std::int32_t size, std::array<int, 3> colour, bool pressed) {
   return frame;
 }
 
-// Magic (blue), escape (grey), item (green), attack (red): pressed 2i,
-// normal 2i + 1.
+// Magic (blue), escape (grey), item (green), attack (red), each with its
+// word: pressed 2i, normal 2i + 1.
 std::vector<PictureFrame> RingFrames() {
   constexpr std::array<std::array<int, 3>, 4> kColours = {
       {{60, 90, 220}, {150, 150, 150}, {60, 180, 80}, {210, 60, 50}}};
+  constexpr std::array<const char*, 4> kWords = {"法", "逃", "物", "攻"};
   std::vector<PictureFrame> frames;
-  for (const auto& colour : kColours) {
-    frames.push_back(Disc(56, colour, true));
-    frames.push_back(Disc(56, colour, false));
+  for (std::size_t k = 0; k < kColours.size(); ++k) {
+    for (const bool pressed : {true, false}) {
+      PictureFrame disc = Disc(56, kColours[k], pressed);
+      DrawDemoWordsCentred(disc, 0, 0, 56, 56, kWords[k], Lettering{0xFFFF, 2});
+      frames.push_back(disc);
+    }
   }
   return frames;
 }
 
+// Frame k is the member of menu looks k (his name's first character), the
+// last a summoned creature.
 std::vector<PictureFrame> Portraits(std::int32_t size) {
   std::vector<PictureFrame> frames;
   for (int i = 0; i < kPortraitFrames; ++i) {
-    frames.push_back(Panel(size, size, {90 + 15 * i, 140 - 8 * i, 60 + 12 * i}));
+    PictureFrame face = Panel(size, size, {90 + 15 * i, 140 - 8 * i, 60 + 12 * i});
+    const char* glyph = i == kPortraitFrames - 1 ? "召" : DemoMemberGlyph(i);
+    DrawDemoWordsCentred(face, 0, 0, size, size, glyph, Lettering{0xFFFF, size >= 32 ? 2 : 1});
+    frames.push_back(face);
   }
   return frames;
 }
@@ -168,11 +179,17 @@ bool WriteBank(const std::string& outDir, const StrResFile& texts) {
          plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
 }
 
-std::vector<PictureFrame> CategoryFrames(std::array<int, 3> colour) {
-  return {Panel(52, 28, {60, 60, 60}), Panel(52, 28, colour),
-          Panel(52, 28,
-                {std::min(colour[0] + 60, 255), std::min(colour[1] + 60, 255),
-                 std::min(colour[2] + 60, 255)})};
+// Disabled, normal and selected, each with the category's word.
+std::vector<PictureFrame> CategoryFrames(std::array<int, 3> colour, const char* word) {
+  std::vector<PictureFrame> frames = {
+      Panel(52, 28, {60, 60, 60}), Panel(52, 28, colour),
+      Panel(52, 28,
+            {std::min(colour[0] + 60, 255), std::min(colour[1] + 60, 255),
+             std::min(colour[2] + 60, 255)})};
+  for (PictureFrame& frame : frames) {
+    DrawDemoWordsCentred(frame, 0, 0, 52, 28, word, Lettering{0xFFFF, 1});
+  }
+  return frames;
 }
 
 }  // namespace
@@ -207,9 +224,11 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
                {Panel(40, 24, {90, 90, 120}), Panel(40, 24, {50, 50, 80})}) &&
          Write(outDir, texts, kDemoPageForwardPicture,
                {Panel(40, 24, {120, 90, 90}), Panel(40, 24, {80, 50, 50})}) &&
-         Write(outDir, texts, kDemoCategoryPictureFirst, CategoryFrames({180, 60, 60})) &&
-         Write(outDir, texts, kDemoCategoryPictureFirst + 1, CategoryFrames({60, 160, 60})) &&
-         Write(outDir, texts, kDemoCategoryPictureFirst + 2, CategoryFrames({60, 90, 180})) &&
+         Write(outDir, texts, kDemoCategoryPictureFirst, CategoryFrames({180, 60, 60}, "戰鬥")) &&
+         Write(outDir, texts, kDemoCategoryPictureFirst + 1,
+               CategoryFrames({60, 160, 60}, "補給")) &&
+         Write(outDir, texts, kDemoCategoryPictureFirst + 2,
+               CategoryFrames({60, 90, 180}, "卷軸")) &&
          Write(outDir, texts, kDemoSlotMarkerPicture, {Panel(60, 20, {200, 200, 200}, 96)}) &&
          Write(outDir, texts, kDemoRewardPanelPicture, {Panel(260, 280, {40, 40, 60}, 112)}) &&
          Write(outDir, texts, kDemoLevelUpPanelPicture, {Panel(480, 100, {40, 40, 60}, 112)}) &&

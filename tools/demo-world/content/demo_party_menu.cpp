@@ -1,11 +1,13 @@
 #include "demo-world/content/demo_party_menu.h"
 
+#include <utility>
 #include <vector>
 
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_saves.h"
 #include "demo-world/content/demo_title.h"
@@ -75,6 +77,9 @@ constexpr DemoText kTexts[] = {
 // the merchant, the girl.
 constexpr std::uint16_t kMemberColours[DEMO_MENU_LOOKS] = {0x4B79, 0x4D4B, 0xBA8A, 0x8A5F,
                                                            0x2E8B, 0xD5A4, 0xE373};
+// The first character of each member's name, drawn into his portrait and
+// face.
+constexpr const char* kMemberGlyphs[DEMO_MENU_LOOKS] = {"阿", "寶", "托", "梅", "米", "奧", "芸"};
 constexpr std::int32_t kMemberCount = DEMO_MENU_LOOKS;
 constexpr std::int32_t kElementCount = 5;
 constexpr std::int32_t kCraftFrames = 33;
@@ -103,8 +108,11 @@ std::uint16_t Dim(std::uint16_t colour) {
 
 std::vector<PictureFrame> Portraits() {
   std::vector<PictureFrame> frames;
-  for (const std::uint16_t colour : kMemberColours) {
-    frames.push_back(Framed(kPortraitWidth, kPortraitHeight, colour, 0xFFFF));
+  for (std::int32_t k = 0; k < kMemberCount; ++k) {
+    PictureFrame portrait = Framed(kPortraitWidth, kPortraitHeight, kMemberColours[k], 0xFFFF);
+    DrawDemoWordsCentred(portrait, 0, 0, kPortraitWidth, kPortraitHeight, kMemberGlyphs[k],
+                         Lettering{0xFFFF, 4});
+    frames.push_back(portrait);
   }
   return frames;
 }
@@ -113,9 +121,13 @@ std::vector<PictureFrame> Portraits() {
 std::vector<PictureFrame> Faces() {
   std::vector<PictureFrame> frames;
   for (const bool lit : {true, false}) {
-    for (const std::uint16_t colour : kMemberColours) {
-      frames.push_back(Framed(DEMO_MENU_FACE_SIZE, DEMO_MENU_FACE_SIZE, lit ? colour : Dim(colour),
-                              lit ? 0xFFE0 : 0x8410));
+    for (std::int32_t k = 0; k < kMemberCount; ++k) {
+      const std::uint16_t colour = kMemberColours[k];
+      PictureFrame face = Framed(DEMO_MENU_FACE_SIZE, DEMO_MENU_FACE_SIZE,
+                                 lit ? colour : Dim(colour), lit ? 0xFFE0 : 0x8410);
+      DrawDemoWordsCentred(face, 0, 0, DEMO_MENU_FACE_SIZE, DEMO_MENU_FACE_SIZE, kMemberGlyphs[k],
+                           Lettering{static_cast<std::uint16_t>(lit ? 0xFFFF : 0xC618), 2});
+      frames.push_back(face);
     }
   }
   return frames;
@@ -130,16 +142,22 @@ std::vector<PictureFrame> Elements() {
   return frames;
 }
 
-// The craft button's frames by skill: normal 31, 23, 3, 15 and pressed one
-// after each; the rest plain.
+// The craft button's frames by skill, each saying what it does: normal 31
+// (forge), 23 (brewing), 3 (spirit crafting), 15 (the merchant) and pressed
+// one after each; the rest plain.
 std::vector<PictureFrame> CraftFrames() {
   std::vector<PictureFrame> frames(kCraftFrames,
                                    Framed(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, 0x4208, 0x8410));
-  for (const std::int32_t normal : {31, 23, 3, 15}) {
-    frames[static_cast<std::size_t>(normal)] =
-        Framed(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, 0xC618, 0xFFFF);
-    frames[static_cast<std::size_t>(normal + 1)] =
-        Framed(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, 0x8410, 0xFFFF);
+  const std::pair<std::int32_t, const char*> kinds[] = {
+      {31, "打造"}, {23, "釀藥"}, {3, "煉靈"}, {15, "叫商人"}};
+  for (const auto& [normal, word] : kinds) {
+    for (const bool pressed : {false, true}) {
+      PictureFrame button =
+          Framed(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, pressed ? 0x8410 : 0xC618, 0xFFFF);
+      DrawDemoWordsCentred(button, 0, 0, DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, word,
+                           Lettering{0x2104, 1});
+      frames[static_cast<std::size_t>(normal + (pressed ? 1 : 0))] = button;
+    }
   }
   return frames;
 }
@@ -261,9 +279,14 @@ std::span<const DemoText> DemoPartyMenuTexts() {
   return kTexts;
 }
 
+const char* DemoMemberGlyph(std::int32_t member) {
+  return member >= 0 && member < kMemberCount ? kMemberGlyphs[member] : "";
+}
+
 void SetDemoMenuLooks(CharacterRecord& person, std::int32_t member) {
   person.portraitFrame = member;
   person.menuFrame = kMemberCount + member;
+  person.battlePortraitFrame = member;
   person.element = member % kElementCount;
 }
 

@@ -47,10 +47,13 @@ inline constexpr std::int32_t DEMO_JOURNAL_START_VAR = 2000;
 std::span<const DemoText> DemoPartyMenuTexts();
 
 // The menu's look of party member `member` (0 hero, 1 friend, 2 the third,
-// 3 the summoner, 4 the brewer, 5 the merchant, 6 the girl): selector and
-// portrait frames and element.
+// 3 the summoner, 4 the brewer, 5 the merchant, 6 the girl): selector,
+// portrait and battle portrait frames and element.
 inline constexpr std::int32_t DEMO_MENU_LOOKS = 7;
 void SetDemoMenuLooks(CharacterRecord& person, std::int32_t member);
+// The first character of the member's name (UTF-8), drawn into his portraits;
+// "" past the looks.
+const char* DemoMemberGlyph(std::int32_t member);
 
 // The start of the village's script 0: on the first entry the friend and the
 // third member join and journal variable 2000 becomes 1; then, on every

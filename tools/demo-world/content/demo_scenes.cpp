@@ -16,6 +16,7 @@
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_sounds.h"
@@ -260,6 +261,10 @@ std::vector<PictureFrame> HudFrames() {
   PictureFrame normal = NewAlphaFrame(92, 30);
   FillAlphaRect(normal, 0, 0, 92, 30, PackRgb565(60, 48, 32));
   FillAlphaRect(normal, 2, 2, 90, 28, PackRgb565(210, 180, 110));
+  // The button says what it opens.
+  for (PictureFrame* button : {&pressed, &normal}) {
+    DrawDemoWordsCentred(*button, 0, 0, 92, 30, "隊伍選單", Lettering{PackRgb565(50, 30, 10), 1});
+  }
   PictureFrame label = NewAlphaFrame(220, 24);
   FillAlphaRect(label, 0, 0, 220, 24, PackRgb565(30, 30, 50), 96);
   return {pressed, normal, label};
