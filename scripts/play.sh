@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds what playing needs (the game and the demo
-# world; no tests, benchmarks or fuzz targets) and starts the game there.
+# world; no tests, benchmarks or fuzz targets, no debug information, the
+# world's writer unoptimised) and starts the game there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake --preset default
-cmake --build --preset default --target quorvel demo_world
-cd build/default/demo
+cmake --preset play
+cmake --build --preset play --target quorvel demo_world
+cd build/play/demo
 exec ../quorvel

@@ -136,15 +136,20 @@ void DisplaySurface::Blt(const PixelRect& dstRect, const DisplaySurface& source,
     if (!ClipCopy(dst, src, width_, height_, source.width_, source.height_)) {
       return;
     }
-    // memmove keeps a copy within one surface sound when the rectangles overlap.
+    // memmove keeps a copy within one surface sound when the rectangles
+    // overlap; two surfaces never do, and memcpy is far cheaper under the
+    // sanitizers, whose memmove copies byte by byte.
     const bool sameSurface = &source == this;
     for (int row = 0; row < dst.Height(); ++row) {
       const int y = sameSurface && dst.top > src.top ? dst.Height() - 1 - row : row;
       std::uint16_t* to = &pixels_[static_cast<std::size_t>(dst.top + y) * width_ + dst.left];
       const std::uint16_t* from =
           &source.pixels_[static_cast<std::size_t>(src.top + y) * source.width_ + src.left];
-      if (!skipKey) {
-        std::memmove(to, from, static_cast<std::size_t>(dst.Width()) * 2);
+      const std::size_t bytes = static_cast<std::size_t>(dst.Width()) * 2;
+      if (!skipKey && sameSurface) {
+        std::memmove(to, from, bytes);
+      } else if (!skipKey) {
+        std::memcpy(to, from, bytes);
       } else {
         for (int x = 0; x < dst.Width(); ++x) {
           put(to + x, from[x]);
@@ -246,7 +251,8 @@ void DisplayDevice::StoreRamp(const GammaRamp& ramp) {
 const std::vector<std::uint16_t>& DisplayDevice::GammaCorrected(const DisplaySurface& primary) {
   const std::size_t count = primary.pixels_.size();
   if (rampIsIdentity_) {
-    corrected_.assign(primary.pixels_.begin(), primary.pixels_.end());
+    corrected_.resize(count);
+    std::memcpy(corrected_.data(), primary.pixels_.data(), count * sizeof(std::uint16_t));
     return corrected_;
   }
   if (lookup_.empty()) {

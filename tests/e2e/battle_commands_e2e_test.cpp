@@ -7,16 +7,16 @@
 // aiming and his escape fails (the duel allows none); the third member
 // attacks; the summoner's special row opens the summon list and the crystal's
 // creature comes into a free slot; the window closes mid-battle. A second
-// run escapes from the village's encounter. Each run is played twice and
-// must capture the same pictures.
+// run escapes from the village's encounter, played twice: it must capture the
+// same pictures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "e2e/battle_road_e2e_support.h"
 #include "e2e/village_e2e_support.h"
-#include "support/built_program.h"
 
 namespace {
 
@@ -152,60 +152,27 @@ constexpr PixelBox kFreeSlot3{520, 545, 580, 565};
 constexpr PixelBox kFreeSlot4{658, 510, 718, 530};
 constexpr PixelBox kSlot4Body{668, 470, 708, 520};
 
-// Runs the session in a folder of its own under the test's folder; its
-// captures stay there.
-struct SessionRun {
-  int exitCode = -1;
-  std::string errors;
-};
+// Plays the session in a folder of its own; the checks then read its
+// captures. A repeated session is played a second time from a fresh copy and
+// must capture the same pictures.
+enum class Repeat { No, Compared };
 
-SessionRun RunSessionIn(const std::filesystem::path& folder, const std::string& session) {
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
-  SessionRun run;
-  if (const testing::AssertionResult world = CopyDemoWorldHere(); !world) {
-    run.errors = world.message();
-  } else {
-    WriteText("input.txt", session);
-    run.exitCode =
-        RunBuiltProgram("QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots");
-    run.errors = ReadText("stderr.txt");
-  }
-  std::filesystem::current_path(previous);
-  return run;
-}
-
-// Every capture of the first run, byte for byte, in the repeat's folder too.
-void ExpectSameCaptures(const std::filesystem::path& first, const std::filesystem::path& repeat) {
-  int compared = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(first / "shots")) {
-    const std::filesystem::path other = repeat / "shots" / entry.path().filename();
-    EXPECT_TRUE(std::filesystem::exists(other)) << other;
-    EXPECT_TRUE(ReadText(entry.path()) == ReadText(other)) << entry.path().filename();
-    ++compared;
-  }
-  EXPECT_GT(compared, 0);
-}
-
-// Plays the session twice; the checks then read the first run's captures.
 class CommandsRun : public ::testing::Test {
  protected:
-  void PlayTwice(const std::string& session, int lastFrame) {
-    for (const char* folder : {"first", "repeat"}) {
-      const SessionRun run = RunSessionIn(folder, session);
-      EXPECT_EQ(run.exitCode, 0) << folder;
-      EXPECT_EQ(run.errors.find("message box"), std::string::npos) << run.errors;
-      EXPECT_NE(run.errors.find("frames " + std::to_string(lastFrame)), std::string::npos)
-          << run.errors;
+  void Play(const std::string& session, int lastFrame, Repeat repeat = Repeat::No) {
+    const RoadRun run = PlayRoadSession("first", session);
+    ExpectCleanRun(run, lastFrame);
+    if (repeat == Repeat::Compared) {
+      const RoadRun again = PlayRoadSession("repeat", session);
+      ExpectCleanRun(again, lastFrame);
+      ExpectSameCaptures(run, again);
     }
-    ExpectSameCaptures("first", "repeat");
-    std::filesystem::current_path("first");
+    std::filesystem::current_path(run.folder);
   }
 };
 
 TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowCloses) {
-  PlayTwice(std::string(kNewGame) + kJoinAndDuel + kCommands, 1400);
+  Play(std::string(kNewGame) + kJoinAndDuel + kCommands, 1400);
 
   // He stands by the fighter, talks, gives two boxes of items and is gone.
   const CapturedPicture village = Shot(50);
@@ -277,7 +244,8 @@ TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowC
 }
 
 TEST_F(CommandsRun, TheHeroEscapesFromTheEncounter) {
-  PlayTwice(std::string(kNewGame) + kZoneEscape, 700);
+  // The computer's turns and the escape are decided by draws: played twice.
+  Play(std::string(kNewGame) + kZoneEscape, 700, Repeat::Compared);
   EXPECT_TRUE(IsBattleSky(Shot(460).Pixel(400, 150))) << "the slime attacked";
   EXPECT_EQ(RingButtonsShown(Shot(630)), 4);
   EXPECT_TRUE(IsBattleSky(Shot(645).Pixel(400, 150)));

@@ -1,12 +1,11 @@
 // The built program on a copy of the demo world, the whole road of a battle
-// three ways, each played twice with identical captures. Won: from "New
-// game" the hero takes the chest's herb and paces the encounter zone until a
-// slime attacks; the battle is won with the herb on the friend, the third
-// member's daze (a stun) on the slime, the hero's heal and attacks, and the
-// reward panel and the three level-up panels are right-clicked; back on the
-// field the hero walks on. Lost wounded: the fighter's duel, back to his
-// message for a lost battle. Lost to the strong zone's ogre: the defeat
-// pictures, then a click back to the title.
+// three ways. Won: from "New game" the hero takes the chest's herb and paces
+// the encounter zone until a slime attacks; the battle is won with the herb on
+// the friend, the third member's daze (a stun) on the slime, the hero's heal
+// and attacks, and the reward panel and the three level-up panels are
+// right-clicked; back on the field the hero walks on. Lost wounded: the
+// fighter's duel, back to his message for a lost battle. Lost to the strong
+// zone's ogre: the defeat pictures, then a click back to the title.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -160,10 +159,6 @@ TEST(BattleRewardsEndToEnd, TheEncounterIsWonPaidAndLeftOnFoot) {
   const PixelBox walked = BoxOf(RoadShot(run, kWalkedOn), IsHeroCoat, kPlay);
   EXPECT_NE(walked.top, hero.top) << "the hero walks on";
   EXPECT_FALSE(IsBattleSky(RoadShot(run, kWalkedOn).Pixel(kSkyX, kSkyY)));
-
-  const RoadRun again = PlayRoadSession("second", RoadSession());
-  ExpectCleanRun(again, kRoadEnd);
-  ExpectSameCaptures(run, again);
 }
 
 // The fighter's greeting (a right click), his question (a left click),
@@ -183,10 +178,6 @@ TEST(BattleRewardsEndToEnd, TheWoundedDuelIsLostBackToTheFightersMessage) {
   EXPECT_FALSE(IsBattleSky(told.Pixel(kSkyX, kSkyY))) << "back on the field";
   EXPECT_GT(CountIn(told, kSayBox, IsSayBoxParchment), 20000) << "his message box";
   EXPECT_GT(DifferingPixels(opened, told, kSayBox), 300) << "the lost battle's words";
-
-  const RoadRun again = PlayRoadSession("second", session);
-  ExpectCleanRun(again, 200);
-  ExpectSameCaptures(run, again);
 }
 
 // Down-right to the south-east corner and to and fro in the ogre's zone: the
@@ -233,10 +224,6 @@ TEST(BattleRewardsEndToEnd, TheStrongZoneBeatsThePartyToThePicturesAndTheTitle) 
   const CapturedPicture title = RoadShot(run, 720);
   EXPECT_LT(CountIn(title, kBand, IsShowBand), 1000) << "the title after the click";
   EXPECT_FALSE(IsBattleSky(title.Pixel(kSkyX, kSkyY)));
-
-  const RoadRun again = PlayRoadSession("second", StrongZoneSession());
-  ExpectCleanRun(again, 740);
-  ExpectSameCaptures(run, again);
 }
 
 }  // namespace

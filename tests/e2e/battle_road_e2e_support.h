@@ -1,10 +1,11 @@
 #pragma once
-// The battle road's end-to-end runs: a session played by the built program on
-// a fresh copy of the demo world in a folder of its own (so that a test can
+// End-to-end runs of battles: a session played by the built program on a
+// fresh copy of the demo world in a folder of its own (so that a test can
 // play it twice), its captures read back, and two runs' captures compared.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "support/built_program.h"
@@ -60,22 +61,18 @@ inline void ExpectCleanRun(const RoadRun& run, int frames) {
   EXPECT_NE(run.errors.find("frames " + std::to_string(frames)), std::string::npos) << run.errors;
 }
 
-// Every capture of `first` is, byte for byte, the capture of the same frame
-// in `second`, which has no others.
+// Every capture of `first` (its pictures and their presentation times) is,
+// byte for byte, the same file in `second`, which has no others.
 inline void ExpectSameCaptures(const RoadRun& first, const RoadRun& second) {
   int compared = 0;
   for (const auto& entry : std::filesystem::directory_iterator(first.folder / "shots")) {
     const std::filesystem::path other = second.folder / "shots" / entry.path().filename();
-    if (entry.path().extension() != ".png") {
-      continue;
-    }
     ++compared;
-    EXPECT_EQ(ReadText(entry.path()), ReadText(other)) << entry.path().filename();
+    EXPECT_TRUE(std::filesystem::exists(other)) << other;
+    EXPECT_TRUE(ReadText(entry.path()) == ReadText(other)) << entry.path().filename();
   }
-  int others = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(second.folder / "shots")) {
-    others += entry.path().extension() == ".png" ? 1 : 0;
-  }
+  const auto others = std::distance(std::filesystem::directory_iterator(second.folder / "shots"),
+                                    std::filesystem::directory_iterator());
   EXPECT_GT(compared, 0);
   EXPECT_EQ(compared, others);
 }
