@@ -1,11 +1,13 @@
 // The road a first-time player takes through the demo world, in process
 // through WinMain with the program's handlers: a new game, the sign by the
 // start that tells the controls (its box drawn whole in every frame it is
-// open), the girl who joins (the party grows by one, with her) and the game
-// saved into slot 1 and loaded again with her; and the village's experts, one
-// with the party at a time, so that the party keeps a formation place free. A
-// recording wrapper around the field and the party menu notes the party frame
-// by frame; the whole road twice gives the same captures.
+// open), the girl who joins (the party grows by one, with her), the game
+// saved into slot 1 and loaded again with her, the smith's errand (each of
+// his boxes drawn whole) with his gift and money, and a sword bought in the
+// shop; and the village's experts, one with the party at a time, so that the
+// party keeps a formation place free. A recording wrapper around the field,
+// the party menu and the shop notes the party, the money and the bag frame by
+// frame; the whole road twice gives the same captures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "game/world/field_frame.h"
 #include "in_process_e2e_support.h"
 #include "menus/party_menu_frame.h"
+#include "menus/shop_screen.h"
 #include "platform/file.h"
 #include "support/built_program.h"
 #include "village_e2e_support.h"
@@ -32,13 +35,22 @@ struct Noted {
   std::set<std::int32_t> party;   // character ids
   std::set<std::int32_t> roster;  // character ids
   std::set<std::int32_t> formation;
+  std::int32_t money = 0;
+  std::int32_t swords = 0;
+  std::int32_t items = 0;  // of every kind in the bag
 };
 
 std::map<std::uint64_t, Noted> g_noted;
+constexpr std::int32_t kSword = 1;  // the shop's first row
 
 void Note(Game* game) {
   Noted noted;
   noted.state = game->state;
+  noted.money = game->money;
+  for (const ItemRecord& item : game->bag) {
+    noted.items += item.count > 0 ? item.count : 0;
+    noted.swords += item.id == kSword && item.count > 0 ? item.count : 0;
+  }
   for (const CharacterRecord* member : game->party) {
     if (member != nullptr) {
       noted.party.insert(member->id);
@@ -81,9 +93,36 @@ constexpr const char* kRoad =
     "445 capture\n"
     "450 move 665 465\n451 tap left\n"
     "480 capture\n"
-    "490 close\n";
+    "490 move 503 245\n491 down left\n515 up left\n"  // east, by the smith
+    "520 capture\n"
+    "525 move 412 172\n527 tap right\n"  // his greeting
+    "540 capture\n"
+    "553 tap left\n"  // his errand
+    "600 capture\n"
+    "613 move 230 512\n616 tap left\n"  // "Yes": his thanks
+    "680 capture\n"
+    "693 tap left\n"  // his gift
+    "760 capture\n"
+    "773 tap right\n"  // he walks home, the camera after him
+    "800 capture\n850 capture\n920 capture\n"
+    "925 move 470 250\n926 down left\n938 up left\n"  // to the shop's merchant
+    "945 move 414 240\n947 tap right\n"               // his gifts
+    "970 capture\n"
+    "977 tap right\n"  // the shop
+    "990 capture\n"
+    "997 move 372 188\n998 tap left\n"  // one sword
+    "1010 capture\n"
+    "1027 move 240 568\n1028 tap left\n"  // checkout
+    "1040 capture\n"
+    "1047 move 310 500\n1048 tap left\n"  // OK
+    "1065 capture\n"
+    "1077 move 520 568\n1078 tap left\n"  // leave
+    "1100 capture\n"
+    "1110 close\n";
 
-constexpr int kCaptures[] = {40, 78, 79, 80, 81, 95, 108, 116, 240, 390, 445, 480};
+constexpr int kCaptures[] = {40,  78,  79,  80,  81,  95,  108, 116,  240,  390,  445, 480,
+                             540, 600, 680, 760, 920, 970, 990, 1010, 1040, 1065, 1100};
+constexpr int kSmithTalks[] = {540, 600, 680};  // greeting, errand, thanks
 constexpr int kBoxOpen[] = {78, 79, 80, 81, 95, 108};
 
 constexpr PixelBox kSayBoxLeft{160, 460, 400, 560};
@@ -99,7 +138,8 @@ void RunRoad(const char* session, const std::string& shots) {
   g_noted.clear();
   RunDemoInProcess(session, shots,
                    {{GS_FIELD, NotingAfter<UpdateField, Note>},
-                    {GS_PARTY_MENU, NotingAfter<RunPartyMenu, Note>}});
+                    {GS_PARTY_MENU, NotingAfter<RunPartyMenu, Note>},
+                    {GS_SHOP, NotingAfter<RunShopScreen, Note>}});
 }
 
 std::string ShotName(const std::string& folder, int frame) {
@@ -151,6 +191,25 @@ TEST(NewcomerRoadEndToEnd, TheControlsAndTheGirl) {
       FirstNotedFrom(g_noted, 451, [](const Noted& n) { return n.state == GS_FIELD; });
   ASSERT_NE(loaded, g_noted.end());
   EXPECT_EQ(loaded->second.party, after.party);
+
+  // The smith: each of his boxes drawn whole; his gift and money.
+  for (const int frame : kSmithTalks) {
+    const CapturedPicture open = Shot(frame);
+    EXPECT_GT(CountIn(open, kSayBoxLeft, IsSayBoxParchment), 20000) << frame;
+    EXPECT_GT(CountIn(open, kSayBoxRight, IsSayBoxParchment), 20000) << frame;
+  }
+  ASSERT_TRUE(g_noted.contains(520) && g_noted.contains(920));
+  const Noted smith = g_noted[920];
+  EXPECT_GT(smith.money, g_noted[520].money);
+  EXPECT_GT(smith.items, g_noted[520].items);
+  // The shop: opened from his merchant, a sword bought, back on the field.
+  const auto shop = FirstNotedFrom(g_noted, 947, [](const Noted& n) { return n.state == GS_SHOP; });
+  ASSERT_NE(shop, g_noted.end());
+  ASSERT_TRUE(g_noted.contains(1100));
+  const Noted bought = g_noted[1100];
+  EXPECT_EQ(bought.state, GS_FIELD);
+  EXPECT_EQ(bought.money, shop->second.money - 110);
+  EXPECT_EQ(bought.swords, shop->second.swords + 1);
 
   // Again: the same frames.
   RunRoad(kRoad, "again");
