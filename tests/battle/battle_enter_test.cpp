@@ -1,11 +1,18 @@
 // EnterBattle: the set-up's random draws, counts, poses and objects, the
-// battles that cannot start, and the monster's level.
+// entry icons, the background's box and day tint, the battles that cannot
+// start, and the monster's level.
 #include <vector>
 
 #include "battle/battle_test_support.h"
 #include "battle/monster_level.h"
+#include "datakit/picture_writer.h"
 #include "engine/log.h"
+#include "engine/pic_frame.h"
+#include "engine/surface.h"
 #include "engine/text_label.h"
+#include "game/world/field.h"
+#include "game/world/light_passes.h"
+#include "platform/headless/headless_control.h"
 
 namespace {
 
@@ -77,6 +84,82 @@ TEST_F(BattleEnterTest, AStunnedMemberPlaysNoEntryAndTheModifiersStartCleared) {
   EXPECT_EQ(copy.skillMod, 4);
   EXPECT_EQ(copy.skillModTurns, 2);
   EXPECT_EQ(copy.turnCount, 0);
+}
+
+TEST_F(BattleEnterTest, StatusesBroughtIntoTheBattleShowTheirIcons) {
+  CharacterRecord& member = AddMember(0, 1, 50, 50);
+  member.poisoned = 1;
+  member.unruly = 1;
+  member.magicSealed = 1;
+  member.escapeSealed = 1;  // the seals share one icon
+  AddMember(1, 2, 50, 50);
+  AddMonster(0, 40);
+  ASSERT_TRUE(Enter());
+  const std::vector<Actor*> actors = BattleActors();
+  EXPECT_NE(actors[0]->poisonIcon, nullptr);
+  EXPECT_NE(actors[0]->unrulyIcon, nullptr);
+  EXPECT_NE(actors[0]->sealIcon, nullptr);
+  EXPECT_EQ(actors[0]->confusionIcon, nullptr);
+  EXPECT_EQ(actors[0]->stunIcon, nullptr);
+  EXPECT_EQ(actors[0]->poisonIcon->owner, actors[0]);
+  EXPECT_EQ(actors[1]->poisonIcon, nullptr);
+  EXPECT_EQ(game_->battleDrawList->count, 3 + 3);
+  EXPECT_EQ(g_AniEventCounter, 3);
+}
+
+TEST_F(BattleEnterTest, AMissingBackgroundIsNamedInABoxAndALitOneTakesTheDaysLight) {
+  constexpr std::int32_t kBackgroundText = 7100;
+  AddMember(0, 1, 50, 50);
+  AddMonster(0, 40);
+  texts_.Set(kBackgroundText, "nothere.pic");
+  g_FightTable[0].backgroundTextId = kBackgroundText;
+  ASSERT_TRUE(Enter());
+  ASSERT_FALSE(plat::headless::MessageBoxes().empty());
+  EXPECT_EQ(plat::headless::MessageBoxes().back().text, "nothere.pic");
+  EXPECT_EQ(plat::headless::MessageBoxes().back().caption,
+            "\xA6\x61\xB9\xCF\xC5\xAA\xA8\xFA\xA5\xA2\xB1\xD1");  // 地圖讀取失敗
+  EXPECT_EQ(game_->battlePhase, BS_RUNNING);
+  DeleteBattle(game_);
+
+  datakit::PictureFrame frame;
+  frame.width = frame.height = 4;
+  frame.pixels.assign(16, 0xFFFF);
+  const std::vector<datakit::PictureFrame> frames{frame};
+  ASSERT_TRUE(datakit::WritePictureFile("field.pic", frames));
+  texts_.Set(kBackgroundText, "field.pic");
+  // A period lit by a light row that darkens: the night's.
+  std::int32_t night = 0;
+  while (g_LightTable[static_cast<std::size_t>(
+                          g_DayPeriodTable[static_cast<std::size_t>(night)].lightRow)]
+             .r == 128) {
+    ++night;
+  }
+  PicFrame expected;
+  PicFrame_Construct(expected, Display_GetDirectDraw(*game_->display));
+  ASSERT_TRUE(PicFrame_LoadFile(expected, "field.pic"));
+  PicFrame_Realize(expected);
+  const std::uint32_t white = Surface_GetPixel(*expected.surface, 1, 1);
+  const LightRow& light = g_LightTable[static_cast<std::size_t>(
+      g_DayPeriodTable[static_cast<std::size_t>(night)].lightRow)];
+  TintSurface(*expected.surface, light.r, light.g, light.b);
+  const std::uint32_t tinted = Surface_GetPixel(*expected.surface, 1, 1);
+  ASSERT_NE(tinted, white);
+  game_->dayPeriod = night;
+  struct Case {
+    std::uint8_t tintOn;
+    std::int32_t lit;
+    std::uint32_t pixel;
+  };
+  for (const Case& c : {Case{1, 1, tinted}, Case{0, 1, white}, Case{1, 0, white}}) {
+    game_->timeTintOn = c.tintOn;
+    game_->sceneLit = c.lit;
+    ASSERT_TRUE(Enter());
+    ASSERT_NE(game_->battleBackground->surface, nullptr);
+    EXPECT_EQ(Surface_GetPixel(*game_->battleBackground->surface, 1, 1), c.pixel)
+        << int{c.tintOn} << " " << c.lit;
+    DeleteBattle(game_);
+  }
+  PicFrame_Destruct(expected);
 }
 
 TEST_F(BattleEnterTest, ABattleThatCannotStartBuildsNothingAndEndsAtOnce) {

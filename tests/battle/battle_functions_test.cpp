@@ -115,6 +115,10 @@ TEST_F(FunctionsTest, DrainsMoveAllButTheLastPoint) {
   Apply(*monster_);  // at 1 HP nothing moves
   EXPECT_EQ(attacker.hp, 129);
   EXPECT_EQ(monster_->action, BATTLE_ACTION_HURT);
+  target.hp = 50;  // exactly the drain: the last point stays
+  Apply(*monster_);
+  EXPECT_EQ(target.hp, 1);
+  EXPECT_EQ(attacker.hp, 178);
 
   UseEffect(9, FK_DRAIN, FS_MP_DRAIN).amount = 10;
   target.maxMp = 200;

@@ -4,6 +4,7 @@
 #include "battle/battle_test_support.h"
 #include "battle/battle_tick.h"
 #include "game/party/bag.h"
+#include "game/sound/game_music.h"
 #include "game/spine/game_teardown_steps.h"
 
 namespace {
@@ -49,6 +50,36 @@ TEST_F(BattleLeaveTest, TheNextStateFollowsTheOutcomeAndTheWaitingScript) {
     EXPECT_EQ(game_->battleBackground, nullptr);
     EXPECT_EQ(game_->panelPortraitSprite, nullptr);
     EXPECT_EQ(g_ShownPictureA != nullptr, c.state == GS_START_PICTURE_SHOW);
+    DeleteShownPictures();
+  }
+}
+
+// The fight's music plays from the entry, the field's number kept to come
+// back to; leaving gives the field's music back, except after a defeat
+// outside a waiting script (the defeat pictures follow).
+TEST_F(BattleLeaveTest, TheFightsMusicAndTheFieldsAfterIt) {
+  constexpr std::int32_t kFieldMusic = 55;
+  constexpr std::int32_t kFightMusic = 7200;
+  AddMember(0, 1, 50, 50);
+  AddMonster(0, 40);
+  texts_.Set(kFightMusic, "fight.ogg");
+  g_FightTable[0].musicTextId = kFightMusic;
+  struct Case {
+    std::uint8_t waiting;
+    std::int32_t outcome;
+    std::int32_t music;
+  };
+  for (const Case& c : {Case{0, 1, kFieldMusic}, Case{0, 0, kFieldMusic}, Case{1, -1, kFieldMusic},
+                        Case{0, -1, kFightMusic}}) {
+    g_MusicId = kFieldMusic;
+    game_->scriptWaiting = c.waiting;
+    ASSERT_TRUE(Enter());
+    EXPECT_EQ(g_MusicId, kFightMusic);
+    EXPECT_EQ(g_ResumeMusicId, kFieldMusic);
+    g_ScriptVars[1] = c.outcome;
+    game_->battlePhase = BS_LEAVE;
+    UpdateBattle(game_);
+    EXPECT_EQ(g_MusicId, c.music) << int{c.waiting} << " " << c.outcome;
     DeleteShownPictures();
   }
 }

@@ -93,7 +93,9 @@ TEST_F(BattleTickTest, PoisonNeverKillsAndEndsWithItsIcon) {
   struct Case {
     std::int32_t maxHp, hp, after;
   };
-  for (const Case& c : {Case{200, 5, 1}, Case{1000, 500, 470}, Case{100, 1, 1}, Case{20, 9, 9}}) {
+  // 200 x 3 % = 6: below it, at it (never 0 HP) and above it.
+  for (const Case& c : {Case{200, 5, 1}, Case{200, 6, 1}, Case{200, 7, 1}, Case{1000, 500, 470},
+                        Case{100, 1, 1}, Case{20, 9, 9}}) {
     member_->record->maxHp = c.maxHp;
     member_->record->hp = c.hp;
     member_->record->poisoned = 1;
@@ -122,6 +124,8 @@ TEST_F(BattleTickTest, TheSealIconStaysWhileAnySealLastsAndModifiersRunOut) {
   record.magicSealTurns = 2;
   record.defenceMod = -5;
   record.defenceModTurns = 3;
+  record.agilityMod = 4;
+  record.agilityModTurns = 2;
   record.skillMod = 2;
   record.skillModTurns = 1;
   Actor_TickSeals(game_, *member_);
@@ -133,6 +137,7 @@ TEST_F(BattleTickTest, TheSealIconStaysWhileAnySealLastsAndModifiersRunOut) {
   EXPECT_EQ(record.magicSealed, 0);
   EXPECT_EQ(member_->sealIcon, nullptr);
   EXPECT_EQ(record.defenceMod, -5);
+  EXPECT_EQ(record.agilityMod, 0);
   Actor_TickStatModifiers(*member_);
   EXPECT_EQ(record.defenceMod, 0);
   EXPECT_EQ(record.skillMod, 2);  // never counted down

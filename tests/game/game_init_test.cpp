@@ -1,7 +1,11 @@
+#include "datakit/config_writer.h"
 #include "datakit/str_res_writer.h"
+#include "engine/config_options.h"
+#include "engine/display.h"
 #include "engine/surface.h"
 #include "game/spine/game_winmain.h"
 #include "game_test_support.h"
+#include "platform/audio_device.h"
 #include "platform/headless/headless_display.h"
 
 namespace {
@@ -44,6 +48,23 @@ class GameInitTest : public GameTest {
 
   std::string header_;
 };
+
+// The saved levels take effect at start-up: gamma 5 shows a 70 % ramp, music
+// 8 sets the master volume to 40 %.
+TEST_F(GameInitTest, StartUpAppliesTheSavedGammaAndMusicLevels) {
+  datakit::ConfigFile config;
+  config.gamma = 5;
+  config.music = 8;
+  ASSERT_TRUE(datakit::WriteConfigFile("zefconfig.ini", config));
+  ConfigOptions_Reload(&g_Config);
+  ASSERT_TRUE(Game_Init(game_, "Quorvel", false));
+  plat::GammaRamp ramp;
+  ASSERT_TRUE(game_->display->directDraw->GetGammaRamp(ramp));
+  EXPECT_EQ(ramp.red[255], 65535 * 70 / 100);
+  EXPECT_EQ(ramp.green[255], ramp.red[255]);
+  EXPECT_EQ(ramp.blue[255], ramp.red[255]);
+  EXPECT_EQ(plat::AudioMasterLine_Get(), (65535 * 40 + 50) / 100);
+}
 
 TEST_F(GameInitTest, StartsWindowMouseAndTextResources) {
   ASSERT_TRUE(Game_Init(game_, "\xB4\xFA\xB8\xD5" /* 測試 */, false));

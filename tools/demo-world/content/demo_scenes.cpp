@@ -123,13 +123,11 @@ void SetCells(MapFile& map, CellRect cells, std::int32_t flags, std::int16_t exi
 }
 
 // The village: 100 x 70 cells; the house in the north-west with its door
-// just above the start cells (20, 15): the door's cells and the row in front
-// of them are the exit strip to the house, and the house's walls come down to
-// the door's row, so that walking into the door from any side enters; a path
+// (the exit strip to the house) just above the start cells (20, 15); a path
 // south and one across, the fountain in the middle, a pond in the east.
 constexpr std::int32_t kVillageColumns = 100;
 constexpr std::int32_t kVillageRows = 70;
-constexpr CellRect kVillageHouse{14, 3, 28, 13};
+constexpr CellRect kVillageHouse{14, 3, 28, 12};
 constexpr CellRect kVillageDoor{19, 12, 23, 13};
 constexpr CellRect kVillageExit{19, 13, 23, 14};
 constexpr CellRect kPathSouth{19, 14, 23, 62};
@@ -154,7 +152,7 @@ MapFile VillageMap() {
   SetCells(map, {0, 0, 1, kVillageRows}, 0);
   SetCells(map, {kVillageColumns - 1, 0, kVillageColumns, kVillageRows}, 0);
   SetCells(map, kVillageHouse, 0);
-  SetCells(map, kVillageDoor, MCF_WALKABLE | MCF_EXIT, kHouseScene);
+  SetCells(map, kVillageDoor, 0);
   SetCells(map, kVillageExit, MCF_WALKABLE | MCF_EXIT, kHouseScene);
   SetCells(map, kFountainBase, 0);
   for (std::int32_t r = kPondRow - kPondRadius; r <= kPondRow + kPondRadius; ++r) {
