@@ -14,8 +14,7 @@
 //   Sll, Srl, Sra (v, n)        shifts by a constant; Sra keeps the sign
 //   MulLo (v, w)                the low 16 bits of each product
 //   MulHi, MulHiU (v, w)        the high 16 bits, signed and unsigned
-//   Min (v, w)                  signed minimum
-//   SubSat (v, w)               unsigned difference floored at 0
+//   AddSat, SubSat (v, w)       unsigned sum held at 2^16 - 1, difference at 0
 //   Equal (v, w), Select (mask, a, b)
 //   V::LoadAlphas(p)            the step's alpha bytes, as V::Alphas
 //   V::AllAre(alphas, value)    whether every byte is value
@@ -24,14 +23,18 @@
 //                               whose four bytes are value
 //
 // The arithmetic is the reference's (low 16 bits of every product, shifts that
-// floor) rearranged so that each channel takes one multiply, and gives the
-// same value for every pixel, factor and alpha the kernels accept.
+// floor) rearranged to spare multiplies and shifts; it gives the same value
+// for every pixel, and every factor and alpha the kernels accept (0..128).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "engine/pixel_math.h"
 #include "engine/pixel_reference.h"
+
+// Every step's helpers are inlined into its loop: a call would pass the
+// vectors through memory.
+#define QUORVEL_LANE_OP [[gnu::always_inline]] inline
 
 namespace pixel_simd {
 
@@ -45,7 +48,7 @@ inline constexpr std::uint16_t kRedChange = static_cast<std::uint16_t>(0xFFFF
 inline constexpr std::uint16_t kGreenChange = 0xFFE0;
 
 template <bool Is565, class V>
-V RedOf(V p) {
+QUORVEL_LANE_OP V RedOf(V p) {
   if constexpr (Is565) {
     return Srl(p, 11);
   } else {
@@ -55,12 +58,12 @@ V RedOf(V p) {
 
 // Green stays in place (32 times its value).
 template <bool Is565, class V>
-V GreenOf(V p) {
+QUORVEL_LANE_OP V GreenOf(V p) {
   return p & V::Splat(Format<Is565>::GREEN_MASK);
 }
 
 template <class V>
-V BlueOf(V p) {
+QUORVEL_LANE_OP V BlueOf(V p) {
   return p & V::Splat(31);
 }
 
@@ -74,7 +77,7 @@ struct Channels {
 };
 
 template <bool Is565, class V>
-Channels<V> ChannelsOf(V p) {
+QUORVEL_LANE_OP Channels<V> ChannelsOf(V p) {
   return Channels<V>{RedOf<Is565>(p), GreenOf<Is565>(p), BlueOf(p)};
 }
 
@@ -84,7 +87,8 @@ struct Weights {
   V red;    // a << (red shift - 7)
   V green;  // a << 5
   V blue;   // a
-  explicit Weights(V a) : red(Sll(a, Format<Is565>::RED_SHIFT - 7)), green(Sll(a, 5)), blue(a) {}
+  QUORVEL_LANE_OP explicit Weights(V a)
+      : red(Sll(a, Format<Is565>::RED_SHIFT - 7)), green(Sll(a, 5)), blue(a) {}
 };
 
 // (s x a + d x (128 - a)) >> 7 on every channel, as d + floor((s - d) x a / 128):
@@ -93,7 +97,7 @@ struct Weights {
 // destination where its channel lies; the channel's result stays in 0..M, so
 // nothing carries into its neighbour. In 555 bit 15 goes, as packing drops it.
 template <bool Is565, class V>
-V BlendInto(const Channels<V>& s, V d, const Weights<Is565, V>& w) {
+QUORVEL_LANE_OP V BlendInto(const Channels<V>& s, V d, const Weights<Is565, V>& w) {
   const V base = Is565 ? d : d & V::Splat(0x7FFF);
   // (s - d) x a x 2^(shift - 7): the bits from the shift up are the change.
   const V red =
@@ -118,12 +122,12 @@ struct Light {
         green(V::Splat(f.g << 4)),
         blue(V::Splat(f.b)) {}
 
-  Channels<V> ChannelsOf(V s) const {
+  QUORVEL_LANE_OP Channels<V> ChannelsOf(V s) const {
     return Channels<V>{Srl(MulLo(RedOf<Is565>(s), red), 7),
                        Sll(MulHiU(GreenOf<Is565>(s), green), 5), Srl(MulLo(BlueOf(s), blue), 7)};
   }
 
-  V Pixel(V s) const {
+  QUORVEL_LANE_OP V Pixel(V s) const {
     const V r = MulLo(RedOf<Is565>(s), redField) & V::Splat(31 << Format<Is565>::RED_SHIFT);
     return r | Sll(MulHiU(GreenOf<Is565>(s), green), 5) | Srl(MulLo(BlueOf(s), blue), 7);
   }
@@ -147,13 +151,13 @@ struct Tint {
         blueOffset(V::Splat((128 - t.b) * Format<Is565>::BLUE_MAX)) {}
 
   // All three as values.
-  Channels<V> Values(V s) const {
+  QUORVEL_LANE_OP Channels<V> Values(V s) const {
     return Channels<V>{Srl(MulLo(RedOf<Is565>(s), red) + redOffset, 7),
                        Srl(MulLo(Srl(GreenOf<Is565>(s), 5), green) + greenOffset, 7),
                        Srl(MulLo(BlueOf(s), blue) + blueOffset, 7)};
   }
 
-  Channels<V> ChannelsOf(V s) const {
+  QUORVEL_LANE_OP Channels<V> ChannelsOf(V s) const {
     Channels<V> c = Values(s);
     c.green = Sll(c.green, 5);
     return c;
@@ -162,7 +166,7 @@ struct Tint {
 
 template <bool Is565, class V>
 struct AlphaOp {
-  V operator()(V s, V d, V a) const {
+  QUORVEL_LANE_OP V operator()(V s, V d, V a) const {
     return BlendInto<Is565>(pixel_simd::ChannelsOf<Is565>(s), d, Weights<Is565, V>(a));
   }
 };
@@ -171,7 +175,7 @@ template <bool Is565, class V>
 struct AlphaLitOp {
   Light<Is565, V> light;
   explicit AlphaLitOp(const pixel_math::Factors& f) : light(f) {}
-  V operator()(V s, V d, V a) const {
+  QUORVEL_LANE_OP V operator()(V s, V d, V a) const {
     return BlendInto<Is565>(light.ChannelsOf(s), d, Weights<Is565, V>(a));
   }
 };
@@ -182,32 +186,41 @@ template <bool Is565, class V>
 struct AlphaTintOp {
   Tint<Is565, V> tint;
   explicit AlphaTintOp(const pixel_math::Factors& t) : tint(t) {}
-  V operator()(V s, V d, V a) const {
+  QUORVEL_LANE_OP V operator()(V s, V d, V a) const {
     const V blended = BlendInto<Is565>(tint.ChannelsOf(s), d, Weights<Is565, V>(a));
     return Select(Equal(a, V::Splat(128)), Is565 ? s : s & V::Splat(0x7FFF), blended);
   }
 };
 
-// min(M, (s' x a + d x w) >> 7) with w = min(255, (128 - a) + ((a x k) >> 7));
-// the sum stays below 2^15.
+// min(M, (s' x a + d x w) >> 7) with w = min(255, (128 - a) + ((a x k) >> 7)).
+// For shares up to 128, w stays at most 128, so the hold at 255 never acts;
+// and with both products scaled so that the clamp point 128 x M + 127 is the
+// top of the lane (times 16 for a 5-bit channel, 8 for the 6-bit green), each
+// fits its lane and a saturating sum clamps at M: the channel is the sum's top
+// bits.
 template <bool Is565, class V>
 struct AlphaTintAddOp {
   Tint<Is565, V> tint;
   V share;
   AlphaTintAddOp(const pixel_math::Factors& t, std::uint16_t k) : tint(t), share(V::Splat(k)) {}
 
-  static V Channel(V source, V destination, V a, V w, std::uint16_t max) {
-    return Min(Srl(MulLo(source, a) + MulLo(destination, w), 7), V::Splat(max));
-  }
-
-  V operator()(V s, V d, V a) const {
-    using F = Format<Is565>;
-    const V w = Min(V::Splat(128) - a + Srl(MulLo(a, share), 7), V::Splat(255));
+  QUORVEL_LANE_OP V operator()(V s, V d, V a) const {
+    const V w = V::Splat(128) - a + Srl(MulLo(a, share), 7);
+    const V a16 = Sll(a, 4);
+    const V w16 = Sll(w, 4);
     const Channels<V> c = tint.Values(s);
-    const V red = Channel(c.red, RedOf<Is565>(d), a, w, F::RED_MAX);
-    const V green = Channel(c.green, Srl(GreenOf<Is565>(d), 5), a, w, F::GREEN_MAX);
-    const V blue = Channel(c.blue, BlueOf(d), a, w, F::BLUE_MAX);
-    const V result = Sll(red, F::RED_SHIFT) | Sll(green, 5) | blue;
+    const V top5 = V::Splat(0xF800);
+    const V red = AddSat(MulLo(c.red, a16), MulLo(RedOf<Is565>(d), w16)) & top5;
+    const V blue = Srl(AddSat(MulLo(c.blue, a16), MulLo(BlueOf(d), w16)), 11);
+    const V dg = Srl(GreenOf<Is565>(d), 5);
+    V result;
+    if constexpr (Is565) {
+      const V green = AddSat(MulLo(c.green, Sll(a, 3)), MulLo(dg, Sll(w, 3)));
+      result = red | Srl(green & V::Splat(0xFC00), 5) | blue;
+    } else {
+      const V green = AddSat(MulLo(c.green, a16), MulLo(dg, w16));
+      result = Srl(red, 1) | Srl(green & top5, 6) | blue;
+    }
     if constexpr (Is565) {
       return result;  // alpha 0 gives d x 128 >> 7 = d
     } else {
@@ -220,7 +233,7 @@ template <bool Is565, class V>
 struct AlphaFadeOp {
   V fade;
   explicit AlphaFadeOp(std::uint16_t f) : fade(V::Splat(f)) {}
-  V operator()(V s, V d, V a) const {
+  QUORVEL_LANE_OP V operator()(V s, V d, V a) const {
     return BlendInto<Is565>(pixel_simd::ChannelsOf<Is565>(s), d,
                             Weights<Is565, V>(SubSat(a, fade)));
   }
@@ -230,7 +243,7 @@ template <bool Is565, class V>
 struct LightOp {
   Light<Is565, V> light;
   explicit LightOp(const pixel_math::Factors& f) : light(f) {}
-  V operator()(V s, V) const { return light.Pixel(s); }
+  QUORVEL_LANE_OP V operator()(V s, V) const { return light.Pixel(s); }
 };
 
 template <bool Is565, class V>
@@ -238,14 +251,14 @@ struct KeyedLitOp {
   Light<Is565, V> light;
   V key;
   KeyedLitOp(const pixel_math::Factors& f, std::uint16_t k) : light(f), key(V::Splat(k)) {}
-  V operator()(V s, V d) const { return Select(Equal(s, key), d, light.Pixel(s)); }
+  QUORVEL_LANE_OP V operator()(V s, V d) const { return Select(Equal(s, key), d, light.Pixel(s)); }
 };
 
 template <bool Is565, class V>
 struct ConstBlendOp {
   Weights<Is565, V> weights;
   explicit ConstBlendOp(std::uint16_t a) : weights(V::Splat(a)) {}
-  V operator()(V s, V d) const {
+  QUORVEL_LANE_OP V operator()(V s, V d) const {
     return BlendInto<Is565>(pixel_simd::ChannelsOf<Is565>(s), d, weights);
   }
 };
