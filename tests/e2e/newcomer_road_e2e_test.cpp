@@ -2,8 +2,7 @@
 // through WinMain with the program's handlers: a new game, the sign by the
 // start that tells the controls (its box drawn whole in every frame it is
 // open) and the girl who joins (the party grows by one, with her); and the
-// village's
-// specialists, one with the party at a time, so that the party keeps a
+// village's experts, one with the party at a time, so that the party keeps a
 // formation place free. A recording wrapper around the field notes the party
 // frame by frame; the whole road twice gives the same captures.
 #include <gtest/gtest.h>
@@ -122,7 +121,7 @@ TEST(NewcomerRoadEndToEnd, TheControlsAndTheGirl) {
 // brewer back to his place, his record on the roster; talked to again, the
 // brewer comes back in the merchant's place without a second welcome. The
 // party never fills the formation.
-TEST(NewcomerRoadEndToEnd, OneSpecialistGoesWithTheParty) {
+TEST(NewcomerRoadEndToEnd, OneExpertGoesWithTheParty) {
   ASSERT_TRUE(CopyDemoWorldHere());
   const std::string session = std::string(DEMO_CRAFTERS_JOIN_SESSION) +
                               "440 move 436 215\n441 tap right\n"  // the brewer again

@@ -57,8 +57,8 @@ void AddDemoCommandItems(std::vector<ItemRecord>& items);
 void AddDemoSummoner(std::vector<CharacterRecord>& people);
 void AddDemoCommandScripts(GameScriptFile& file);
 
-// The summoner's first words and gifts; he is a village specialist
-// (demo_specialists.h), who stands by the fighter and joins at his own level.
+// The summoner's first words and gifts; he is a village expert
+// (demo_experts.h), who stands by the fighter and joins at his own level.
 void AddDemoSummonerWelcome(ScriptWriter& talk);
 
 }  // namespace datakit

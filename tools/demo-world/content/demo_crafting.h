@@ -8,7 +8,7 @@
 // The crafters: the friend forges (skill 0, tier 1); a brewer (person 7, skill
 // 1, screen B) and a merchant (person 8, skill 3, tier 0) stand in the village
 // east of the shop's merchant and join the party when talked to, one
-// specialist at a time (demo_specialists.h); the brewer
+// expert at a time (demo_experts.h); the brewer
 // gives the crafting supplies, the merchant gear, potions and the special
 // items (and, a hearty trader, slaps everyone's back: 40 HP). Texts 7700-7799.
 #include <cstdint>
@@ -36,7 +36,7 @@ inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_COLUMN = 45;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_ROW = 23;
 inline constexpr std::int32_t DEMO_BREWER_TALK_SCRIPT = 45;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_TALK_SCRIPT = 46;
-// Their specialist variables (demo_specialists.h).
+// Their expert variables (demo_experts.h).
 inline constexpr std::int32_t DEMO_BREWER_JOINED_VAR = 2045;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_JOINED_VAR = 2046;
 inline constexpr std::int32_t DEMO_MERCHANT_MEMBER_SLAP = 40;  // HP off every member
@@ -85,7 +85,7 @@ void AddDemoCrafterLooks(std::vector<AniSetRecord>& sets);
 void AddDemoCrafterNpcs(std::vector<NpcRecord>& rows);
 
 // The crafters' first words and gifts (the merchant's slap with them); they
-// are village specialists (demo_specialists.h), placed and joined there.
+// are village experts (demo_experts.h), placed and joined there.
 void AddDemoBrewerWelcome(ScriptWriter& talk);
 void AddDemoMerchantMemberWelcome(ScriptWriter& talk);
 

@@ -15,12 +15,12 @@
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_dialogue.h"
+#include "demo-world/content/demo_experts.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_sounds.h"
-#include "demo-world/content/demo_specialists.h"
 #include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
@@ -384,12 +384,12 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   AddDemoRecruiting(village.Script(people).PlayMusic(kTextSceneMusic));
   // The fighter first: the village's part of the script may end the run early.
   AddDemoFighter(village, people);
-  PlaceDemoSpecialists(village, people, townsfolk);
+  PlaceDemoExperts(village, people, townsfolk);
   PlaceDemoMerchant(village.Script(townsfolk));
   AddDemoVillageScripts(village, townsfolk);
   AddDemoDialogue(village);
   AddDemoMerchant(village);
-  AddDemoSpecialistTalks(village);
+  AddDemoExpertTalks(village);
   ScriptBankBuilder house;
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   AddDemoHouseScripts(house);

@@ -1,13 +1,13 @@
 #pragma once
-// The village's specialists: the brewer and the merchant member (demo_crafting.h)
+// The village's experts: the brewer and the merchant member (demo_crafting.h)
 // and the summoner (demo_battle_commands.h). One of them goes with the party
 // at a time, so that the party a player naturally gathers (the hero, the
-// friend, the third member, the girl and one specialist) keeps a formation
-// place free for a summoned creature. Talking to a specialist the first time
+// friend, the third member, the girl and one expert) keeps a formation
+// place free for a summoned creature. Talking to an expert the first time
 // gives his welcome (words and gifts); then, and on every later talk while he
-// waits in the village, the specialist with the party goes back to his place
+// waits in the village, the expert with the party goes back to his place
 // (his record on the roster, keeping his equipment and experience) and the
-// one talked to joins. A specialist's variable is 0 before the first talk, 1
+// one talked to joins. An expert's variable is 0 before the first talk, 1
 // while he is with the party and 2 while he waits on the roster.
 #include <cstdint>
 #include <span>
@@ -16,7 +16,7 @@
 
 namespace datakit {
 
-struct DemoSpecialist {
+struct DemoExpert {
   std::int32_t person;  // character id
   std::int32_t actor;   // scene actor id
   std::int32_t column, row;
@@ -28,18 +28,18 @@ struct DemoSpecialist {
   bool scheduleOff;  // stands still, whatever the hour
 };
 
-inline constexpr std::int32_t DEMO_SPECIALIST_AWAY = 0;
-inline constexpr std::int32_t DEMO_SPECIALIST_WITH_PARTY = 1;
-inline constexpr std::int32_t DEMO_SPECIALIST_WAITING = 2;
+inline constexpr std::int32_t DEMO_EXPERT_AWAY = 0;
+inline constexpr std::int32_t DEMO_EXPERT_WITH_PARTY = 1;
+inline constexpr std::int32_t DEMO_EXPERT_WAITING = 2;
 
 // The brewer, the merchant member and the summoner.
-std::span<const DemoSpecialist> DemoSpecialists();
+std::span<const DemoExpert> DemoExperts();
 
-// From script `from` of the village's script 0 chain: every specialist not
+// From script `from` of the village's script 0 chain: every expert not
 // with the party stands at his place; then the run goes on in `next`.
-void PlaceDemoSpecialists(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel next);
+void PlaceDemoExperts(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel next);
 
-// The specialists' talk scripts, each with his welcome.
-void AddDemoSpecialistTalks(ScriptBankBuilder& village);
+// The experts' talk scripts, each with his welcome.
+void AddDemoExpertTalks(ScriptBankBuilder& village);
 
 }  // namespace datakit

@@ -1,0 +1,114 @@
+#include "demo-world/content/demo_experts.h"
+
+#include <array>
+
+#include "demo-world/content/demo_battle_commands.h"
+#include "demo-world/content/demo_crafting.h"
+#include "game/script/event_script_opcodes.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr std::int32_t kFacingDown = 4;
+constexpr std::int32_t kCrafterSpeed = 4;
+constexpr std::int32_t kFighterLooks = 0;  // the summoner wears the fighter's looks
+
+constexpr std::array kExperts = {
+    DemoExpert{DEMO_PERSON_BREWER, DEMO_BREWER_ACTOR, DEMO_BREWER_COLUMN, DEMO_BREWER_ROW,
+               kCrafterSpeed, DEMO_BREWER_TALK_SCRIPT, DEMO_PERSON_BREWER, DEMO_BREWER_JOINED_VAR,
+               false, false},
+    DemoExpert{DEMO_PERSON_MERCHANT, DEMO_MERCHANT_MEMBER_ACTOR, DEMO_MERCHANT_MEMBER_COLUMN,
+               DEMO_MERCHANT_MEMBER_ROW, kCrafterSpeed, DEMO_MERCHANT_MEMBER_TALK_SCRIPT,
+               DEMO_PERSON_MERCHANT, DEMO_MERCHANT_MEMBER_JOINED_VAR, false, false},
+    DemoExpert{DEMO_SUMMONER_PERSON, DEMO_SUMMONER_ACTOR, DEMO_SUMMONER_COLUMN, DEMO_SUMMONER_ROW,
+               0, DEMO_SUMMONER_SCRIPT, kFighterLooks, DEMO_SUMMONER_JOINED_VAR, true, true},
+};
+
+// A test that always fails, so always jumps: the variable never falls below 0.
+ScriptWriter& JumpTo(ScriptWriter& script, const DemoExpert& who, ScriptLabel target) {
+  return script.IfVarLess(who.joinedVar, 0, target);
+}
+
+ScriptWriter& Place(ScriptWriter& script, const DemoExpert& who) {
+  script.Op(EV_ADD_ACTOR,
+            {who.actor, 0, kFacingDown, who.column, who.row, who.speed, who.talkScript, who.npc});
+  return who.scheduleOff ? script.Op(EV_SET_ACTOR_SCHEDULE_OFF, {who.actor, 1}) : script;
+}
+
+void AddWelcome(ScriptWriter& script, const DemoExpert& who) {
+  if (who.person == DEMO_PERSON_BREWER) {
+    AddDemoBrewerWelcome(script);
+  } else if (who.person == DEMO_PERSON_MERCHANT) {
+    AddDemoMerchantMemberWelcome(script);
+  } else {
+    AddDemoSummonerWelcome(script);
+  }
+}
+
+}  // namespace
+
+std::span<const DemoExpert> DemoExperts() {
+  return kExperts;
+}
+
+void PlaceDemoExperts(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel next) {
+  // Labels first: making one may move the writers the builder holds.
+  std::array<ScriptLabel, kExperts.size()> checks{};
+  std::array<ScriptLabel, kExperts.size()> places{};
+  checks[0] = from;
+  for (std::size_t k = 0; k < kExperts.size(); ++k) {
+    if (k > 0) {
+      checks[k] = village.NewScript();
+    }
+    places[k] = village.NewScript();
+  }
+  for (std::size_t k = 0; k < kExperts.size(); ++k) {
+    const DemoExpert& who = kExperts[k];
+    const ScriptLabel after = k + 1 < kExperts.size() ? checks[k + 1] : next;
+    // With the party: nothing to place; else he stands at his place.
+    JumpTo(village.Script(checks[k]).IfVarEqual(who.joinedVar, DEMO_EXPERT_WITH_PARTY, places[k]),
+           who, after);
+    JumpTo(Place(village.Script(places[k]), who), who, after);
+  }
+}
+
+void AddDemoExpertTalks(ScriptBankBuilder& village) {
+  for (const DemoExpert& who : kExperts) {
+    // Labels first: the way to his joining passes each other expert.
+    std::array<ScriptLabel, kExperts.size()> sendBack{};
+    for (ScriptLabel& label : sendBack) {
+      label = village.NewScript();
+    }
+    const ScriptLabel join = village.NewScript();
+    const ScriptLabel talk = village.ScriptAt(who.talkScript);
+    // The welcome on the first talk only.
+    ScriptWriter& first =
+        village.Script(talk).IfVarEqual(who.joinedVar, DEMO_EXPERT_AWAY, sendBack[0]);
+    AddWelcome(first, who);
+    JumpTo(first, who, sendBack[0]);
+    for (std::size_t k = 0; k < kExperts.size(); ++k) {
+      const DemoExpert& other = kExperts[k];
+      const ScriptLabel after = k + 1 < kExperts.size() ? sendBack[k + 1] : join;
+      ScriptWriter& script = village.Script(sendBack[k]);
+      if (&other == &who) {
+        JumpTo(script, who, after);
+        continue;
+      }
+      // The one with the party goes back to the roster and to his place.
+      script.IfVarEqual(other.joinedVar, DEMO_EXPERT_WITH_PARTY, after)
+          .Op(EV_LEAVE_PARTY, {other.person})
+          .SetVar(other.joinedVar, DEMO_EXPERT_WAITING);
+      JumpTo(Place(script, other), other, after);
+    }
+    ScriptWriter& joining = village.Script(join);
+    if (who.keepsLevel) {
+      joining.Op(EV_JOIN_PARTY_KEEP_LEVEL, {who.person});
+    } else {
+      joining.Op(EV_JOIN_PARTY, {who.person, 0});
+    }
+    joining.SetVar(who.joinedVar, DEMO_EXPERT_WITH_PARTY).Op(EV_REMOVE_ACTOR, {who.actor});
+  }
+}
+
+}  // namespace datakit
