@@ -1,10 +1,11 @@
 // The road a first-time player takes through the demo world, in process
 // through WinMain with the program's handlers: a new game, the sign by the
 // start that tells the controls (its box drawn whole in every frame it is
-// open) and the girl who joins (the party grows by one, with her); and the
-// village's experts, one with the party at a time, so that the party keeps a
-// formation place free. A recording wrapper around the field notes the party
-// frame by frame; the whole road twice gives the same captures.
+// open), the girl who joins (the party grows by one, with her) and the game
+// saved into slot 1 and loaded again with her; and the village's experts, one
+// with the party at a time, so that the party keeps a formation place free. A
+// recording wrapper around the field and the party menu notes the party frame
+// by frame; the whole road twice gives the same captures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,17 +13,22 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_village.h"
+#include "game/save/save_body.h"
 #include "game/world/field_frame.h"
 #include "in_process_e2e_support.h"
+#include "menus/party_menu_frame.h"
+#include "platform/file.h"
 #include "support/built_program.h"
 #include "village_e2e_support.h"
 
 namespace {
 
 struct Noted {
+  std::int32_t state = 0;
   std::set<std::int32_t> party;   // character ids
   std::set<std::int32_t> roster;  // character ids
   std::set<std::int32_t> formation;
@@ -32,6 +38,7 @@ std::map<std::uint64_t, Noted> g_noted;
 
 void Note(Game* game) {
   Noted noted;
+  noted.state = game->state;
   for (const CharacterRecord* member : game->party) {
     if (member != nullptr) {
       noted.party.insert(member->id);
@@ -61,13 +68,27 @@ constexpr const char* kRoad =
     "250 move 258 150\n251 down left\n300 up left\n"  // into the door from the south-east
     "260 capture\n270 capture\n280 capture\n"
     "305 capture\n"
-    "320 close\n";
+    "320 move 710 8\n321 tap left\n"    // the party menu
+    "335 move 708 34\n336 tap left\n"   // system tab
+    "345 move 400 186\n346 tap left\n"  // save
+    "360 move 665 109\n361 tap left\n"  // slot 1
+    "375 move 665 465\n376 tap left\n"
+    "390 capture\n"
+    "395 move 665 515\n396 tap left\n"  // back
+    "410 move 708 34\n411 tap left\n"   // system tab
+    "420 move 400 246\n421 tap left\n"  // load
+    "435 move 665 109\n436 tap left\n"  // slot 1
+    "445 capture\n"
+    "450 move 665 465\n451 tap left\n"
+    "480 capture\n"
+    "490 close\n";
 
-constexpr int kCaptures[] = {40, 78, 79, 80, 81, 95, 108, 116, 240};
+constexpr int kCaptures[] = {40, 78, 79, 80, 81, 95, 108, 116, 240, 390, 445, 480};
 constexpr int kBoxOpen[] = {78, 79, 80, 81, 95, 108};
 
 constexpr PixelBox kSayBoxLeft{160, 460, 400, 560};
 constexpr PixelBox kSayBoxRight{420, 460, 640, 560};  // the part that once came and went
+constexpr PixelBox kSlotAction{590, 450, 660, 480};   // the slot pages' action button
 constexpr PixelBox kHudButton{700, 0, 800, 30};
 // The HUD button's dark words on its sand face.
 bool IsHudWords(const std::uint8_t* p) {
@@ -76,7 +97,9 @@ bool IsHudWords(const std::uint8_t* p) {
 
 void RunRoad(const char* session, const std::string& shots) {
   g_noted.clear();
-  RunDemoInProcess(session, shots, {{GS_FIELD, NotingAfter<UpdateField, Note>}});
+  RunDemoInProcess(session, shots,
+                   {{GS_FIELD, NotingAfter<UpdateField, Note>},
+                    {GS_PARTY_MENU, NotingAfter<RunPartyMenu, Note>}});
 }
 
 std::string ShotName(const std::string& folder, int frame) {
@@ -109,6 +132,25 @@ TEST(NewcomerRoadEndToEnd, TheControlsAndTheGirl) {
   EXPECT_FALSE(before.party.contains(datakit::DEMO_GIRL_PERSON));
   EXPECT_EQ(after.party.size(), before.party.size() + 1);
   EXPECT_TRUE(after.party.contains(datakit::DEMO_GIRL_PERSON));
+
+  // Saved into slot 1 with her, and loaded again: the field's party is the
+  // one saved, her with it.
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile("save\\Save01.Dat", bytes));
+  SaveBody body;
+  ASSERT_TRUE(ParseSaveBody(bytes, body));
+  std::set<std::int32_t> saved;
+  for (const CharacterRecord& member : body.party) {
+    saved.insert(member.id);
+  }
+  EXPECT_EQ(saved, after.party);
+  const auto menu =
+      FirstNotedFrom(g_noted, 321, [](const Noted& n) { return n.state == GS_PARTY_MENU; });
+  ASSERT_NE(menu, g_noted.end());
+  const auto loaded =
+      FirstNotedFrom(g_noted, 451, [](const Noted& n) { return n.state == GS_FIELD; });
+  ASSERT_NE(loaded, g_noted.end());
+  EXPECT_EQ(loaded->second.party, after.party);
 
   // Again: the same frames.
   RunRoad(kRoad, "again");
