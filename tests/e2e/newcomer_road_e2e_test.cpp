@@ -1,10 +1,13 @@
 // The road a first-time player takes through the demo world, in process
 // through WinMain with the program's handlers: a new game, the sign by the
 // start that tells the controls (its box drawn whole in every frame it is
-// open) and the girl who joins (the party grows by one, with her); and the
-// village's experts, one with the party at a time, so that the party keeps a
-// formation place free. A recording wrapper around the field notes the party
-// frame by frame; the whole road twice gives the same captures.
+// open), the girl who joins (the party grows by one, with her), the game
+// saved into slot 1 and loaded again with her, the smith's errand (each of
+// his boxes drawn whole) with his gift and money, and a sword bought in the
+// shop; and the village's experts, one with the party at a time, so that the
+// party keeps a formation place free. A recording wrapper around the field,
+// the party menu and the shop notes the party, the money and the bag frame by
+// frame; the whole road twice gives the same captures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,26 +15,42 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_village.h"
+#include "game/save/save_body.h"
 #include "game/world/field_frame.h"
 #include "in_process_e2e_support.h"
+#include "menus/party_menu_frame.h"
+#include "menus/shop_screen.h"
+#include "platform/file.h"
 #include "support/built_program.h"
 #include "village_e2e_support.h"
 
 namespace {
 
 struct Noted {
+  std::int32_t state = 0;
   std::set<std::int32_t> party;   // character ids
   std::set<std::int32_t> roster;  // character ids
   std::set<std::int32_t> formation;
+  std::int32_t money = 0;
+  std::int32_t swords = 0;
+  std::int32_t items = 0;  // of every kind in the bag
 };
 
 std::map<std::uint64_t, Noted> g_noted;
+constexpr std::int32_t kSword = 1;  // the shop's first row
 
 void Note(Game* game) {
   Noted noted;
+  noted.state = game->state;
+  noted.money = game->money;
+  for (const ItemRecord& item : game->bag) {
+    noted.items += item.count > 0 ? item.count : 0;
+    noted.swords += item.id == kSword && item.count > 0 ? item.count : 0;
+  }
   for (const CharacterRecord* member : game->party) {
     if (member != nullptr) {
       noted.party.insert(member->id);
@@ -61,13 +80,54 @@ constexpr const char* kRoad =
     "250 move 258 150\n251 down left\n300 up left\n"  // into the door from the south-east
     "260 capture\n270 capture\n280 capture\n"
     "305 capture\n"
-    "320 close\n";
+    "320 move 710 8\n321 tap left\n"    // the party menu
+    "335 move 708 34\n336 tap left\n"   // system tab
+    "345 move 400 186\n346 tap left\n"  // save
+    "360 move 665 109\n361 tap left\n"  // slot 1
+    "375 move 665 465\n376 tap left\n"
+    "390 capture\n"
+    "395 move 665 515\n396 tap left\n"  // back
+    "410 move 708 34\n411 tap left\n"   // system tab
+    "420 move 400 246\n421 tap left\n"  // load
+    "435 move 665 109\n436 tap left\n"  // slot 1
+    "445 capture\n"
+    "450 move 665 465\n451 tap left\n"
+    "480 capture\n"
+    "490 move 503 245\n491 down left\n515 up left\n"  // east, by the smith
+    "520 capture\n"
+    "525 move 412 172\n527 tap right\n"  // his greeting
+    "540 capture\n"
+    "553 tap left\n"  // his errand
+    "600 capture\n"
+    "613 move 230 512\n616 tap left\n"  // "Yes": his thanks
+    "680 capture\n"
+    "693 tap left\n"  // his gift
+    "760 capture\n"
+    "773 tap right\n"  // he walks home, the camera after him
+    "800 capture\n850 capture\n920 capture\n"
+    "925 move 470 250\n926 down left\n938 up left\n"  // to the shop's merchant
+    "945 move 414 240\n947 tap right\n"               // his gifts
+    "970 capture\n"
+    "977 tap right\n"  // the shop
+    "990 capture\n"
+    "997 move 372 188\n998 tap left\n"  // one sword
+    "1010 capture\n"
+    "1027 move 240 568\n1028 tap left\n"  // checkout
+    "1040 capture\n"
+    "1047 move 310 500\n1048 tap left\n"  // OK
+    "1065 capture\n"
+    "1077 move 520 568\n1078 tap left\n"  // leave
+    "1100 capture\n"
+    "1110 close\n";
 
-constexpr int kCaptures[] = {40, 78, 79, 80, 81, 95, 108, 116, 240};
+constexpr int kCaptures[] = {40,  78,  79,  80,  81,  95,  108, 116,  240,  390,  445, 480,
+                             540, 600, 680, 760, 920, 970, 990, 1010, 1040, 1065, 1100};
+constexpr int kSmithTalks[] = {540, 600, 680};  // greeting, errand, thanks
 constexpr int kBoxOpen[] = {78, 79, 80, 81, 95, 108};
 
 constexpr PixelBox kSayBoxLeft{160, 460, 400, 560};
 constexpr PixelBox kSayBoxRight{420, 460, 640, 560};  // the part that once came and went
+constexpr PixelBox kSlotAction{590, 450, 660, 480};   // the slot pages' action button
 constexpr PixelBox kHudButton{700, 0, 800, 30};
 // The HUD button's dark words on its sand face.
 bool IsHudWords(const std::uint8_t* p) {
@@ -76,7 +136,10 @@ bool IsHudWords(const std::uint8_t* p) {
 
 void RunRoad(const char* session, const std::string& shots) {
   g_noted.clear();
-  RunDemoInProcess(session, shots, {{GS_FIELD, NotingAfter<UpdateField, Note>}});
+  RunDemoInProcess(session, shots,
+                   {{GS_FIELD, NotingAfter<UpdateField, Note>},
+                    {GS_PARTY_MENU, NotingAfter<RunPartyMenu, Note>},
+                    {GS_SHOP, NotingAfter<RunShopScreen, Note>}});
 }
 
 std::string ShotName(const std::string& folder, int frame) {
@@ -109,6 +172,44 @@ TEST(NewcomerRoadEndToEnd, TheControlsAndTheGirl) {
   EXPECT_FALSE(before.party.contains(datakit::DEMO_GIRL_PERSON));
   EXPECT_EQ(after.party.size(), before.party.size() + 1);
   EXPECT_TRUE(after.party.contains(datakit::DEMO_GIRL_PERSON));
+
+  // Saved into slot 1 with her, and loaded again: the field's party is the
+  // one saved, her with it.
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile("save\\Save01.Dat", bytes));
+  SaveBody body;
+  ASSERT_TRUE(ParseSaveBody(bytes, body));
+  std::set<std::int32_t> saved;
+  for (const CharacterRecord& member : body.party) {
+    saved.insert(member.id);
+  }
+  EXPECT_EQ(saved, after.party);
+  const auto menu =
+      FirstNotedFrom(g_noted, 321, [](const Noted& n) { return n.state == GS_PARTY_MENU; });
+  ASSERT_NE(menu, g_noted.end());
+  const auto loaded =
+      FirstNotedFrom(g_noted, 451, [](const Noted& n) { return n.state == GS_FIELD; });
+  ASSERT_NE(loaded, g_noted.end());
+  EXPECT_EQ(loaded->second.party, after.party);
+
+  // The smith: each of his boxes drawn whole; his gift and money.
+  for (const int frame : kSmithTalks) {
+    const CapturedPicture open = Shot(frame);
+    EXPECT_GT(CountIn(open, kSayBoxLeft, IsSayBoxParchment), 20000) << frame;
+    EXPECT_GT(CountIn(open, kSayBoxRight, IsSayBoxParchment), 20000) << frame;
+  }
+  ASSERT_TRUE(g_noted.contains(520) && g_noted.contains(920));
+  const Noted smith = g_noted[920];
+  EXPECT_GT(smith.money, g_noted[520].money);
+  EXPECT_GT(smith.items, g_noted[520].items);
+  // The shop: opened from his merchant, a sword bought, back on the field.
+  const auto shop = FirstNotedFrom(g_noted, 947, [](const Noted& n) { return n.state == GS_SHOP; });
+  ASSERT_NE(shop, g_noted.end());
+  ASSERT_TRUE(g_noted.contains(1100));
+  const Noted bought = g_noted[1100];
+  EXPECT_EQ(bought.state, GS_FIELD);
+  EXPECT_EQ(bought.money, shop->second.money - 110);
+  EXPECT_EQ(bought.swords, shop->second.swords + 1);
 
   // Again: the same frames.
   RunRoad(kRoad, "again");
