@@ -13,23 +13,16 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/battle_screen_support.h"
 #include "battle/battle_test_support.h"
-#include "datakit/battle_ui_bank.h"
-#include "datakit/script_bank_writer.h"
 #include "engine/button.h"
 #include "engine/input.h"
-#include "game/picture_fixture.h"
-#include "platform/file.h"
 
 namespace {
 
 constexpr int kFrames = 400;
 constexpr int kMembers = 3;
 constexpr std::int32_t kAttackScript = 900;
-constexpr std::int32_t kRingPicture = 8000;
-constexpr std::int32_t kPanelPicture = 8001;
-constexpr std::int32_t kTogglePicture = 8002;
-constexpr std::int32_t kMarkerPicture = 8003;
 
 template <typename Record>
 void FillWithNoise(Record& record, std::mt19937& noise) {
@@ -57,41 +50,6 @@ CharacterRecord Fighter(std::int32_t id) {
 class HostileRecordsBattleTest : public BattleTest,
                                  public ::testing::WithParamInterface<std::tuple<unsigned, bool>> {
  protected:
-  void WriteBattleScreen() {
-    ASSERT_TRUE(WriteNamedPictures({{kRingPicture, "ring.pic", SolidFrames(8, 40, 30)},
-                                    {kPanelPicture, "panel.pic", SolidFrames(3, 120, 80, 8)},
-                                    {kTogglePicture, "toggle.pic", SolidFrames(3, 30, 20, 11)},
-                                    {kMarkerPicture, "marker.pic", SolidFrames(1, 20, 20, 14)},
-                                    {190, "portrait.pic", SolidFrames(12, 30, 30, 0)},
-                                    {191, "gauge.pic", SolidFrames(3, 6, 6, 2)},
-                                    {16, "bars.pic", SolidFrames(3, 4, 40, 5)},
-                                    {311, "panelbars.pic", SolidFrames(2, 50, 8, 7)},
-                                    {21, "faces.pic", SolidFrames(12, 40, 40, 1)},
-                                    {14, "label.pic", SolidFrames(2, 10, 10, 3)}},
-                                   texts_));
-    datakit::ScriptBankBuilder builder;
-    datakit::WriteBattleUiWidgets(
-        builder.Script(builder.ScriptAt(0)),
-        datakit::BattleUiPictures{kRingPicture,
-                                  kPanelPicture,
-                                  kPanelPicture,
-                                  kPanelPicture,
-                                  kPanelPicture,
-                                  kPanelPicture,
-                                  kRingPicture,
-                                  kRingPicture,
-                                  {kTogglePicture, kTogglePicture, kTogglePicture},
-                                  kMarkerPicture,
-                                  kPanelPicture,
-                                  kPanelPicture,
-                                  kPanelPicture});
-    datakit::ScriptBankImage bank;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(builder.Build(bank, errors));
-    ASSERT_TRUE(plat::WriteWholeFile("battle.scr", datakit::EncodeScriptBank(bank)));
-    texts_.Set(BATTLE_UI_BANK_TEXT, "battle.scr");
-  }
-
   // The damaged party and bag, installed as a load installs them; each member
   // keeps the animation sets of person row `rows[slot]`.
   void InstallNoise(std::mt19937& noise, const std::int32_t (&rows)[kMembers], bool soundPlaces) {
@@ -151,7 +109,8 @@ TEST_P(HostileRecordsBattleTest, ABattleTakesDamagedRecordsAndBag) {
                                        fixture.AddMember(Fighter(3))};
   fixture.AddMonster(Fighter(50), 0);
   fixture.AddMonster(Fighter(51), 4);
-  WriteBattleScreen();
+  ASSERT_TRUE(WriteBattleScreenPictures(texts_));
+  WriteKitBattleScreenBank(texts_);
   LoadFixture(fixture);
   // The basic attack (magic 0): the hit check, then the action ends.
   SetScript(kAttackScript, "Message 1\nSetFlag 1\nClear");
