@@ -215,6 +215,15 @@ void ShowEntryPose(Actor& actor, std::int32_t action) {
   }
 }
 
+// An actor whose animation set (the outdoor one, BATTLE_ANIM_VARIANT) is
+// outside its table plays no entry pose and never reports its end: the
+// battle would wait for it for ever, so it is not waited for.
+void ForgetEntryWithoutSet(const Actor& actor) {
+  if (FindAniSet(actor.record->fieldAnimSet) == nullptr) {
+    g_AniEventCounter -= 1;
+  }
+}
+
 void ShowBroughtStatuses(Game* game, Actor& actor) {
   const CharacterRecord& record = *actor.record;
   const struct {
@@ -260,6 +269,8 @@ void AddPartyActors(Game* game) {
       const bool weak = record.hp < record.maxHp / 10;
       Actor_SetAction(actor, BATTLE_ANIM_VARIANT, weak ? BATTLE_ACTION_WEAK : BATTLE_ACTION_IDLE,
                       nullptr);
+    } else {
+      ForgetEntryWithoutSet(actor);
     }
     record.turnCount = 0;
   }
@@ -281,6 +292,7 @@ void AddMonsterActors(Game* game, const MonsterGroupRecord& group) {
     ClearBattleModifiers(record);
     record.formationSlot = slot;
     ShowEntryPose(actor, BATTLE_ACTION_ENTRY);
+    ForgetEntryWithoutSet(actor);
     actor.gauge = DrawEntryGauge();
     record.turnCount = 0;
   }

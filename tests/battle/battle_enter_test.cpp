@@ -86,6 +86,20 @@ TEST_F(BattleEnterTest, AStunnedMemberPlaysNoEntryAndTheModifiersStartCleared) {
   EXPECT_EQ(copy.turnCount, 0);
 }
 
+// A damaged save's member may name an animation set outside the table: it
+// plays no entry, and a battle waiting for its end would never start.
+TEST_F(BattleEnterTest, AnActorWithoutAnimationSetIsNotWaitedFor) {
+  AddMember(0, 1, 50, 50);
+  AddMember(1, 2, 50, 50).fieldAnimSet = -1;
+  CharacterRecord& stunned = AddMember(2, 3, 50, 50);
+  stunned.fieldAnimSet = ANI_TABLE_CAPACITY;
+  stunned.stunned = 1;  // already not waited for: not taken off twice
+  AddMonster(0, 40).fieldAnimSet = ANI_TABLE_CAPACITY;
+  AddMonster(1, 41);
+  ASSERT_TRUE(Enter());
+  EXPECT_EQ(g_AniEventCounter, 2);
+}
+
 TEST_F(BattleEnterTest, StatusesBroughtIntoTheBattleShowTheirIcons) {
   CharacterRecord& member = AddMember(0, 1, 50, 50);
   member.poisoned = 1;

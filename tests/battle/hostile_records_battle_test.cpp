@@ -3,9 +3,7 @@
 // widgets and plays a few hundred frames under pointer input drawn from the
 // seed (slot centres, the actors, the ring and page buttons, anywhere), where
 // the sanitizers of this build would report any fault. The first member is
-// left to the player, so that the ring and its menus may open on the bag. The
-// members keep the fixture's animation sets: with a set outside the table no
-// entry animation plays, and the battle waits for it without end.
+// left to the player, so that the ring and its menus may open on the bag.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -50,21 +48,21 @@ CharacterRecord Fighter(std::int32_t id) {
 class HostileRecordsBattleTest : public BattleTest,
                                  public ::testing::WithParamInterface<std::tuple<unsigned, bool>> {
  protected:
-  // The damaged party and bag, installed as a load installs them; each member
-  // keeps the animation sets of person row `rows[slot]`.
-  void InstallNoise(std::mt19937& noise, const std::int32_t (&rows)[kMembers], bool soundPlaces) {
+  // The damaged party and bag, installed as a load installs them. Damaged,
+  // a member's side, place and animation set keep it out of every attack
+  // and action, so the sweep is also run with those sound: side 0, the place
+  // Join gives, the sets of person row `rows[slot]`.
+  void InstallNoise(std::mt19937& noise, const std::int32_t (&rows)[kMembers], bool soundStage) {
     for (int slot = 0; slot < kMembers; ++slot) {
       auto* record = new CharacterRecord;
       FillWithNoise(*record, noise);
       Join(slot, record);
-      // Join places the member. A damaged place or side hides it from
-      // every attack, so the sweep is also run with both sound.
-      if (soundPlaces) {
-        record->side = 0;
-      } else {
+      if (!soundStage) {
         FillWithNoise(record->formationSlot, noise);
+        continue;
       }
       const CharacterRecord& person = g_People[static_cast<std::size_t>(rows[slot])];
+      record->side = 0;
       record->fieldAnimSet = person.fieldAnimSet;
       record->otherAnimSet = person.otherAnimSet;
     }
@@ -120,9 +118,9 @@ TEST_P(HostileRecordsBattleTest, ABattleTakesDamagedRecordsAndBag) {
       script = kAttackScript;
     }
   }
-  const auto [seed, soundPlaces] = GetParam();
+  const auto [seed, soundStage] = GetParam();
   std::mt19937 noise(seed);
-  InstallNoise(noise, rows, soundPlaces);
+  InstallNoise(noise, rows, soundStage);
   ASSERT_TRUE(Enter());
   for (int frame = 0; frame < kFrames && game_->state == GS_BATTLE; ++frame) {
     const BattlePoint aim = Aim(noise);
