@@ -7,6 +7,7 @@
 
 #include "battle/battle_commands.h"
 #include "battle/battle_ring.h"
+#include "battle/battle_screen_support.h"
 #include "battle/battle_test_support.h"
 #include "engine/anim_script.h"
 #include "engine/anim_widget.h"
@@ -16,29 +17,13 @@
 #include "engine/picture_cache.h"
 #include "engine/text_label.h"
 #include "engine/toggle_button.h"
-#include "game/picture_fixture.h"
 #include "game/spine/game.h"
-
-inline constexpr std::int32_t kRingPicture = 8000;
-inline constexpr std::int32_t kPanelPicture = 8001;
-inline constexpr std::int32_t kTogglePicture = 8002;
-inline constexpr std::int32_t kMarkerPicture = 8003;
 
 class CommandsTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    ASSERT_TRUE(WriteNamedPictures({{kRingPicture, "ring.pic", SolidFrames(8, 40, 30)},
-                                    {kPanelPicture, "panel.pic", SolidFrames(3, 120, 80, 8)},
-                                    {kTogglePicture, "toggle.pic", SolidFrames(3, 30, 20, 11)},
-                                    {kMarkerPicture, "marker.pic", SolidFrames(1, 20, 20, 14)},
-                                    {190, "portrait.pic", SolidFrames(12, 30, 30, 0)},
-                                    {191, "gauge.pic", SolidFrames(3, 6, 6, 2)},
-                                    {16, "bars.pic", SolidFrames(3, 4, 40, 5)},
-                                    {311, "panelbars.pic", SolidFrames(2, 50, 8, 7)},
-                                    {21, "faces.pic", SolidFrames(12, 40, 40, 1)},
-                                    {14, "label.pic", SolidFrames(2, 10, 10, 3)}},
-                                   texts_));
+    ASSERT_TRUE(WriteBattleScreenPictures(texts_));
     PictureCache_Construct(cache_, &game_->textRes, Display_GetDirectDraw(*game_->display));
     g_PictureCache = &cache_;
   }

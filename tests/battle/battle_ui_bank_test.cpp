@@ -5,33 +5,11 @@
 
 #include "battle/battle_commands_test_support.h"
 #include "battle/battle_rewards.h"
-#include "datakit/script_bank_writer.h"
-#include "platform/file.h"
 
 namespace {
 
 TEST_F(CommandsTest, TheKitsBattleScreenBankMakesEveryWidget) {
-  datakit::ScriptBankBuilder builder;
-  datakit::WriteBattleUiWidgets(
-      builder.Script(builder.ScriptAt(0)),
-      datakit::BattleUiPictures{kRingPicture,
-                                kPanelPicture,
-                                kPanelPicture,
-                                kPanelPicture,
-                                kPanelPicture,
-                                kPanelPicture,
-                                kRingPicture,
-                                kRingPicture,
-                                {kTogglePicture, kTogglePicture, kTogglePicture},
-                                kMarkerPicture,
-                                kPanelPicture,
-                                kPanelPicture,
-                                kPanelPicture});
-  datakit::ScriptBankImage bank;
-  std::vector<std::string> errors;
-  ASSERT_TRUE(builder.Build(bank, errors));
-  ASSERT_TRUE(plat::WriteWholeFile("battle.scr", datakit::EncodeScriptBank(bank)));
-  texts_.Set(BATTLE_UI_BANK_TEXT, "battle.scr");
+  WriteKitBattleScreenBank(texts_);
   AddMember(0, 1, 80, 100);
   AddMonster(0, 40).hp = 50;
   ASSERT_TRUE(Enter());
