@@ -4,9 +4,10 @@
 // open), the girl who joins (the party grows by one, with her), the game
 // saved into slot 1 and loaded again with her, the smith's errand (each of
 // his boxes drawn whole) with his gift and money, and a sword bought in the
-// shop; and the village's experts, one with the party at a time, so that the
-// party keeps a formation place free. A recording wrapper around the field,
-// the party menu and the shop notes the party, the money and the bag frame by
+// shop; the village's experts, one with the party at a time, so that the
+// party keeps a formation place free; and a summon with the party a player
+// has, into its one free place. A recording wrapper around the field, the
+// party menu and the shop notes the party, the money and the bag frame by
 // frame; the whole road twice gives the same captures.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_village.h"
 #include "game/save/save_body.h"
@@ -240,6 +242,50 @@ TEST(NewcomerRoadEndToEnd, OneExpertGoesWithTheParty) {
   for (const auto& [frame, noted] : g_noted) {
     EXPECT_LT(noted.formation.size(), 5u) << frame;
   }
+}
+
+// A new game: the summoner joins by the start, then the girl; back by the
+// fighter, his duel; in it the summoner's special row, the summon list, the
+// crystal and the one free place, where the creature comes. Played once: a
+// second battle in the same process does not repeat the first's turns.
+constexpr const char* kSummonRoad =
+    "5 move 400 272\n10 down left\n11 up left\n"
+    "60 move 216 188\n70 tap right\n130 tap left\n160 tap right\n190 tap right\n"  // the summoner
+    "201 move 310 170\n202 down left\n221 up left\n"
+    "230 move 330 290\n231 down left\n270 up left\n"
+    "277 move 312 285\n279 tap right\n328 tap left\n"  // the girl
+    "350 move 200 150\n351 down left\n375 up left\n"   // back by the fighter
+    "410 move 192 140\n420 tap right\n450 tap left\n"  // his question
+    "475 move 205 513\n480 tap left\n520 tap right\n"  // the duel
+    "650 move 639 330\n652 tap left\n"                 // the summoner
+    "690 move 295 294\n692 tap left\n700 capture\n"    // magic
+    "705 move 330 240\n722 tap left\n728 capture\n"    // the special row
+    "735 move 500 312\n752 tap left\n758 capture\n"    // the crystal
+    "780 move 688 515\n782 tap left\n850 capture\n"    // the free place
+    "860 close\n";
+
+constexpr PixelBox kSummonList{450, 270, 620, 450};
+constexpr PixelBox kFreePlace{658, 510, 718, 530};   // formation place 4
+constexpr PixelBox kTakenPlace{520, 545, 580, 565};  // place 3, the girl's
+constexpr PixelBox kFreePlaceBody{668, 470, 708, 520};
+
+TEST(NewcomerRoadEndToEnd, TheNaturalPartySummonsIntoItsFreePlace) {
+  ASSERT_TRUE(CopyDemoWorldHere());
+  RunRoad(kSummonRoad, "shots");
+  // The hero, the friend, the third member, the summoner and the girl: five
+  // of the six places taken.
+  ASSERT_TRUE(g_noted.contains(400));
+  const Noted party = g_noted[400];
+  EXPECT_TRUE(party.party.contains(datakit::DEMO_SUMMONER_PERSON));
+  EXPECT_TRUE(party.party.contains(datakit::DEMO_GIRL_PERSON));
+  EXPECT_EQ(party.formation.size(), 5u);
+  // The summon list opens; the crystal shows the one free place, and its
+  // creature comes there.
+  EXPECT_GT(DifferingPixels(Shot(700), Shot(728), kSummonList), 5000) << "the summon list";
+  EXPECT_GT(DifferingPixels(Shot(728), Shot(758), kFreePlace), 300) << "the free place";
+  EXPECT_LT(DifferingPixels(Shot(728), Shot(758), kTakenPlace), 300) << "the girl's place";
+  EXPECT_EQ(CountIn(Shot(758), kFreePlaceBody, IsWalkerCoat), 0);
+  EXPECT_GT(CountIn(Shot(850), kFreePlaceBody, IsWalkerCoat), 100) << "the creature";
 }
 
 }  // namespace
