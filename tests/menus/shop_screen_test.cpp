@@ -19,12 +19,6 @@ constexpr std::int32_t kWeapon = 0x10000;
 constexpr std::int32_t kArmour = 0x20000;
 constexpr std::int32_t kMaterial = 0x200000;
 
-// Over row k of the list, away from every widget.
-constexpr std::int32_t kRowX = 150;
-std::int32_t RowY(int k) {
-  return 188 + 30 * k;
-}
-
 using ShopScreenTest = ShopTest;
 
 TEST_F(ShopScreenTest, OpeningCountsCategoriesAndZeroesQuantities) {
@@ -68,7 +62,7 @@ TEST_F(ShopScreenTest, OnlyMaterialsEnableOnlyTabFive) {
 TEST_F(ShopScreenTest, AnEmptyRowHasNoTabNoListAndTotalZero) {
   Shop(0, 100, {});
   Open(0);
-  Frame(kRowX, RowY(0));
+  Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(0));
   for (int tab = 2; tab < 8; ++tab) {
     EXPECT_FALSE(Enabled(tab)) << tab;
     EXPECT_FALSE(Selected(tab)) << tab;
@@ -284,11 +278,11 @@ TEST_F(ShopScreenTest, HoverHighlightsARowAndShowsItsUsers) {
   hero.id = 1;
   game_->party[2] = &hero;
   Open(0);
-  Frame(kRowX, RowY(0));
+  Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(0));
   EXPECT_EQ(game_->listRow, 0);
   EXPECT_EQ(game_->labels[SHOP_LABEL_USERS]->x, 270);
-  EXPECT_EQ(game_->labels[SHOP_LABEL_USERS]->y, RowY(0));
-  const std::int32_t panelY = RowY(0);
+  EXPECT_EQ(game_->labels[SHOP_LABEL_USERS]->y, ShopFixtureRowY(0));
+  const std::int32_t panelY = ShopFixtureRowY(0);
   EXPECT_EQ(CallAt(331, panelY + 37).text, "-c000000000Hero");
   const TextCall hero0 = CallAt(332, panelY + 38);
   EXPECT_EQ(hero0.text, "-c255255255Hero");
@@ -297,11 +291,11 @@ TEST_F(ShopScreenTest, HoverHighlightsARowAndShowsItsUsers) {
   EXPECT_EQ(CallAt(332, panelY + 58).text, "-c255255255Anyone");
   EXPECT_FALSE(HasCallAt(332, panelY + 78));
   // The next frame highlights the hovered row: label 5 follows it.
-  Frame(kRowX, RowY(1));
+  Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(1));
   EXPECT_EQ(game_->listRow, 1);
   EXPECT_EQ(game_->labels[SHOP_LABEL_HIGHLIGHT]->y, 200);
   // Low on the screen the panel rises 150 pixels.
-  Frame(kRowX, 458);
+  Frame(SHOP_FIXTURE_ROW_X, 458);
   EXPECT_EQ(game_->listRow, 9);
   EXPECT_EQ(game_->labels[SHOP_LABEL_USERS]->y, 308);
   game_->party[2] = nullptr;
@@ -318,10 +312,10 @@ TEST_F(ShopScreenTest, UsersAbsentFromPartyAndRosterWriteNothing) {
   other.id = 16;
   game_->roster[49] = &other;
   Open(0);
-  Frame(kRowX, RowY(0));
-  Frame(kRowX, RowY(0));
-  EXPECT_EQ(CallAt(332, RowY(0) + 38).text, "-c255255255Sixteenth");
-  EXPECT_FALSE(HasCallAt(332, RowY(0) + 58));
+  Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(0));
+  Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(0));
+  EXPECT_EQ(CallAt(332, ShopFixtureRowY(0) + 38).text, "-c255255255Sixteenth");
+  EXPECT_FALSE(HasCallAt(332, ShopFixtureRowY(0) + 58));
   EXPECT_TRUE(IsCharacterInParty(game_, 16));
   EXPECT_FALSE(IsCharacterInParty(game_, 7));
   EXPECT_FALSE(IsCharacterInParty(game_, 0));
@@ -334,13 +328,13 @@ TEST_F(ShopScreenTest, ListRowIsClampedToTheRowsShown) {
   Item(3, kArmour, 15);
   Shop(0, 100, {1, 2, 3});
   Open(0);
-  Frame(kRowX, RowY(1));
+  Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(1));
   EXPECT_EQ(game_->listRow, 1);
   ClickToggle(2);  // one row only
   Frame(700, 580);
   EXPECT_EQ(game_->listRow, 0);
   // Beyond the rows the pointer highlights nothing.
-  Frame(kRowX, RowY(4));
+  Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(4));
   EXPECT_EQ(game_->listRow, 0);
 }
 
@@ -396,7 +390,7 @@ TEST_F(ShopScreenTest, AScriptWithoutWidgetsLeavesAnEmptyScreen) {
   Open(0);
   ASSERT_EQ(game_->state, GS_SHOP);
   for (int frame = 0; frame < 3; ++frame) {
-    Frame(kRowX, RowY(0), MB_LEFT_CLICK);
+    Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(0), MB_LEFT_CLICK);
   }
   EXPECT_EQ(game_->state, GS_SHOP);
   EXPECT_EQ(CallAt(442, 60).text, "-c255000000   1000");
@@ -420,8 +414,8 @@ TEST_F(ShopScreenTest, HostileNamesAndPricesAreDrawnSafely) {
   EXPECT_EQ(CallAt(65, 174).text, "-c000000000LLLLLLLLLLLL-c0000000009999999");
   EXPECT_EQ(CallAt(627, 60).text, "-c04410004198999990100");
   ClickToggle(1);
-  Frame(kRowX, RowY(0));
-  Frame(kRowX, RowY(0));
+  Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(0));
+  Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(0));
   EXPECT_EQ(CallAt(65, 174).text.substr(0, 11), "-c000000000");
 }
 

@@ -15,10 +15,6 @@ namespace {
 constexpr std::int32_t kWeaponArmour = 0x30000;
 constexpr std::int32_t kItems = 14;
 constexpr std::int32_t kDescText = 7300;
-constexpr std::int32_t kRowX = 150;
-std::int32_t RowY(int k) {
-  return 188 + 30 * k;
-}
 
 class ShopScrolledTest : public ShopTest {
  protected:
@@ -76,8 +72,8 @@ TEST_F(ShopScrolledTest, TheRowsTheHoverAndTheStepsFollowThePosition) {
     OpenWithItems(c.sell);
     ASSERT_EQ(List().range, 2);
     List().position = c.position;
-    Frame(kRowX, RowY(1));
-    Frame(kRowX, RowY(1));
+    Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(1));
+    Frame(SHOP_FIXTURE_ROW_X, ShopFixtureRowY(1));
     const std::int32_t first = c.position + 1;  // the item on the first row
     const std::int32_t hovered = c.position + 2;
     EXPECT_EQ(RowName(0), "item" + std::to_string(first));
@@ -86,9 +82,10 @@ TEST_F(ShopScrolledTest, TheRowsTheHoverAndTheStepsFollowThePosition) {
     EXPECT_EQ(Description(), kDescText + hovered);
     const char* const users[] = {"A", "B", "C"};
     if (c.sell) {
-      EXPECT_FALSE(HasCallAt(332, RowY(1) + 38)) << "no users panel when selling";
+      EXPECT_FALSE(HasCallAt(332, ShopFixtureRowY(1) + 38)) << "no users panel when selling";
     } else {
-      EXPECT_EQ(CallAt(332, RowY(1) + 38).text, std::string(SHOP_WHITE) + users[hovered % 3]);
+      EXPECT_EQ(CallAt(332, ShopFixtureRowY(1) + 38).text,
+                std::string(SHOP_WHITE) + users[hovered % 3]);
     }
     ClickButton(SHOP_BUTTON_UNITS + 1, MB_LEFT_CLICK);
     for (std::int32_t id = 1; id <= kItems; ++id) {

@@ -46,6 +46,11 @@ struct ShopPoint {
 inline ShopPoint ShopFixtureToggle(int n) {
   return n < 2 ? ShopPoint{50 + 50 * n, 100} : ShopPoint{50 + 50 * (n - 2), 135};
 }
+// Over row k of the list, away from every widget.
+inline constexpr std::int32_t SHOP_FIXTURE_ROW_X = 150;
+inline std::int32_t ShopFixtureRowY(int k) {
+  return 188 + 30 * k;
+}
 // Button n: 0-3 along the bottom, 4-27 beside the list rows, 28-29 above 0-3.
 inline ShopPoint ShopFixtureButton(int n) {
   if (n < 4) {
