@@ -9,3 +9,8 @@ extern std::int32_t g_MerchantShop;
 extern std::int32_t g_MerchantSprite;
 
 void FieldMerchant_Reset();
+
+// True while the field's own merchant call holds the leader: asked for and
+// not yet turned into his sprite, or his sprite on its way with the trade
+// variable still set. A script's own use of that variable is not a call.
+bool FieldMerchant_IsWaiting();
