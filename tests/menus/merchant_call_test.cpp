@@ -101,4 +101,28 @@ TEST_F(MerchantCallTest, AMerchantWhoComesOpensHisTiersShop) {
   EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_TRADE_READY], 0);
 }
 
+// The HUD button comes before the trade: the party menu opened on his way
+// (and closed again) leaves the argument naming its own bank, yet his tier's
+// shop opens.
+TEST_F(MerchantCallTest, ThePartyMenuOpenedOnHisWayLeavesHisShop) {
+  Picture(kFieldMerchantPicture, "pic\\merchant.pic", {FieldFlatFrame(16, 16, 0x07E0)});
+  Enter(0);
+  MerchantScript(1, "Wait 5\nGameFlag 8 1\nWait 1\nEnd");
+  PressCraftButton(1);
+  Frame(0);
+  ASSERT_EQ(game_->stateArg, 6);
+  game_->mouseX = 705;
+  game_->mouseY = 5;
+  for (int frames = 0; game_->state == GS_FIELD && frames < 20; ++frames) {
+    Frame(frames == 0 ? MB_LEFT_CLICK : 0);
+  }
+  ASSERT_EQ(game_->state, GS_ENTER_PARTY_MENU);
+  game_->state = GS_FIELD;  // the menu closed
+  for (int frames = 0; game_->state == GS_FIELD && frames < 20; ++frames) {
+    Frame(0);
+  }
+  EXPECT_EQ(game_->state, GS_ENTER_SHOP);
+  EXPECT_EQ(game_->stateArg, 6);
+}
+
 }  // namespace

@@ -4,10 +4,12 @@
 
 std::int32_t g_MerchantShop = 0;
 std::int32_t g_MerchantSprite = 0;
+std::int32_t g_MerchantShopRow = 0;
 
 void FieldMerchant_Reset() {
   g_MerchantShop = 0;
   g_MerchantSprite = 0;
+  g_MerchantShopRow = 0;
 }
 
 bool FieldMerchant_IsWaiting() {

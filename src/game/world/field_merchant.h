@@ -7,6 +7,9 @@
 extern std::int32_t g_MerchantShop;
 // The handle of the merchant's sprite while he is called; 0 none.
 extern std::int32_t g_MerchantSprite;
+// The shop row of the merchant on his way (Game.stateArg may be the party
+// menu's since: the menu can open while he walks up).
+extern std::int32_t g_MerchantShopRow;
 
 void FieldMerchant_Reset();
 
