@@ -169,4 +169,41 @@ TEST(BattleRewardsEndToEnd, TheStrongZoneBeatsThePartyToThePicturesAndTheTitle) 
   EXPECT_FALSE(IsBattleSky(title.Pixel(kSkyX, kSkyY)));
 }
 
+// Anything bluer than the grass: a member's coat, legs and face, not the
+// grass nor the shadows on it.
+bool IsFigure(const std::uint8_t* p) {
+  return 100 * p[2] > 42 * p[1];
+}
+
+// Whoever has fallen lies on the ground, well wider than high, in the same
+// run: the third member (slot 1) falls first, the friend (slot 0) still
+// stands when the fall begins and lies too by frame 530.
+TEST(FallenMemberEndToEnd, TheFallenLieOnTheGroundBesideTheStanding) {
+  const RoadRun run = PlayRoadSession("first", StrongZoneSession());
+  ExpectCleanRun(run, 740);
+  constexpr PixelBox kFriendSlot{389, 445, 449, 503};
+  constexpr PixelBox kThirdSlot{527, 384, 587, 442};
+  const struct {
+    int frame;
+    PixelBox slot;
+    bool lying;
+  } cases[] = {
+      {kFallFrom, kFriendSlot, false},
+      {kFallFrom, kThirdSlot, true},
+      {530, kFriendSlot, true},
+      {530, kThirdSlot, true},
+  };
+  for (const auto& c : cases) {
+    const PixelBox figure = BoxOf(RoadShot(run, c.frame), IsFigure, c.slot);
+    const int width = figure.right - figure.left;
+    const int height = figure.bottom - figure.top;
+    ASSERT_GT(width, 0) << c.frame << ": a member at " << c.slot.left;
+    if (c.lying) {
+      EXPECT_GE(width, 2 * height) << c.frame << ": lying at " << c.slot.left;
+    } else {
+      EXPECT_GT(height, width) << c.frame << ": standing at " << c.slot.left;
+    }
+  }
+}
+
 }  // namespace
