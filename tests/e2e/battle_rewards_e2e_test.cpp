@@ -30,10 +30,6 @@ bool IsRingAttack(const std::uint8_t* p) {
 bool IsRingMagic(const std::uint8_t* p) {
   return p[2] > 180 && p[0] < 90;
 }
-// The victory panels' dark slate over the grass.
-bool IsVictoryPanel(const std::uint8_t* p) {
-  return p[0] < 60 && p[1] < 70 && p[2] < 70 && p[1] > 35;
-}
 bool IsPanelText(const std::uint8_t* p) {
   return p[0] > 200 && p[1] > 200 && p[2] > 200;
 }
@@ -52,7 +48,6 @@ constexpr int kSkyX = 700, kSkyY = 120;
 constexpr PixelBox kSlimeSlot{372, 170, 402, 215};  // monster slot 0
 constexpr PixelBox kPlay{0, 30, 780, 440};          // the field without HUD and box
 constexpr PixelBox kMoney{140, 6, 260, 26};
-constexpr PixelBox kRewardPanel{272, 152, 528, 428};
 constexpr PixelBox kRewardLines{280, 370, 420, 415};  // 220 and 245 px down
 constexpr PixelBox kLevelUpPanel{162, 252, 638, 348};
 constexpr PixelBox kSayBox{160, 460, 540, 560};
@@ -91,7 +86,7 @@ TEST(BattleRewardsEndToEnd, TheEncounterIsWonPaidAndLeftOnFoot) {
   // The reward panel with its money and experience lines; then the level-up
   // panel instead.
   const CapturedPicture rewards = RoadShot(run, SLIME_REWARDS);
-  EXPECT_GT(CountIn(rewards, kRewardPanel, IsVictoryPanel), 50000) << "the reward panel";
+  EXPECT_GT(CountIn(rewards, SLIME_REWARD_PANEL, IsVictoryPanel), 50000) << "the reward panel";
   EXPECT_GT(CountIn(rewards, kRewardLines, IsPanelText), 100) << "money and experience";
   EXPECT_EQ(CountIn(rewards, kSlimeSlot, IsSlimeBody), 0) << "the slime has left";
   const CapturedPicture levelUp = RoadShot(run, SLIME_LEVEL_UP);
@@ -182,12 +177,20 @@ bool IsFigure(const std::uint8_t* p) {
 
 // Whoever has fallen lies on the ground, well wider than high, in the same
 // run: the third member (slot 1) falls first, the friend (slot 0) still
-// stands when the fall begins and lies too by frame 530.
+// stands when the fall begins and lies too by frame 530. Both are drawn in
+// every frame on the way: where the friend's hurt pose ends (frame 518) the
+// fall follows without an empty frame between them.
 TEST(FallenMemberEndToEnd, TheFallenLieOnTheGroundBesideTheStanding) {
   const RoadRun run = PlayRoadSession("first", StrongZoneSession());
   ExpectCleanRun(run, 740);
   constexpr PixelBox kFriendSlot{389, 445, 449, 503};
   constexpr PixelBox kThirdSlot{527, 384, 587, 442};
+  constexpr int kLying = 530;
+  for (int frame = kFallFrom; frame <= kLying; ++frame) {
+    const CapturedPicture shot = RoadShot(run, frame);
+    EXPECT_GT(CountIn(shot, kFriendSlot, IsFigure), 100) << frame << ": the friend";
+    EXPECT_GT(CountIn(shot, kThirdSlot, IsFigure), 100) << frame << ": the third member";
+  }
   const struct {
     int frame;
     PixelBox slot;
@@ -195,8 +198,8 @@ TEST(FallenMemberEndToEnd, TheFallenLieOnTheGroundBesideTheStanding) {
   } cases[] = {
       {kFallFrom, kFriendSlot, false},
       {kFallFrom, kThirdSlot, true},
-      {530, kFriendSlot, true},
-      {530, kThirdSlot, true},
+      {kLying, kFriendSlot, true},
+      {kLying, kThirdSlot, true},
   };
   for (const auto& c : cases) {
     const PixelBox figure = BoxOf(RoadShot(run, c.frame), IsFigure, c.slot);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "e2e/village_e2e_support.h"
 #include "support/built_program.h"
 #include "support/capture_png.h"
 
@@ -91,6 +92,13 @@ inline constexpr int SLIME_REWARDS = 3200;      // the reward panel
 inline constexpr int SLIME_LEVEL_UP = 3220;     // the first level-up panel
 inline constexpr int SLIME_FIELD_AFTER = 3310;  // back on the field, free to walk
 // The hero then stands in the zone, south of the market.
+
+// Where the reward panel shows, and its dark slate (and the level-up
+// panels') over the grass.
+inline constexpr PixelBox SLIME_REWARD_PANEL{272, 152, 528, 428};
+inline bool IsVictoryPanel(const std::uint8_t* p) {
+  return p[0] < 60 && p[1] < 70 && p[2] < 70 && p[1] > 35;
+}
 
 namespace slime_victory {
 
