@@ -177,12 +177,20 @@ bool IsFigure(const std::uint8_t* p) {
 
 // Whoever has fallen lies on the ground, well wider than high, in the same
 // run: the third member (slot 1) falls first, the friend (slot 0) still
-// stands when the fall begins and lies too by frame 530.
+// stands when the fall begins and lies too by frame 530. Both are drawn in
+// every frame on the way: where the friend's hurt pose ends (frame 518) the
+// fall follows without an empty frame between them.
 TEST(FallenMemberEndToEnd, TheFallenLieOnTheGroundBesideTheStanding) {
   const RoadRun run = PlayRoadSession("first", StrongZoneSession());
   ExpectCleanRun(run, 740);
   constexpr PixelBox kFriendSlot{389, 445, 449, 503};
   constexpr PixelBox kThirdSlot{527, 384, 587, 442};
+  constexpr int kLying = 530;
+  for (int frame = kFallFrom; frame <= kLying; ++frame) {
+    const CapturedPicture shot = RoadShot(run, frame);
+    EXPECT_GT(CountIn(shot, kFriendSlot, IsFigure), 100) << frame << ": the friend";
+    EXPECT_GT(CountIn(shot, kThirdSlot, IsFigure), 100) << frame << ": the third member";
+  }
   const struct {
     int frame;
     PixelBox slot;
@@ -190,8 +198,8 @@ TEST(FallenMemberEndToEnd, TheFallenLieOnTheGroundBesideTheStanding) {
   } cases[] = {
       {kFallFrom, kFriendSlot, false},
       {kFallFrom, kThirdSlot, true},
-      {530, kFriendSlot, true},
-      {530, kThirdSlot, true},
+      {kLying, kFriendSlot, true},
+      {kLying, kThirdSlot, true},
   };
   for (const auto& c : cases) {
     const PixelBox figure = BoxOf(RoadShot(run, c.frame), IsFigure, c.slot);
