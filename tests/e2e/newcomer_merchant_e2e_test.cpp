@@ -20,7 +20,6 @@
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_tables.h"
 #include "e2e/battle_road_e2e_support.h"
-#include "engine/random.h"
 #include "engine/script_vars.h"
 #include "game/party/bag.h"
 #include "game/world/field_frame.h"
@@ -130,9 +129,6 @@ std::string MerchantRoad() {
 
 void RunRoad(const std::string& session, const std::string& folder) {
   g_noted.clear();
-  // A fresh program starts its draws from the generator's first state; so
-  // does each run here, whatever ran before it in this process.
-  ResetGameRand();
   std::filesystem::create_directories(folder);
   RunDemoInProcess(session.c_str(), folder + "/shots",
                    {{GS_FIELD, NotingAfter<UpdateField, Note>},
@@ -266,7 +262,7 @@ TEST(NewcomerRoadEndToEnd, AfterAVictoryTheMerchantJoinsAndHisTiersShopOpens) {
   EXPECT_EQ(g_noted[kBought].money, shop->second.money - 380);
   EXPECT_EQ(shop->second.shopRate, 95);
 
-  // Again, from the generator's first state: the same captures.
+  // Again: the same captures.
   RunRoad(road, "again");
   ExpectSameCaptures(PlayedInto("first"), PlayedInto("again"));
 }
