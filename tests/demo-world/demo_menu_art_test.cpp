@@ -1,5 +1,4 @@
-// The menus' placeholder art of the built demo world says what it is: each
-// picture that stands for a word carries its letters.
+// The menus' placeholder art of the built demo world says what it is.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +7,8 @@
 #include <string>
 
 #include "battle/battle_damage.h"
-#include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_battle_ui.h"
+#include "demo-world/content/demo_lettering.h"
 #include "engine/picture.h"
 #include "engine/pixel_funcs.h"
 #include "engine/text_res.h"
@@ -70,20 +70,32 @@ int InsidePixelsOf(PicFrame& frame, std::uint16_t colour) {
   return count;
 }
 
-// Label 3 shows the member's element as frame `element` of text 7502: one
-// frame for every element the battle knows, each with its character drawn in.
-TEST_F(DemoMenuArt, EveryElementIconCarriesItsCharacter) {
-  Picture icons;
-  Picture_Construct(icons, device_.get());
-  ASSERT_TRUE(Load(icons, 7502));
-  EXPECT_EQ(Picture_FrameCount(icons), BATTLE_ELEMENT_COUNT);
-  for (std::int32_t element = 0; element < Picture_FrameCount(icons); ++element) {
-    PicFrame* frame = Picture_Frame(icons, element);
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->width, datakit::DEMO_ELEMENT_ICON_SIZE);
-    EXPECT_GT(InsidePixelsOf(*frame, datakit::DEMO_ELEMENT_LETTER), 40) << "element " << element;
+// Each picture that stands for a word or a sign carries its letters in
+// every frame: the element icons (label 3 shows frame `element`, one for
+// every element the battle knows), the magic tab's icons, the crafting
+// screens' title plates and the battle lists' page buttons.
+TEST_F(DemoMenuArt, EveryWordPictureCarriesItsLetters) {
+  struct Case {
+    const char* what;
+    std::int32_t id;
+    std::int32_t frames;
+  };
+  for (const Case& c :
+       {Case{"element icons", 7502, BATTLE_ELEMENT_COUNT}, Case{"magic icons", 7605, 4},
+        Case{"craft titles", 7702, 3}, Case{"page back", datakit::kDemoPageBackPicture, 2},
+        Case{"page forward", datakit::kDemoPageForwardPicture, 2}}) {
+    SCOPED_TRACE(c.what);
+    Picture picture;
+    Picture_Construct(picture, device_.get());
+    ASSERT_TRUE(Load(picture, c.id));
+    EXPECT_EQ(Picture_FrameCount(picture), c.frames);
+    for (std::int32_t n = 0; n < Picture_FrameCount(picture); ++n) {
+      PicFrame* frame = Picture_Frame(picture, n);
+      ASSERT_NE(frame, nullptr);
+      EXPECT_GT(InsidePixelsOf(*frame, datakit::DEMO_LETTER_COLOUR), 40) << "frame " << n;
+    }
+    Picture_Destruct(picture);
   }
-  Picture_Destruct(icons);
 }
 
 }  // namespace

@@ -41,8 +41,15 @@ int Brightness(const std::uint8_t* rgb) {
 }
 
 // The movie frame's number read from its blocks, or -1 when the picture shows
-// no movie frame (every block must be clearly black or white throughout).
+// no movie frame (the bar above the band must be black, and every block
+// clearly black or white throughout: a dark screen such as the title's night
+// could read as frame 0 from its blocks alone).
 int MovieFrameNumber(const CapturedPicture& picture) {
+  for (const int x : {100, 400, 700}) {
+    if (Brightness(picture.Pixel(x, kBandTop / 2)) > 8) {
+      return -1;
+    }
+  }
   int number = 0;
   for (int bit = 0; bit < datakit::DEMO_MOVIE_BLOCK_COUNT; ++bit) {
     const int left = datakit::DEMO_MOVIE_BLOCK_LEFT + bit * datakit::DEMO_MOVIE_BLOCK_SIZE;

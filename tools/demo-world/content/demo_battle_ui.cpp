@@ -179,6 +179,16 @@ bool WriteBank(const std::string& outDir, const StrResFile& texts) {
          plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
 }
 
+// A list's page button, normal and pressed (darker), with its word.
+std::vector<PictureFrame> PageFrames(std::array<int, 3> colour, const char* word) {
+  std::vector<PictureFrame> frames = {
+      Panel(40, 24, colour), Panel(40, 24, {colour[0] - 40, colour[1] - 40, colour[2] - 40})};
+  for (PictureFrame& frame : frames) {
+    DrawDemoWordsCentred(frame, 0, 0, 40, 24, word, Lettering{DEMO_LETTER_COLOUR, 1});
+  }
+  return frames;
+}
+
 // Disabled, normal and selected, each with the category's word.
 std::vector<PictureFrame> CategoryFrames(std::array<int, 3> colour, const char* word) {
   std::vector<PictureFrame> frames = {
@@ -220,10 +230,8 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
          Write(outDir, texts, kDemoMagicMenuPicture, {Panel(180, 230, {30, 40, 70}, 112)}) &&
          Write(outDir, texts, kDemoSummonMenuPicture, {Panel(170, 180, {60, 30, 60}, 112)}) &&
          Write(outDir, texts, kDemoDescriptionPicture, {Panel(200, 150, {20, 20, 20}, 100)}) &&
-         Write(outDir, texts, kDemoPageBackPicture,
-               {Panel(40, 24, {90, 90, 120}), Panel(40, 24, {50, 50, 80})}) &&
-         Write(outDir, texts, kDemoPageForwardPicture,
-               {Panel(40, 24, {120, 90, 90}), Panel(40, 24, {80, 50, 50})}) &&
+         Write(outDir, texts, kDemoPageBackPicture, PageFrames({90, 90, 120}, "上頁")) &&
+         Write(outDir, texts, kDemoPageForwardPicture, PageFrames({120, 90, 90}, "下頁")) &&
          Write(outDir, texts, kDemoCategoryPictureFirst, CategoryFrames({180, 60, 60}, "戰鬥")) &&
          Write(outDir, texts, kDemoCategoryPictureFirst + 1,
                CategoryFrames({60, 160, 60}, "補給")) &&

@@ -7,6 +7,7 @@
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_widgets.h"
@@ -235,15 +236,20 @@ std::vector<PictureFrame> SlotFrames() {
       RimmedFrame(kSlotWidth, kSlotHeight, PackRgb565(90, 64, 44), PackRgb565(255, 210, 120), 112)};
 }
 
-// Screen C, B, the forge.
+// Screen C, B, the forge, each with the craft's name (as on the craft
+// button that opens it).
 std::vector<PictureFrame> TitleFrames() {
+  struct Title {
+    std::uint16_t colour;
+    const char* word;
+  };
+  const Title titles[] = {{PackRgb565(150, 90, 200), "煉靈"},
+                          {PackRgb565(80, 170, 100), "釀藥"},
+                          {PackRgb565(230, 120, 40), "打造"}};
   std::vector<PictureFrame> frames;
-  for (const std::uint16_t colour :
-       {PackRgb565(150, 90, 200), PackRgb565(80, 170, 100), PackRgb565(230, 120, 40)}) {
-    PictureFrame frame = RimmedFrame(240, 36, colour, 0xFFFF, 128);
-    for (std::int32_t k = 0; k < 5; ++k) {
-      FillAlphaRect(frame, 20 + 44 * k, 12, 36 + 44 * k, 24, PackRgb565(250, 240, 220));
-    }
+  for (const Title& title : titles) {
+    PictureFrame frame = RimmedFrame(240, 36, title.colour, 0xFFFF, 128);
+    DrawDemoWordsCentred(frame, 0, 0, 240, 36, title.word, Lettering{DEMO_LETTER_COLOUR, 2});
     frames.push_back(frame);
   }
   return frames;
@@ -326,14 +332,18 @@ void AddDemoCraftWidgets(ScriptWriter& s) {
     s.Op(EV_NEW_BUTTON, {kTextSlot, kSlotButtons[k].x, kSlotButtons[k].y, 0, 1, 9 + k, -1, 0});
     s.Op(EV_NEW_LABEL, {kItemPicture, kSlotPictures[k].x, kSlotPictures[k].y, 0, 10 + k, -1});
   }
-  s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, 1, 0, 13,
-                       kTextCaptionCraft, 0});
-  s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, 1, 0, 14,
-                       kTextCaptionLeave, 0});
-  s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, 1, 0, 17,
-                       kTextCaptionAccept, 0});
-  s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, 1, 0, 18,
-                       kTextCaptionBack, 0});
+  s.Op(EV_NEW_BUTTON,
+       {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
+        DEMO_CAPTIONED_BUTTON_PRESSED, 13, kTextCaptionCraft, 0});
+  s.Op(EV_NEW_BUTTON,
+       {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
+        DEMO_CAPTIONED_BUTTON_PRESSED, 14, kTextCaptionLeave, 0});
+  s.Op(EV_NEW_BUTTON,
+       {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
+        DEMO_CAPTIONED_BUTTON_PRESSED, 17, kTextCaptionAccept, 0});
+  s.Op(EV_NEW_BUTTON,
+       {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
+        DEMO_CAPTIONED_BUTTON_PRESSED, 18, kTextCaptionBack, 0});
   s.Op(EV_NEW_LABEL, {kTextTitles, 40, 14, 2, 5, -1});
   s.Op(EV_NEW_LABEL, {kTextSlotMark, kSlotButtons[0].x - 2, kSlotButtons[0].y - 2, 0, 6, -1});
   s.Op(EV_NEW_LABEL, {kTextImeCell, 30, 536, 0, 8, -1});

@@ -9,6 +9,9 @@
 
 namespace datakit {
 
+// The colour of the words drawn into the menus' placeholder art (565).
+inline constexpr std::uint16_t DEMO_LETTER_COLOUR = 0xFFFF;
+
 struct Lettering {
   std::uint16_t colour = 0xFFFF;  // 565
   std::int32_t scale = 1;         // each glyph pixel becomes scale x scale

@@ -6,6 +6,7 @@
 #include "datakit/anim_script_assembler.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_widgets.h"
 #include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
@@ -120,13 +121,23 @@ constexpr std::int32_t kSupply = 0x80000;
 constexpr std::int32_t kMerchantScript = 1655;  // 1654 + the request of tier 0
 constexpr std::int32_t kFirstItemFrame = 20;
 
+// The magic tab's icon of the chosen magic, by its menu frame: 0, every
+// magic without one of its own, says magic; cure, regrowth and sanctuary
+// (frames 1-3) show their name's first character.
 std::vector<PictureFrame> MagicIcons() {
-  const std::uint16_t colours[kIconFrames] = {PackRgb565(90, 200, 120), PackRgb565(200, 200, 80),
-                                              PackRgb565(120, 160, 240), PackRgb565(240, 120, 200)};
+  struct Icon {
+    std::uint16_t colour;
+    const char* glyph;
+  };
+  const Icon icons[kIconFrames] = {{PackRgb565(40, 140, 70), "術"},
+                                   {PackRgb565(170, 140, 30), "解"},
+                                   {PackRgb565(60, 100, 200), "再"},
+                                   {PackRgb565(190, 70, 150), "聖"}};
   std::vector<PictureFrame> frames;
-  for (const std::uint16_t colour : colours) {
+  for (const Icon& look : icons) {
     PictureFrame icon = RimmedFrame(40, 40, PackRgb565(30, 30, 40), 0xFFFF, 128);
-    FillAlphaRect(icon, 10, 10, 30, 30, colour);
+    FillAlphaRect(icon, 3, 3, 37, 37, look.colour);
+    DrawDemoWordsCentred(icon, 0, 0, 40, 40, look.glyph, Lettering{DEMO_LETTER_COLOUR, 2});
     frames.push_back(icon);
   }
   return frames;

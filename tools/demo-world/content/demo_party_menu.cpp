@@ -150,7 +150,7 @@ std::vector<PictureFrame> Elements() {
   for (const Look& look : looks) {
     PictureFrame icon = Framed(DEMO_ELEMENT_ICON_SIZE, DEMO_ELEMENT_ICON_SIZE, look.colour, 0xC618);
     DrawDemoWordsCentred(icon, 0, 0, DEMO_ELEMENT_ICON_SIZE, DEMO_ELEMENT_ICON_SIZE, look.glyph,
-                         Lettering{DEMO_ELEMENT_LETTER, 2});
+                         Lettering{DEMO_LETTER_COLOUR, 2});
     frames.push_back(icon);
   }
   return frames;
@@ -176,10 +176,11 @@ std::vector<PictureFrame> CraftFrames() {
   return frames;
 }
 
-// Disabled, normal, selected.
+// Disabled, normal, selected: light faces, the caption drawn at their
+// top-left corner reads on them.
 std::vector<PictureFrame> AutoPair() {
-  return {Framed(36, 20, 0x4208, 0x8410), Framed(36, 20, 0x52AA, 0xC618),
-          Framed(36, 20, 0xFD20, 0xFFFF)};
+  return {Framed(36, 20, 0x4208, 0x8410), Framed(36, 20, PackRgb565(185, 190, 205), 0x8410),
+          Framed(36, 20, PackRgb565(255, 225, 140), 0xFFFF)};
 }
 
 bool WritePictures(const std::string& outDir) {
@@ -218,7 +219,8 @@ void AddFrame(ScriptWriter& s) {
                          kTextFilterCaptions + i});
   }
   s.Op(EV_NEW_BUTTON,
-       {kDemoButtonPicture, DEMO_MENU_CLOSE_X, DEMO_MENU_CLOSE_Y, 1, 0, 0, kTextClose, 0});
+       {kDemoButtonPicture, DEMO_MENU_CLOSE_X, DEMO_MENU_CLOSE_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
+        DEMO_CAPTIONED_BUTTON_PRESSED, 0, kTextClose, 0});
   s.Op(EV_NEW_BUTTON, {kTextCraft, 620, 90, 31, 32, 1, -1, 0});
   for (std::int32_t i = 0; i < 5; ++i) {
     s.Op(EV_NEW_BUTTON,

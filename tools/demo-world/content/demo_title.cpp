@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "datakit/font_builder.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "datakit/script_builder.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_sounds.h"
 #include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
@@ -66,7 +66,7 @@ constexpr std::array kTitleTexts = {
 };
 
 constexpr std::array<std::string_view, DEMO_TITLE_BUTTON_COUNT> kTitleCaptions = {
-    "New game", "Load", "Options", "Quit", "Opening movie"};
+    "新遊戲", "讀檔", "設定", "離開", "片頭動畫"};
 
 constexpr std::int32_t kOpaque = 128;
 
@@ -124,36 +124,13 @@ struct Painter {
       }
     }
   }
-  // ASCII text from Unifont's half-width glyphs, each pixel `scale` times,
-  // with a dark shadow one scaled pixel down and right.
-  void Text(const UnifontGlyphs& glyphs, std::string_view text, int x, int y, int scale, Rgb c) {
-    for (int pass = 0; pass < 2; ++pass) {
-      const int shift = pass == 0 ? scale : 0;
-      const Rgb colour = pass == 0 ? Rgb{10, 10, 30} : c;
-      int penX = x;
-      for (const char ch : text) {
-        const HexGlyph& glyph = glyphs.byCodePoint[static_cast<unsigned char>(ch)];
-        for (int row = 0; row < 16; ++row) {
-          for (int col = 0; col < 8; ++col) {
-            if ((glyph.rows[static_cast<std::size_t>(row)] & (0x8000u >> col)) == 0) {
-              continue;
-            }
-            for (int sy = 0; sy < scale; ++sy) {
-              for (int sx = 0; sx < scale; ++sx) {
-                Put(penX + col * scale + sx + shift, y + row * scale + sy + shift, colour);
-              }
-            }
-          }
-        }
-        penX += 8 * scale;
-      }
-    }
+  // Text from Unifont's glyphs, each pixel `scale` times, with a dark shadow
+  // one scaled pixel down and right.
+  void Text(std::string_view text, int x, int y, int scale, Rgb c) {
+    DrawDemoWords(frame, x + scale, y + scale, text, Lettering{PackRgb565(10, 10, 30), scale});
+    DrawDemoWords(frame, x, y, text, Lettering{PackRgb565(c.r, c.g, c.b), scale});
   }
 };
-
-int TextWidth(std::string_view text, int scale) {
-  return static_cast<int>(text.size()) * 8 * scale;
-}
 
 // A night sky over two rows of hills, with stars.
 PictureFrame TitleBackdrop() {
@@ -179,16 +156,16 @@ PictureFrame TitleBackdrop() {
 }
 
 // The name of the game, a band of light sweeping across it frame by frame.
-std::vector<PictureFrame> TitleLogo(const UnifontGlyphs& glyphs) {
+std::vector<PictureFrame> TitleLogo() {
   constexpr std::string_view kName = "QUORVEL";
   constexpr int kScale = 5;
   constexpr int kFrames = 12;
-  const int width = TextWidth(kName, kScale) + 2 * kScale;
+  const int width = DemoWordsWidth(kName, kScale) + 2 * kScale;
   const int height = 16 * kScale + kScale;
   std::vector<PictureFrame> frames;
   for (int f = 0; f < kFrames; ++f) {
     Painter p(width, height, true);
-    p.Text(glyphs, kName, 0, 0, kScale, Rgb{240, 200, 90});
+    p.Text(kName, 0, 0, kScale, Rgb{240, 200, 90});
     const double band = (f + 0.5) * (width + 120.0) / kFrames - 60.0;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
@@ -207,34 +184,33 @@ std::vector<PictureFrame> TitleLogo(const UnifontGlyphs& glyphs) {
 
 // A title button at hover level t (0 resting, 1 lit), its caption pushed by
 // `press` pixels.
-PictureFrame TitleButton(const UnifontGlyphs& glyphs, std::string_view caption, double t,
-                         int press) {
+PictureFrame TitleButton(std::string_view caption, double t, int press) {
   Painter p(DEMO_TITLE_BUTTON_WIDTH, DEMO_TITLE_BUTTON_HEIGHT, true);
   const Rgb top = Mix(Rgb{40, 40, 90}, Rgb{110, 90, 200}, t);
   const Rgb bottom = Mix(Rgb{20, 20, 50}, Rgb{60, 40, 130}, t);
   const Rgb edge = Mix(Rgb{120, 120, 170}, Rgb{255, 230, 140}, t);
   p.Panel(0, 0, DEMO_TITLE_BUTTON_WIDTH, DEMO_TITLE_BUTTON_HEIGHT, press != 0 ? bottom : top,
           press != 0 ? top : bottom, edge);
-  p.Text(glyphs, caption, (DEMO_TITLE_BUTTON_WIDTH - TextWidth(caption, 1)) / 2 + press,
+  p.Text(caption, (DEMO_TITLE_BUTTON_WIDTH - DemoWordsWidth(caption, 1)) / 2 + press,
          (DEMO_TITLE_BUTTON_HEIGHT - 16) / 2 + press, 1,
          Mix(Rgb{200, 200, 220}, Rgb{255, 255, 255}, t));
   return p.frame;
 }
 
-std::vector<PictureFrame> TitleHover(const UnifontGlyphs& glyphs, std::string_view caption) {
+std::vector<PictureFrame> TitleHover(std::string_view caption) {
   std::vector<PictureFrame> frames;
   for (int f = 0; f < DEMO_TITLE_HOVER_FRAMES; ++f) {
-    frames.push_back(TitleButton(glyphs, caption, f / (DEMO_TITLE_HOVER_FRAMES - 1.0), 0));
+    frames.push_back(TitleButton(caption, f / (DEMO_TITLE_HOVER_FRAMES - 1.0), 0));
   }
   return frames;
 }
 
 // Button i: frame 2i the lit button, frame 2i + 1 the same pressed in.
-std::vector<PictureFrame> TitleButtons(const UnifontGlyphs& glyphs) {
+std::vector<PictureFrame> TitleButtons() {
   std::vector<PictureFrame> frames;
   for (std::string_view caption : kTitleCaptions) {
-    frames.push_back(TitleButton(glyphs, caption, 1.0, 0));
-    frames.push_back(TitleButton(glyphs, caption, 0.7, 2));
+    frames.push_back(TitleButton(caption, 1.0, 0));
+    frames.push_back(TitleButton(caption, 0.7, 2));
   }
   return frames;
 }
@@ -251,11 +227,11 @@ PictureFrame OptionsBackdrop() {
   return p.frame;
 }
 
-PictureFrame OptionsHeader(const UnifontGlyphs& glyphs) {
-  constexpr std::string_view kHeader = "Options";
+PictureFrame OptionsHeader() {
+  constexpr std::string_view kHeader = "設定";
   Painter p(200, 44, true);
   p.Panel(0, 0, 200, 44, Rgb{110, 90, 200}, Rgb{60, 40, 130}, Rgb{255, 230, 140});
-  p.Text(glyphs, kHeader, (200 - TextWidth(kHeader, 2)) / 2, 6, 2, Rgb{255, 240, 200});
+  p.Text(kHeader, (200 - DemoWordsWidth(kHeader, 2)) / 2, 6, 2, Rgb{255, 240, 200});
   return p.frame;
 }
 
@@ -273,8 +249,10 @@ std::vector<PictureFrame> OptionButton() {
   return frames;
 }
 
-// Frames 0 disabled, 1 not selected, 2 selected.
+// Frames 0 disabled, 1 not selected, 2 selected; taller than the menus'
+// toggles, so that the caption the screen draws low in it stays inside.
 std::vector<PictureFrame> OptionToggle() {
+  constexpr int kHeight = DEMO_TOGGLE_HEIGHT + 4;
   const std::array<std::array<Rgb, 3>, 3> looks = {{
       {Rgb{60, 60, 60}, Rgb{40, 40, 40}, Rgb{90, 90, 90}},
       {Rgb{40, 45, 90}, Rgb{25, 28, 60}, Rgb{140, 140, 190}},
@@ -282,8 +260,8 @@ std::vector<PictureFrame> OptionToggle() {
   }};
   std::vector<PictureFrame> frames;
   for (const auto& look : looks) {
-    Painter p(DEMO_TOGGLE_WIDTH, DEMO_TOGGLE_HEIGHT, true);
-    p.Panel(0, 0, DEMO_TOGGLE_WIDTH, DEMO_TOGGLE_HEIGHT, look[0], look[1], look[2]);
+    Painter p(DEMO_TOGGLE_WIDTH, kHeight, true);
+    p.Panel(0, 0, DEMO_TOGGLE_WIDTH, kHeight, look[0], look[1], look[2]);
     frames.push_back(p.frame);
   }
   return frames;
@@ -471,19 +449,19 @@ bool WritePicture(const std::string& outDir, std::int32_t id,
   return WriteNamedPicture(outDir, {kTitleTexts}, id, frames);
 }
 
-bool WritePictures(const std::string& outDir, const UnifontGlyphs& glyphs) {
+bool WritePictures(const std::string& outDir) {
   bool ok = WritePicture(outDir, kTextPointer, Pointer()) &&
             WritePicture(outDir, kTextTitleBackdrop, {TitleBackdrop()}) &&
-            WritePicture(outDir, kTextTitleLogo, TitleLogo(glyphs)) &&
-            WritePicture(outDir, kTextTitleButtons, TitleButtons(glyphs)) &&
+            WritePicture(outDir, kTextTitleLogo, TitleLogo()) &&
+            WritePicture(outDir, kTextTitleButtons, TitleButtons()) &&
             WritePicture(outDir, kTextOptionsBackdrop, {OptionsBackdrop()}) &&
-            WritePicture(outDir, kTextOptionsHeader, {OptionsHeader(glyphs)}) &&
+            WritePicture(outDir, kTextOptionsHeader, {OptionsHeader()}) &&
             WritePicture(outDir, kTextOptionButton, OptionButton()) &&
             WritePicture(outDir, kTextOptionToggle, OptionToggle()) &&
             WritePicture(outDir, kTextOptionSlider, OptionSlider());
   for (int i = 0; ok && i < DEMO_TITLE_BUTTON_COUNT; ++i) {
     ok = WritePicture(outDir, kTextTitleHoverFirst + i,
-                      TitleHover(glyphs, kTitleCaptions[static_cast<std::size_t>(i)]));
+                      TitleHover(kTitleCaptions[static_cast<std::size_t>(i)]));
   }
   return ok;
 }
@@ -571,14 +549,10 @@ std::span<const DemoText> DemoTitleTexts() {
 }
 
 bool WriteDemoTitle(const std::string& outDir) {
-  UnifontGlyphs glyphs;
-  if (!LoadUnifontHex(kUnifontHexPath, glyphs)) {
-    return false;
-  }
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\pic");
   plat::MakeFolder(outDir + "\\script");
-  return WritePictures(outDir, glyphs) && WriteTitleBank(outDir) && WriteOptionsBank(outDir);
+  return WritePictures(outDir) && WriteTitleBank(outDir) && WriteOptionsBank(outDir);
 }
 
 }  // namespace datakit

@@ -112,18 +112,35 @@ struct Painter {
   }
 };
 
-PictureFrame ButtonFrame(int width, int height, bool pressed) {
+// The widgets draw their captions at their top-left corner: the captioned
+// art gives them a light strip across its top, a line under it, to sit on.
+void CaptionStrip(Painter& p, Rgb strip, Rgb line) {
+  for (int y = 0; y <= DEMO_CAPTION_STRIP_HEIGHT; ++y) {
+    for (int x = 0; x < p.frame.width; ++x) {
+      if (p.frame.alpha[static_cast<std::size_t>(y) * p.frame.width + x] != 0) {
+        p.Put(x, y, y < DEMO_CAPTION_STRIP_HEIGHT ? strip : line, kOpaque);
+      }
+    }
+  }
+}
+
+PictureFrame ButtonFrame(int width, int height, bool pressed, bool captioned = false) {
   Painter p(width, height);
   const Rgb top = pressed ? Rgb{50, 70, 130} : Rgb{100, 130, 200};
   const Rgb bottom = pressed ? Rgb{70, 95, 160} : Rgb{40, 60, 120};
-  p.Bevel(top, bottom, Rgb{180, 200, 245}, Rgb{20, 28, 60}, 2, 4, false, pressed, kOpaque);
+  const Rgb dark{20, 28, 60};
+  p.Bevel(top, bottom, Rgb{180, 200, 245}, dark, 2, 4, false, pressed, kOpaque);
+  if (captioned) {
+    CaptionStrip(p, pressed ? Rgb{190, 200, 225} : Rgb{225, 230, 245}, dark);
+  }
   return p.frame;
 }
 
 PictureFrame ToggleFrame(Rgb top, Rgb bottom) {
   Painter p(DEMO_TOGGLE_WIDTH, DEMO_TOGGLE_HEIGHT);
-  p.Bevel(top, bottom, Mix(top, Rgb{255, 255, 255}, 0.5), Mix(bottom, Rgb{0, 0, 0}, 0.5), 2, 6,
+  p.Bevel(top, bottom, Mix(top, Rgb{255, 255, 255}, 0.5), Mix(bottom, Rgb{0, 0, 0}, 0.5), 2, 3,
           true, false, kOpaque);
+  CaptionStrip(p, Mix(top, Rgb{255, 250, 235}, 0.7), Mix(bottom, Rgb{0, 0, 0}, 0.5));
   return p.frame;
 }
 
@@ -233,7 +250,9 @@ bool WriteDemoWidgetArt(const std::string& outDir) {
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, true),
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, false),
       ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, true),
-      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, false)};
+      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, false),
+      ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, true, true),
+      ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, false, true)};
   const std::vector<PictureFrame> toggles = {ToggleFrame(Rgb{96, 96, 96}, Rgb{60, 60, 60}),
                                              ToggleFrame(Rgb{80, 100, 150}, Rgb{40, 55, 95}),
                                              ToggleFrame(Rgb{230, 200, 120}, Rgb{170, 130, 60})};

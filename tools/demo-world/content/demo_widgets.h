@@ -20,14 +20,22 @@ enum : std::int32_t {
   kDemoPanelPicture = 5405,
 };
 
-// Buttons: frame 0 pressed, 1 normal (wide); 2 pressed, 3 normal (small).
+// Buttons: frame 0 pressed, 1 normal (wide); 2 pressed, 3 normal (small);
+// 4 pressed, 5 normal (wide, with the caption strip below), for buttons
+// whose caption is drawn at their top-left corner.
 inline constexpr std::int32_t DEMO_BUTTON_WIDTH = 120;
 inline constexpr std::int32_t DEMO_BUTTON_HEIGHT = 32;
 inline constexpr std::int32_t DEMO_SMALL_BUTTON_WIDTH = 64;
 inline constexpr std::int32_t DEMO_SMALL_BUTTON_HEIGHT = 24;
-// Toggles: frame 0 disabled, 1 normal, 2 selected.
+inline constexpr std::int32_t DEMO_CAPTIONED_BUTTON_PRESSED = 4;
+inline constexpr std::int32_t DEMO_CAPTIONED_BUTTON_NORMAL = 5;
+// Toggles: frame 0 disabled, 1 normal, 2 selected, each with the caption
+// strip.
 inline constexpr std::int32_t DEMO_TOGGLE_WIDTH = 96;
 inline constexpr std::int32_t DEMO_TOGGLE_HEIGHT = 28;
+// The light strip across the top of captioned art, where a caption drawn at
+// the widget's top-left corner (16 pixels high) sits, a dark line under it.
+inline constexpr std::int32_t DEMO_CAPTION_STRIP_HEIGHT = 18;
 // Scroll bar: frame 0 track, 1 thumb, 2 and 3 the up arrow (normal,
 // pressed), 4 and 5 the down arrow (normal, pressed).
 inline constexpr std::int32_t DEMO_SCROLL_WIDTH = 16;
