@@ -62,7 +62,7 @@ TEST(DemoArtTest, HeroShowcaseAnimatesInAHeadlessCapture) {
     ASSERT_TRUE(Sprite_Load(*cursor, 5100, GameScript_Get(datakit::kDemoScriptCursor)));
     cursor->drawMode = SDM_COLOUR_KEY;
     Sprite_SetPos(*cursor, 150, 20);
-    EXPECT_EQ(Picture_FrameCount(*hero->picture), 104);  // 3 x 32, then 8 standing
+    EXPECT_EQ(Picture_FrameCount(*hero->picture), 136);  // 3 x 32, 8 standing, 8 x 4 falling
   }
   Surface frame;
   Surface_Construct(frame, device.get());

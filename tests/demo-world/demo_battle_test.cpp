@@ -4,12 +4,14 @@
 // and idle poses draw one picture; and the exchange never waits for good: a
 // counter strikes back, the idle counts each round as a finished animation
 // (so an attacker left idling by a counter ends its action), and a fallen
-// monster leaves the battle while a fallen member stays.
+// monster leaves the battle while a fallen member stays. Whoever has fallen
+// is seen lying on the ground, and is seen standing again once raised.
 #include "demo-world/content/demo_battle.h"
 
 #include <gtest/gtest.h>
 
 #include "datakit/battle_fixture.h"
+#include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_tables.h"
 #include "engine/anim_script.h"
 #include "engine/game_script.h"
@@ -87,6 +89,84 @@ TEST_F(DemoBattleTest, CountersStrikeBackIdlesFinishAndFallenMonstersLeave) {
     const GameScript* script = GameScript_Get(set->actions[c.action].script);
     ASSERT_NE(script, nullptr) << c.person << " " << c.action;
     EXPECT_EQ(SentOf(*script), c.sent) << "person row " << c.person << ", action " << c.action;
+  }
+}
+
+// The sheet frames a pose's script shows, in order: the frames of each Play,
+// from the pose's strip (a battle actor faces direction 0, so a directional
+// strip starts where a plain one does).
+std::vector<std::int32_t> ShownFrames(const AniActionEntry& pose) {
+  std::vector<std::int32_t> frames;
+  const GameScript* script = GameScript_Get(pose.script);
+  if (script == nullptr) {
+    ADD_FAILURE() << "no script " << pose.script;
+    return frames;
+  }
+  const std::int32_t* words = script->words.get();
+  for (std::int32_t pc = 0; pc < script->wordCount;) {
+    const std::int32_t length = AnimOpcodeWords(words[pc]);
+    if (length < 1 || pc + length > script->wordCount) {
+      ADD_FAILURE() << "a cut instruction at " << pc;
+      break;
+    }
+    if (words[pc] == AOP_PLAY) {
+      for (std::int32_t f = 0; f < words[pc + 4]; ++f) {
+        frames.push_back(pose.startFrame + words[pc + 3] + f);
+      }
+    }
+    pc += length;
+  }
+  return frames;
+}
+
+// Width and height of the box a frame's opaque pixels fill (its shadow, half
+// transparent, left out).
+std::pair<int, int> OpaqueSize(const datakit::PictureFrame& frame) {
+  int left = frame.width, top = frame.height, right = 0, bottom = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      if (frame.alpha[static_cast<std::size_t>(y) * frame.width + x] >= 128) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+      }
+    }
+  }
+  return {std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// The fallen pose falls and holds a figure lying on the ground, at least
+// twice as wide as high; the poses a fighter stands in (entering, idling,
+// hurt, weak: a raised member goes back to idle or weak) show upright
+// figures, taller than wide. Every character sheet has the same figures.
+TEST_F(DemoBattleTest, TheFallenLieOnTheGroundAndTheRaisedStandAgain) {
+  datakit::WriteDemoTables(".");
+  ASSERT_TRUE(LoadAniTable("_Debug\\anitable.txt"));
+  ASSERT_TRUE(LoadGameScript("_Debug\\GameScript.txt"));
+  const std::vector<datakit::PictureFrame> sheet = datakit::DemoCharacterSheet(60, 110, 220);
+  constexpr std::int32_t kHurt = 19;
+  const std::int32_t upright[] = {datakit::BATTLE_POSE_ENTRY, datakit::BATTLE_POSE_IDLE, kHurt,
+                                  datakit::BATTLE_POSE_WEAK};
+  for (const CharacterRecord& person : datakit::DemoPeople()) {
+    const AniSetRecord* set = FindAniSet(person.fieldAnimSet);
+    ASSERT_NE(set, nullptr) << person.id;
+    const auto frameAt = [&](std::int32_t index) -> const datakit::PictureFrame& {
+      EXPECT_LT(static_cast<std::size_t>(index), sheet.size()) << person.id;
+      return sheet[std::min(static_cast<std::size_t>(index), sheet.size() - 1)];
+    };
+    for (const std::int32_t pose : upright) {
+      for (const std::int32_t index : ShownFrames(set->actions[pose])) {
+        const auto [width, height] = OpaqueSize(frameAt(index));
+        EXPECT_GT(height, width) << "person " << person.id << ", pose " << pose << ", frame "
+                                 << index << ": upright";
+      }
+    }
+    const std::vector<std::int32_t> fallen = ShownFrames(set->actions[datakit::BATTLE_POSE_FALLEN]);
+    ASSERT_FALSE(fallen.empty()) << person.id;
+    const auto [width, height] = OpaqueSize(frameAt(fallen.back()));
+    EXPECT_GE(width, 2 * height) << "person " << person.id << ", frame " << fallen.back()
+                                 << ": lying, held";
   }
 }
 

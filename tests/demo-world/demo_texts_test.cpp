@@ -1,16 +1,18 @@
 // The demo world speaks one language: every visible text of its text files is
 // Big5 Chinese (colour and insertion codes, digits and punctuation aside) and
 // every Chinese character in it has a glyph in the demo's fonts, which are made
-// from those texts.
+// from those texts; and the texts that label what the menus show are there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/fonts.h"
+#include "engine/text_measure.h"
 #include "engine/text_res.h"
 #include "platform/file.h"
 
@@ -58,19 +60,31 @@ std::string FaultOf(const std::string& text) {
   return "";
 }
 
-TEST(DemoTexts, EveryVisibleTextIsChineseTheFontsDraw) {
-  const std::filesystem::path world = BuiltWorld();
-  ASSERT_TRUE(std::filesystem::exists(world / "StrRes.bin")) << world;
-  const std::vector<std::uint8_t> table = Whole(world / "CFont.tbl");
-  const std::vector<std::uint8_t> chinese = Whole(world / "CFont.Fon");
-  const std::vector<std::uint8_t> ascii = Whole(world / "EFont.Fon");
-  LoadFontsFrom([](int) -> const char* { return nullptr; }, FontFiles{table, chinese, ascii});
-  ASSERT_GT(g_Big5CodeCount, 0);
+// The built world's fonts, loaded for the test's length.
+class DemoTexts : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(world_ / "StrRes.bin")) << world_;
+    table_ = Whole(world_ / "CFont.tbl");
+    chinese_ = Whole(world_ / "CFont.Fon");
+    ascii_ = Whole(world_ / "EFont.Fon");
+    LoadFontsFrom([](int) -> const char* { return nullptr; }, FontFiles{table_, chinese_, ascii_});
+    ASSERT_GT(g_Big5CodeCount, 0);
+  }
+  void TearDown() override { ResetFonts(); }
+
+  const std::filesystem::path world_ = BuiltWorld();
+  std::vector<std::uint8_t> table_;
+  std::vector<std::uint8_t> chinese_;
+  std::vector<std::uint8_t> ascii_;
+};
+
+TEST_F(DemoTexts, EveryVisibleTextIsChineseTheFontsDraw) {
   for (const char* file : {"StrRes.bin", "StrRes1.bin"}) {
     SCOPED_TRACE(file);
     TextRes texts;
     TextRes_Construct(&texts);
-    ASSERT_TRUE(TextRes_Parse(&texts, Whole(world / file)));
+    ASSERT_TRUE(TextRes_Parse(&texts, Whole(world_ / file)));
     int visible = 0;
     for (int id = 0; id < texts.count; ++id) {
       const char* text = TextRes_GetString(&texts, id);
@@ -83,7 +97,39 @@ TEST(DemoTexts, EveryVisibleTextIsChineseTheFontsDraw) {
     EXPECT_GT(visible, 100);
     TextRes_Destruct(&texts);
   }
-  ResetFonts();
+}
+
+// The member panels draw text 400 at (54, 240), and text 401 over it as its
+// shade, with the member's title for "-x"; the numbers start at x 130 on the
+// same rows: the name, level, experience, experience for the next level, HP,
+// MP and the six stats. Each row below the title's gets its label, narrow
+// enough to end before the numbers, the same words in both texts.
+TEST_F(DemoTexts, TheStatusPanelLabelsEveryRowOfItsNumbers) {
+  constexpr std::size_t kPanelRows = 12;
+  constexpr int kLabelRoom = 130 - 54 - 4;
+  TextRes texts;
+  TextRes_Construct(&texts);
+  ASSERT_TRUE(TextRes_Parse(&texts, Whole(world_ / "StrRes.bin")));
+  std::vector<std::string> words[2];
+  for (const int id : {400, 401}) {
+    SCOPED_TRACE(id);
+    const char* text = TextRes_GetString(&texts, id);
+    ASSERT_NE(text, nullptr);
+    std::vector<std::string>& rows = words[id - 400];
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line, '\n');) {
+      rows.push_back(std::regex_replace(line, std::regex("-c[0-9]{9}"), ""));
+      EXPECT_LE(MeasureStringWidth(line.c_str(), 2), kLabelRoom) << line;
+    }
+    ASSERT_EQ(rows.size(), kPanelRows) << text;
+    EXPECT_EQ(rows[0], "-x");
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+      EXPECT_NE(rows[row], "") << "row " << row;
+      EXPECT_EQ(FaultOf(rows[row]), "") << "row " << row;
+    }
+  }
+  EXPECT_EQ(words[0], words[1]);
+  TextRes_Destruct(&texts);
 }
 
 }  // namespace

@@ -30,10 +30,6 @@ bool IsRingAttack(const std::uint8_t* p) {
 bool IsRingMagic(const std::uint8_t* p) {
   return p[2] > 180 && p[0] < 90;
 }
-// The victory panels' dark slate over the grass.
-bool IsVictoryPanel(const std::uint8_t* p) {
-  return p[0] < 60 && p[1] < 70 && p[2] < 70 && p[1] > 35;
-}
 bool IsPanelText(const std::uint8_t* p) {
   return p[0] > 200 && p[1] > 200 && p[2] > 200;
 }
@@ -52,73 +48,20 @@ constexpr int kSkyX = 700, kSkyY = 120;
 constexpr PixelBox kSlimeSlot{372, 170, 402, 215};  // monster slot 0
 constexpr PixelBox kPlay{0, 30, 780, 440};          // the field without HUD and box
 constexpr PixelBox kMoney{140, 6, 260, 26};
-constexpr PixelBox kRewardPanel{272, 152, 528, 428};
 constexpr PixelBox kRewardLines{280, 370, 420, 415};  // 220 and 245 px down
 constexpr PixelBox kLevelUpPanel{162, 252, 638, 348};
 constexpr PixelBox kSayBox{160, 460, 540, 560};
 
-// The chest's herb, then back to the start and down the south path into the
-// zone, west, then east and west by turns: the slime attacks at frame 413.
-constexpr const char* kToTheZone =
-    "40 move 370 210\n41 down left\n75 up left\n"     // above the chest
-    "80 move 366 246\n82 tap right\n110 tap right\n"  // its herb, the box closed
-    "120 move 240 182\n121 down left\n150 up left\n"  // back to the start
-    "160 move 240 590\n161 down left\n325 move 5 480\n405 move 790 480\n"
-    "415 up left\n416 move 600 250\n445 move 5 480\n";
+// A walk north out of the zone once the won encounter's panels are taken.
+constexpr const char* kWalkNorth = "3320 move 400 100\n3321 down left\n3350 up left\n";
 
-// Battle commands, each a click on the member once ready, a ring button once
-// the ring has slid in, a menu row, a target. The hero (slot 5) and the third
-// member (slot 1) are played by hand; the friend (slot 0) fights on its own.
-constexpr const char* kCommands =
-    "500 move 745 424\n502 tap left\n"  // the hero: item, usable items, the herb, the friend
-    "526 move 421 293\n528 tap left\n534 move 372 212\n536 tap left\n"
-    "542 move 365 245\n544 tap left\n550 move 419 495\n552 tap left\n"
-    "594 move 557 434\n596 tap left\n"  // the third member: magic, the daze, the slime
-    "618 move 295 294\n620 tap left\n626 move 367 245\n628 tap left\n"
-    "634 move 387 215\n636 tap left\n"
-    "690 move 745 424\n692 tap left\n"  // the hero: magic, the heal (second row), the third
-    "714 move 295 294\n716 tap left\n722 move 367 267\n724 tap left\n"
-    "730 move 557 434\n732 tap left\n"
-    "792 move 557 434\n794 tap left\n"  // the third member attacks, then the hero
-    "816 move 359 237\n818 tap left\n824 move 387 215\n826 tap left\n"
-    "870 move 745 424\n872 tap left\n894 move 359 237\n896 tap left\n"
-    "902 move 387 215\n904 tap left\n";
-
-// From frame 950 the hero attacks whenever he can: every 40 frames a click on
-// him, on the ring's attack button and on the slime (clicks that find him
-// busy do nothing), until the slime has fallen (the reward panel shows from
-// frame 3190; the slime heals itself with its herbs while it can).
-std::string HeroAttacks() {
-  std::string lines;
-  for (int frame = 950; frame < 3180; frame += 40) {
-    const std::string at[] = {std::to_string(frame),      std::to_string(frame + 2),
-                              std::to_string(frame + 24), std::to_string(frame + 26),
-                              std::to_string(frame + 32), std::to_string(frame + 34)};
-    lines += at[0] + " move 745 424\n" + at[1] + " tap left\n" + at[2] + " move 359 237\n" + at[3] +
-             " tap left\n" + at[4] + " move 387 215\n" + at[5] + " tap left\n";
-  }
-  return lines;
-}
-
-// The reward panel, then the level-up panels of the three who rose, a right
-// click each; then a walk north out of the zone.
-constexpr const char* kVictory =
-    "3210 tap right\n3230 tap right\n3250 tap right\n3270 tap right\n"
-    "3320 move 400 100\n3321 down left\n3350 up left\n";
-
-constexpr int kFieldBefore = 405;
-constexpr int kBattleFirst = 413;
-constexpr int kRingOpen = 524;
-constexpr int kRewards = 3200;
-constexpr int kLevelUp = 3220;
-constexpr int kFieldAfter = 3310;
 constexpr int kWalkedOn = 3360;
 constexpr int kRoadEnd = 3370;
 
 std::string RoadSession() {
-  std::string session = std::string(kNewGame) + kToTheZone + kCommands + HeroAttacks() + kVictory;
-  for (int frame :
-       {kFieldBefore, kBattleFirst, kRingOpen, kRewards, kLevelUp, kFieldAfter, kWalkedOn}) {
+  std::string session = SlimeVictorySession() + kWalkNorth;
+  for (int frame : {SLIME_FIELD_BEFORE, SLIME_BATTLE_FIRST, SLIME_RING_OPEN, SLIME_REWARDS,
+                    SLIME_LEVEL_UP, SLIME_FIELD_AFTER, kWalkedOn}) {
     session += std::to_string(frame) + " capture\n";
   }
   return session + std::to_string(kRoadEnd) + " close\n";
@@ -128,13 +71,13 @@ TEST(BattleRewardsEndToEnd, TheEncounterIsWonPaidAndLeftOnFoot) {
   const RoadRun run = PlayRoadSession("first", RoadSession());
   ExpectCleanRun(run, kRoadEnd);
 
-  const CapturedPicture before = RoadShot(run, kFieldBefore);
+  const CapturedPicture before = RoadShot(run, SLIME_FIELD_BEFORE);
   EXPECT_FALSE(IsBattleSky(before.Pixel(kSkyX, kSkyY)));
   EXPECT_GT(CountIn(before, kPlay, IsHeroCoat), 50) << "the hero in the zone";
 
-  EXPECT_TRUE(IsBattleSky(RoadShot(run, kBattleFirst).Pixel(kSkyX, kSkyY)));
+  EXPECT_TRUE(IsBattleSky(RoadShot(run, SLIME_BATTLE_FIRST).Pixel(kSkyX, kSkyY)));
 
-  const CapturedPicture ring = RoadShot(run, kRingOpen);
+  const CapturedPicture ring = RoadShot(run, SLIME_RING_OPEN);
   EXPECT_GT(CountIn(ring, kSlimeSlot, IsSlimeBody), 50) << "the slime in slot 0";
   // Beside each button's word, which fills its middle.
   EXPECT_TRUE(IsRingAttack(ring.Pixel(339, 237))) << "the ring's attack button";
@@ -142,16 +85,16 @@ TEST(BattleRewardsEndToEnd, TheEncounterIsWonPaidAndLeftOnFoot) {
 
   // The reward panel with its money and experience lines; then the level-up
   // panel instead.
-  const CapturedPicture rewards = RoadShot(run, kRewards);
-  EXPECT_GT(CountIn(rewards, kRewardPanel, IsVictoryPanel), 50000) << "the reward panel";
+  const CapturedPicture rewards = RoadShot(run, SLIME_REWARDS);
+  EXPECT_GT(CountIn(rewards, SLIME_REWARD_PANEL, IsVictoryPanel), 50000) << "the reward panel";
   EXPECT_GT(CountIn(rewards, kRewardLines, IsPanelText), 100) << "money and experience";
   EXPECT_EQ(CountIn(rewards, kSlimeSlot, IsSlimeBody), 0) << "the slime has left";
-  const CapturedPicture levelUp = RoadShot(run, kLevelUp);
+  const CapturedPicture levelUp = RoadShot(run, SLIME_LEVEL_UP);
   EXPECT_GT(CountIn(levelUp, kLevelUpPanel, IsVictoryPanel), 30000) << "the level-up panel";
   EXPECT_LT(CountIn(levelUp, {272, 360, 528, 428}, IsVictoryPanel), 1000) << "rewards taken";
 
   // Back on the field with five more coins; then the hero walks on.
-  const CapturedPicture after = RoadShot(run, kFieldAfter);
+  const CapturedPicture after = RoadShot(run, SLIME_FIELD_AFTER);
   EXPECT_FALSE(IsBattleSky(after.Pixel(kSkyX, kSkyY)));
   const PixelBox hero = BoxOf(after, IsHeroCoat, kPlay);
   ASSERT_GT(hero.right, 0) << "the hero on the field";
@@ -224,6 +167,51 @@ TEST(BattleRewardsEndToEnd, TheStrongZoneBeatsThePartyToThePicturesAndTheTitle) 
   const CapturedPicture title = RoadShot(run, 720);
   EXPECT_LT(CountIn(title, kBand, IsShowBand), 1000) << "the title after the click";
   EXPECT_FALSE(IsBattleSky(title.Pixel(kSkyX, kSkyY)));
+}
+
+// Anything bluer than the grass: a member's coat, legs and face, not the
+// grass nor the shadows on it.
+bool IsFigure(const std::uint8_t* p) {
+  return 100 * p[2] > 42 * p[1];
+}
+
+// Whoever has fallen lies on the ground, well wider than high, in the same
+// run: the third member (slot 1) falls first, the friend (slot 0) still
+// stands when the fall begins and lies too by frame 530. Both are drawn in
+// every frame on the way: where the friend's hurt pose ends (frame 518) the
+// fall follows without an empty frame between them.
+TEST(FallenMemberEndToEnd, TheFallenLieOnTheGroundBesideTheStanding) {
+  const RoadRun run = PlayRoadSession("first", StrongZoneSession());
+  ExpectCleanRun(run, 740);
+  constexpr PixelBox kFriendSlot{389, 445, 449, 503};
+  constexpr PixelBox kThirdSlot{527, 384, 587, 442};
+  constexpr int kLying = 530;
+  for (int frame = kFallFrom; frame <= kLying; ++frame) {
+    const CapturedPicture shot = RoadShot(run, frame);
+    EXPECT_GT(CountIn(shot, kFriendSlot, IsFigure), 100) << frame << ": the friend";
+    EXPECT_GT(CountIn(shot, kThirdSlot, IsFigure), 100) << frame << ": the third member";
+  }
+  const struct {
+    int frame;
+    PixelBox slot;
+    bool lying;
+  } cases[] = {
+      {kFallFrom, kFriendSlot, false},
+      {kFallFrom, kThirdSlot, true},
+      {kLying, kFriendSlot, true},
+      {kLying, kThirdSlot, true},
+  };
+  for (const auto& c : cases) {
+    const PixelBox figure = BoxOf(RoadShot(run, c.frame), IsFigure, c.slot);
+    const int width = figure.right - figure.left;
+    const int height = figure.bottom - figure.top;
+    ASSERT_GT(width, 0) << c.frame << ": a member at " << c.slot.left;
+    if (c.lying) {
+      EXPECT_GE(width, 2 * height) << c.frame << ": lying at " << c.slot.left;
+    } else {
+      EXPECT_GT(height, width) << c.frame << ": standing at " << c.slot.left;
+    }
+  }
 }
 
 }  // namespace

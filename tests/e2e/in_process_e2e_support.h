@@ -14,6 +14,7 @@
 #include "battle/battle_flow.h"
 #include "engine/config_options.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "game/game_test_support.h"
 #include "game/save/slot_screens.h"
 #include "game/spine/engine_hooks_game.h"
@@ -66,11 +67,14 @@ bool NotingAfter(Game* game) {
 }
 
 // Runs `session` on the demo world in the current folder, capturing into
-// `shots`, with `wrappers` in place of the handlers of their states.
+// `shots`, with `wrappers` in place of the handlers of their states. Like a
+// fresh program, each run draws from the generator's first state, whatever
+// ran before it in this process.
 inline void RunDemoInProcess(const char* session, const std::string& shots,
                              std::initializer_list<std::pair<int, GameStateHandler>> wrappers) {
   plat::Backend_InitAs(plat::BackendKind::Headless);
   ResetGlobals();
+  ResetGameRand();
   ResetTeardownSteps();
   RegisterTitleStateHandlers();
   RegisterSceneStateHandlers();

@@ -246,8 +246,7 @@ TEST(NewcomerRoadEndToEnd, OneExpertGoesWithTheParty) {
 
 // A new game: the summoner joins by the start, then the girl; back by the
 // fighter, his duel; in it the summoner's special row, the summon list, the
-// crystal and the one free place, where the creature comes. Played once: a
-// second battle in the same process does not repeat the first's turns.
+// crystal and the one free place, where the creature comes.
 constexpr const char* kSummonRoad =
     "5 move 400 272\n10 down left\n11 up left\n"
     "60 move 216 188\n70 tap right\n130 tap left\n160 tap right\n190 tap right\n"  // the summoner
@@ -286,6 +285,12 @@ TEST(NewcomerRoadEndToEnd, TheNaturalPartySummonsIntoItsFreePlace) {
   EXPECT_LT(DifferingPixels(Shot(728), Shot(758), kTakenPlace), 300) << "the girl's place";
   EXPECT_EQ(CountIn(Shot(758), kFreePlaceBody, IsWalkerCoat), 0);
   EXPECT_GT(CountIn(Shot(850), kFreePlaceBody, IsWalkerCoat), 100) << "the creature";
+
+  // Again: the same frames.
+  RunRoad(kSummonRoad, "again");
+  for (const int frame : {700, 728, 758, 850}) {
+    EXPECT_TRUE(ReadText(ShotName("shots", frame)) == ReadText(ShotName("again", frame))) << frame;
+  }
 }
 
 }  // namespace

@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "datakit/anim_script_assembler.h"
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_builder.h"
 #include "datakit/str_res_writer.h"
+#include "engine/game_script.h"
 #include "engine/pixel_funcs.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
@@ -46,6 +49,10 @@ inline constexpr std::uint16_t kFieldGroundColour = 0x4208;
 inline constexpr std::int32_t kFieldMapColumns = 80;
 inline constexpr std::int32_t kFieldMapRows = 60;
 inline constexpr std::int32_t kFieldEnteredVar = 2599;
+// The merchant the party menu calls: his picture, and the script of tier t at
+// kFieldMerchantScriptBase + t + 1.
+inline constexpr std::int32_t kFieldMerchantPicture = 1512;
+inline constexpr std::int32_t kFieldMerchantScriptBase = 1654;
 
 inline datakit::PictureFrame FieldFlatFrame(std::int32_t width, std::int32_t height,
                                             std::uint16_t colour, bool alpha = true) {
@@ -135,6 +142,17 @@ class FieldTest : public GameTest {
   void Picture(std::int32_t id, const char* name, std::vector<datakit::PictureFrame> frames) {
     texts_.Set(id, name);
     ASSERT_TRUE(datakit::WritePictureFile(name, frames));
+  }
+
+  // The merchant of `tier`'s animation script; by default the trade may start
+  // at once.
+  static void MerchantScript(std::int32_t tier, const char* source = "GameFlag 8 1\nWait 1\nEnd") {
+    std::vector<std::int32_t> words;
+    std::string error;
+    ASSERT_TRUE(datakit::AssembleAnimScript(source, words, error)) << error;
+    ASSERT_TRUE(GameScript_Set(kFieldMerchantScriptBase + tier + 1,
+                               std::span(reinterpret_cast<const std::uint8_t*>(words.data()),
+                                         words.size() * sizeof(std::int32_t))));
   }
 
   using BankFiller = std::function<void(datakit::ScriptBankBuilder&, datakit::ScriptWriter&)>;

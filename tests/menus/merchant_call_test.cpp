@@ -1,12 +1,6 @@
 // The merchant's craft button on the field: the merchant of the member's tier
 // walks up and his shop opens; a merchant who cannot be shown (no script for
 // the tier, no picture) ends the wait at once, and the leader walks again.
-#include <span>
-#include <string>
-#include <vector>
-
-#include "datakit/anim_script_assembler.h"
-#include "engine/game_script.h"
 #include "engine/input.h"
 #include "engine/script_vars.h"
 #include "game/field_test_support.h"
@@ -15,21 +9,10 @@
 
 namespace {
 
-constexpr std::int32_t kMerchantPicture = 1512;
-constexpr std::int32_t kMerchantScriptBase = 1654;
 constexpr std::int32_t kMerchantSkill = 3;
 
 class MerchantCallTest : public FieldTest {
  protected:
-  // The merchant of `tier`'s script: by default the trade may start at once.
-  static void MerchantScript(std::int32_t tier, const char* source = "GameFlag 8 1\nWait 1\nEnd") {
-    std::vector<std::int32_t> words;
-    std::string error;
-    ASSERT_TRUE(datakit::AssembleAnimScript(source, words, error)) << error;
-    ASSERT_TRUE(GameScript_Set(kMerchantScriptBase + tier + 1,
-                               std::span(reinterpret_cast<const std::uint8_t*>(words.data()),
-                                         words.size() * sizeof(std::int32_t))));
-  }
   void PressCraftButton(std::int32_t tier) {
     CharacterRecord& merchant = *game_->party[0];
     merchant.specialSkill = kMerchantSkill;
@@ -55,9 +38,9 @@ TEST_F(MerchantCallTest, AMerchantWhoCannotBeShownEndsTheWaitAndTheLeaderWalks) 
     TearDown();
     SetUp();
     if (c.picture) {
-      Picture(kMerchantPicture, "pic\\merchant.pic", {FieldFlatFrame(16, 16, 0x07E0)});
+      Picture(kFieldMerchantPicture, "pic\\merchant.pic", {FieldFlatFrame(16, 16, 0x07E0)});
     } else {
-      texts_.Set(kMerchantPicture, "pic\\gone.pic");
+      texts_.Set(kFieldMerchantPicture, "pic\\gone.pic");
     }
     Enter(0);
     if (c.script) {
@@ -80,7 +63,7 @@ TEST_F(MerchantCallTest, AMerchantWhoCannotBeShownEndsTheWaitAndTheLeaderWalks) 
 }
 
 TEST_F(MerchantCallTest, AMerchantWhoLeavesWithoutTheTradeEndsTheWait) {
-  Picture(kMerchantPicture, "pic\\merchant.pic", {FieldFlatFrame(16, 16, 0x07E0)});
+  Picture(kFieldMerchantPicture, "pic\\merchant.pic", {FieldFlatFrame(16, 16, 0x07E0)});
   Enter(0);
   MerchantScript(1, "Wait 3\nEnd");
   PressCraftButton(1);
@@ -101,7 +84,7 @@ TEST_F(MerchantCallTest, AMerchantWhoLeavesWithoutTheTradeEndsTheWait) {
 }
 
 TEST_F(MerchantCallTest, AMerchantWhoComesOpensHisTiersShop) {
-  Picture(kMerchantPicture, "pic\\merchant.pic", {FieldFlatFrame(16, 16, 0x07E0)});
+  Picture(kFieldMerchantPicture, "pic\\merchant.pic", {FieldFlatFrame(16, 16, 0x07E0)});
   Enter(0);
   MerchantScript(1);
   PressCraftButton(1);
@@ -116,6 +99,30 @@ TEST_F(MerchantCallTest, AMerchantWhoComesOpensHisTiersShop) {
   EXPECT_EQ(game_->returnState, GS_FIELD);
   EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE], 0);
   EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_TRADE_READY], 0);
+}
+
+// The HUD button comes before the trade: the party menu opened on his way
+// (and closed again) leaves the argument naming its own bank, yet his tier's
+// shop opens.
+TEST_F(MerchantCallTest, ThePartyMenuOpenedOnHisWayLeavesHisShop) {
+  Picture(kFieldMerchantPicture, "pic\\merchant.pic", {FieldFlatFrame(16, 16, 0x07E0)});
+  Enter(0);
+  MerchantScript(1, "Wait 5\nGameFlag 8 1\nWait 1\nEnd");
+  PressCraftButton(1);
+  Frame(0);
+  ASSERT_EQ(game_->stateArg, 6);
+  game_->mouseX = 705;
+  game_->mouseY = 5;
+  for (int frames = 0; game_->state == GS_FIELD && frames < 20; ++frames) {
+    Frame(frames == 0 ? MB_LEFT_CLICK : 0);
+  }
+  ASSERT_EQ(game_->state, GS_ENTER_PARTY_MENU);
+  game_->state = GS_FIELD;  // the menu closed
+  for (int frames = 0; game_->state == GS_FIELD && frames < 20; ++frames) {
+    Frame(0);
+  }
+  EXPECT_EQ(game_->state, GS_ENTER_SHOP);
+  EXPECT_EQ(game_->stateArg, 6);
 }
 
 }  // namespace

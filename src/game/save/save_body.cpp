@@ -4,17 +4,20 @@
 
 #include "engine/script_vars.h"
 #include "engine/sprite.h"
+#include "engine/sprite_handle.h"
 #include "engine/sprite_list.h"
 #include "engine/text_res.h"
 #include "game/spine/game.h"
 #include "game/tables/game_tables.h"
 #include "game/world/actor.h"
 #include "game/world/actor_list.h"
+#include "game/world/field_merchant.h"
 
 namespace {
 
 // Draw-mode flag of the sprites scripts place on the map.
 constexpr std::int32_t kScriptSpriteFlag = 0x2000000;
+static_assert(SCRIPT_VAR_COUNT * sizeof(std::int32_t) == SAVE_VARS_BYTES);
 
 class BodyReader {
  public:
@@ -94,15 +97,29 @@ class BodyWriter {
   std::vector<std::uint8_t> bytes_;
 };
 
-std::vector<SavedSprite> ScriptSprites(const Game* game) {
+// A save made while the field waits for the merchant it called keeps the
+// game as if he had not been called: nothing of a load would end that wait
+// (the call itself is not saved), so the loaded leader could never walk.
+// His trade variables are saved clear and his sprite is left out.
+std::vector<std::int32_t> SavedVariables(bool merchantWaiting) {
+  std::vector<std::int32_t> variables(g_ScriptVars, g_ScriptVars + SCRIPT_VAR_COUNT);
+  if (merchantWaiting) {
+    variables[SCRIPT_VAR_MERCHANT_TRADE] = 0;
+    variables[SCRIPT_VAR_TRADE_READY] = 0;
+  }
+  return variables;
+}
+
+std::vector<SavedSprite> ScriptSprites(const Game* game, bool merchantWaiting) {
   std::vector<SavedSprite> sprites;
   if (game->drawList == nullptr) {
     return sprites;
   }
+  const Sprite* merchant = merchantWaiting ? SpriteHandle_Resolve(g_MerchantSprite) : nullptr;
   for (const Sprite* s = game->drawList->head; s != nullptr; s = s->next) {
     // The mark as well as the flag: an animation's DrawMode may have
     // rewritten the draw-mode word of a sprite a script placed.
-    if ((s->drawMode & kScriptSpriteFlag) != 0 || s->placedByScript != 0) {
+    if (s != merchant && ((s->drawMode & kScriptSpriteFlag) != 0 || s->placedByScript != 0)) {
       sprites.push_back(SavedSprite{s->id, s->userValue, s->userIndex, s->x, s->y, s->layer});
     }
   }
@@ -147,8 +164,9 @@ bool SaveHeader_IsLoadable(const SaveHeader& header) {
 }
 
 std::vector<std::uint8_t> EncodeSaveBody(const Game* game) {
+  const bool merchantWaiting = FieldMerchant_IsWaiting();
   BodyWriter writer;
-  writer.Bytes(g_ScriptVars, SAVE_VARS_BYTES);
+  writer.Entries(SavedVariables(merchantWaiting));
   writer.Bytes(game->bag.data(), SAVE_BAG_BYTES);
   writer.Records(game->roster, ROSTER_SLOT_COUNT);
   writer.Records(game->party, PARTY_SLOT_COUNT);
@@ -157,7 +175,7 @@ std::vector<std::uint8_t> EncodeSaveBody(const Game* game) {
     writer.Entries(states.numbers);
     writer.Entries(states.cells);
   }
-  const std::vector<SavedSprite> sprites = ScriptSprites(game);
+  const std::vector<SavedSprite> sprites = ScriptSprites(game, merchantWaiting);
   writer.Word(static_cast<std::int32_t>(sprites.size()));
   writer.Entries(sprites);
   const std::vector<SavedActor> actors = SceneCharacters(game);

@@ -28,6 +28,7 @@
 #include "game/world/actor_list.h"
 #include "game/world/actor_steps.h"
 #include "game/world/field.h"
+#include "game/world/field_merchant.h"
 #include "game/world/loading_picture.h"
 #include "game/world/map_view.h"
 #include "game/world/path_finder.h"
@@ -265,6 +266,10 @@ bool LoadSaveBody(Game* game, LeaveScreenForLoad leaveScreen) {
     UnloadScene(game);
   }
   ShowLoadingPicture(game);
+  // A merchant the left game called is no call of the loaded one: his sprite
+  // went with the scene, and his wait would end the loaded game's own use
+  // of the trade variables.
+  FieldMerchant_Reset();
   RestoreGameFields(game, header, body);
   BuildSavedScene(game, header, body);
   game->state = GS_FIELD;

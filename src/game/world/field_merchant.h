@@ -7,5 +7,13 @@
 extern std::int32_t g_MerchantShop;
 // The handle of the merchant's sprite while he is called; 0 none.
 extern std::int32_t g_MerchantSprite;
+// The shop row of the merchant on his way (Game.stateArg may be the party
+// menu's since: the menu can open while he walks up).
+extern std::int32_t g_MerchantShopRow;
 
 void FieldMerchant_Reset();
+
+// True while the field's own merchant call holds the leader: asked for and
+// not yet turned into his sprite, or his sprite on its way with the trade
+// variable still set. A script's own use of that variable is not a call.
+bool FieldMerchant_IsWaiting();

@@ -77,7 +77,8 @@ void EndTradeWait() {
 // never starts: the wait ends at once as if he had come and gone.
 void CallMerchant(Game* game) {
   if (SpawnMerchant(game)) {
-    game->stateArg = g_MerchantShop + kMerchantShopBase;
+    g_MerchantShopRow = g_MerchantShop + kMerchantShopBase;
+    game->stateArg = g_MerchantShopRow;
   } else {
     EndTradeWait();
   }
@@ -128,6 +129,9 @@ void UpdateFieldCommands(Game* game) {
   if (!trade) {
     UpdatePlayerWalk(game);
   } else if (g_ScriptVars[SCRIPT_VAR_TRADE_READY] != 0) {
+    if (g_MerchantSprite != 0) {
+      game->stateArg = g_MerchantShopRow;
+    }
     EndTradeWait();
     game->returnState = game->state;
     game->state = GS_ENTER_SHOP;

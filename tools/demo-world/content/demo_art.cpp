@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "datakit/anim_script_assembler.h"
@@ -83,32 +84,112 @@ struct Canvas {
   }
 };
 
-// One frame of a character: a shadow at the feet, legs that swing while
-// walking, a body, a head with a mark on the facing side, and an arm that
-// reaches out when striking.
-PictureFrame CharacterFrame(Colour body, int action, int direction, int step) {
-  Canvas canvas(kSheetWidth, kSheetHeight);
-  const double fx = kDirections[static_cast<std::size_t>(direction)][0];
-  const double fy = kDirections[static_cast<std::size_t>(direction)][1];
-  const double hurtShift = action == 2 ? -2.0 * fx : 0.0;
-  const double cx = 16 + hurtShift;
-  canvas.Ellipse(16, 44, 11, 3.5, Colour{0, 0, 0}, 56, false);
-  const double swing = action == 0 ? (step % 2 == 0 ? 0.0 : (step == 1 ? 3.0 : -3.0)) : 0.0;
-  const Colour legs{body.r / 2, body.g / 2, body.b / 2};
-  canvas.Line(cx - 4, 30, cx - 4 + swing, 43, 2.2, legs);
-  canvas.Line(cx + 4, 30, cx + 4 - swing, 43, 2.2, legs);
-  const Colour tinted = action == 2 ? Colour{255, body.g / 2, body.b / 2} : body;
-  canvas.Ellipse(cx, 24, 9, 10, tinted, kOpaque, true);
-  canvas.Ellipse(cx, 10, 7, 7, Colour{240, 200, 160}, kOpaque, true);
-  canvas.Ellipse(cx + fx * 4.5, 10 + fy * 4.5, 2, 2, Colour{40, 30, 30}, kOpaque, false);
-  if (action == 1) {
-    const double reach = 4.0 + 3.0 * step;
-    canvas.Line(cx, 22, cx + fx * reach * 1.2, 22 + fy * reach, 1.8, Colour{200, 200, 220});
+// Where a frame's figure is drawn: its parts laid out standing, turned by
+// `angle` (radians, clockwise) about the middle of its body and lowered by
+// `drop`, so that one drawing serves the standing and the falling frames.
+struct FigurePlacement {
+  double centreX = 16;
+  double angle = 0;
+  double drop = 0;
+
+  std::array<double, 2> At(double x, double y) const {
+    const double dx = x - centreX;
+    const double dy = y - kBodyY;
+    return {centreX + dx * std::cos(angle) - dy * std::sin(angle),
+            kBodyY + drop + dx * std::sin(angle) + dy * std::cos(angle)};
   }
-  canvas.frame.hotX = 16;
+  static constexpr double kBodyY = 24;
+};
+
+struct FigureLook {
+  Colour body;
+  Colour legs;
+  int direction = 0;
+  double legSwing = 0;  // the left foot's shift, the right one's the other way
+  double reach = 0;     // the striking arm's length; 0 none
+  bool eyesClosed = false;
+};
+
+// A character's figure: legs, a body, a head with an eye on the facing side
+// (a closed one, a dash, when it has fallen) and the striking arm.
+void DrawFigure(Canvas& canvas, const FigureLook& look, const FigurePlacement& place) {
+  const double fx = kDirections[static_cast<std::size_t>(look.direction)][0];
+  const double fy = kDirections[static_cast<std::size_t>(look.direction)][1];
+  const double cx = place.centreX;
+  const auto line = [&](double x0, double y0, double x1, double y1, double width, Colour c) {
+    const auto [ax, ay] = place.At(x0, y0);
+    const auto [bx, by] = place.At(x1, y1);
+    canvas.Line(ax, ay, bx, by, width, c);
+  };
+  line(cx - 4, 30, cx - 4 + look.legSwing, 43, 2.2, look.legs);
+  line(cx + 4, 30, cx + 4 - look.legSwing, 43, 2.2, look.legs);
+  // The body is a little taller than wide: turned, its radii trade places.
+  const double turned = std::abs(std::sin(place.angle));
+  const auto [bodyX, bodyY] = place.At(cx, 24);
+  canvas.Ellipse(bodyX, bodyY, 9 + turned, 10 - turned, look.body, kOpaque, true);
+  const auto [headX, headY] = place.At(cx, 10);
+  canvas.Ellipse(headX, headY, 7, 7, Colour{240, 200, 160}, kOpaque, true);
+  const Colour eye{40, 30, 30};
+  if (look.eyesClosed) {
+    canvas.Line(headX - 3, headY - 2, headX + 1, headY - 2, 0.8, eye);
+  } else {
+    canvas.Ellipse(headX + fx * 4.5, headY + fy * 4.5, 2, 2, eye, kOpaque, false);
+  }
+  if (look.reach > 0) {
+    line(cx, 22, cx + fx * look.reach * 1.2, 22 + fy * look.reach, 1.8, Colour{200, 200, 220});
+  }
+}
+
+Colour Darker(Colour c) {
+  return Colour{c.r / 2, c.g / 2, c.b / 2};
+}
+
+// A shadow at the feet, as wide as the figure lying above it.
+void DrawShadow(Canvas& canvas, double cx, double halfWidth) {
+  canvas.Ellipse(cx, 44, halfWidth, 3.5, Colour{0, 0, 0}, 56, false);
+}
+
+PictureFrame Finished(Canvas& canvas) {
   canvas.frame.hotY = 44;
   canvas.frame.packed = true;
   return canvas.frame;
+}
+
+// One frame of a character: legs that swing while walking, an arm that
+// reaches out when striking, the body red and shifted back when hurt.
+PictureFrame CharacterFrame(Colour body, int action, int direction, int step) {
+  Canvas canvas(kSheetWidth, kSheetHeight);
+  const double fx = kDirections[static_cast<std::size_t>(direction)][0];
+  DrawShadow(canvas, 16, 11);
+  FigureLook look{action == 2 ? Colour{255, body.g / 2, body.b / 2} : body, Darker(body),
+                  direction};
+  look.legSwing = action == 0 ? (step % 2 == 0 ? 0.0 : (step == 1 ? 3.0 : -3.0)) : 0.0;
+  look.reach = action == 1 ? 4.0 + 3.0 * step : 0.0;
+  DrawFigure(canvas, look, FigurePlacement{16 + (action == 2 ? -2.0 * fx : 0.0)});
+  canvas.frame.hotX = 16;
+  return Finished(canvas);
+}
+
+// One frame of a character falling backwards, away from the way it faces
+// (to its right when it faces straight up or down): tipped a quarter further
+// each frame, the last lying on the ground with its eyes closed, its colours
+// drained. The frame is wider than a standing one, to hold the lying figure.
+PictureFrame FallenFrame(Colour body, int direction, int step) {
+  Canvas canvas(DEMO_SHEET_FALLEN_WIDTH, kSheetHeight);
+  const int fx = kDirections[static_cast<std::size_t>(direction)][0];
+  const double side = fx == 0 ? 1.0 : -fx;
+  const double tipped = (step + 1) / static_cast<double>(DEMO_SHEET_FRAMES_PER_DIRECTION);
+  const double angle = side * tipped * std::numbers::pi / 2;
+  const double centre = DEMO_SHEET_FALLEN_WIDTH / 2.0;
+  DrawShadow(canvas, centre, 11 + 12 * tipped);
+  const auto drained = [](int c) { return (c * 2 + 128) / 3; };
+  const Colour coat{drained(body.r), drained(body.g), drained(body.b)};
+  FigureLook look{coat, Darker(coat), direction};
+  look.eyesClosed = step + 1 == DEMO_SHEET_FRAMES_PER_DIRECTION;
+  // Lying, the body's middle rests its half-height above the ground.
+  DrawFigure(canvas, look, FigurePlacement{centre, angle, 11 * std::sin(std::abs(angle))});
+  canvas.frame.hotX = DEMO_SHEET_FALLEN_WIDTH / 2;
+  return Finished(canvas);
 }
 
 std::vector<PictureFrame> CharacterSheet(Colour body) {
@@ -122,6 +203,11 @@ std::vector<PictureFrame> CharacterSheet(Colour body) {
   }
   for (int direction = 0; direction < 8; ++direction) {
     frames.push_back(CharacterFrame(body, 0, direction, 0));  // feet together
+  }
+  for (int direction = 0; direction < 8; ++direction) {
+    for (int step = 0; step < DEMO_SHEET_FRAMES_PER_DIRECTION; ++step) {
+      frames.push_back(FallenFrame(body, direction, step));
+    }
   }
   return frames;
 }

@@ -16,10 +16,15 @@ namespace datakit {
 
 // Frame layout of a character sheet: action a, direction d (0 up, clockwise),
 // frame f is frame a x 32 + d x 4 + f. Action 0 walks, 1 strikes, 2 is hurt.
-// After them the standing strip: direction d stands in frame 96 + d.
+// After them the standing strip: direction d stands in frame 96 + d. Then the
+// falling strips: direction d falls over frames 104 + d x 4 + f, the last
+// lying on the ground; these frames are wider, the feet's point (the hot
+// spot) in the middle of their bottom edge as in the others.
 inline constexpr std::int32_t DEMO_SHEET_FRAMES_PER_DIRECTION = 4;
 inline constexpr std::int32_t DEMO_SHEET_FRAMES_PER_ACTION = 32;
 inline constexpr std::int32_t DEMO_SHEET_STANDING_FRAME = 96;
+inline constexpr std::int32_t DEMO_SHEET_FALLEN_FRAME = 104;
+inline constexpr std::int32_t DEMO_SHEET_FALLEN_WIDTH = 56;
 
 // Animation scripts of the demo art.
 enum : std::int32_t {

@@ -92,6 +92,12 @@ std::int32_t StripStart(std::int32_t sheetAction, std::int32_t facing) {
   return sheetAction * DEMO_SHEET_FRAMES_PER_ACTION + facing * DEMO_SHEET_FRAMES_PER_DIRECTION;
 }
 
+// The sheet strip of a figure facing `facing` falling: its script plays the
+// fall, then holds the last frame, the figure lying.
+std::int32_t FallenStripStart(std::int32_t facing) {
+  return DEMO_SHEET_FALLEN_FRAME + facing * DEMO_SHEET_FRAMES_PER_DIRECTION;
+}
+
 // A frame of one colour all over.
 PictureFrame Solid(std::int32_t width, std::int32_t height, std::uint16_t colour,
                    std::uint8_t alpha = 128) {
@@ -190,16 +196,16 @@ void AddDemoBattleActions(AniSetRecord& set, std::int32_t facing) {
     entry.startFrame = StripStart(kSheetStrike, facing);
     entry.script = kScriptAction;
   }
-  const auto pose = [&](std::int32_t action, std::int32_t sheetAction, std::int32_t script) {
-    set.actions[action].startFrame = StripStart(sheetAction, facing);
+  const auto pose = [&](std::int32_t action, std::int32_t startFrame, std::int32_t script) {
+    set.actions[action].startFrame = startFrame;
     set.actions[action].script = script;
   };
-  pose(kPoseEntry, kSheetWalk, kScriptEntry);
-  pose(kPoseIdle, kSheetWalk, kScriptIdle);
-  pose(kPoseHurt, kSheetHurt, kScriptAction);
-  pose(kPoseWeak, kSheetHurt, kScriptWeak);
-  pose(kPoseFallen, kSheetHurt, kScriptFallen);
-  pose(kPoseCounter, kSheetStrike, kScriptCounter);
+  pose(kPoseEntry, StripStart(kSheetWalk, facing), kScriptEntry);
+  pose(kPoseIdle, StripStart(kSheetWalk, facing), kScriptIdle);
+  pose(kPoseHurt, StripStart(kSheetHurt, facing), kScriptAction);
+  pose(kPoseWeak, StripStart(kSheetHurt, facing), kScriptWeak);
+  pose(kPoseFallen, FallenStripStart(facing), kScriptFallen);
+  pose(kPoseCounter, StripStart(kSheetStrike, facing), kScriptCounter);
 }
 
 void AddDemoMonsterFall(AniSetRecord& set) {

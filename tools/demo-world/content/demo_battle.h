@@ -56,7 +56,8 @@ inline constexpr std::int32_t DEMO_MONSTER_BATTLE_FACING = 3;
 void AddDemoBattleTexts(StrResFile& texts);
 
 // Every action from the entry pose (13) on draws the set's sheet facing
-// `facing`, with the battle's scripts.
+// `facing`, with the battle's scripts; the fallen pose (21) its falling
+// strip, so that whoever has fallen lies on the ground.
 void AddDemoBattleActions(AniSetRecord& set, std::int32_t facing);
 // A monster's set: its fallen pose leaves the battle once it has played (the
 // victory waits for every monster to leave).

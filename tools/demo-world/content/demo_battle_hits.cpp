@@ -48,8 +48,10 @@ struct ScriptSource {
 };
 
 constexpr std::array kScriptSources = {
-    // The hurt actor's way back: its pose by HP, then nothing more to play.
-    ScriptSource{3, "Message 3  Clear"},
+    // The hurt actor's way back: its pose by HP, which takes over from the
+    // next frame on; until then the hurt pose's last picture stays, so that
+    // the actor never drops out of sight for a frame.
+    ScriptSource{3, "Message 3  ShowWait 1  Clear"},
     // The icons pulse between their two frames.
     ScriptSource{1510, "Label 1  Play 0 0 0 2 8  Jump"},
     ScriptSource{1511, "Label 1  Play 0 0 0 2 8  Jump"},

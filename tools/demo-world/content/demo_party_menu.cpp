@@ -81,7 +81,8 @@ constexpr std::uint16_t kMemberColours[DEMO_MENU_LOOKS] = {0x4B79, 0x4D4B, 0xBA8
 // face.
 constexpr const char* kMemberGlyphs[DEMO_MENU_LOOKS] = {"阿", "寶", "托", "梅", "米", "奧", "芸"};
 constexpr std::int32_t kMemberCount = DEMO_MENU_LOOKS;
-constexpr std::int32_t kElementCount = 5;
+// The members take elements 0-4 in turn.
+constexpr std::int32_t kMemberElements = 5;
 constexpr std::int32_t kCraftFrames = 33;
 constexpr std::int32_t kPortraitWidth = 100;
 constexpr std::int32_t kPortraitHeight = 120;
@@ -133,11 +134,24 @@ std::vector<PictureFrame> Faces() {
   return frames;
 }
 
+// Frame e for element e, its character on the element's colour: none (the
+// battle's affinity treats 0 as neutral), then the five the affinity plays
+// against each other, metal, wood, water, fire and earth.
 std::vector<PictureFrame> Elements() {
-  const std::uint16_t colours[kElementCount] = {0xF800, 0x07E0, 0x001F, 0xFFE0, 0xF81F};
+  struct Look {
+    const char* glyph;
+    std::uint16_t colour;
+  };
+  const Look looks[DEMO_ELEMENT_ICONS] = {
+      {"無", PackRgb565(110, 110, 120)}, {"金", PackRgb565(190, 150, 40)},
+      {"木", PackRgb565(40, 130, 60)},   {"水", PackRgb565(40, 90, 200)},
+      {"火", PackRgb565(200, 50, 40)},   {"土", PackRgb565(140, 95, 50)}};
   std::vector<PictureFrame> frames;
-  for (const std::uint16_t colour : colours) {
-    frames.push_back(Framed(40, 40, colour, 0xFFFF));
+  for (const Look& look : looks) {
+    PictureFrame icon = Framed(DEMO_ELEMENT_ICON_SIZE, DEMO_ELEMENT_ICON_SIZE, look.colour, 0xC618);
+    DrawDemoWordsCentred(icon, 0, 0, DEMO_ELEMENT_ICON_SIZE, DEMO_ELEMENT_ICON_SIZE, look.glyph,
+                         Lettering{DEMO_ELEMENT_LETTER, 2});
+    frames.push_back(icon);
   }
   return frames;
 }
@@ -287,7 +301,7 @@ void SetDemoMenuLooks(CharacterRecord& person, std::int32_t member) {
   person.portraitFrame = member;
   person.menuFrame = kMemberCount + member;
   person.battlePortraitFrame = member;
-  person.element = member % kElementCount;
+  person.element = member % kMemberElements;
 }
 
 void AddDemoFirstVisitJoins(ScriptBankBuilder& bank, ScriptLabel zero, ScriptLabel next) {

@@ -34,6 +34,13 @@ inline constexpr std::int32_t DEMO_MENU_MEMBER_Y = 530;
 inline constexpr std::int32_t DEMO_MENU_MEMBER_STEP = 64;
 inline constexpr std::int32_t DEMO_MENU_FACE_SIZE = 56;
 
+// The element icons of label 3 (text 7502): frame e for element e, a square
+// of DEMO_ELEMENT_ICON_SIZE with the element's character drawn in
+// DEMO_ELEMENT_LETTER (565), for every element the battle knows.
+inline constexpr std::int32_t DEMO_ELEMENT_ICONS = 6;
+inline constexpr std::int32_t DEMO_ELEMENT_ICON_SIZE = 40;
+inline constexpr std::uint16_t DEMO_ELEMENT_LETTER = 0xFFFF;
+
 // The party the demo starts with: the hero, the friend (person 2) and a
 // third member (person 4), who join on the first entry into the village (the
 // tables give the third member's names).
