@@ -51,9 +51,9 @@ constexpr const char* kSession =
     "276 move 210 60\n"
     "294 up left\n"
     "305 capture\n"
-    "310 move 125 2\n"  // out again: the village
+    "310 move 126 576\n"  // out again by the door at the foot of the house: the village
     "311 down left\n"
-    "316 up left\n"
+    "324 up left\n"
     "330 capture\n"
     "340 move 250 2\n"  // and in
     "341 down left\n"

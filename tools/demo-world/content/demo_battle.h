@@ -28,9 +28,9 @@ inline constexpr std::int32_t DEMO_FIGHT_DUEL = 2;  // after the village's quiet
 // south-west corner, west of the south path and below the market.
 inline constexpr std::array<std::int32_t, 4> DEMO_ENCOUNTER_ZONE = {1, 55, 18, 69};
 
-// The fighter villager: actor id, cell (below the house west of its door,
-// within talking reach of the start cell (20, 15)) and its talk script in the
-// village's bank.
+// The fighter villager: actor id, cell (by the south-west corner of the strip
+// in front of the house's door, within talking reach of the start cell
+// (20, 15)) and its talk script in the village's bank.
 inline constexpr std::int32_t DEMO_FIGHTER_ID = 30;
 inline constexpr std::int32_t DEMO_FIGHTER_COLUMN = 16;
 inline constexpr std::int32_t DEMO_FIGHTER_ROW = 13;

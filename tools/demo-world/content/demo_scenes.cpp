@@ -39,8 +39,6 @@ constexpr std::int32_t kPictureHud = 12;
 constexpr std::int32_t kPictureVigor = 13;
 constexpr std::int32_t kPictureClock = 15;
 constexpr std::int32_t kPictureLoading = 60;
-constexpr std::int32_t kVillageScene = 0;
-constexpr std::int32_t kHouseScene = 1;
 constexpr std::int32_t kChestObject = 0;
 
 constexpr std::array kTexts = {
@@ -106,8 +104,25 @@ struct CellRect {
 
 constexpr std::int32_t kCell = 12;
 
+constexpr CellRect ToCellRect(const std::array<std::int32_t, 4>& cells) {
+  return {cells[0], cells[1], cells[2], cells[3]};
+}
+
 void PaintCells(Canvas& canvas, CellRect cells, Rgb colour) {
   canvas.Rect(cells.c0 * kCell, cells.r0 * kCell, cells.c1 * kCell, cells.r1 * kCell, colour);
+}
+
+// A door: the wood in a pale frame, the leaves parted and a knob; the ground
+// in front, painted after, covers the frame's near side.
+void PaintDoor(Canvas& canvas, CellRect door, Rgb wood) {
+  const std::int32_t x0 = door.c0 * kCell;
+  const std::int32_t y0 = door.r0 * kCell;
+  const std::int32_t x1 = door.c1 * kCell;
+  const std::int32_t y1 = door.r1 * kCell;
+  canvas.Rect(x0 - 3, y0 - 3, x1 + 3, y1 + 3, Rgb{214, 200, 172});
+  canvas.Rect(x0, y0, x1, y1, wood);
+  canvas.Rect((x0 + x1) / 2 - 1, y0, (x0 + x1) / 2 + 1, y1, Rgb{40, 26, 16});
+  canvas.Disc(x1 - 6, (y0 + y1) / 2, 2, Rgb{230, 200, 60});
 }
 
 void SetCells(MapFile& map, CellRect cells, std::int32_t flags, std::int16_t exitTarget = 0) {
@@ -122,14 +137,26 @@ void SetCells(MapFile& map, CellRect cells, std::int32_t flags, std::int16_t exi
   }
 }
 
-// The village: 100 x 70 cells; the house in the north-west with its door
-// (the exit strip to the house) just above the start cells (20, 15); a path
-// south and one across, the fountain in the middle, a pond in the east.
+// The village: 100 x 70 cells; the house in the north-west, its door in the
+// middle of its south wall, a path south and one across, the fountain in the
+// middle, a pond in the east. The leader, walking toward the pointer, stops
+// while it is one to three 20-pixel units above him and at most one unit to
+// the side: the exit strip in front of the door is wide and deep enough to
+// hold every place he stops at with the pointer on the door, and its south
+// edge lies just above the start cells (20, 15) and the path. The door's
+// cells are exits too: a blocked step falls back on the path finder, which
+// needs a way into the cell under the pointer.
 constexpr std::int32_t kVillageColumns = 100;
 constexpr std::int32_t kVillageRows = 70;
-constexpr CellRect kVillageHouse{14, 3, 28, 12};
-constexpr CellRect kVillageDoor{19, 12, 23, 13};
-constexpr CellRect kVillageExit{19, 13, 23, 14};
+constexpr CellRect kVillageHouse{14, 2, 28, 8};
+constexpr CellRect kVillageRoof{14, 2, 28, 4};
+constexpr CellRect kVillageDoor = ToCellRect(DEMO_VILLAGE_DOOR);
+constexpr CellRect kVillageExit{17, 8, 25, 14};
+// The fighter stands for good by the strip's south-west corner. The cells
+// where the leader's two-by-two footprint would meet his are blocked too, so
+// that a leader finding his way round him to the door is not sent into him.
+constexpr CellRect kFighterGround{DEMO_FIGHTER_COLUMN - 1, DEMO_FIGHTER_ROW - 1,
+                                  DEMO_FIGHTER_COLUMN + 2, DEMO_FIGHTER_ROW + 2};
 constexpr CellRect kPathSouth{19, 14, 23, 62};
 constexpr CellRect kPathAcross{4, 30, 96, 34};
 constexpr CellRect kFountainBase{47, 40, 53, 45};
@@ -152,8 +179,10 @@ MapFile VillageMap() {
   SetCells(map, {0, 0, 1, kVillageRows}, 0);
   SetCells(map, {kVillageColumns - 1, 0, kVillageColumns, kVillageRows}, 0);
   SetCells(map, kVillageHouse, 0);
-  SetCells(map, kVillageDoor, 0);
-  SetCells(map, kVillageExit, MCF_WALKABLE | MCF_EXIT, kHouseScene);
+  for (CellRect exit : {kVillageDoor, kVillageExit}) {
+    SetCells(map, exit, MCF_WALKABLE | MCF_EXIT, DEMO_HOUSE_SCENE);
+  }
+  SetCells(map, kFighterGround, 0);
   SetCells(map, kFountainBase, 0);
   for (std::int32_t r = kPondRow - kPondRadius; r <= kPondRow + kPondRadius; ++r) {
     for (std::int32_t c = kPondColumn - kPondRadius; c <= kPondColumn + kPondRadius; ++c) {
@@ -183,12 +212,12 @@ Canvas VillageBackground() {
   canvas.Shade();
   PaintCells(canvas, kPathSouth, kSand);
   PaintCells(canvas, kPathAcross, kSand);
-  PaintCells(canvas, kVillageExit, kSand);
   canvas.Disc(kPondColumn * kCell + 6, kPondRow * kCell + 6, kPondRadius * kCell, kWater);
   PaintCells(canvas, kFountainBase, Rgb{150, 150, 160});
   PaintCells(canvas, kVillageHouse, Rgb{150, 110, 80});
-  PaintCells(canvas, {kVillageHouse.c0, kVillageHouse.r0, kVillageHouse.c1, 7}, Rgb{160, 60, 48});
-  PaintCells(canvas, kVillageDoor, Rgb{70, 44, 28});
+  PaintCells(canvas, kVillageRoof, Rgb{160, 60, 48});
+  PaintDoor(canvas, kVillageDoor, Rgb{90, 56, 34});
+  PaintCells(canvas, kVillageExit, kSand);
   for (CellRect edge : {CellRect{0, 0, kVillageColumns, 1}, CellRect{0, 69, kVillageColumns, 70},
                         CellRect{0, 0, 1, kVillageRows}, CellRect{99, 0, 100, kVillageRows}}) {
     PaintCells(canvas, edge, kHedge);
@@ -197,12 +226,18 @@ Canvas VillageBackground() {
   return canvas;
 }
 
-// The house: one screen, walls all round, the door (the exit strip to the
-// village) in the top wall just above the start cells (10, 10).
+// The house: one screen, walls all round, a table, the door in the bottom
+// wall below the start cells (10, 44) and a pale mat in front of it, both
+// exits. Walking down toward the pointer the leader stops only on it, so
+// the mat need not be deep. The door is at the foot of the screen for the
+// scene change: a player still holding the button on the village's door,
+// high on the screen, walks on up into the house, and one holding it on
+// this door walks on down the village's path, neither back out again.
 constexpr std::int32_t kHouseColumns = 66;
 constexpr std::int32_t kHouseRows = 50;
 constexpr CellRect kHouseFloor{3, 9, 63, 47};
-constexpr CellRect kHouseExit{9, 8, 13, 9};
+constexpr CellRect kHouseDoor = ToCellRect(DEMO_HOUSE_DOOR);
+constexpr CellRect kHouseExit{8, 46, 14, 47};
 constexpr CellRect kHouseTable{30, 20, 40, 26};
 
 MapFile HouseMap() {
@@ -210,7 +245,9 @@ MapFile HouseMap() {
   map.objectFormat = MAP_OBJECTS_5_WORDS;
   map.pictureName = "house.jpg";
   SetCells(map, kHouseFloor, MCF_WALKABLE);
-  SetCells(map, kHouseExit, MCF_WALKABLE | MCF_EXIT, kVillageScene);
+  for (CellRect exit : {kHouseDoor, kHouseExit}) {
+    SetCells(map, exit, MCF_WALKABLE | MCF_EXIT, DEMO_VILLAGE_SCENE);
+  }
   SetCells(map, kHouseTable, 0);
   AddDemoHouseCells(map);
   return map;
@@ -219,6 +256,7 @@ MapFile HouseMap() {
 Canvas HouseBackground() {
   Canvas canvas(800, 600, Rgb{84, 64, 56});
   PaintCells(canvas, kHouseFloor, Rgb{176, 132, 86});
+  PaintDoor(canvas, kHouseDoor, Rgb{130, 86, 44});
   PaintCells(canvas, kHouseExit, Rgb{236, 220, 150});
   PaintCells(canvas, kHouseTable, Rgb{110, 70, 40});
   return canvas;

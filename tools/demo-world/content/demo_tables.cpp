@@ -176,7 +176,7 @@ std::vector<SceneRecord> Scenes() {
   house.mapTextId = kTextHouseMap;
   house.scriptTextId = kTextHouseScript;
   house.startX = 10;
-  house.startY = 10;
+  house.startY = 44;
   return {village, house};
 }
 

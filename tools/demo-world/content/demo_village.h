@@ -9,8 +9,9 @@
 // scene. The end-to-end runs walk the north-west corner (start, sign, chest,
 // tree, house door), so the people stand east and south of it; the cells
 // between the sign and the smith, and south of the girl, are left free. The
-// other content's people keep to that: the fighter (demo_battle.h) west of
-// the door, the merchant (demo_shop.h) at (42, 22), off the smith's way.
+// other content's people keep to that: the fighter (demo_battle.h) beside
+// the strip in front of the door, the merchant (demo_shop.h) at (42, 22), off
+// the smith's way.
 #include <cstdint>
 #include <span>
 #include <string>
