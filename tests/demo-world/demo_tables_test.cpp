@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_battle_ai.h"
 #include "demo-world/content/demo_battle_commands.h"
@@ -46,6 +47,9 @@ class DemoTablesTest : public GameTablesTest {
     static const std::set<std::int32_t> known = [] {
       std::set<std::int32_t> ids;
       for (const datakit::DemoText& text : datakit::DemoTableTexts()) {
+        ids.insert(text.id);
+      }
+      for (const datakit::DemoText& text : datakit::DemoArtTexts()) {
         ids.insert(text.id);
       }
       for (const datakit::DemoText& text : datakit::DemoBattleActionTexts()) {

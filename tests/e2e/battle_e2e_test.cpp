@@ -74,9 +74,9 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
 
   // The walk there stays in the field; once the slime attacks, every later
   // frame is the battle, its slime standing in slot 0. While it bites or
-  // casts, its sprite plays the action's effect picture instead (about 12
-  // frames, less than the 20 between captures): never two captures in a row
-  // without it. The leader's HP and MP bars stand over him while the clock
+  // casts, its sprite plays the action picture, whose figure is pale rather
+  // than purple (about 12 frames, less than the 20 between captures): never
+  // two captures in a row without it. The leader's HP and MP bars stand over him while the clock
   // runs (they go while an action plays).
   int first = -1;
   for (int frame = 200; frame < kLastFrame && first < 0; frame += 20) {

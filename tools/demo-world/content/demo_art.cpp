@@ -8,6 +8,7 @@
 
 #include "datakit/anim_script_assembler.h"
 #include "datakit/picture_writer.h"
+#include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_files.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
@@ -23,7 +24,8 @@ constexpr std::int32_t kTextFriendPicture = 5061;
 constexpr std::int32_t kTextSlimePicture = 5062;
 constexpr std::int32_t kTextEffectPicture = 5063;
 
-constexpr std::array kArtTexts = {DemoText{kTextCursorPicture, "pic\\cursor.pic"}};
+constexpr std::array kArtTexts = {DemoText{kTextCursorPicture, "pic\\cursor.pic"},
+                                  DemoText{DEMO_ACTION_PICTURE_TEXT, "pic\\action.pic"}};
 
 constexpr std::int32_t kSheetWidth = 32;
 constexpr std::int32_t kSheetHeight = 48;
@@ -105,8 +107,9 @@ struct FigureLook {
   Colour body;
   Colour legs;
   int direction = 0;
-  double legSwing = 0;  // the left foot's shift, the right one's the other way
-  double reach = 0;     // the striking arm's length; 0 none
+  double legSwing = 0;    // the left foot's shift, the right one's the other way
+  double reach = 0;       // the striking arm's length; 0 none
+  double armsRaised = 0;  // both arms lifted from the shoulders, 0 to 1; 0 none
   bool eyesClosed = false;
 };
 
@@ -138,15 +141,21 @@ void DrawFigure(Canvas& canvas, const FigureLook& look, const FigurePlacement& p
   if (look.reach > 0) {
     line(cx, 22, cx + fx * look.reach * 1.2, 22 + fy * look.reach, 1.8, Colour{200, 200, 220});
   }
+  for (const double side : {-1.0, 1.0}) {
+    if (look.armsRaised > 0) {
+      line(cx + side * 7, 20, cx + side * (8 + 3 * look.armsRaised), 20 - 14 * look.armsRaised, 1.8,
+           look.body);
+    }
+  }
 }
 
 Colour Darker(Colour c) {
   return Colour{c.r / 2, c.g / 2, c.b / 2};
 }
 
-// A shadow at the feet, as wide as the figure lying above it.
-void DrawShadow(Canvas& canvas, double cx, double halfWidth) {
-  canvas.Ellipse(cx, 44, halfWidth, 3.5, Colour{0, 0, 0}, 56, false);
+// A shadow at the feet (at `feetY`), as wide as the figure lying above it.
+void DrawShadow(Canvas& canvas, double cx, double halfWidth, double feetY = 44) {
+  canvas.Ellipse(cx, feetY, halfWidth, 3.5, Colour{0, 0, 0}, 56, false);
 }
 
 PictureFrame Finished(Canvas& canvas) {
@@ -238,6 +247,87 @@ std::vector<PictureFrame> EffectFrames() {
   return frames;
 }
 
+// How an action's strip is drawn: a strike or a cast, the way the figure
+// faces and the action's light.
+struct ActionLook {
+  bool strike;
+  int direction;
+  Colour light;
+};
+
+constexpr Colour kStrikeFlash{255, 240, 150};
+constexpr Colour kFireLight{255, 150, 50};
+
+constexpr std::array<ActionLook, static_cast<std::size_t>(DemoAction::kCount)> kActionLooks = {{
+    {true, DEMO_MEMBER_BATTLE_FACING, kStrikeFlash},
+    {true, DEMO_MONSTER_BATTLE_FACING, kStrikeFlash},
+    {false, DEMO_MEMBER_BATTLE_FACING, Colour{110, 230, 130}},
+    {false, DEMO_MEMBER_BATTLE_FACING, kFireLight},
+    {false, DEMO_MEMBER_BATTLE_FACING, Colour{120, 170, 255}},
+    {false, DEMO_MEMBER_BATTLE_FACING, Colour{255, 230, 80}},
+    {false, DEMO_MEMBER_BATTLE_FACING, Colour{240, 200, 90}},
+    {false, DEMO_MEMBER_BATTLE_FACING, Colour{200, 170, 255}},
+    {false, 4, kFireLight},
+    {false, 4, Colour{170, 110, 220}},
+}};
+
+constexpr int kActionWidth = 64;
+constexpr int kActionHeight = 80;
+// The figure stands with its feet this far down (its sheet's 44 lowered by
+// the 16 the ring needs above the head); the ring is centred on its body.
+constexpr double kActionFeetY = 60;
+constexpr double kActionLift = kActionFeetY - 44;
+
+// A ring of `light` around (cx, cy), wider and fainter frame by frame, its
+// alpha falling off from its middle.
+void DrawLightRing(Canvas& canvas, double cx, double cy, int frame, Colour light) {
+  const double radius = 6.0 + 4.5 * frame;
+  const double fade = 1.0 - frame / 7.0;
+  for (int y = 0; y < canvas.frame.height; ++y) {
+    for (int x = 0; x < canvas.frame.width; ++x) {
+      const double band =
+          std::max(0.0, 1.0 - std::abs(std::hypot(x + 0.5 - cx, y + 0.5 - cy) - radius) / 6.0);
+      if (band > 0) {
+        const auto lit = [band](int c) { return c + static_cast<int>((255 - c) * band / 2); };
+        canvas.Put(x, y, Colour{lit(light.r), lit(light.g), lit(light.b)},
+                   static_cast<int>(kOpaque * band * fade));
+      }
+    }
+  }
+}
+
+// Frame `frame` of an action's strip: the figure in the action's light, a
+// striking arm and its flash, or rising arms inside the ring.
+PictureFrame ActionFrame(const ActionLook& action, int frame) {
+  Canvas canvas(kActionWidth, kActionHeight);
+  const double cx = kActionWidth / 2.0;
+  DrawShadow(canvas, cx, 11, kActionFeetY);
+  // A pale coat with a hint of the light.
+  const auto lit = [](int light, int base) { return (light + 3 * base) / 4; };
+  const Colour coat{lit(action.light.r, 220), lit(action.light.g, 220), lit(action.light.b, 230)};
+  FigureLook look{coat, Darker(coat), action.direction};
+  const FigurePlacement place{cx, 0, kActionLift};
+  if (action.strike) {
+    look.reach = 4.0 + 2.5 * frame;
+    DrawFigure(canvas, look, place);
+    if (frame >= 2) {
+      const auto& facing = kDirections[static_cast<std::size_t>(action.direction)];
+      const auto [fistX, fistY] =
+          place.At(cx + facing[0] * look.reach * 1.2, 22 + facing[1] * look.reach);
+      const double flash = 1.5 * frame;
+      canvas.Ellipse(fistX, fistY, flash, flash, action.light, kOpaque * 3 / 4, false);
+    }
+  } else {
+    DrawLightRing(canvas, cx, kActionFeetY - 20, frame, action.light);
+    look.armsRaised = std::min(1.0, (frame + 1) / 3.0);
+    DrawFigure(canvas, look, place);
+  }
+  canvas.frame.hotX = kActionWidth / 2;
+  canvas.frame.hotY = static_cast<int>(kActionFeetY);
+  canvas.frame.packed = true;
+  return canvas.frame;
+}
+
 // An arrow on a magenta key, brighter frame by frame.
 std::vector<PictureFrame> CursorFrames() {
   std::vector<PictureFrame> frames;
@@ -309,6 +399,16 @@ std::vector<PictureFrame> DemoCharacterSheet(int r, int g, int b) {
   return CharacterSheet(Colour{r, g, b});
 }
 
+std::vector<PictureFrame> DemoActionFrames() {
+  std::vector<PictureFrame> frames;
+  for (const ActionLook& action : kActionLooks) {
+    for (int frame = 0; frame < DEMO_ACTION_FRAMES; ++frame) {
+      frames.push_back(ActionFrame(action, frame));
+    }
+  }
+  return frames;
+}
+
 void AddDemoArtScripts(GameScriptFile& file) {
   for (const DemoArtScript& script : DemoArtScripts()) {
     file.SetWords(script.number, script.words);
@@ -322,7 +422,8 @@ bool WriteDemoArt(const std::string& outDir) {
          WritePicture(outDir, kTextHeroPicture, CharacterSheet(Colour{60, 110, 220})) &&
          WritePicture(outDir, kTextFriendPicture, CharacterSheet(Colour{70, 180, 90})) &&
          WritePicture(outDir, kTextSlimePicture, CharacterSheet(Colour{150, 90, 200})) &&
-         WritePicture(outDir, kTextEffectPicture, EffectFrames());
+         WritePicture(outDir, kTextEffectPicture, EffectFrames()) &&
+         WritePicture(outDir, DEMO_ACTION_PICTURE_TEXT, DemoActionFrames());
 }
 
 }  // namespace datakit

@@ -48,6 +48,32 @@ void AddDemoArtScripts(GameScriptFile& file);
 // A character sheet in the layout above, its body in (r, g, b).
 std::vector<PictureFrame> DemoCharacterSheet(int r, int g, int b);
 
+// The action picture: what an actor's own sprite shows while a magic plays on
+// it. It is one picture for every actor, so the figure in it wears the
+// action's light, not the actor's colours: strip a (frames a x 6 on) strikes
+// (the arm reaching further frame by frame, a flash at the fist from frame
+// 2) or casts (the arms rising, a ring of the action's light widening around
+// the body). The feet's point is each frame's hot spot, as in the sheets.
+inline constexpr std::int32_t DEMO_ACTION_PICTURE_TEXT = 5101;
+inline constexpr std::int32_t DEMO_ACTION_FRAMES = 6;
+enum class DemoAction : std::int32_t {
+  kMemberStrike,   // facing the monsters
+  kMonsterStrike,  // facing the party
+  kHeal,           // the rest face the monsters
+  kFire,
+  kFrost,
+  kSpark,
+  kDaze,
+  kCall,
+  kFireFacingFront,  // the actions of both sides face the viewer
+  kVenomFacingFront,
+  kCount,
+};
+constexpr std::int32_t DemoActionFirstFrame(DemoAction action) {
+  return static_cast<std::int32_t>(action) * DEMO_ACTION_FRAMES;
+}
+std::vector<PictureFrame> DemoActionFrames();
+
 // Writes every picture into outDir (making "pic" there); false when a file
 // cannot be written.
 bool WriteDemoArt(const std::string& outDir);

@@ -104,9 +104,10 @@ enum : std::int32_t {
 
 constexpr std::int32_t kItemCrystal = 270;
 
-// Animation scripts: those on the acting actor's own sprite end with
-// SetFlag 1 (the action's end) and Clear; strikes send the hurt event before
-// the hit check.
+// Animation scripts: those on the acting actor's own sprite play a strip of
+// the action picture and end with SetFlag 1 (the action's end), the last
+// picture once more for the frame the battle takes to set the actor back to
+// its pose, and Clear; strikes send the hurt event before the hit check.
 enum : std::int32_t {
   kScriptPunch = 6060,
   kScriptJab,
@@ -124,26 +125,29 @@ enum : std::int32_t {
 };
 
 constexpr std::array kScripts = {
-    DemoScriptSource{kScriptPunch,
-                     "Play 0 0 0 4 2  Message 2  Message 1  Play 0 0 0 2 2  SetFlag 1  Clear"},
-    DemoScriptSource{kScriptJab,
-                     "Play 0 0 0 2 2  Message 2  Message 1  Play 0 0 2 2 2  SetFlag 1  Clear"},
-    DemoScriptSource{kScriptBite, "Play 0 0 0 3 3  Message 2  Message 1  SetFlag 1  Clear"},
+    // The punch reaches out, lands, and follows through.
+    DemoScriptSource{
+        kScriptPunch,
+        "Play 0 0 0 4 2  Message 2  Message 1  Play 0 0 4 2 2  SetFlag 1  ShowWait 1  Clear"},
+    DemoScriptSource{
+        kScriptJab,
+        "Play 0 0 0 2 2  Message 2  Message 1  Play 0 0 2 2 2  SetFlag 1  ShowWait 1  Clear"},
+    DemoScriptSource{kScriptBite,
+                     "Play 0 0 0 3 3  Message 2  Message 1  SetFlag 1  ShowWait 1  Clear"},
     DemoScriptSource{kScriptFlame,
-                     "DrawMode 8  Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  Clear"},
-    DemoScriptSource{kScriptBlaze,
-                     "DrawMode 8  Light 128 96 64  Play 0 0 0 6 3  Message 2  Message 1  "
-                     "ScreenShock 4 6  SetFlag 1  Clear"},
-    DemoScriptSource{kScriptVenom,
-                     "Light 64 128 64  Play 0 0 0 6 2  Message 2  Message 1  Message 7  "
-                     "SetFlag 1  Clear"},
-    DemoScriptSource{kScriptHeal, "Light 96 128 96  Play 0 0 0 6 2  Message 7  SetFlag 1  Clear"},
-    DemoScriptSource{kScriptMendAll,
-                     "Light 96 128 128  Play 0 0 0 6 3  Message 7  SetFlag 1  Clear"},
-    DemoScriptSource{kScriptCall, "Alpha 96  Play 0 0 0 6 4  SetFlag 1  Clear"},
+                     "Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  ShowWait 1  Clear"},
+    DemoScriptSource{
+        kScriptBlaze,
+        "Play 0 0 0 6 3  Message 2  Message 1  ScreenShock 4 6  SetFlag 1  ShowWait 1  Clear"},
+    DemoScriptSource{
+        kScriptVenom,
+        "Play 0 0 0 6 2  Message 2  Message 1  Message 7  SetFlag 1  ShowWait 1  Clear"},
+    DemoScriptSource{kScriptHeal, "Play 0 0 0 6 2  Message 7  SetFlag 1  ShowWait 1  Clear"},
+    DemoScriptSource{kScriptMendAll, "Play 0 0 0 6 3  Message 7  SetFlag 1  ShowWait 1  Clear"},
+    DemoScriptSource{kScriptCall, "Play 0 0 0 6 4  SetFlag 1  ShowWait 1  Clear"},
     DemoScriptSource{kScriptWhirl,
-                     "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  Play 0 0 0 6 1  Message 2  "
-                     "Message 1  SetFlag 1  Clear"},
+                     "Play 0 0 0 6 1  Message 2  Message 1  Play 0 0 0 6 1  Message 2  "
+                     "Message 1  SetFlag 1  ShowWait 1  Clear"},
     DemoScriptSource{kScriptItemHeal, "Light 96 128 96  Play 0 0 0 6 2  Message 7  End"},
     DemoScriptSource{kScriptItemCure, "Light 128 128 64  Play 0 0 0 6 2  Message 7  End"},
     DemoScriptSource{kScriptItemStone, "Play 0 0 0 6 1  Message 2  Message 1  End"},
@@ -160,8 +164,13 @@ void SetAllScripts(MagicRecord& magic, std::int32_t script) {
 
 }  // namespace
 
+void SetDemoActionStrip(MagicRecord& magic, DemoAction action) {
+  magic.effectPicture = DEMO_ACTION_PICTURE_TEXT;
+  magic.effectStartFrame = DemoActionFirstFrame(action);
+}
+
 MagicRecord DemoBattleMagic(std::int32_t name, std::int32_t desc, std::int32_t effect,
-                            std::int32_t script, std::int32_t mpCost) {
+                            std::int32_t script, DemoAction action, std::int32_t mpCost) {
   MagicRecord magic{};
   magic.nameTextId = name;
   magic.captionTextId = name;
@@ -172,9 +181,9 @@ MagicRecord DemoBattleMagic(std::int32_t name, std::int32_t desc, std::int32_t e
   magic.targetPattern = 1;
   magic.patternVariant = 1;
   magic.requiredLevel = 1;
-  magic.effectPicture = kTextEffectPicture;
   magic.hitCount = 1;
   SetAllScripts(magic, script);
+  SetDemoActionStrip(magic, action);
   return magic;
 }
 
@@ -228,28 +237,36 @@ std::span<const DemoText> DemoBattleActionTexts() {
 
 void AddDemoActionMagics(std::vector<MagicRecord>& magics) {
   // The heal, the flame and the poison get scripts of their own, played on
-  // the caster.
+  // the caster. The flame and the poison are cast by both sides: the caster
+  // faces the viewer.
   SetAllScripts(magics[kMagicHeal], kScriptHeal);
+  SetDemoActionStrip(magics[kMagicHeal], DemoAction::kHeal);
   SetAllScripts(magics[kMagicFlame], kScriptFlame);
+  SetDemoActionStrip(magics[kMagicFlame], DemoAction::kFireFacingFront);
   SetAllScripts(magics[kMagicPoison], kScriptVenom);
+  SetDemoActionStrip(magics[kMagicPoison], DemoAction::kVenomFacingFront);
   DemoRowAt(magics, kMagicPunch) =
-      DemoBattleMagic(kTextPunch, kNone, kEffectStrike, kScriptPunch, 0);
-  DemoRowAt(magics, kMagicJab) = DemoBattleMagic(kTextJab, kNone, kEffectStrike, kScriptJab, 0);
-  DemoRowAt(magics, kMagicBite) = DemoBattleMagic(kTextBite, kNone, kEffectStrike, kScriptBite, 0);
-  MagicRecord blaze = DemoBattleMagic(kTextBlaze, kTextBlazeDesc, kEffectStrike, kScriptBlaze, 10);
+      DemoBattleMagic(kTextPunch, kNone, kEffectStrike, kScriptPunch, DemoAction::kMemberStrike, 0);
+  DemoRowAt(magics, kMagicJab) =
+      DemoBattleMagic(kTextJab, kNone, kEffectStrike, kScriptJab, DemoAction::kMemberStrike, 0);
+  DemoRowAt(magics, kMagicBite) =
+      DemoBattleMagic(kTextBite, kNone, kEffectStrike, kScriptBite, DemoAction::kMonsterStrike, 0);
+  MagicRecord blaze = DemoBattleMagic(kTextBlaze, kTextBlazeDesc, kEffectStrike, kScriptBlaze,
+                                      DemoAction::kFire, 10);
   blaze.targetPattern = 2;
   blaze.requiredLevel = 2;
   DemoRowAt(magics, kMagicBlaze) = blaze;
-  MagicRecord mendAll =
-      DemoBattleMagic(kTextMendAll, kTextMendAllDesc, kEffectHeal, kScriptMendAll, 12);
+  MagicRecord mendAll = DemoBattleMagic(kTextMendAll, kTextMendAllDesc, kEffectHeal, kScriptMendAll,
+                                        DemoAction::kHeal, 12);
   mendAll.side = 1;
   mendAll.targetPattern = 4;
   mendAll.menuUsable = 1;
   DemoRowAt(magics, kMagicMendAll) = mendAll;
   // The summon's animation sends no events: its effect never acts.
-  DemoRowAt(magics, kMagicCall) = DemoBattleMagic(kTextCall, kNone, kEffectHeal, kScriptCall, 15);
+  DemoRowAt(magics, kMagicCall) =
+      DemoBattleMagic(kTextCall, kNone, kEffectHeal, kScriptCall, DemoAction::kCall, 15);
   DemoRowAt(magics, kMagicWhirl) =
-      DemoBattleMagic(kTextWhirl, kNone, kEffectStrike, kScriptWhirl, 6);
+      DemoBattleMagic(kTextWhirl, kNone, kEffectStrike, kScriptWhirl, DemoAction::kMemberStrike, 6);
 }
 
 void AddDemoActionEffects(std::vector<ToolFunctionRecord>& effects) {

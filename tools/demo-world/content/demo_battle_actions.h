@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_tables.h"
 #include "game/tables/battle_records.h"
 #include "game/tables/character_record.h"
@@ -33,14 +34,17 @@ void AddDemoActionItems(std::vector<ItemRecord>& items);
 void AddDemoActionPeople(std::vector<CharacterRecord>& people);
 void AddDemoActionScripts(GameScriptFile& file);
 
-// Builders the battle contents share. A magic at an enemy (side 2, one
-// target, level 1) with the name as its caption and one script for every
-// pair of slots; an item anyone may use in battle on one ally (medicine,
-// 0x80000) on the row its id names; an effect row of a sure chance, three
-// turns and the tables' effect picture, playing `script` in and out of
-// battle; an animation script by number and its source.
+// Builders the battle contents share. The action picture's strip `action`
+// as what a magic's user shows while the magic plays on its sprite; a magic
+// at an enemy (side 2, one target, level 1) with the name as its caption,
+// one script for every pair of slots and the strip `action`; an item anyone
+// may use in battle on one ally (medicine, 0x80000) on the row its id names;
+// an effect row of a sure chance, three turns and the tables' effect
+// picture, playing `script` in and out of battle; an animation script by
+// number and its source.
+void SetDemoActionStrip(MagicRecord& magic, DemoAction action);
 MagicRecord DemoBattleMagic(std::int32_t name, std::int32_t desc, std::int32_t effect,
-                            std::int32_t script, std::int32_t mpCost);
+                            std::int32_t script, DemoAction action, std::int32_t mpCost);
 ItemRecord DemoBattleItem(std::int32_t id, std::int32_t name, std::int32_t desc, std::int32_t price,
                           std::int32_t effect);
 ToolFunctionRecord DemoBattleEffect(std::int32_t kind, std::int32_t subtype, std::int32_t script);

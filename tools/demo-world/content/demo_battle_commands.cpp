@@ -96,8 +96,10 @@ constexpr std::int32_t kKindCure = 10;
 constexpr std::int32_t kSubtypeAttack = 3;
 constexpr std::int32_t kSubtypeStun = 12;
 
-// Animation scripts: the magics' on the caster end SetFlag 1 and Clear; the
-// items' effect sprites end; strikes send the hurt event before the hit.
+// Animation scripts: the magics' on the caster play a strip of the action
+// picture and end as the actions' do (SetFlag 1, the last picture once more,
+// Clear); the items' effect sprites end; strikes send the hurt event before
+// the hit.
 enum : std::int32_t {
   kScriptFrost = 6600,
   kScriptStorm,
@@ -109,12 +111,12 @@ enum : std::int32_t {
 
 constexpr std::array kScripts = {
     DemoScriptSource{kScriptFrost,
-                     "Light 96 112 160  Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  Clear"},
-    DemoScriptSource{kScriptStorm,
-                     "DrawMode 8  Light 160 160 96  Play 0 0 0 6 2  Message 2  Message 1  "
-                     "ScreenShock 3 4  SetFlag 1  Clear"},
+                     "Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  ShowWait 1  Clear"},
+    DemoScriptSource{
+        kScriptStorm,
+        "Play 0 0 0 6 2  Message 2  Message 1  ScreenShock 3 4  SetFlag 1  ShowWait 1  Clear"},
     DemoScriptSource{kScriptSpark,
-                     "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  SetFlag 1  Clear"},
+                     "Play 0 0 0 6 1  Message 2  Message 1  SetFlag 1  ShowWait 1  Clear"},
     DemoScriptSource{kScriptBlast, "DrawMode 8  Play 0 0 0 6 1  Message 2  Message 1  End"},
     DemoScriptSource{kScriptRally, "Light 160 128 64  Play 0 0 0 6 2  End"},
     DemoScriptSource{kScriptWake, "Light 128 128 160  Play 0 0 0 6 2  Message 7  End"},
@@ -128,8 +130,9 @@ constexpr std::array<ItemGift, 6> kGifts = {
 
 // A damage magic at enemies: a caption of its own, a pattern and variant.
 MagicRecord DamageMagic(std::int32_t name, std::int32_t caption, std::int32_t script,
-                        std::int32_t mpCost, std::int32_t pattern, std::int32_t variant = 1) {
-  MagicRecord magic = DemoBattleMagic(name, caption, kEffectStrike, script, mpCost);
+                        DemoAction action, std::int32_t mpCost, std::int32_t pattern,
+                        std::int32_t variant = 1) {
+  MagicRecord magic = DemoBattleMagic(name, caption, kEffectStrike, script, action, mpCost);
   magic.captionTextId = caption;
   magic.targetPattern = pattern;
   magic.patternVariant = variant;
@@ -156,11 +159,15 @@ std::span<const ItemGift> DemoSummonerGifts() {
 }
 
 void AddDemoCommandMagics(std::vector<MagicRecord>& magics) {
-  DemoRowAt(magics, kMagicSpark) = DamageMagic(kTextSpark, kTextSparkCaption, kScriptSpark, 4, 1);
+  DemoRowAt(magics, kMagicSpark) =
+      DamageMagic(kTextSpark, kTextSparkCaption, kScriptSpark, DemoAction::kSpark, 4, 1);
   // Variant 0: the row magic of the other kind.
-  DemoRowAt(magics, kMagicGale) = DamageMagic(kTextGale, kTextGaleCaption, kScriptSpark, 7, 2, 0);
-  DemoRowAt(magics, kMagicFrost) = DamageMagic(kTextFrost, kTextFrostCaption, kScriptFrost, 9, 3);
-  DemoRowAt(magics, kMagicStorm) = DamageMagic(kTextStorm, kTextStormCaption, kScriptStorm, 14, 4);
+  DemoRowAt(magics, kMagicGale) =
+      DamageMagic(kTextGale, kTextGaleCaption, kScriptSpark, DemoAction::kSpark, 7, 2, 0);
+  DemoRowAt(magics, kMagicFrost) =
+      DamageMagic(kTextFrost, kTextFrostCaption, kScriptFrost, DemoAction::kFrost, 9, 3);
+  DemoRowAt(magics, kMagicStorm) =
+      DamageMagic(kTextStorm, kTextStormCaption, kScriptStorm, DemoAction::kSpark, 14, 4);
 }
 
 void AddDemoCommandEffects(std::vector<ToolFunctionRecord>& effects) {

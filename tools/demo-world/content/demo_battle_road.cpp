@@ -6,6 +6,7 @@
 
 #include "datakit/anim_script_assembler.h"
 #include "datakit/tables/game_script_writer.h"
+#include "demo-world/content/demo_battle_actions.h"
 
 namespace datakit {
 
@@ -32,7 +33,7 @@ constexpr std::int32_t kDazeCost = 6;
 // Played on the caster: the function reaches the target without a hit check,
 // so the stun never misses.
 constexpr std::int32_t kScriptDaze = 6681;
-constexpr const char* kDazeSource = "Light 128 128 64  Play 0 0 0 6 2  Message 7  SetFlag 1  Clear";
+constexpr const char* kDazeSource = "Play 0 0 0 6 2  Message 7  SetFlag 1  ShowWait 1  Clear";
 
 template <typename Row>
 Row& RowAt(std::vector<Row>& rows, std::int32_t index) {
@@ -49,24 +50,8 @@ std::span<const DemoText> DemoRoadTexts() {
 }
 
 void AddDemoRoadMagics(std::vector<MagicRecord>& magics) {
-  MagicRecord& daze = RowAt(magics, DEMO_DAZE_MAGIC);
-  daze = MagicRecord{};
-  daze.nameTextId = kTextDaze;
-  daze.captionTextId = kTextDaze;
-  daze.descTextId = kTextDazeDesc;
-  daze.effect = DEMO_DAZE_EFFECT;
-  daze.mpCost = kDazeCost;
-  daze.side = 2;
-  daze.targetPattern = 1;
-  daze.patternVariant = 1;
-  daze.requiredLevel = 1;
-  daze.effectPicture = kTextEffectPicture;
-  daze.hitCount = 1;
-  for (auto& row : daze.aniScripts) {
-    for (std::int32_t& script : row) {
-      script = kScriptDaze;
-    }
-  }
+  RowAt(magics, DEMO_DAZE_MAGIC) = DemoBattleMagic(kTextDaze, kTextDazeDesc, DEMO_DAZE_EFFECT,
+                                                   kScriptDaze, DemoAction::kDaze, kDazeCost);
 }
 
 void AddDemoRoadEffects(std::vector<ToolFunctionRecord>& effects) {
