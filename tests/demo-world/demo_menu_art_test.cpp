@@ -73,17 +73,24 @@ int InsidePixelsOf(PicFrame& frame, std::uint16_t colour) {
 // Each picture that stands for a word or a sign carries its letters in
 // every frame: the element icons (label 3 shows frame `element`, one for
 // every element the battle knows), the magic tab's icons, the crafting
-// screens' title plates and the battle lists' page buttons.
+// screens' title plates, the battle lists' page buttons, the members'
+// battle panels (the labels of their numbers) and the victory's panels
+// (their names, and the labels of the level-up numbers).
 TEST_F(DemoMenuArt, EveryWordPictureCarriesItsLetters) {
   struct Case {
     const char* what;
     std::int32_t id;
     std::int32_t frames;
+    std::uint16_t letters = datakit::DEMO_LETTER_COLOUR;
   };
   for (const Case& c :
        {Case{"element icons", 7502, BATTLE_ELEMENT_COUNT}, Case{"magic icons", 7605, 4},
         Case{"craft titles", 7702, 3}, Case{"page back", datakit::kDemoPageBackPicture, 2},
-        Case{"page forward", datakit::kDemoPageForwardPicture, 2}}) {
+        Case{"page forward", datakit::kDemoPageForwardPicture, 2},
+        Case{"party panels", datakit::kDemoPartyPanelPicture, 3, datakit::DEMO_PANEL_WORD_COLOUR},
+        Case{"reward panel", datakit::kDemoRewardPanelPicture, 1, datakit::DEMO_PANEL_WORD_COLOUR},
+        Case{"level-up panel", datakit::kDemoLevelUpPanelPicture, 1,
+             datakit::DEMO_PANEL_WORD_COLOUR}}) {
     SCOPED_TRACE(c.what);
     Picture picture;
     Picture_Construct(picture, device_.get());
@@ -92,7 +99,7 @@ TEST_F(DemoMenuArt, EveryWordPictureCarriesItsLetters) {
     for (std::int32_t n = 0; n < Picture_FrameCount(picture); ++n) {
       PicFrame* frame = Picture_Frame(picture, n);
       ASSERT_NE(frame, nullptr);
-      EXPECT_GT(InsidePixelsOf(*frame, datakit::DEMO_LETTER_COLOUR), 40) << "frame " << n;
+      EXPECT_GT(InsidePixelsOf(*frame, c.letters), 40) << "frame " << n;
     }
     Picture_Destruct(picture);
   }
