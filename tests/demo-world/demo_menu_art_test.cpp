@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/battle_damage.h"
 #include "demo-world/content/demo_battle_ui.h"
 #include "demo-world/content/demo_lettering.h"
+#include "demo-world/content/demo_widgets.h"
 #include "engine/picture.h"
 #include "engine/pixel_funcs.h"
 #include "engine/text_res.h"
@@ -49,6 +51,25 @@ class DemoMenuArt : public testing::Test {
   std::filesystem::path world_;
   TextRes texts_;
 };
+
+// Whether every pixel of the rectangle (x0, y0) - (x1, y1) of the frame is
+// light: the mean of its red, green and blue above 150.
+bool IsLight(PicFrame& frame, int x0, int y0, int x1, int y1) {
+  PicFrame_Realize(frame);
+  SurfaceLock lock;
+  if (frame.surface == nullptr || !Surface_Lock(*frame.surface, lock)) {
+    return false;
+  }
+  bool light = x1 <= lock.width && y1 <= lock.height;
+  for (int y = y0; light && y < y1; ++y) {
+    for (int x = x0; light && x < x1; ++x) {
+      const std::uint16_t p = lock.pixels[y * (lock.pitchBytes / 2) + x];
+      light = (p >> 11 << 3) + ((p >> 5 & 0x3F) << 2) + ((p & 0x1F) << 3) > 3 * 150;
+    }
+  }
+  Surface_Unlock(*frame.surface);
+  return light;
+}
 
 // Pixels of `colour` strictly inside the frame's rim.
 int InsidePixelsOf(PicFrame& frame, std::uint16_t colour) {
@@ -100,6 +121,35 @@ TEST_F(DemoMenuArt, EveryWordPictureCarriesItsLetters) {
       PicFrame* frame = Picture_Frame(picture, n);
       ASSERT_NE(frame, nullptr);
       EXPECT_GT(InsidePixelsOf(*frame, c.letters), 40) << "frame " << n;
+    }
+    Picture_Destruct(picture);
+  }
+}
+
+// Tabs, item filters, the formation's manual/auto toggles and the close and
+// crafting buttons get their caption drawn at their top-left corner, in red
+// or black: the art keeps a light place there for a two-character caption
+// to read on (past the rounded corner, 16 pixels high).
+TEST_F(DemoMenuArt, CaptionsAtTheTopLeftCornerReadOnALightPlace) {
+  struct Case {
+    const char* what;
+    std::int32_t id;
+    std::vector<std::int32_t> frames;
+  };
+  for (const Case& c :
+       {Case{"toggles", datakit::kDemoTogglePicture, {0, 1, 2}},
+        Case{"captioned buttons",
+             datakit::kDemoButtonPicture,
+             {datakit::DEMO_CAPTIONED_BUTTON_PRESSED, datakit::DEMO_CAPTIONED_BUTTON_NORMAL}},
+        Case{"manual and auto", 7504, {1, 2}}}) {
+    SCOPED_TRACE(c.what);
+    Picture picture;
+    Picture_Construct(picture, device_.get());
+    ASSERT_TRUE(Load(picture, c.id));
+    for (const std::int32_t n : c.frames) {
+      PicFrame* frame = Picture_Frame(picture, n);
+      ASSERT_NE(frame, nullptr) << "frame " << n;
+      EXPECT_TRUE(IsLight(*frame, 3, 3, 32, 16)) << "frame " << n;
     }
     Picture_Destruct(picture);
   }
