@@ -332,18 +332,15 @@ void AddDemoCraftWidgets(ScriptWriter& s) {
     s.Op(EV_NEW_BUTTON, {kTextSlot, kSlotButtons[k].x, kSlotButtons[k].y, 0, 1, 9 + k, -1, 0});
     s.Op(EV_NEW_LABEL, {kItemPicture, kSlotPictures[k].x, kSlotPictures[k].y, 0, 10 + k, -1});
   }
-  s.Op(EV_NEW_BUTTON,
-       {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
-        DEMO_CAPTIONED_BUTTON_PRESSED, 13, kTextCaptionCraft, 0});
-  s.Op(EV_NEW_BUTTON,
-       {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
-        DEMO_CAPTIONED_BUTTON_PRESSED, 14, kTextCaptionLeave, 0});
-  s.Op(EV_NEW_BUTTON,
-       {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
-        DEMO_CAPTIONED_BUTTON_PRESSED, 17, kTextCaptionAccept, 0});
-  s.Op(EV_NEW_BUTTON,
-       {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
-        DEMO_CAPTIONED_BUTTON_PRESSED, 18, kTextCaptionBack, 0});
+  // Craft and leave, then accept and back in the same places.
+  const std::int32_t buttons[4][3] = {{13, DEMO_CRAFT_CONFIRM_X, kTextCaptionCraft},
+                                      {14, DEMO_CRAFT_LEAVE_X, kTextCaptionLeave},
+                                      {17, DEMO_CRAFT_CONFIRM_X, kTextCaptionAccept},
+                                      {18, DEMO_CRAFT_LEAVE_X, kTextCaptionBack}};
+  for (const auto& [pool, x, caption] : buttons) {
+    s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, x, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
+                         DEMO_CAPTIONED_BUTTON_PRESSED, pool, caption, 0});
+  }
   s.Op(EV_NEW_LABEL, {kTextTitles, 40, 14, 2, 5, -1});
   s.Op(EV_NEW_LABEL, {kTextSlotMark, kSlotButtons[0].x - 2, kSlotButtons[0].y - 2, 0, 6, -1});
   s.Op(EV_NEW_LABEL, {kTextImeCell, 30, 536, 0, 8, -1});
