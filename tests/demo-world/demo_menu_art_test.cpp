@@ -9,7 +9,9 @@
 
 #include "battle/battle_damage.h"
 #include "demo-world/content/demo_battle_ui.h"
+#include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_lettering.h"
+#include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_widgets.h"
 #include "engine/picture.h"
 #include "engine/pixel_funcs.h"
@@ -92,34 +94,57 @@ int InsidePixelsOf(PicFrame& frame, std::uint16_t colour) {
 }
 
 // Each picture that stands for a word or a sign carries its letters in
-// every frame: the element icons (label 3 shows frame `element`, one for
-// every element the battle knows), the magic tab's icons, the crafting
-// screens' title plates, the battle lists' page buttons, the members'
-// battle panels (the labels of their numbers) and the victory's panels
-// (their names, and the labels of the level-up numbers).
+// every frame (or in the frames named, where the others are moving parts):
+// the element icons (label 3 shows frame `element`, one for every element
+// the battle knows), the magic tab's icons, the crafting screens' title
+// plates, the battle lists' page buttons, the members' battle panels (the
+// labels of their numbers) and the victory's panels (their names, and the
+// labels of the level-up numbers); the shop's goods (the first character of
+// each of its items' names), its guide to the buttons, its quantity steps
+// and its checkout's total; the field's HUD button, clock face and vigor
+// gauge; the saves' header panel (the labels of its rows).
 TEST_F(DemoMenuArt, EveryWordPictureCarriesItsLetters) {
   struct Case {
     const char* what;
     std::int32_t id;
     std::int32_t frames;
     std::uint16_t letters = datakit::DEMO_LETTER_COLOUR;
+    std::vector<std::int32_t> lettered = {};  // all frames when empty
   };
+  constexpr std::uint16_t kDark = datakit::DEMO_DARK_LETTER_COLOUR;
+  constexpr std::uint16_t kPanel = datakit::DEMO_PANEL_WORD_COLOUR;
   for (const Case& c :
        {Case{"element icons", 7502, BATTLE_ELEMENT_COUNT}, Case{"magic icons", 7605, 4},
         Case{"craft titles", 7702, 3}, Case{"page back", datakit::kDemoPageBackPicture, 2},
         Case{"page forward", datakit::kDemoPageForwardPicture, 2},
-        Case{"party panels", datakit::kDemoPartyPanelPicture, 3, datakit::DEMO_PANEL_WORD_COLOUR},
-        Case{"reward panel", datakit::kDemoRewardPanelPicture, 1, datakit::DEMO_PANEL_WORD_COLOUR},
-        Case{"level-up panel", datakit::kDemoLevelUpPanelPicture, 1,
-             datakit::DEMO_PANEL_WORD_COLOUR}}) {
+        Case{"party panels", datakit::kDemoPartyPanelPicture, 3, kPanel},
+        Case{"reward panel", datakit::kDemoRewardPanelPicture, 1, kPanel},
+        Case{"level-up panel", datakit::kDemoLevelUpPanelPicture, 1, kPanel},
+        Case{"shop goods",
+             datakit::DEMO_SHOP_ITEM_PICTURE,
+             datakit::DEMO_ITEM_PICTURE_FRAMES,
+             datakit::DEMO_LETTER_COLOUR,
+             {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        Case{"shop guide", datakit::DEMO_SHOP_BACKDROP_PICTURE, 1, kDark},
+        Case{"shop steps", datakit::DEMO_SHOP_STEP_PICTURE, 4},
+        Case{"checkout total", datakit::DEMO_SHOP_CHECKOUT_PICTURE, 2, kDark, {1}},
+        Case{"HUD button", 12, 3, kDark, {0, 1}}, Case{"clock face", 15, 15, kDark, {0}},
+        Case{"vigor gauge", 13, 2, datakit::DEMO_LETTER_COLOUR, {1}},
+        Case{"saves' header panel", 5902, 1, kPanel}}) {
     SCOPED_TRACE(c.what);
     Picture picture;
     Picture_Construct(picture, device_.get());
     ASSERT_TRUE(Load(picture, c.id));
     EXPECT_EQ(Picture_FrameCount(picture), c.frames);
-    for (std::int32_t n = 0; n < Picture_FrameCount(picture); ++n) {
+    std::vector<std::int32_t> lettered = c.lettered;
+    if (lettered.empty()) {
+      for (std::int32_t n = 0; n < Picture_FrameCount(picture); ++n) {
+        lettered.push_back(n);
+      }
+    }
+    for (const std::int32_t n : lettered) {
       PicFrame* frame = Picture_Frame(picture, n);
-      ASSERT_NE(frame, nullptr);
+      ASSERT_NE(frame, nullptr) << "frame " << n;
       EXPECT_GT(InsidePixelsOf(*frame, c.letters), 40) << "frame " << n;
     }
     Picture_Destruct(picture);

@@ -26,11 +26,6 @@ enum : std::int32_t {
   kDemoLevelUpPanelPicture = 6680,
 };
 
-// The colour (565) of the words the party, reward and level-up panels' art
-// carries (names, and the labels of the numbers the battle draws on them),
-// gold beside the battle's white text: (230, 204, 112).
-inline constexpr std::uint16_t DEMO_PANEL_WORD_COLOUR = 0xE66E;
-
 // The battle UI's texts, and the names of the HUD pictures and the bank
 // where no other content named them. Call before WriteDemoBattleUi.
 void AddDemoBattleUiTexts(StrResFile& texts);
