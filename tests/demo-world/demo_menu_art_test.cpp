@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/picture.h"
 #include "engine/pixel_funcs.h"
 #include "engine/text_res.h"
+#include "game/save/save_records.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_display.h"
 
@@ -178,6 +181,21 @@ TEST_F(DemoMenuArt, CaptionsAtTheTopLeftCornerReadOnALightPlace) {
     }
     Picture_Destruct(picture);
   }
+}
+
+// The save the demo ships holds no snapshot of play: its thumbnail (after
+// the header of its image file) names the place in large letters instead.
+TEST_F(DemoMenuArt, TheShippedSaveNamesItsPlaceInItsThumbnail) {
+  std::ifstream file(world_ / "save" / "Save00.Img", std::ios::binary);
+  const std::vector<char> image{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_EQ(image.size(), SAVE_IMAGE_SIZE);
+  int letters = 0;
+  for (std::size_t at = SAVE_HEADER_SIZE; at + 1 < image.size(); at += 2) {
+    const auto pixel = static_cast<std::uint16_t>(static_cast<std::uint8_t>(image[at]) |
+                                                  static_cast<std::uint8_t>(image[at + 1]) << 8);
+    letters += pixel == datakit::DEMO_LETTER_COLOUR ? 1 : 0;
+  }
+  EXPECT_GT(letters, 1000);
 }
 
 }  // namespace

@@ -112,6 +112,21 @@ bool WriteBank(const std::string& outDir) {
                               EncodeScriptBank(bank));
 }
 
+// The shipped slot holds no snapshot of play: its thumbnail names the place.
+std::vector<std::uint16_t> HouseThumbnail() {
+  PictureFrame frame;
+  frame.width = SAVE_THUMB_WIDTH;
+  frame.height = SAVE_THUMB_HEIGHT;
+  frame.pixels = RampThumbnail(176, 132, 86);
+  constexpr std::int32_t kScale = 6;
+  constexpr std::int32_t kShadow = 4;
+  DrawDemoWordsCentred(frame, kShadow, kShadow, frame.width + kShadow, frame.height + kShadow,
+                       "小屋", Lettering{PackRgb565(60, 40, 20), kScale});
+  DrawDemoWordsCentred(frame, 0, 0, frame.width, frame.height, "小屋",
+                       Lettering{DEMO_LETTER_COLOUR, kScale});
+  return frame.pixels;
+}
+
 // The house, the chest's item in the bag (the chest is used), a villager
 // walking toward the far side of the floor.
 SaveState HouseSave() {
@@ -128,7 +143,7 @@ SaveState HouseSave() {
   state.bag[0].count = 1;
   state.actors.push_back(SavedActor{2, 2, 20, 30, 1, -1, 0, -1, 1, 1, 0,
                                     DEMO_SAVE_VILLAGER_GOAL_COLUMN, DEMO_SAVE_VILLAGER_GOAL_ROW});
-  state.thumbnail = RampThumbnail(176, 132, 86);
+  state.thumbnail = HouseThumbnail();
   return state;
 }
 
