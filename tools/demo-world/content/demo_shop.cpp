@@ -190,8 +190,11 @@ struct Painting {
 
 // The lower right panel tells a newcomer what the buttons do.
 constexpr const char* kGuide[] = {
-    "操作說明",       "+10、+1：左鍵加，右鍵減", "清除：所有數量歸零", "結帳：列出清單，確定成交",
-    "離開：結束交易",
+    "操作說明",                  // how to use the shop
+    "+10、+1：左鍵加，右鍵減",   // the steps: a left click adds, a right click takes away
+    "清除：所有數量歸零",        // clear: every quantity back to nothing
+    "結帳：列出清單，確定成交",  // checkout: the list, and OK makes the deal
+    "離開：結束交易",            // leave: the trade ends
 };
 
 std::vector<PictureFrame> BackdropFrames() {
