@@ -10,6 +10,7 @@
 #include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_tables.h"
 #include "demo-world/content/demo_widgets.h"
 #include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
@@ -130,7 +131,6 @@ constexpr std::int32_t kGem = 0x200000;
 constexpr std::int32_t kSummonMaterial = 0x400000;
 constexpr std::int32_t kSummonBase = 0x800000;
 constexpr std::int32_t kThrown = 0x4000000;
-constexpr std::int32_t kUsersAnyone = 10;
 constexpr std::int32_t kEffectHeal = 0;
 
 // Table rows this content reads.
@@ -267,7 +267,7 @@ ItemRecord CraftItem(std::int32_t id, std::int32_t type, std::int32_t name, std:
   item.pictureFrame = frame;
   item.effect = -1;
   item.forgeMaterial = 1;
-  item.allowedUsers[0] = kUsersAnyone;
+  LetAnyoneUse(item);
   return item;
 }
 
