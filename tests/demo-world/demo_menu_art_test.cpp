@@ -3,15 +3,22 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/battle_damage.h"
 #include "demo-world/content/demo_battle_ui.h"
+#include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_lettering.h"
+#include "demo-world/content/demo_shop.h"
+#include "demo-world/content/demo_widgets.h"
 #include "engine/picture.h"
 #include "engine/pixel_funcs.h"
 #include "engine/text_res.h"
+#include "game/save/save_records.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_display.h"
 
@@ -50,6 +57,25 @@ class DemoMenuArt : public testing::Test {
   TextRes texts_;
 };
 
+// Whether every pixel of the rectangle (x0, y0) - (x1, y1) of the frame is
+// light: the mean of its red, green and blue above 150.
+bool IsLight(PicFrame& frame, int x0, int y0, int x1, int y1) {
+  PicFrame_Realize(frame);
+  SurfaceLock lock;
+  if (frame.surface == nullptr || !Surface_Lock(*frame.surface, lock)) {
+    return false;
+  }
+  bool light = x1 <= lock.width && y1 <= lock.height;
+  for (int y = y0; light && y < y1; ++y) {
+    for (int x = x0; light && x < x1; ++x) {
+      const std::uint16_t p = lock.pixels[y * (lock.pitchBytes / 2) + x];
+      light = (p >> 11 << 3) + ((p >> 5 & 0x3F) << 2) + ((p & 0x1F) << 3) > 3 * 150;
+    }
+  }
+  Surface_Unlock(*frame.surface);
+  return light;
+}
+
 // Pixels of `colour` strictly inside the frame's rim.
 int InsidePixelsOf(PicFrame& frame, std::uint16_t colour) {
   PicFrame_Realize(frame);
@@ -71,31 +97,105 @@ int InsidePixelsOf(PicFrame& frame, std::uint16_t colour) {
 }
 
 // Each picture that stands for a word or a sign carries its letters in
-// every frame: the element icons (label 3 shows frame `element`, one for
-// every element the battle knows), the magic tab's icons, the crafting
-// screens' title plates and the battle lists' page buttons.
+// every frame (or in the frames named, where the others are moving parts):
+// the element icons (label 3 shows frame `element`, one for every element
+// the battle knows), the magic tab's icons, the crafting screens' title
+// plates, the battle lists' page buttons, the members' battle panels (the
+// labels of their numbers) and the victory's panels (their names, and the
+// labels of the level-up numbers); the shop's goods (the first character of
+// each of its items' names), its guide to the buttons, its quantity steps
+// and its checkout's total; the field's HUD button, clock face and vigor
+// gauge; the saves' header panel (the labels of its rows).
 TEST_F(DemoMenuArt, EveryWordPictureCarriesItsLetters) {
   struct Case {
     const char* what;
     std::int32_t id;
     std::int32_t frames;
+    std::uint16_t letters = datakit::DEMO_LETTER_COLOUR;
+    std::vector<std::int32_t> lettered = {};  // all frames when empty
   };
+  constexpr std::uint16_t kDark = datakit::DEMO_DARK_LETTER_COLOUR;
+  constexpr std::uint16_t kPanel = datakit::DEMO_PANEL_WORD_COLOUR;
   for (const Case& c :
        {Case{"element icons", 7502, BATTLE_ELEMENT_COUNT}, Case{"magic icons", 7605, 4},
         Case{"craft titles", 7702, 3}, Case{"page back", datakit::kDemoPageBackPicture, 2},
-        Case{"page forward", datakit::kDemoPageForwardPicture, 2}}) {
+        Case{"page forward", datakit::kDemoPageForwardPicture, 2},
+        Case{"party panels", datakit::kDemoPartyPanelPicture, 3, kPanel},
+        Case{"reward panel", datakit::kDemoRewardPanelPicture, 1, kPanel},
+        Case{"level-up panel", datakit::kDemoLevelUpPanelPicture, 1, kPanel},
+        Case{"shop goods",
+             datakit::DEMO_SHOP_ITEM_PICTURE,
+             datakit::DEMO_ITEM_PICTURE_FRAMES,
+             datakit::DEMO_LETTER_COLOUR,
+             {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        Case{"shop guide", datakit::DEMO_SHOP_BACKDROP_PICTURE, 1, kDark},
+        Case{"shop steps", datakit::DEMO_SHOP_STEP_PICTURE, 4},
+        Case{"checkout total", datakit::DEMO_SHOP_CHECKOUT_PICTURE, 2, kDark, {1}},
+        Case{"HUD button", 12, 3, kDark, {0, 1}}, Case{"clock face", 15, 15, kDark, {0}},
+        Case{"vigor gauge", 13, 2, datakit::DEMO_LETTER_COLOUR, {1}},
+        Case{"saves' header panel", 5902, 1, kPanel}}) {
     SCOPED_TRACE(c.what);
     Picture picture;
     Picture_Construct(picture, device_.get());
     ASSERT_TRUE(Load(picture, c.id));
     EXPECT_EQ(Picture_FrameCount(picture), c.frames);
-    for (std::int32_t n = 0; n < Picture_FrameCount(picture); ++n) {
+    std::vector<std::int32_t> lettered = c.lettered;
+    if (lettered.empty()) {
+      for (std::int32_t n = 0; n < Picture_FrameCount(picture); ++n) {
+        lettered.push_back(n);
+      }
+    }
+    for (const std::int32_t n : lettered) {
       PicFrame* frame = Picture_Frame(picture, n);
-      ASSERT_NE(frame, nullptr);
-      EXPECT_GT(InsidePixelsOf(*frame, datakit::DEMO_LETTER_COLOUR), 40) << "frame " << n;
+      ASSERT_NE(frame, nullptr) << "frame " << n;
+      EXPECT_GT(InsidePixelsOf(*frame, c.letters), 40) << "frame " << n;
     }
     Picture_Destruct(picture);
   }
+}
+
+// Tabs, item filters, the formation's manual/auto toggles and the close and
+// crafting buttons get their caption drawn at their top-left corner, in red
+// or black: the art keeps a light place there for a two-character caption
+// to read on (past the rounded corner, 16 pixels high).
+TEST_F(DemoMenuArt, CaptionsAtTheTopLeftCornerReadOnALightPlace) {
+  struct Case {
+    const char* what;
+    std::int32_t id;
+    std::vector<std::int32_t> frames;
+  };
+  for (const Case& c :
+       {Case{"toggles", datakit::kDemoTogglePicture, {0, 1, 2}},
+        Case{"captioned buttons",
+             datakit::kDemoButtonPicture,
+             {datakit::DEMO_CAPTIONED_BUTTON_PRESSED, datakit::DEMO_CAPTIONED_BUTTON_NORMAL}},
+        Case{"manual and auto", 7504, {1, 2}}}) {
+    SCOPED_TRACE(c.what);
+    Picture picture;
+    Picture_Construct(picture, device_.get());
+    ASSERT_TRUE(Load(picture, c.id));
+    for (const std::int32_t n : c.frames) {
+      PicFrame* frame = Picture_Frame(picture, n);
+      ASSERT_NE(frame, nullptr) << "frame " << n;
+      EXPECT_TRUE(IsLight(*frame, 3, 3, 32, 16)) << "frame " << n;
+    }
+    Picture_Destruct(picture);
+  }
+}
+
+// The save the demo ships holds no snapshot of play: its thumbnail (after
+// the header of its image file) names the place in large letters instead.
+TEST_F(DemoMenuArt, TheShippedSaveNamesItsPlaceInItsThumbnail) {
+  std::ifstream file(world_ / "save" / "Save00.Img", std::ios::binary);
+  const std::vector<char> image{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_EQ(image.size(), SAVE_IMAGE_SIZE);
+  int letters = 0;
+  for (std::size_t at = SAVE_HEADER_SIZE; at + 1 < image.size(); at += 2) {
+    const auto pixel = static_cast<std::uint16_t>(static_cast<std::uint8_t>(image[at]) |
+                                                  static_cast<std::uint8_t>(image[at + 1]) << 8);
+    letters += pixel == datakit::DEMO_LETTER_COLOUR ? 1 : 0;
+  }
+  EXPECT_GT(letters, 1000);
 }
 
 }  // namespace

@@ -220,6 +220,21 @@ TEST_F(DemoTablesTest, EveryRowNamedByAnotherExists) {
   }
 }
 
+// The shop's users panel shows a line for each user an item lists, so a user
+// listed twice shows twice.
+TEST_F(DemoTablesTest, EveryItemListsEachOfItsUsersOnce) {
+  ASSERT_TRUE(LoadEveryTable());
+  for (const ItemRecord* item : UsedRows(g_ToolTable)) {
+    std::set<std::int32_t> users;
+    for (const std::int32_t code : item->allowedUsers) {
+      if (code > 0) {  // 0 and below name nobody
+        EXPECT_TRUE(users.insert(code).second)
+            << "item " << item->id << " lists " << code << " twice";
+      }
+    }
+  }
+}
+
 // The merchant member's craft button asks for the shop row and the walk-up of
 // his crafting tier, which his level raises as he joins a stronger party.
 TEST_F(DemoTablesTest, EveryTierTheMerchantReachesHasHisWalkAndShop) {

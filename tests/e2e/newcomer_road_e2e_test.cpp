@@ -79,7 +79,7 @@ constexpr const char* kRoad =
     "177 move 312 285\n179 tap right\n"               // her request
     "228 tap left\n"                                  // she joins and goes
     "240 capture\n"
-    "250 move 258 150\n251 down left\n300 up left\n"  // into the door from the south-east
+    "250 move 258 150\n251 down left\n300 up left\n"  // back north-west, short of the house
     "260 capture\n270 capture\n280 capture\n"
     "305 capture\n"
     "320 move 710 8\n321 tap left\n"    // the party menu

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demo-world/content/demo_shop.h"
+#include "e2e/village_e2e_support.h"
 #include "game/party/bag.h"
 #include "game/world/field_frame.h"
 #include "in_process_e2e_support.h"
@@ -91,6 +92,19 @@ TEST(ShopEndToEnd, BuysTwoKindsSellsOneAndLeaves) {
   for (const char* shot :
        {"shots/frame_000185.png", "shots/frame_000205.png", "shots/frame_000260.png"}) {
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+  }
+  // The buttons' captions are drawn at their top-left corner: the shop's
+  // buttons, the checkout's too, have a light strip across their top for
+  // them, seen here right of the two-character caption.
+  struct Strip {
+    int frame, x, y;
+  };
+  for (const Strip& strip : {Strip{185, 40, 552}, Strip{185, 180, 552}, Strip{185, 320, 552},
+                             Strip{185, 460, 552}, Strip{205, 250, 484}, Strip{205, 420, 484}}) {
+    EXPECT_GT(
+        Brightness(Shot(strip.frame), {strip.x + 40, strip.y + 4, strip.x + 110, strip.y + 14}),
+        3 * 180)
+        << "the button at (" << strip.x << ", " << strip.y << ") in frame " << strip.frame;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_tables.h"
 
 namespace datakit {
 
@@ -201,9 +202,7 @@ ItemRecord DemoBattleItem(std::int32_t id, std::int32_t name, std::int32_t desc,
   item.scope = 1;
   item.targetKind = 1;
   item.usable = 1;
-  for (std::int32_t& user : item.allowedUsers) {
-    user = 10;  // anyone
-  }
+  LetAnyoneUse(item);
   return item;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "datakit/battle_ui_bank.h"
@@ -179,6 +180,53 @@ bool WriteBank(const std::string& outDir, const StrResFile& texts) {
          plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
 }
 
+struct PlacedWord {
+  std::int32_t x, y;
+  const char* utf8;
+};
+
+PictureFrame WithWords(PictureFrame panel, std::initializer_list<PlacedWord> words) {
+  for (const PlacedWord& word : words) {
+    DrawDemoWords(panel, word.x, word.y, word.utf8, Lettering{DEMO_PANEL_WORD_COLOUR, 1});
+  }
+  return panel;
+}
+
+PictureFrame PanelWithWords(std::int32_t width, std::int32_t height,
+                            std::initializer_list<PlacedWord> words) {
+  return WithWords(Panel(width, height, {40, 40, 60}, 112), words);
+}
+
+// A member's battle panel: the battle draws his HP at (84, 6) and his MP at
+// (84, 38), each over its bar; their labels stand between the portrait and
+// the numbers.
+std::vector<PictureFrame> PartyPanelFrames() {
+  const std::initializer_list<PlacedWord> labels = {{46, 6, "體力"}, {46, 38, "法力"}};
+  return {WithWords(Panel(130, 80, {30, 30, 60}), labels),
+          WithWords(Panel(130, 80, {30, 30, 60}), labels),
+          WithWords(Panel(130, 80, {30, 30, 70}, 112), labels)};
+}
+
+// The level-up panel: the battle draws the member's title at (140, 20) and
+// the numbers at (205, 20) in three rows 16 apart and three columns 112 apart
+// (fourteen half-width cells): level, HP, MP; attack, defence, magic; skill,
+// speed, agility. Each number gets its label just left of it, the level's
+// after the title; the panel's name stands in the top-left corner.
+PictureFrame LevelUpPanel() {
+  constexpr std::int32_t kRows[3] = {20, 36, 52};
+  constexpr std::int32_t kLabelX[3] = {205 - 33, 317 - 36, 429 - 36};
+  constexpr const char* kWords[3][3] = {
+      {"等級", "體力", "法力"}, {"攻擊", "防禦", "法術"}, {"技巧", "速度", "敏捷"}};
+  PictureFrame panel = PanelWithWords(480, 100, {{8, 4, "升級"}});
+  for (std::int32_t column = 0; column < 3; ++column) {
+    for (std::int32_t row = 0; row < 3; ++row) {
+      DrawDemoWords(panel, kLabelX[column], kRows[row], kWords[column][row],
+                    Lettering{DEMO_PANEL_WORD_COLOUR, 1});
+    }
+  }
+  return panel;
+}
+
 // A list's page button, normal and pressed (darker), with its word.
 std::vector<PictureFrame> PageFrames(std::array<int, 3> colour, const char* word) {
   std::vector<PictureFrame> frames = {
@@ -223,9 +271,7 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
   plat::MakeFolder(outDir + "\\pic");
   plat::MakeFolder(outDir + "\\script");
   return WriteBank(outDir, texts) && Write(outDir, texts, kDemoRingPicture, RingFrames()) &&
-         Write(outDir, texts, kDemoPartyPanelPicture,
-               {Panel(130, 80, {30, 30, 60}), Panel(130, 80, {30, 30, 60}),
-                Panel(130, 80, {30, 30, 70}, 112)}) &&
+         Write(outDir, texts, kDemoPartyPanelPicture, PartyPanelFrames()) &&
          Write(outDir, texts, kDemoItemMenuPicture, {Panel(180, 230, {50, 40, 30}, 112)}) &&
          Write(outDir, texts, kDemoMagicMenuPicture, {Panel(180, 230, {30, 40, 70}, 112)}) &&
          Write(outDir, texts, kDemoSummonMenuPicture, {Panel(170, 180, {60, 30, 60}, 112)}) &&
@@ -238,8 +284,9 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
          Write(outDir, texts, kDemoCategoryPictureFirst + 2,
                CategoryFrames({60, 90, 180}, "卷軸")) &&
          Write(outDir, texts, kDemoSlotMarkerPicture, {Panel(60, 20, {200, 200, 200}, 96)}) &&
-         Write(outDir, texts, kDemoRewardPanelPicture, {Panel(260, 280, {40, 40, 60}, 112)}) &&
-         Write(outDir, texts, kDemoLevelUpPanelPicture, {Panel(480, 100, {40, 40, 60}, 112)}) &&
+         Write(outDir, texts, kDemoRewardPanelPicture,
+               {PanelWithWords(260, 280, {{98, 8, "戰鬥勝利"}})}) &&
+         Write(outDir, texts, kDemoLevelUpPanelPicture, {LevelUpPanel()}) &&
          Write(outDir, texts, kPortraitsText, Portraits(40)) &&
          Write(outDir, texts, kGaugePortraitsText, Portraits(28)) &&
          Write(outDir, texts, kGaugeMarkersText,

@@ -10,6 +10,7 @@
 #include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_tables.h"
 #include "demo-world/content/demo_widgets.h"
 #include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
@@ -130,7 +131,6 @@ constexpr std::int32_t kGem = 0x200000;
 constexpr std::int32_t kSummonMaterial = 0x400000;
 constexpr std::int32_t kSummonBase = 0x800000;
 constexpr std::int32_t kThrown = 0x4000000;
-constexpr std::int32_t kUsersAnyone = 10;
 constexpr std::int32_t kEffectHeal = 0;
 
 // Table rows this content reads.
@@ -267,7 +267,7 @@ ItemRecord CraftItem(std::int32_t id, std::int32_t type, std::int32_t name, std:
   item.pictureFrame = frame;
   item.effect = -1;
   item.forgeMaterial = 1;
-  item.allowedUsers[0] = kUsersAnyone;
+  LetAnyoneUse(item);
   return item;
 }
 
@@ -332,18 +332,15 @@ void AddDemoCraftWidgets(ScriptWriter& s) {
     s.Op(EV_NEW_BUTTON, {kTextSlot, kSlotButtons[k].x, kSlotButtons[k].y, 0, 1, 9 + k, -1, 0});
     s.Op(EV_NEW_LABEL, {kItemPicture, kSlotPictures[k].x, kSlotPictures[k].y, 0, 10 + k, -1});
   }
-  s.Op(EV_NEW_BUTTON,
-       {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
-        DEMO_CAPTIONED_BUTTON_PRESSED, 13, kTextCaptionCraft, 0});
-  s.Op(EV_NEW_BUTTON,
-       {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
-        DEMO_CAPTIONED_BUTTON_PRESSED, 14, kTextCaptionLeave, 0});
-  s.Op(EV_NEW_BUTTON,
-       {kDemoButtonPicture, DEMO_CRAFT_CONFIRM_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
-        DEMO_CAPTIONED_BUTTON_PRESSED, 17, kTextCaptionAccept, 0});
-  s.Op(EV_NEW_BUTTON,
-       {kDemoButtonPicture, DEMO_CRAFT_LEAVE_X, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
-        DEMO_CAPTIONED_BUTTON_PRESSED, 18, kTextCaptionBack, 0});
+  // Craft and leave, then accept and back in the same places.
+  const std::int32_t buttons[4][3] = {{13, DEMO_CRAFT_CONFIRM_X, kTextCaptionCraft},
+                                      {14, DEMO_CRAFT_LEAVE_X, kTextCaptionLeave},
+                                      {17, DEMO_CRAFT_CONFIRM_X, kTextCaptionAccept},
+                                      {18, DEMO_CRAFT_LEAVE_X, kTextCaptionBack}};
+  for (const auto& [pool, x, caption] : buttons) {
+    s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, x, DEMO_CRAFT_BUTTON_Y, DEMO_CAPTIONED_BUTTON_NORMAL,
+                         DEMO_CAPTIONED_BUTTON_PRESSED, pool, caption, 0});
+  }
   s.Op(EV_NEW_LABEL, {kTextTitles, 40, 14, 2, 5, -1});
   s.Op(EV_NEW_LABEL, {kTextSlotMark, kSlotButtons[0].x - 2, kSlotButtons[0].y - 2, 0, 6, -1});
   s.Op(EV_NEW_LABEL, {kTextImeCell, 30, 536, 0, 8, -1});

@@ -68,7 +68,8 @@ bool DrawDemoWords(PictureFrame& frame, std::int32_t x, std::int32_t y, std::str
           continue;
         }
         for (std::int32_t py = y + row * s; py < y + (row + 1) * s; ++py) {
-          for (std::int32_t px = x + column * s; px < x + (column + 1) * s; ++px) {
+          const std::int32_t right = x + (column + 1) * s + (lettering.bold ? 1 : 0);
+          for (std::int32_t px = x + column * s; px < right; ++px) {
             if (px < 0 || py < 0 || px >= frame.width || py >= frame.height) {
               continue;
             }

@@ -11,10 +11,19 @@ namespace datakit {
 
 // The colour of the words drawn into the menus' placeholder art (565).
 inline constexpr std::uint16_t DEMO_LETTER_COLOUR = 0xFFFF;
+// The colour of words drawn on light faces (565 of 50, 30, 10).
+inline constexpr std::uint16_t DEMO_DARK_LETTER_COLOUR = 0x30E1;
+// The colour of the labels that dark panels carry beside the numbers the
+// game draws on them (the battle's panels, the saves' header), gold beside
+// the game's white and red text: (230, 204, 112).
+inline constexpr std::uint16_t DEMO_PANEL_WORD_COLOUR = 0xE66E;
 
 struct Lettering {
   std::uint16_t colour = 0xFFFF;  // 565
   std::int32_t scale = 1;         // each glyph pixel becomes scale x scale
+  // Each stroke a pixel wider, to the right (past the text's width): small
+  // words that must read on a coloured face.
+  bool bold = false;
 };
 
 // The width in pixels of a UTF-8 text at `scale` (8 per half-width glyph,

@@ -7,6 +7,7 @@
 #include "datakit/script_bank_writer.h"
 #include "datakit/script_builder.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_lettering.h"
 #include "engine/pixel_funcs.h"
 #include "game/script/event_script_opcodes.h"
 #include "platform/file.h"
@@ -69,11 +70,33 @@ std::vector<PictureFrame> SlotButton() {
   return frames;
 }
 
+// The slot's header panel at (kPanelX, kPanelY): the game draws the saved
+// date, time, place and money at x 152 on rows kRowY + k x kRowStep, and
+// its status word (text 497) at (62, 451), which ends before x 114. The
+// panel names the rows in a column between the two.
+constexpr std::int32_t kPanelX = 52;
+constexpr std::int32_t kPanelY = 440;
+constexpr std::int32_t kRowY = 451;
+constexpr std::int32_t kRowStep = 20;
+constexpr std::int32_t kRowLabelX = 116;
+constexpr const char* kRowLabels[] = {"日期", "時間", "地點", "金錢"};
+
+PictureFrame HeaderPanel() {
+  PictureFrame frame = SolidFrame(490, 100, PackRgb565(45, 50, 95), true);
+  Box(frame, kRowLabelX - 2 - kPanelX, 6, kRowLabelX + 34 - kPanelX, 94, PackRgb565(60, 68, 125));
+  std::int32_t y = kRowY - kPanelY;
+  for (const char* label : kRowLabels) {
+    DrawDemoWords(frame, kRowLabelX - kPanelX, y, label, Lettering{DEMO_PANEL_WORD_COLOUR, 1});
+    y += kRowStep;
+  }
+  return frame;
+}
+
 bool WriteBank(const std::string& outDir) {
   ScriptBankBuilder builder;
   ScriptWriter& script = builder.Script(builder.ScriptAt(0));
   script.Op(EV_NEW_SPRITE_WIDGET, {kTextBackdrop, 0, 0, 0});
-  script.Op(EV_NEW_LABEL, {kTextHeaderPanel, 52, 440, 0, 0, -1});
+  script.Op(EV_NEW_LABEL, {kTextHeaderPanel, kPanelX, kPanelY, 0, 0, -1});
   for (std::int32_t k = 0; k < 10; ++k) {
     script.Op(EV_NEW_BUTTON, {kTextSlotButton, DEMO_SLOT_BUTTON_X,
                               DEMO_SLOT_BUTTON_Y + k * DEMO_SLOT_BUTTON_STEP, 0, 1, k, -1, 0});
@@ -87,6 +110,21 @@ bool WriteBank(const std::string& outDir) {
   return builder.Build(bank, errors) &&
          plat::WriteWholeFile(outDir + "\\" + FindDemoText({kTexts}, kTextLoadBank),
                               EncodeScriptBank(bank));
+}
+
+// The shipped slot holds no snapshot of play: its thumbnail names the place.
+std::vector<std::uint16_t> HouseThumbnail() {
+  PictureFrame frame;
+  frame.width = SAVE_THUMB_WIDTH;
+  frame.height = SAVE_THUMB_HEIGHT;
+  frame.pixels = RampThumbnail(176, 132, 86);
+  constexpr std::int32_t kScale = 6;
+  constexpr std::int32_t kShadow = 4;
+  DrawDemoWordsCentred(frame, kShadow, kShadow, frame.width + kShadow, frame.height + kShadow,
+                       "小屋", Lettering{PackRgb565(60, 40, 20), kScale});
+  DrawDemoWordsCentred(frame, 0, 0, frame.width, frame.height, "小屋",
+                       Lettering{DEMO_LETTER_COLOUR, kScale});
+  return frame.pixels;
 }
 
 // The house, the chest's item in the bag (the chest is used), a villager
@@ -105,7 +143,7 @@ SaveState HouseSave() {
   state.bag[0].count = 1;
   state.actors.push_back(SavedActor{2, 2, 20, 30, 1, -1, 0, -1, 1, 1, 0,
                                     DEMO_SAVE_VILLAGER_GOAL_COLUMN, DEMO_SAVE_VILLAGER_GOAL_ROW});
-  state.thumbnail = RampThumbnail(176, 132, 86);
+  state.thumbnail = HouseThumbnail();
   return state;
 }
 
@@ -123,8 +161,7 @@ bool WriteDemoSaves(const std::string& outDir) {
   const SaveState save = HouseSave();
   return WriteNamedPicture(outDir, {kTexts}, kTextBackdrop, {Backdrop()}) &&
          WriteNamedPicture(outDir, {kTexts}, kTextSlotButton, SlotButton()) &&
-         WriteNamedPicture(outDir, {kTexts}, kTextHeaderPanel,
-                           {SolidFrame(490, 100, PackRgb565(45, 50, 95), true)}) &&
+         WriteNamedPicture(outDir, {kTexts}, kTextHeaderPanel, {HeaderPanel()}) &&
          WriteBank(outDir) &&
          plat::WriteWholeFile(outDir + "\\save\\Save00.Img", SaveImageBytes(save)) &&
          plat::WriteWholeFile(outDir + "\\save\\Save00.Dat", SaveBodyBytes(save));

@@ -299,7 +299,7 @@ std::vector<PictureFrame> HudFrames() {
   FillAlphaRect(normal, 2, 2, 90, 28, PackRgb565(210, 180, 110));
   // The button says what it opens.
   for (PictureFrame* button : {&pressed, &normal}) {
-    DrawDemoWordsCentred(*button, 0, 0, 92, 30, "隊伍選單", Lettering{PackRgb565(50, 30, 10), 1});
+    DrawDemoWordsCentred(*button, 0, 0, 92, 30, "隊伍選單", Lettering{DEMO_DARK_LETTER_COLOUR, 1});
   }
   PictureFrame label = NewAlphaFrame(220, 24);
   FillAlphaRect(label, 0, 0, 220, 24, PackRgb565(30, 30, 50), 96);
@@ -307,24 +307,35 @@ std::vector<PictureFrame> HudFrames() {
 }
 
 // Frame 0 is the gauge's 128-row fill, drawn from the row the vigor left
-// (at (782, 464 + row)); frame 1 the gauge's frame behind it, at (778, 458).
+// (at (782, 464 + row)); frame 1 the gauge's frame behind it, its body's
+// corner at (778, 458) (the frame's hot spot), the gauge's name above it.
 std::vector<PictureFrame> VigorFrames() {
   PictureFrame fill = NewAlphaFrame(8, 128);
   for (std::int32_t y = 0; y < 128; ++y) {
     FillAlphaRect(fill, 0, y, 8, y + 1, PackRgb565(60 + y, 220 - y / 2, 80));
   }
-  PictureFrame gauge = NewAlphaFrame(16, 140);
-  FillAlphaRect(gauge, 0, 0, 16, 140, PackRgb565(40, 40, 40), 96);
-  FillAlphaRect(gauge, 3, 5, 13, 135, PackRgb565(20, 20, 20), 112);
+  constexpr std::int32_t kBodyX = 14;
+  constexpr std::int32_t kBodyY = 20;
+  PictureFrame gauge = NewAlphaFrame(32, kBodyY + 140);
+  gauge.hotX = kBodyX;
+  gauge.hotY = kBodyY;
+  FillAlphaRect(gauge, 0, 0, 32, kBodyY - 2, PackRgb565(30, 30, 40), 112);
+  DrawDemoWordsCentred(gauge, 0, 0, 32, kBodyY - 2, "耐力", Lettering{DEMO_LETTER_COLOUR, 1});
+  FillAlphaRect(gauge, kBodyX, kBodyY, kBodyX + 16, kBodyY + 140, PackRgb565(40, 40, 40), 96);
+  FillAlphaRect(gauge, kBodyX + 3, kBodyY + 5, kBodyX + 13, kBodyY + 135, PackRgb565(20, 20, 20),
+                112);
   return {fill, gauge};
 }
 
-// Frame 0 the face at (9, 6); 1 and 2 the day-half markers (a sun before
-// noon, a moon after); 3-14 the hour hand's tip, drawn at the hour's place.
+// Frame 0 the face at (9, 6), which names itself in its middle, clear of the
+// hand's path (its upper left) and of the markers' (round its lower right);
+// 1 and 2 the day-half markers (a sun before noon, a moon after); 3-14 the
+// hour hand's tip, drawn at the hour's place.
 std::vector<PictureFrame> ClockFrames() {
   PictureFrame face = NewAlphaFrame(64, 64);
   FillDisc(face, 31, PackRgb565(60, 50, 40), 128);
   FillDisc(face, 27, PackRgb565(240, 230, 200), 128);
+  DrawDemoWordsCentred(face, 0, 0, 64, 64, "時", Lettering{DEMO_DARK_LETTER_COLOUR, 1});
   std::vector<PictureFrame> frames = {face};
   for (const std::uint16_t colour : {PackRgb565(250, 200, 40), PackRgb565(150, 170, 250)}) {
     PictureFrame marker = NewAlphaFrame(8, 8);

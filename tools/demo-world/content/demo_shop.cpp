@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_widgets.h"
 #include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
@@ -19,16 +21,16 @@ namespace {
 // Pictures and texts of the shop (the kit's range 7400-7499, and the numbers
 // the shop itself reads).
 enum : std::int32_t {
-  kShopItemPicture = 10,
+  kShopItemPicture = DEMO_SHOP_ITEM_PICTURE,
   kShopBank = 51,
   kCheckoutBuyHeader = 470,
   kCheckoutSellHeader = 471,
   kSellPriceCaption = 695,
-  kBackdropPicture = 7400,
-  kStepPicture = 7401,
+  kBackdropPicture = DEMO_SHOP_BACKDROP_PICTURE,
+  kStepPicture = DEMO_SHOP_STEP_PICTURE,
   kHighlightPicture = 7402,
   kUsersPicture = 7403,
-  kCheckoutPicture = 7404,
+  kCheckoutPicture = DEMO_SHOP_CHECKOUT_PICTURE,
   kCaptionBuy = 7410,
   kCaptionSell,
   kCaptionWeapons,
@@ -186,6 +188,15 @@ struct Painting {
   }
 };
 
+// The lower right panel tells a newcomer what the buttons do.
+constexpr const char* kGuide[] = {
+    "操作說明",                  // how to use the shop
+    "+10、+1：左鍵加，右鍵減",   // the steps: a left click adds, a right click takes away
+    "清除：所有數量歸零",        // clear: every quantity back to nothing
+    "結帳：列出清單，確定成交",  // checkout: the list, and OK makes the deal
+    "離開：結束交易",            // leave: the trade ends
+};
+
 std::vector<PictureFrame> BackdropFrames() {
   Painting back(800, 600);
   for (std::int32_t band = 0; band < 600; band += 20) {
@@ -196,20 +207,30 @@ std::vector<PictureFrame> BackdropFrames() {
   back.Panel(56, 140, 424, 540, edge, paper);  // the list
   back.Panel(420, 92, 784, 340, edge, paper);  // the item's picture and text
   back.Panel(420, 350, 784, 540, edge, PackRgb565(210, 196, 160));
+  std::int32_t y = 366;
+  for (const char* line : kGuide) {
+    DrawDemoWords(back.frame, 440, y, line, Lettering{DEMO_DARK_LETTER_COLOUR, 1});
+    y += 28;
+  }
   return {back.frame};
 }
 
+// The step buttons say how much a left click adds: ten (left) or one.
 std::vector<PictureFrame> StepFrames() {
   const std::uint16_t edge = PackRgb565(70, 50, 30);
-  Painting tens(28, 24);
-  tens.Panel(0, 0, 28, 24, edge, PackRgb565(190, 120, 60)).Box(6, 10, 22, 14, edge);
-  Painting tensDown(28, 24);
-  tensDown.Panel(0, 0, 28, 24, edge, PackRgb565(150, 90, 40)).Box(6, 10, 22, 14, edge);
-  Painting units(28, 24);
-  units.Panel(0, 0, 28, 24, edge, PackRgb565(120, 170, 90)).Box(11, 6, 17, 18, edge);
-  Painting unitsDown(28, 24);
-  unitsDown.Panel(0, 0, 28, 24, edge, PackRgb565(90, 130, 60)).Box(11, 6, 17, 18, edge);
-  return {tens.frame, tensDown.frame, units.frame, unitsDown.frame};
+  std::vector<PictureFrame> frames;
+  for (const auto& [face, pressed, step] :
+       {std::tuple{PackRgb565(170, 100, 40), PackRgb565(130, 70, 25), "+10"},
+        std::tuple{PackRgb565(70, 130, 50), PackRgb565(50, 100, 35), "+1"}}) {
+    for (const std::uint16_t fill : {face, pressed}) {
+      Painting button(28, 24);
+      button.Panel(0, 0, 28, 24, edge, fill);
+      DrawDemoWordsCentred(button.frame, 0, 0, 28, 24, step,
+                           Lettering{DEMO_LETTER_COLOUR, 1, true});
+      frames.push_back(button.frame);
+    }
+  }
+  return frames;
 }
 
 std::vector<PictureFrame> HighlightFrames() {
@@ -224,22 +245,36 @@ std::vector<PictureFrame> UsersFrames() {
   return {panel.frame};
 }
 
+// Frame 1 holds the checkout's total, which the shop draws from x 278: the
+// frame reaches left of it for its label.
+constexpr std::int32_t kCheckoutTotalX = 206;
+constexpr std::int32_t kCheckoutTotalWidth = 224;
+
 std::vector<PictureFrame> CheckoutFrames() {
+  const std::uint16_t edge = PackRgb565(120, 90, 50);
   Painting panel(440, 370);
-  panel.Panel(0, 0, 440, 370, PackRgb565(120, 90, 50), PackRgb565(236, 222, 186));
-  Painting total(160, 28);
-  total.Panel(0, 0, 160, 28, PackRgb565(120, 90, 50), PackRgb565(250, 240, 210));
+  panel.Panel(0, 0, 440, 370, edge, PackRgb565(236, 222, 186));
+  Painting total(kCheckoutTotalWidth, 28);
+  total.Panel(0, 0, kCheckoutTotalWidth, 28, edge, PackRgb565(250, 240, 210));
+  DrawDemoWords(total.frame, 10, 6, "總計", Lettering{DEMO_DARK_LETTER_COLOUR, 1});
   return {panel.frame, total.frame};
 }
 
-// One frame per item id: a coloured token with a darker core.
+// The item names' first characters, by item id.
+constexpr const char* kItemGlyphs[] = {"藥", "劍", "甲", "礦", "槍", "盾", "戒", "補", "卷", "寶"};
+
+// One frame per item id: a coloured token carrying the first character of
+// the item's name.
 std::vector<PictureFrame> ItemPictureFrames() {
   std::vector<PictureFrame> frames;
+  const std::uint16_t dark = PackRgb565(40, 30, 20);
   for (std::int32_t id = 0; id < kItemFrames; ++id) {
     Painting token(48, 48);
     const std::uint16_t colour = PackRgb565(60 + 19 * id, 200 - 14 * id, 80 + 17 * (id % 5));
-    token.Panel(4, 4, 44, 44, PackRgb565(40, 30, 20), colour)
-        .Box(16, 16, 32, 32, PackRgb565(40, 30, 20));
+    token.Panel(4, 4, 44, 44, dark, colour);
+    const char* glyph = kItemGlyphs[id];
+    DrawDemoWords(token.frame, 9, 9, glyph, Lettering{dark, 2});  // its shadow
+    DrawDemoWords(token.frame, 7, 7, glyph, Lettering{DEMO_LETTER_COLOUR, 2});
     frames.push_back(token.frame);
   }
   AppendDemoItemFrames(frames);  // the crafting's, up to its last result picture
@@ -262,15 +297,19 @@ void AddToggles(ScriptWriter& script) {
 void AddButtons(ScriptWriter& script) {
   const std::int32_t captions[] = {kCaptionClear, kCaptionCheckout, kCaptionStore, kCaptionLeave};
   for (std::int32_t n = 0; n < 4; ++n) {
-    script.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 40 + 140 * n, 552, 1, 0, n, captions[n], 0});
+    script.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 40 + 140 * n, 552, DEMO_CAPTIONED_BUTTON_NORMAL,
+                              DEMO_CAPTIONED_BUTTON_PRESSED, n, captions[n], 0});
   }
   for (std::int32_t row = 0; row < 12; ++row) {
     const std::int32_t y = 176 + 30 * row;
     script.Op(EV_NEW_BUTTON, {kStepPicture, 326, y, 0, 1, 4 + row, -1, -1});
     script.Op(EV_NEW_BUTTON, {kStepPicture, 358, y, 2, 3, 16 + row, -1, -1});
   }
-  script.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 250, 484, 1, 0, 28, kCaptionOk, 0});
-  script.Op(EV_NEW_BUTTON, {kDemoButtonPicture, 420, 484, 1, 0, 29, kCaptionCancel, 0});
+  for (const auto& [x, pool, caption] :
+       {std::tuple{250, 28, kCaptionOk}, {420, 29, kCaptionCancel}}) {
+    script.Op(EV_NEW_BUTTON, {kDemoButtonPicture, x, 484, DEMO_CAPTIONED_BUTTON_NORMAL,
+                              DEMO_CAPTIONED_BUTTON_PRESSED, pool, caption, 0});
+  }
 }
 
 void AddLabels(ScriptWriter& script) {
@@ -287,7 +326,7 @@ void AddLabels(ScriptWriter& script) {
         Placed{5, kHighlightPicture, 64, 170, 0, -1},
         Placed{17, kUsersPicture, 270, 0, 0, kCaptionUsers},
         Placed{12, kCheckoutPicture, 180, 150, 0, -1},
-        Placed{13, kCheckoutPicture, 270, 446, 1, -1}}) {
+        Placed{13, kCheckoutPicture, kCheckoutTotalX, 446, 1, -1}}) {
     script.Op(EV_NEW_LABEL, {l.picture, l.x, l.y, l.frame, l.slot, l.caption});
   }
 }

@@ -16,6 +16,13 @@
 namespace datakit {
 
 inline constexpr std::int32_t DEMO_SHOP_ROW = 1;
+// Texts naming the shop's pictures: the goods (one frame per item id), the
+// backdrop, the quantity step buttons (tens normal and pressed, then units)
+// and the checkout (its panel, then its total's box).
+inline constexpr std::int32_t DEMO_SHOP_ITEM_PICTURE = 10;
+inline constexpr std::int32_t DEMO_SHOP_BACKDROP_PICTURE = 7400;
+inline constexpr std::int32_t DEMO_SHOP_STEP_PICTURE = 7401;
+inline constexpr std::int32_t DEMO_SHOP_CHECKOUT_PICTURE = 7404;
 inline constexpr std::int32_t DEMO_SHOP_RATE = 110;
 inline constexpr std::int32_t DEMO_MERCHANT_TALK_SCRIPT = 40;
 // Set once the merchant has given his welcome gifts.

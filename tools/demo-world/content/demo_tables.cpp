@@ -263,6 +263,17 @@ std::vector<MagicRecord> Magics() {
   return magics;
 }
 
+}  // namespace
+
+void LetAnyoneUse(ItemRecord& item) {
+  for (std::int32_t& user : item.allowedUsers) {
+    user = kNone;
+  }
+  item.allowedUsers[0] = kUserAnyone;
+}
+
+namespace {
+
 ItemRecord Item(std::int32_t id, std::int32_t type, std::int32_t name, std::int32_t desc,
                 std::int32_t price) {
   ItemRecord item{};
@@ -274,9 +285,7 @@ ItemRecord Item(std::int32_t id, std::int32_t type, std::int32_t name, std::int3
   item.sellPrice = price / 2;
   item.pictureFrame = id;
   item.effect = kNone;
-  for (std::int32_t& user : item.allowedUsers) {
-    user = kUserAnyone;
-  }
+  LetAnyoneUse(item);
   return item;
 }
 

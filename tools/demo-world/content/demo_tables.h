@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/tables/character_record.h"
+#include "game/tables/item_records.h"
 
 namespace datakit {
 
@@ -25,6 +26,10 @@ std::span<const DemoText> DemoTableTexts();
 
 // The rows of the people table (row 0 is the hero, character 1).
 std::vector<CharacterRecord> DemoPeople();
+
+// Lets every member use `item`: one "anyone" code, and nobody in its other
+// places (the shop's users panel shows a line for each user listed).
+void LetAnyoneUse(ItemRecord& item);
 
 // Writes the tables into "<outDir>\_Debug", making the folders when needed.
 void WriteDemoTables(const std::string& outDir);
