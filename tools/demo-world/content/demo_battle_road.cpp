@@ -1,12 +1,11 @@
 #include "demo-world/content/demo_battle_road.h"
 
 #include <array>
-#include <string>
 #include <vector>
 
-#include "datakit/anim_script_assembler.h"
 #include "datakit/tables/game_script_writer.h"
 #include "demo-world/content/demo_battle_actions.h"
+#include "demo-world/content/demo_files.h"
 
 namespace datakit {
 
@@ -33,15 +32,8 @@ constexpr std::int32_t kDazeCost = 6;
 // Played on the caster: the function reaches the target without a hit check,
 // so the stun never misses.
 constexpr std::int32_t kScriptDaze = 6681;
-constexpr const char* kDazeSource = "Play 0 0 0 6 2  Message 7  SetFlag 1  ShowWait 1  Clear";
-
-template <typename Row>
-Row& RowAt(std::vector<Row>& rows, std::int32_t index) {
-  if (rows.size() <= static_cast<std::size_t>(index)) {
-    rows.resize(static_cast<std::size_t>(index) + 1);
-  }
-  return rows[static_cast<std::size_t>(index)];
-}
+constexpr std::array kScripts = {
+    DemoScriptSource{kScriptDaze, "Play 0 0 0 6 2  Message 7  SetFlag 1  ShowWait 1  Clear"}};
 
 }  // namespace
 
@@ -50,12 +42,12 @@ std::span<const DemoText> DemoRoadTexts() {
 }
 
 void AddDemoRoadMagics(std::vector<MagicRecord>& magics) {
-  RowAt(magics, DEMO_DAZE_MAGIC) = DemoBattleMagic(kTextDaze, kTextDazeDesc, DEMO_DAZE_EFFECT,
-                                                   kScriptDaze, DemoAction::kDaze, kDazeCost);
+  DemoRowAt(magics, DEMO_DAZE_MAGIC) = DemoBattleMagic(kTextDaze, kTextDazeDesc, DEMO_DAZE_EFFECT,
+                                                       kScriptDaze, DemoAction::kDaze, kDazeCost);
 }
 
 void AddDemoRoadEffects(std::vector<ToolFunctionRecord>& effects) {
-  ToolFunctionRecord& daze = RowAt(effects, DEMO_DAZE_EFFECT);
+  ToolFunctionRecord& daze = DemoRowAt(effects, DEMO_DAZE_EFFECT);
   daze = ToolFunctionRecord{};
   daze.kind = kFunctionAilment;
   daze.subtype = kAilmentStun;
@@ -69,11 +61,7 @@ void AddDemoRoadEffects(std::vector<ToolFunctionRecord>& effects) {
 }
 
 void AddDemoRoadScripts(GameScriptFile& file) {
-  std::vector<std::int32_t> words;
-  std::string error;
-  if (AssembleAnimScript(kDazeSource, words, error)) {
-    file.SetWords(kScriptDaze, words);
-  }
+  AddDemoAssembledScripts(file, kScripts);
 }
 
 void AddDemoRoadPeople(std::vector<CharacterRecord>& people) {
