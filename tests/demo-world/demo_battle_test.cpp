@@ -12,6 +12,7 @@
 
 #include "datakit/battle_fixture.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_tables.h"
 #include "engine/anim_script.h"
 #include "engine/game_script.h"
@@ -167,6 +168,74 @@ TEST_F(DemoBattleTest, TheFallenLieOnTheGroundAndTheRaisedStandAgain) {
     const auto [width, height] = OpaqueSize(frameAt(fallen.back()));
     EXPECT_GE(width, 2 * height) << "person " << person.id << ", frame " << fallen.back()
                                  << ": lying, held";
+  }
+}
+
+// Whether a pixel is a face's skin: what every person's figure has and no
+// monster may show.
+bool IsSkin(std::uint16_t pixel) {
+  const int r = (pixel >> 11) * 255 / 31;
+  const int g = ((pixel >> 5) & 63) * 255 / 63;
+  const int b = (pixel & 31) * 255 / 31;
+  return r > 150 && r - g >= 15 && r - g <= 60 && g - b >= 15 && g - b <= 60;
+}
+
+// The monsters look like what they are, in every pose they stand in: no face
+// of skin anywhere; the slimes round jellies, never taller than wide, that
+// slump flat when they fall; the ogre a brute broader than any member.
+TEST_F(DemoBattleTest, MonstersAreDrawnAsWhatTheyAreNotAsPeople) {
+  datakit::WriteDemoTables(".");
+  ASSERT_TRUE(LoadAniTable("_Debug\\anitable.txt"));
+  ASSERT_TRUE(LoadGameScript("_Debug\\GameScript.txt"));
+  const std::vector<CharacterRecord> people = datakit::DemoPeople();
+  const AniSetRecord* heroSet = FindAniSet(people[0].fieldAnimSet);
+  ASSERT_NE(heroSet, nullptr);
+  const std::vector<datakit::PictureFrame> member =
+      datakit::DemoArtSheet(heroSet->actions[datakit::BATTLE_POSE_IDLE].picture);
+  ASSERT_FALSE(member.empty());
+  const auto [memberWidth, memberHeight] = OpaqueSize(member[datakit::DEMO_SHEET_STANDING_FRAME]);
+  enum class Kind { kSlime, kBrute };
+  const struct {
+    std::size_t row;  // people row
+    Kind kind;
+  } monsters[] = {{2, Kind::kSlime}, {4, Kind::kSlime}, {datakit::DEMO_OGRE_PERSON, Kind::kBrute}};
+  constexpr std::int32_t kHurt = 19;
+  for (const auto& monster : monsters) {
+    ASSERT_LT(monster.row, people.size());
+    EXPECT_EQ(people[monster.row].side, 1) << monster.row;
+    const AniSetRecord* set = FindAniSet(people[monster.row].fieldAnimSet);
+    ASSERT_NE(set, nullptr) << monster.row;
+    const std::vector<datakit::PictureFrame> sheet =
+        datakit::DemoArtSheet(set->actions[datakit::BATTLE_POSE_IDLE].picture);
+    ASSERT_EQ(sheet.size(), member.size()) << monster.row;
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+      EXPECT_EQ(sheet[i].width, member[i].width) << monster.row << " frame " << i;
+      EXPECT_EQ(sheet[i].height, member[i].height) << monster.row << " frame " << i;
+      EXPECT_EQ(sheet[i].hotX, member[i].hotX) << monster.row << " frame " << i;
+      EXPECT_EQ(sheet[i].hotY, member[i].hotY) << monster.row << " frame " << i;
+      EXPECT_EQ(std::count_if(sheet[i].pixels.begin(), sheet[i].pixels.end(), IsSkin), 0)
+          << "person row " << monster.row << ", frame " << i << ": a face";
+    }
+    for (const std::int32_t pose : {datakit::BATTLE_POSE_ENTRY, datakit::BATTLE_POSE_IDLE, kHurt,
+                                    datakit::BATTLE_POSE_WEAK}) {
+      for (const std::int32_t index : ShownFrames(set->actions[pose])) {
+        ASSERT_LT(static_cast<std::size_t>(index), sheet.size());
+        const auto [width, height] = OpaqueSize(sheet[static_cast<std::size_t>(index)]);
+        if (monster.kind == Kind::kSlime) {
+          EXPECT_LE(height, width) << "person row " << monster.row << ", frame " << index;
+        } else {
+          EXPECT_GE(width * 10, memberWidth * 14) << "frame " << index << ": broad";
+          EXPECT_GE(height, memberHeight) << "frame " << index << ": tall";
+        }
+      }
+    }
+    if (monster.kind == Kind::kSlime) {
+      const std::vector<std::int32_t> fallen =
+          ShownFrames(set->actions[datakit::BATTLE_POSE_FALLEN]);
+      ASSERT_FALSE(fallen.empty());
+      const auto [width, height] = OpaqueSize(sheet[static_cast<std::size_t>(fallen.back())]);
+      EXPECT_GE(width, 4 * height) << "person row " << monster.row << ": a puddle";
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "e2e/battle_capture_support.h"
 #include "e2e/battle_road_e2e_support.h"
 #include "e2e/village_e2e_support.h"
 
@@ -24,6 +25,11 @@ bool IsFace(const std::uint8_t* p) {
   return p[0] > 150 && reddish >= 15 && reddish <= 60 && yellowish >= 15 && yellowish <= 60;
 }
 
+// The battle's sky and grass, shadows and all.
+bool IsBattleField(const std::uint8_t* p) {
+  return IsBattleSky(p) || (p[1] > p[0] + 30 && p[0] > p[2] + 12);
+}
+
 TEST(BattleActionsEndToEnd, WhoeverActsStaysDrawnInItsPlace) {
   std::string session = SlimeVictorySession();
   for (int frame = SLIME_BATTLE_FIRST + 1; frame < kActedUntil; ++frame) {
@@ -34,21 +40,31 @@ TEST(BattleActionsEndToEnd, WhoeverActsStaysDrawnInItsPlace) {
   const struct {
     const char* who;
     PixelBox place;
-  } fighters[] = {
+  } members[] = {
       {"the friend", {389, 445, 449, 503}},
       {"the third member", {527, 384, 587, 442}},
       {"the hero", {715, 375, 775, 433}},
-      {"the slime", {362, 150, 412, 215}},
   };
-  // A face is some 135 pixels; the command ring's buttons cover part of the
-  // slime's while it is open.
+  // A face is some 135 pixels; the command ring's buttons cover part of a
+  // figure while it is open. The slime's jelly is some 200 to 380 pixels,
+  // the action picture's figure, face and all, stands in for it while it
+  // acts, and an open menu may hide it whole: no sky nor grass left where
+  // its jelly sits.
+  constexpr PixelBox kSlimePlace{362, 150, 412, 215};
+  constexpr PixelBox kJellyMiddle{378, 195, 396, 207};
   std::string missing;
   for (int frame = SLIME_BATTLE_FIRST + 1; frame < kActedUntil; ++frame) {
     const CapturedPicture shot = RoadShot(run, frame);
-    for (const auto& fighter : fighters) {
-      if (CountIn(shot, fighter.place, IsFace) < 60) {
-        missing += std::to_string(frame) + ": " + fighter.who + "\n";
+    for (const auto& member : members) {
+      if (CountIn(shot, member.place, IsFace) < 60) {
+        missing += std::to_string(frame) + ": " + member.who + "\n";
       }
+    }
+    const bool slimeSeen = CountIn(shot, kSlimePlace, IsSlime) >= 100 ||
+                           CountIn(shot, kSlimePlace, IsFace) >= 60 ||
+                           CountIn(shot, kJellyMiddle, IsBattleField) < 10;
+    if (!slimeSeen) {
+      missing += std::to_string(frame) + ": the slime\n";
     }
   }
   EXPECT_EQ(missing, "");

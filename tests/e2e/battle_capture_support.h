@@ -6,6 +6,7 @@ inline bool IsBattleSky(const std::uint8_t* p) {
   return p[2] > 200 && p[2] > p[1] + 50;
 }
 
+// The slime's sky-blue jelly: greener than the sky, bluer than the grass.
 inline bool IsSlime(const std::uint8_t* p) {
-  return p[0] > p[1] + 30 && p[2] > p[1] + 30;
+  return p[1] > p[0] + 60 && p[2] > p[1];
 }

@@ -44,8 +44,13 @@ CapturedPicture Shot(int frame) {
 
 constexpr int kSkyX = 400, kSkyY = 50;
 constexpr int kBoxX = 200, kBoxY = 500;
-constexpr int kSlimeX = 387, kSlimeY = 195;               // monster slot 0, above its centre
 constexpr int kHpBarX = 374, kMpBarX = 384, kBarY = 460;  // over the leader
+
+// The slime's jelly in monster slot 0: some 200 to 380 pixels whether it
+// squashes, bites or flinches, more than 100 with a damage number over it.
+bool ShowsSlime(const CapturedPicture& shot) {
+  return CountIn(shot, PixelBox{370, 185, 405, 212}, IsSlime) > 100;
+}
 
 // South down the path, west into the zone, then east and west in it; a
 // capture every 20 frames from 200 on
@@ -75,7 +80,7 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
   // The walk there stays in the field; once the slime attacks, every later
   // frame is the battle, its slime standing in slot 0. While it bites or
   // casts, its sprite plays the action picture, whose figure is pale rather
-  // than purple (about 12 frames, less than the 20 between captures): never
+  // than blue (about 12 frames, less than the 20 between captures): never
   // two captures in a row without it. The leader's HP and MP bars stand over him while the clock
   // runs (they go while an action plays).
   int first = -1;
@@ -90,7 +95,7 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
   for (int frame = first; frame < kLastFrame; frame += 20) {
     const CapturedPicture shot = Shot(frame);
     EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
-    const bool slime = IsSlime(shot.Pixel(kSlimeX, kSlimeY));
+    const bool slime = ShowsSlime(shot);
     EXPECT_TRUE(slime || slimeBefore) << "no slime in slot 0 up to " << frame;
     slimeBefore = slime;
     if (IsHpBar(shot.Pixel(kHpBarX, kBarY)) && IsMpBar(shot.Pixel(kMpBarX, kBarY))) {
@@ -138,12 +143,12 @@ TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) 
   const CapturedPicture warned = Shot(290);
   EXPECT_TRUE(IsBattleSky(warned.Pixel(kSkyX, kSkyY)));
   EXPECT_TRUE(IsSayBoxParchment(warned.Pixel(kBoxX, kBoxY)));
-  EXPECT_TRUE(IsSlime(warned.Pixel(kSlimeX, kSlimeY)));
+  EXPECT_TRUE(ShowsSlime(warned));
   for (int frame : {320, 340}) {
     const CapturedPicture shot = Shot(frame);
     EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
     EXPECT_FALSE(IsSayBoxParchment(shot.Pixel(kBoxX, kBoxY))) << frame;
-    EXPECT_TRUE(IsSlime(shot.Pixel(kSlimeX, kSlimeY))) << frame;
+    EXPECT_TRUE(ShowsSlime(shot)) << frame;
   }
 }
 

@@ -22,7 +22,7 @@ bool IsBattleSky(const std::uint8_t* p) {
   return p[2] > 200 && p[2] > p[1] + 50;
 }
 bool IsSlimeBody(const std::uint8_t* p) {
-  return p[0] > p[1] + 30 && p[2] > p[1] + 30;
+  return p[1] > p[0] + 60 && p[2] > p[1];
 }
 bool IsRingAttack(const std::uint8_t* p) {
   return p[0] > 180 && p[1] < 90 && p[2] < 90;

@@ -25,7 +25,12 @@ constexpr std::int32_t kTextSlimePicture = 5062;
 constexpr std::int32_t kTextEffectPicture = 5063;
 
 constexpr std::array kArtTexts = {DemoText{kTextCursorPicture, "pic\\cursor.pic"},
-                                  DemoText{DEMO_ACTION_PICTURE_TEXT, "pic\\action.pic"}};
+                                  DemoText{DEMO_ACTION_PICTURE_TEXT, "pic\\action.pic"},
+                                  DemoText{DEMO_OGRE_PICTURE_TEXT, "pic\\ogre.pic"}};
+
+// The pictures that are character sheets.
+constexpr std::array kSheetPictures = {kTextHeroPicture, kTextFriendPicture, kTextSlimePicture,
+                                       DEMO_OGRE_PICTURE_TEXT};
 
 constexpr std::int32_t kSheetWidth = 32;
 constexpr std::int32_t kSheetHeight = 48;
@@ -201,24 +206,234 @@ PictureFrame FallenFrame(Colour body, int direction, int step) {
   return Finished(canvas);
 }
 
-std::vector<PictureFrame> CharacterSheet(Colour body) {
+// How one kind of figure is drawn: its upright frames (action, direction,
+// step) and its falling ones (direction, step).
+using UprightPainter = PictureFrame (*)(Colour body, int action, int direction, int step);
+using FallenPainter = PictureFrame (*)(Colour body, int direction, int step);
+
+// A sheet in the layout of the header, whatever figure its painters draw.
+std::vector<PictureFrame> Sheet(Colour body, UprightPainter upright, FallenPainter fallen) {
   std::vector<PictureFrame> frames;
   for (int action = 0; action < 3; ++action) {
     for (int direction = 0; direction < 8; ++direction) {
       for (int step = 0; step < DEMO_SHEET_FRAMES_PER_DIRECTION; ++step) {
-        frames.push_back(CharacterFrame(body, action, direction, step));
+        frames.push_back(upright(body, action, direction, step));
       }
     }
   }
   for (int direction = 0; direction < 8; ++direction) {
-    frames.push_back(CharacterFrame(body, 0, direction, 0));  // feet together
+    frames.push_back(upright(body, 0, direction, 0));  // at rest
   }
   for (int direction = 0; direction < 8; ++direction) {
     for (int step = 0; step < DEMO_SHEET_FRAMES_PER_DIRECTION; ++step) {
-      frames.push_back(FallenFrame(body, direction, step));
+      frames.push_back(fallen(body, direction, step));
     }
   }
   return frames;
+}
+
+std::vector<PictureFrame> CharacterSheet(Colour body) {
+  return Sheet(body, CharacterFrame, FallenFrame);
+}
+
+Colour Mixed(Colour a, Colour b, double t) {
+  const auto mix = [t](int x, int y) { return static_cast<int>(x + (y - x) * t); };
+  return Colour{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kEyeColour{20, 25, 40};
+
+// How a slime is drawn: its squash (width and height scales of its round
+// body), how far it leans the way it faces, its mouth (0 shut) and eyes.
+struct SlimeLook {
+  Colour body;
+  int direction = 0;
+  double wide = 1;
+  double high = 1;
+  double lean = 0;
+  double mouth = 0;
+  bool eyesClosed = false;
+};
+
+constexpr double kSlimeRadiusX = 13;
+constexpr double kSlimeRadiusY = 10;
+
+// A round jelly resting on the ground at (cx, feetY): a darker rim, a body
+// lighter towards its foot (the light shining through it), a bubble and a
+// gloss, the eyes (and mouth) on the side it faces; none seen from behind.
+void DrawSlime(Canvas& canvas, const SlimeLook& look, double cx, double feetY = 44) {
+  const double fx = kDirections[static_cast<std::size_t>(look.direction)][0];
+  const double fy = kDirections[static_cast<std::size_t>(look.direction)][1];
+  const double rx = kSlimeRadiusX * look.wide;
+  const double ry = kSlimeRadiusY * look.high;
+  const double x = cx + fx * look.lean;
+  const double y = feetY - ry;
+  DrawShadow(canvas, x, rx + 1, feetY);
+  canvas.Ellipse(x, y, rx, ry, Darker(look.body), kOpaque, false);
+  canvas.Ellipse(x, y, rx - 1.2, ry - 1.2, look.body, kOpaque, true);
+  canvas.Ellipse(x, y + ry * 0.45, rx * 0.6, ry * 0.35, Mixed(look.body, kWhite, 0.25), kOpaque,
+                 false);
+  canvas.Ellipse(x + rx * 0.35, y + ry * 0.2, 1.6, 1.6, Mixed(look.body, kWhite, 0.45), kOpaque,
+                 false);
+  canvas.Ellipse(x - rx * 0.45, y - ry * 0.5, rx * 0.22, ry * 0.16, Mixed(look.body, kWhite, 0.8),
+                 kOpaque, false);
+  if (look.direction == 0) {
+    return;
+  }
+  const double eyeX = x + fx * rx * 0.35;
+  const double eyeY = y - ry * 0.15 + fy * ry * 0.15;
+  for (const double side : {-1.0, 1.0}) {
+    const double at = eyeX + side * rx * (fx == 0 ? 0.3 : 0.22);
+    if (look.eyesClosed) {
+      canvas.Line(at - 1.5, eyeY, at + 1.5, eyeY, 0.6, kEyeColour);
+    } else {
+      canvas.Ellipse(at, eyeY, 1.6, 2.4, kEyeColour, kOpaque, false);
+      canvas.Ellipse(at - 0.5, eyeY - 1, 0.6, 0.6, kWhite, kOpaque, false);
+    }
+  }
+  if (look.mouth > 0) {
+    canvas.Ellipse(eyeX + fx * 2, eyeY + ry * 0.4, rx * 0.18 + look.mouth, look.mouth,
+                   Colour{90, 20, 50}, kOpaque, false);
+  }
+}
+
+// A slime's upright frame: walking (and idling) it squashes and stretches;
+// striking it leans in with its mouth opening wider frame by frame; hurt it
+// flinches back flattened, blanched, its eyes shut.
+PictureFrame SlimeFrame(Colour body, int action, int direction, int step) {
+  Canvas canvas(kSheetWidth, kSheetHeight);
+  SlimeLook look{body, direction};
+  if (action == 0) {
+    constexpr std::array<std::array<double, 2>, 4> kSquash{
+        {{1.0, 1.0}, {1.1, 0.86}, {1.0, 1.0}, {0.92, 1.1}}};
+    look.wide = kSquash[static_cast<std::size_t>(step)][0];
+    look.high = kSquash[static_cast<std::size_t>(step)][1];
+  } else if (action == 1) {
+    look.lean = 1.0 + step;
+    look.wide = 0.95 + 0.03 * step;
+    look.high = 1.05 - 0.04 * step;
+    look.mouth = 1.0 + 0.6 * step;
+  } else {
+    look.body = Mixed(body, kWhite, 0.4);
+    look.lean = -2;
+    look.wide = 1.1;
+    look.high = 0.82;
+    look.eyesClosed = true;
+  }
+  DrawSlime(canvas, look, 16);
+  canvas.frame.hotX = 16;
+  return Finished(canvas);
+}
+
+// A slime falling: it slumps flatter and wider frame by frame into a puddle,
+// its colour draining, its eyes shut in the last.
+PictureFrame SlimeFallenFrame(Colour body, int direction, int step) {
+  Canvas canvas(DEMO_SHEET_FALLEN_WIDTH, kSheetHeight);
+  const double slumped = (step + 1) / static_cast<double>(DEMO_SHEET_FRAMES_PER_DIRECTION);
+  const auto drained = [](int c) { return (c * 2 + 128) / 3; };
+  SlimeLook look{Mixed(body, Colour{drained(body.r), drained(body.g), drained(body.b)}, slumped),
+                 direction};
+  look.wide = 1.0 + 0.8 * slumped;
+  look.high = 1.0 - 0.62 * slumped;
+  look.eyesClosed = step + 1 == DEMO_SHEET_FRAMES_PER_DIRECTION;
+  DrawSlime(canvas, look, DEMO_SHEET_FALLEN_WIDTH / 2.0);
+  canvas.frame.hotX = DEMO_SHEET_FALLEN_WIDTH / 2;
+  return Finished(canvas);
+}
+
+// How an ogre is drawn: a hunched brute, legs apart, arms hanging to its
+// knees; the striking arm swings out the way it faces.
+struct OgreLook {
+  Colour hide;
+  int direction = 0;
+  double legSwing = 0;
+  double reach = 0;  // 0 the arm hangs
+  bool eyesClosed = false;
+};
+
+void DrawOgre(Canvas& canvas, const OgreLook& look, const FigurePlacement& place) {
+  const double fx = kDirections[static_cast<std::size_t>(look.direction)][0];
+  const double fy = kDirections[static_cast<std::size_t>(look.direction)][1];
+  const double cx = place.centreX;
+  const Colour dark = Darker(look.hide);
+  const auto line = [&](double x0, double y0, double x1, double y1, double width, Colour c) {
+    const auto [ax, ay] = place.At(x0, y0);
+    const auto [bx, by] = place.At(x1, y1);
+    canvas.Line(ax, ay, bx, by, width, c);
+  };
+  const auto blob = [&](double x, double y, double rx, double ry, Colour c, bool shaded) {
+    const auto [px, py] = place.At(x, y);
+    const double turned = std::abs(std::sin(place.angle));
+    canvas.Ellipse(px, py, rx + (ry - rx) * turned, ry + (rx - ry) * turned, c, kOpaque, shaded);
+  };
+  line(cx - 6, 32, cx - 7 + look.legSwing, 42, 3.4, dark);
+  line(cx + 6, 32, cx + 7 - look.legSwing, 42, 3.4, dark);
+  // Arms behind the body, the hanging one's fist at its knee.
+  const double strikeSide = fx < 0 ? -1.0 : 1.0;
+  for (const double side : {-1.0, 1.0}) {
+    const bool striking = look.reach > 0 && side == strikeSide;
+    const double handX = striking ? cx + side * 12 + fx * look.reach : cx + side * 13.5;
+    const double handY = striking ? 22 + fy * look.reach * 0.6 : 33;
+    line(cx + side * 10, 15, handX, handY, 2.8, look.hide);
+    blob(handX, handY, 3.2, 3.2, dark, false);
+  }
+  blob(cx, 23, 12.5, 12, look.hide, true);
+  blob(cx, 33, 10, 2.5, Colour{110, 80, 50}, false);  // the loincloth
+  blob(cx, 8, 6, 6, Mixed(look.hide, kWhite, 0.1), true);
+  const auto [headX, headY] = place.At(cx, 8);
+  if (look.eyesClosed) {
+    canvas.Line(headX - 3, headY - 1, headX + 2, headY - 1, 0.7, kEyeColour);
+    return;
+  }
+  if (look.direction == 0) {
+    return;
+  }
+  for (const double side : {-1.0, 1.0}) {
+    canvas.Ellipse(headX + fx * 3 + side * 2.2, headY - 1 + fy, 1.2, 1.2, Colour{230, 60, 30},
+                   kOpaque, false);
+    canvas.Line(headX + fx * 3 + side * 1.6, headY + 3 + fy, headX + fx * 3 + side * 1.8,
+                headY + 1.5 + fy, 0.6, Colour{245, 240, 220});  // the tusks
+  }
+}
+
+PictureFrame OgreFrame(Colour hide, int action, int direction, int step) {
+  Canvas canvas(kSheetWidth, kSheetHeight);
+  const double fx = kDirections[static_cast<std::size_t>(direction)][0];
+  DrawShadow(canvas, 16, 14);
+  OgreLook look{action == 2 ? Mixed(hide, Colour{255, 60, 60}, 0.5) : hide, direction};
+  look.legSwing = action == 0 ? (step % 2 == 0 ? 0.0 : (step == 1 ? 2.5 : -2.5)) : 0.0;
+  look.reach = action == 1 ? 2.0 + 2.0 * step : 0.0;
+  DrawOgre(canvas, look, FigurePlacement{16 + (action == 2 ? -1.5 * fx : 0.0)});
+  canvas.frame.hotX = 16;
+  return Finished(canvas);
+}
+
+// An ogre toppling backwards as a character does, the last frame flat out.
+PictureFrame OgreFallenFrame(Colour hide, int direction, int step) {
+  Canvas canvas(DEMO_SHEET_FALLEN_WIDTH, kSheetHeight);
+  const int fx = kDirections[static_cast<std::size_t>(direction)][0];
+  const double side = fx == 0 ? 1.0 : -fx;
+  const double tipped = (step + 1) / static_cast<double>(DEMO_SHEET_FRAMES_PER_DIRECTION);
+  const double angle = side * tipped * std::numbers::pi / 2;
+  const double centre = DEMO_SHEET_FALLEN_WIDTH / 2.0;
+  DrawShadow(canvas, centre, 14 + 10 * tipped);
+  OgreLook look{Mixed(hide, Colour{128, 128, 128}, 0.35), direction};
+  look.eyesClosed = step + 1 == DEMO_SHEET_FRAMES_PER_DIRECTION;
+  DrawOgre(canvas, look, FigurePlacement{centre, angle, 8 * std::sin(std::abs(angle))});
+  canvas.frame.hotX = DEMO_SHEET_FALLEN_WIDTH / 2;
+  return Finished(canvas);
+}
+
+constexpr Colour kSlimeBody{50, 190, 235};
+constexpr Colour kOgreHide{120, 145, 105};
+
+std::vector<PictureFrame> SlimeSheet() {
+  return Sheet(kSlimeBody, SlimeFrame, SlimeFallenFrame);
+}
+
+std::vector<PictureFrame> OgreSheet() {
+  return Sheet(kOgreHide, OgreFrame, OgreFallenFrame);
 }
 
 // An expanding ring of light whose alpha falls off from its middle.
@@ -399,6 +614,21 @@ std::vector<PictureFrame> DemoCharacterSheet(int r, int g, int b) {
   return CharacterSheet(Colour{r, g, b});
 }
 
+std::vector<PictureFrame> DemoArtSheet(std::int32_t picture) {
+  switch (picture) {
+    case kTextHeroPicture:
+      return CharacterSheet(Colour{60, 110, 220});
+    case kTextFriendPicture:
+      return CharacterSheet(Colour{70, 180, 90});
+    case kTextSlimePicture:
+      return SlimeSheet();
+    case DEMO_OGRE_PICTURE_TEXT:
+      return OgreSheet();
+    default:
+      return {};
+  }
+}
+
 std::vector<PictureFrame> DemoActionFrames() {
   std::vector<PictureFrame> frames;
   for (const ActionLook& action : kActionLooks) {
@@ -419,9 +649,10 @@ bool WriteDemoArt(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\pic");
   return WritePicture(outDir, kTextCursorPicture, CursorFrames()) &&
-         WritePicture(outDir, kTextHeroPicture, CharacterSheet(Colour{60, 110, 220})) &&
-         WritePicture(outDir, kTextFriendPicture, CharacterSheet(Colour{70, 180, 90})) &&
-         WritePicture(outDir, kTextSlimePicture, CharacterSheet(Colour{150, 90, 200})) &&
+         std::ranges::all_of(kSheetPictures,
+                             [&outDir](std::int32_t picture) {
+                               return WritePicture(outDir, picture, DemoArtSheet(picture));
+                             }) &&
          WritePicture(outDir, kTextEffectPicture, EffectFrames()) &&
          WritePicture(outDir, DEMO_ACTION_PICTURE_TEXT, DemoActionFrames());
 }

@@ -47,6 +47,12 @@ void AddDemoArtScripts(GameScriptFile& file);
 
 // A character sheet in the layout above, its body in (r, g, b).
 std::vector<PictureFrame> DemoCharacterSheet(int r, int g, int b);
+// The sheets the art writes itself, by picture text: the hero's and the
+// friend's (character sheets), the slime's (a round jelly that squashes as it
+// idles, leans in to bite and slumps into a puddle) and the ogre's (a broad,
+// hunched brute); all in the layout above. Empty for any other picture.
+inline constexpr std::int32_t DEMO_OGRE_PICTURE_TEXT = 5064;
+std::vector<PictureFrame> DemoArtSheet(std::int32_t picture);
 
 // The action picture: what an actor's own sprite shows while a magic plays on
 // it. It is one picture for every actor, so the figure in it wears the

@@ -6,6 +6,7 @@
 
 #include "datakit/script_builder.h"
 #include "datakit/tables/table_writer.h"
+#include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_sounds.h"
 
 namespace datakit {
@@ -42,6 +43,7 @@ constexpr std::array kTexts = {
 constexpr std::int32_t kMaterialType = 0x400000;
 constexpr std::int32_t kBlankFrame = 282;
 constexpr std::int32_t kSlimeRow = 2;
+constexpr std::int32_t kSlimeAniSet = 2;
 constexpr std::int32_t kOgreHp = 9999;
 constexpr std::int32_t kOgreStat = 99;
 
@@ -126,6 +128,7 @@ void AddDemoOgre(std::vector<CharacterRecord>& people) {
   ogre.namePart1TextId = kTextOgreName1;
   ogre.namePart2TextId = kTextOgreName2;
   ogre.monsterKind = 0;
+  ogre.fieldAnimSet = ogre.otherAnimSet = DEMO_OGRE_ANI_SET;
   ogre.maxHp = ogre.hp = kOgreHp;
   for (std::int32_t CharacterRecord::*stat :
        {&CharacterRecord::baseAttack, &CharacterRecord::baseDefence, &CharacterRecord::baseMagic,
@@ -133,6 +136,14 @@ void AddDemoOgre(std::vector<CharacterRecord>& people) {
         &CharacterRecord::attack, &CharacterRecord::defence, &CharacterRecord::magic,
         &CharacterRecord::skill, &CharacterRecord::speed, &CharacterRecord::agility}) {
     ogre.*stat = kOgreStat;
+  }
+}
+
+void AddDemoOgreLooks(std::vector<AniSetRecord>& sets) {
+  const AniSetRecord slime = sets[kSlimeAniSet];
+  AniSetRecord& looks = RowAt(sets, DEMO_OGRE_ANI_SET) = slime;
+  for (AniActionEntry& action : looks.actions) {
+    action.picture = DEMO_OGRE_PICTURE_TEXT;
   }
 }
 

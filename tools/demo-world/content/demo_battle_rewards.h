@@ -12,6 +12,7 @@
 
 #include "datakit/map_writer.h"
 #include "demo-world/content/demo_tables.h"
+#include "game/tables/animation_records.h"
 #include "game/tables/battle_records.h"
 #include "game/tables/character_record.h"
 #include "game/tables/item_records.h"
@@ -30,6 +31,8 @@ inline constexpr std::int32_t DEMO_FIELD_FIGHT = 0;
 inline constexpr std::int32_t DEMO_STRONG_FIGHT = 20;
 inline constexpr std::int32_t DEMO_STRONG_GROUP = 20;
 inline constexpr std::int32_t DEMO_OGRE_PERSON = 20;
+// The ogre's animation set: the slime's poses on the ogre's own sheet.
+inline constexpr std::int32_t DEMO_OGRE_ANI_SET = 12;
 
 // Texts 440, 450 and this content's own, 6500-6599.
 std::span<const DemoText> DemoRewardTexts();
@@ -45,6 +48,9 @@ void AddDemoRewardItems(std::vector<ItemRecord>& items);
 void AddDemoStrongFight(std::vector<FightRecord>& fights);
 void AddDemoStrongGroup(std::vector<MonsterGroupRecord>& groups);
 void AddDemoOgre(std::vector<CharacterRecord>& people);
+// The ogre's animation set, a copy of the slime's (set 2) on the ogre's
+// sheet. Call once the slime's set has its battle poses.
+void AddDemoOgreLooks(std::vector<AniSetRecord>& sets);
 // The ogre's zone on both cell layers of the village's map: columns 92-97,
 // rows 64-67.
 void MarkDemoStrongZone(MapFile& map);

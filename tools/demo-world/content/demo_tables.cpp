@@ -383,6 +383,7 @@ std::vector<AniSetRecord> AniSets() {
   AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
   AddDemoCrafterLooks(sets);
   AddDemoMonsterFall(sets[kAniSetSlime]);
+  AddDemoOgreLooks(sets);
   return sets;
 }
 
