@@ -169,6 +169,25 @@ PictureFrame Finished(Canvas& canvas) {
   return canvas.frame;
 }
 
+// The left foot's shift at a walk's `step`: out, together, back, together.
+double Stride(int step, double stride) {
+  return step % 2 == 0 ? 0.0 : (step == 1 ? stride : -stride);
+}
+
+// A figure falling backwards at `step`: how far it has tipped (a quarter
+// further each frame) and its angle, away from the way it faces (to its
+// right when it faces straight up or down).
+struct Fall {
+  double tipped;
+  double angle;
+};
+Fall FallAt(int direction, int step) {
+  const int fx = kDirections[static_cast<std::size_t>(direction)][0];
+  const double side = fx == 0 ? 1.0 : -fx;
+  const double tipped = (step + 1) / static_cast<double>(DEMO_SHEET_FRAMES_PER_DIRECTION);
+  return {tipped, side * tipped * std::numbers::pi / 2};
+}
+
 // One frame of a character: legs that swing while walking, an arm that
 // reaches out when striking, the body red and shifted back when hurt.
 PictureFrame CharacterFrame(Colour body, int action, int direction, int step) {
@@ -177,23 +196,19 @@ PictureFrame CharacterFrame(Colour body, int action, int direction, int step) {
   DrawShadow(canvas, 16, 11);
   FigureLook look{action == 2 ? Colour{255, body.g / 2, body.b / 2} : body, Darker(body),
                   direction};
-  look.legSwing = action == 0 ? (step % 2 == 0 ? 0.0 : (step == 1 ? 3.0 : -3.0)) : 0.0;
+  look.legSwing = action == 0 ? Stride(step, 3.0) : 0.0;
   look.reach = action == 1 ? 4.0 + 3.0 * step : 0.0;
   DrawFigure(canvas, look, FigurePlacement{16 + (action == 2 ? -2.0 * fx : 0.0)});
   canvas.frame.hotX = 16;
   return Finished(canvas);
 }
 
-// One frame of a character falling backwards, away from the way it faces
-// (to its right when it faces straight up or down): tipped a quarter further
-// each frame, the last lying on the ground with its eyes closed, its colours
-// drained. The frame is wider than a standing one, to hold the lying figure.
+// One frame of a character falling backwards (FallAt): the last lies on the
+// ground with its eyes closed, its colours drained. The frame is wider than a
+// standing one, to hold the lying figure.
 PictureFrame FallenFrame(Colour body, int direction, int step) {
   Canvas canvas(DEMO_SHEET_FALLEN_WIDTH, kSheetHeight);
-  const int fx = kDirections[static_cast<std::size_t>(direction)][0];
-  const double side = fx == 0 ? 1.0 : -fx;
-  const double tipped = (step + 1) / static_cast<double>(DEMO_SHEET_FRAMES_PER_DIRECTION);
-  const double angle = side * tipped * std::numbers::pi / 2;
+  const auto [tipped, angle] = FallAt(direction, step);
   const double centre = DEMO_SHEET_FALLEN_WIDTH / 2.0;
   DrawShadow(canvas, centre, 11 + 12 * tipped);
   const auto drained = [](int c) { return (c * 2 + 128) / 3; };
@@ -402,7 +417,7 @@ PictureFrame OgreFrame(Colour hide, int action, int direction, int step) {
   const double fx = kDirections[static_cast<std::size_t>(direction)][0];
   DrawShadow(canvas, 16, 14);
   OgreLook look{action == 2 ? Mixed(hide, Colour{255, 60, 60}, 0.5) : hide, direction};
-  look.legSwing = action == 0 ? (step % 2 == 0 ? 0.0 : (step == 1 ? 2.5 : -2.5)) : 0.0;
+  look.legSwing = action == 0 ? Stride(step, 2.5) : 0.0;
   look.reach = action == 1 ? 2.0 + 2.0 * step : 0.0;
   DrawOgre(canvas, look, FigurePlacement{16 + (action == 2 ? -1.5 * fx : 0.0)});
   canvas.frame.hotX = 16;
@@ -412,10 +427,7 @@ PictureFrame OgreFrame(Colour hide, int action, int direction, int step) {
 // An ogre toppling backwards as a character does, the last frame flat out.
 PictureFrame OgreFallenFrame(Colour hide, int direction, int step) {
   Canvas canvas(DEMO_SHEET_FALLEN_WIDTH, kSheetHeight);
-  const int fx = kDirections[static_cast<std::size_t>(direction)][0];
-  const double side = fx == 0 ? 1.0 : -fx;
-  const double tipped = (step + 1) / static_cast<double>(DEMO_SHEET_FRAMES_PER_DIRECTION);
-  const double angle = side * tipped * std::numbers::pi / 2;
+  const auto [tipped, angle] = FallAt(direction, step);
   const double centre = DEMO_SHEET_FALLEN_WIDTH / 2.0;
   DrawShadow(canvas, centre, 14 + 10 * tipped);
   OgreLook look{Mixed(hide, Colour{128, 128, 128}, 0.35), direction};
