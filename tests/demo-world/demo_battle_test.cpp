@@ -182,12 +182,29 @@ bool IsSkin(std::uint16_t pixel) {
 
 // The monsters look like what they are, in every pose they stand in: no face
 // of skin anywhere; the slimes round jellies, never taller than wide, that
-// slump flat when they fall; the ogre a brute broader than any member.
+// slump flat when they fall; the ogre a brute broader than any member. Their
+// own actions (not the magics the members know too, whose strips show the
+// members' pale caster) show them too, faceless.
 TEST_F(DemoBattleTest, MonstersAreDrawnAsWhatTheyAreNotAsPeople) {
   datakit::WriteDemoTables(".");
   ASSERT_TRUE(LoadAniTable("_Debug\\anitable.txt"));
   ASSERT_TRUE(LoadGameScript("_Debug\\GameScript.txt"));
+  ASSERT_TRUE(LoadMagicTable("_Debug\\MagicTable.txt"));
   const std::vector<CharacterRecord> people = datakit::DemoPeople();
+  const auto actionsOf = [](const CharacterRecord& person) {
+    std::vector<std::int32_t> magics(std::begin(person.magics), std::end(person.magics));
+    magics.push_back(person.basicAttackMagic);
+    std::erase(magics, -1);
+    return magics;
+  };
+  std::vector<std::int32_t> membersMagics;
+  for (const CharacterRecord& person : people) {
+    if (person.side != 1) {
+      const std::vector<std::int32_t> known = actionsOf(person);
+      membersMagics.insert(membersMagics.end(), known.begin(), known.end());
+    }
+  }
+  const std::vector<datakit::PictureFrame> actionFrames = datakit::DemoActionFrames();
   const AniSetRecord* heroSet = FindAniSet(people[0].fieldAnimSet);
   ASSERT_NE(heroSet, nullptr);
   const std::vector<datakit::PictureFrame> member =
@@ -227,6 +244,19 @@ TEST_F(DemoBattleTest, MonstersAreDrawnAsWhatTheyAreNotAsPeople) {
           EXPECT_GE(width * 10, memberWidth * 14) << "frame " << index << ": broad";
           EXPECT_GE(height, memberHeight) << "frame " << index << ": tall";
         }
+      }
+    }
+    for (const std::int32_t id : actionsOf(people[monster.row])) {
+      const MagicRecord* magic = FindMagic(id);
+      ASSERT_NE(magic, nullptr) << id;
+      if (std::ranges::count(membersMagics, id) > 0) {
+        continue;
+      }
+      ASSERT_EQ(magic->effectPicture, datakit::DEMO_ACTION_PICTURE_TEXT) << id;
+      for (std::int32_t f = 0; f < datakit::DEMO_ACTION_FRAMES; ++f) {
+        const auto& frame = actionFrames.at(static_cast<std::size_t>(magic->effectStartFrame + f));
+        EXPECT_EQ(std::count_if(frame.pixels.begin(), frame.pixels.end(), IsSkin), 0)
+            << "person row " << monster.row << ", magic " << id << ", frame " << f << ": a face";
       }
     }
     if (monster.kind == Kind::kSlime) {

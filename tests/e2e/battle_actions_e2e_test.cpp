@@ -46,10 +46,9 @@ TEST(BattleActionsEndToEnd, WhoeverActsStaysDrawnInItsPlace) {
       {"the hero", {715, 375, 775, 433}},
   };
   // A face is some 135 pixels; the command ring's buttons cover part of a
-  // figure while it is open. The slime's jelly is some 200 to 380 pixels,
-  // the action picture's figure, face and all, stands in for it while it
-  // acts, and an open menu may hide it whole: no sky nor grass left where
-  // its jelly sits.
+  // figure while it is open. The slime's jelly, standing or acting, is some
+  // 200 to 380 pixels, and an open menu may hide it whole: no sky nor grass
+  // left where its jelly sits.
   constexpr PixelBox kSlimePlace{362, 150, 412, 215};
   constexpr PixelBox kJellyMiddle{378, 195, 396, 207};
   std::string missing;
@@ -61,7 +60,6 @@ TEST(BattleActionsEndToEnd, WhoeverActsStaysDrawnInItsPlace) {
       }
     }
     const bool slimeSeen = CountIn(shot, kSlimePlace, IsSlime) >= 100 ||
-                           CountIn(shot, kSlimePlace, IsFace) >= 60 ||
                            CountIn(shot, kJellyMiddle, IsBattleField) < 10;
     if (!slimeSeen) {
       missing += std::to_string(frame) + ": the slime\n";

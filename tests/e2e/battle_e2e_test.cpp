@@ -78,10 +78,8 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
   EXPECT_NE(errors.find("frames " + std::to_string(kLastFrame)), std::string::npos) << errors;
 
   // The walk there stays in the field; once the slime attacks, every later
-  // frame is the battle, its slime standing in slot 0. While it bites or
-  // casts, its sprite plays the action picture, whose figure is pale rather
-  // than blue (about 12 frames, less than the 20 between captures): never
-  // two captures in a row without it. The leader's HP and MP bars stand over him while the clock
+  // frame is the battle, its slime in slot 0, biting and casting as its own
+  // jelly too. The leader's HP and MP bars stand over him while the clock
   // runs (they go while an action plays).
   int first = -1;
   for (int frame = 200; frame < kLastFrame && first < 0; frame += 20) {
@@ -90,14 +88,11 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
     }
   }
   ASSERT_GT(first, 240) << "no encounter";
-  bool slimeBefore = true;
   int barsShown = 0;
   for (int frame = first; frame < kLastFrame; frame += 20) {
     const CapturedPicture shot = Shot(frame);
     EXPECT_TRUE(IsBattleSky(shot.Pixel(kSkyX, kSkyY))) << frame;
-    const bool slime = ShowsSlime(shot);
-    EXPECT_TRUE(slime || slimeBefore) << "no slime in slot 0 up to " << frame;
-    slimeBefore = slime;
+    EXPECT_TRUE(ShowsSlime(shot)) << "no slime in slot 0 at " << frame;
     if (IsHpBar(shot.Pixel(kHpBarX, kBarY)) && IsMpBar(shot.Pixel(kMpBarX, kBarY))) {
       ++barsShown;
     }

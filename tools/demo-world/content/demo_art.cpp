@@ -476,18 +476,22 @@ std::vector<PictureFrame> EffectFrames() {
 
 // How an action's strip is drawn: a strike or a cast, the way the figure
 // faces and the action's light.
+enum class Actor { kPerson, kSlime, kOgre };
+
 struct ActionLook {
   bool strike;
   int direction;
   Colour light;
+  Actor actor = Actor::kPerson;
 };
 
 constexpr Colour kStrikeFlash{255, 240, 150};
 constexpr Colour kFireLight{255, 150, 50};
+constexpr Colour kVenomLight{170, 110, 220};
 
 constexpr std::array<ActionLook, static_cast<std::size_t>(DemoAction::kCount)> kActionLooks = {{
     {true, DEMO_MEMBER_BATTLE_FACING, kStrikeFlash},
-    {true, DEMO_MONSTER_BATTLE_FACING, kStrikeFlash},
+    {true, DEMO_MONSTER_BATTLE_FACING, kStrikeFlash, Actor::kSlime},
     {false, DEMO_MEMBER_BATTLE_FACING, Colour{110, 230, 130}},
     {false, DEMO_MEMBER_BATTLE_FACING, kFireLight},
     {false, DEMO_MEMBER_BATTLE_FACING, Colour{120, 170, 255}},
@@ -495,7 +499,10 @@ constexpr std::array<ActionLook, static_cast<std::size_t>(DemoAction::kCount)> k
     {false, DEMO_MEMBER_BATTLE_FACING, Colour{240, 200, 90}},
     {false, DEMO_MEMBER_BATTLE_FACING, Colour{200, 170, 255}},
     {false, 4, kFireLight},
-    {false, 4, Colour{170, 110, 220}},
+    {false, 4, kVenomLight},
+    {false, 4, kVenomLight, Actor::kSlime},
+    {true, DEMO_MONSTER_BATTLE_FACING, kStrikeFlash, Actor::kOgre},
+    {false, 4, kVenomLight, Actor::kOgre},
 }};
 
 constexpr int kActionWidth = 64;
@@ -523,12 +530,56 @@ void DrawLightRing(Canvas& canvas, double cx, double cy, int frame, Colour light
   }
 }
 
-// Frame `frame` of an action's strip: the figure in the action's light, a
-// striking arm and its flash, or rising arms inside the ring.
-PictureFrame ActionFrame(const ActionLook& action, int frame) {
-  Canvas canvas(kActionWidth, kActionHeight);
+// The flash where a strike lands, wider frame by frame.
+void DrawStrikeFlash(Canvas& canvas, double x, double y, int frame, Colour light) {
+  const double flash = 1.5 * frame;
+  canvas.Ellipse(x, y, flash, flash, light, kOpaque * 3 / 4, false);
+}
+
+// A monster's action frame: the monster in its own colours touched by the
+// action's light, striking (the slime leaning in with its mouth wide, the
+// ogre swinging its arm) with the strike's flash from frame 2, or casting
+// inside the widening ring.
+void DrawMonsterAction(Canvas& canvas, const ActionLook& action, int frame) {
   const double cx = kActionWidth / 2.0;
-  DrawShadow(canvas, cx, 11, kActionFeetY);
+  const int step = std::min(frame, DEMO_SHEET_FRAMES_PER_DIRECTION - 1);
+  const auto& facing = kDirections[static_cast<std::size_t>(action.direction)];
+  if (!action.strike) {
+    DrawLightRing(canvas, cx, kActionFeetY - 14, frame, action.light);
+  }
+  if (action.actor == Actor::kSlime) {
+    SlimeLook look{Mixed(kSlimeBody, action.light, 0.25), action.direction};
+    if (action.strike) {
+      look.lean = 1.0 + step;
+      look.mouth = 1.0 + 0.6 * step;
+    } else {
+      look.high = 1.0 + 0.04 * step;  // swelling with the venom
+      look.mouth = 1.0;
+    }
+    DrawSlime(canvas, look, cx, kActionFeetY);
+    if (action.strike && frame >= 2) {
+      DrawStrikeFlash(canvas, cx + facing[0] * (kSlimeRadiusX + look.lean),
+                      kActionFeetY - kSlimeRadiusY + facing[1] * kSlimeRadiusY, frame,
+                      action.light);
+    }
+    return;
+  }
+  DrawShadow(canvas, cx, 14, kActionFeetY);
+  OgreLook look{Mixed(kOgreHide, action.light, 0.25), action.direction};
+  look.reach = action.strike ? 2.0 + 2.0 * step : 0.0;
+  const FigurePlacement place{cx, 0, kActionLift};
+  DrawOgre(canvas, look, place);
+  if (action.strike && frame >= 2) {
+    const auto [fistX, fistY] =
+        place.At(cx + 12 + facing[0] * look.reach, 22 + facing[1] * look.reach * 0.6);
+    DrawStrikeFlash(canvas, fistX, fistY, frame, action.light);
+  }
+}
+
+// A member's action frame: the figure in the action's light, a striking arm
+// and its flash, or rising arms inside the ring.
+void DrawPersonAction(Canvas& canvas, const ActionLook& action, int frame) {
+  const double cx = kActionWidth / 2.0;
   // A pale coat with a hint of the light.
   const auto lit = [](int light, int base) { return (light + 3 * base) / 4; };
   const Colour coat{lit(action.light.r, 220), lit(action.light.g, 220), lit(action.light.b, 230)};
@@ -541,13 +592,23 @@ PictureFrame ActionFrame(const ActionLook& action, int frame) {
       const auto& facing = kDirections[static_cast<std::size_t>(action.direction)];
       const auto [fistX, fistY] =
           place.At(cx + facing[0] * look.reach * 1.2, 22 + facing[1] * look.reach);
-      const double flash = 1.5 * frame;
-      canvas.Ellipse(fistX, fistY, flash, flash, action.light, kOpaque * 3 / 4, false);
+      DrawStrikeFlash(canvas, fistX, fistY, frame, action.light);
     }
   } else {
     DrawLightRing(canvas, cx, kActionFeetY - 20, frame, action.light);
     look.armsRaised = std::min(1.0, (frame + 1) / 3.0);
     DrawFigure(canvas, look, place);
+  }
+}
+
+// Frame `frame` of an action's strip.
+PictureFrame ActionFrame(const ActionLook& action, int frame) {
+  Canvas canvas(kActionWidth, kActionHeight);
+  DrawShadow(canvas, kActionWidth / 2.0, 11, kActionFeetY);
+  if (action.actor == Actor::kPerson) {
+    DrawPersonAction(canvas, action, frame);
+  } else {
+    DrawMonsterAction(canvas, action, frame);
   }
   canvas.frame.hotX = kActionWidth / 2;
   canvas.frame.hotY = static_cast<int>(kActionFeetY);

@@ -55,17 +55,20 @@ inline constexpr std::int32_t DEMO_OGRE_PICTURE_TEXT = 5064;
 std::vector<PictureFrame> DemoArtSheet(std::int32_t picture);
 
 // The action picture: what an actor's own sprite shows while a magic plays on
-// it. It is one picture for every actor, so the figure in it wears the
-// action's light, not the actor's colours: strip a (frames a x 6 on) strikes
+// it. It is one picture for every member, so the figure in it wears the
+// action's light, not the member's colours: strip a (frames a x 6 on) strikes
 // (the arm reaching further frame by frame, a flash at the fist from frame
 // 2) or casts (the arms rising, a ring of the action's light widening around
-// the body). The feet's point is each frame's hot spot, as in the sheets.
+// the body). The monsters' strips show the monster itself, a little lit: the
+// slime leaning in to bite or inside the venom's ring, the ogre swinging its
+// arm or inside the ring. The feet's point is each frame's hot spot, as in
+// the sheets.
 inline constexpr std::int32_t DEMO_ACTION_PICTURE_TEXT = 5101;
 inline constexpr std::int32_t DEMO_ACTION_FRAMES = 6;
 enum class DemoAction : std::int32_t {
-  kMemberStrike,   // facing the monsters
-  kMonsterStrike,  // facing the party
-  kHeal,           // the rest face the monsters
+  kMemberStrike,  // facing the monsters
+  kSlimeBite,     // facing the party
+  kHeal,          // the rest face the monsters
   kFire,
   kFrost,
   kSpark,
@@ -73,6 +76,9 @@ enum class DemoAction : std::int32_t {
   kCall,
   kFireFacingFront,  // the actions of both sides face the viewer
   kVenomFacingFront,
+  kSlimeVenom,
+  kOgreStrike,  // facing the party
+  kOgreVenom,   // facing the viewer
   kCount,
 };
 constexpr std::int32_t DemoActionFirstFrame(DemoAction action) {

@@ -249,7 +249,7 @@ void AddDemoActionMagics(std::vector<MagicRecord>& magics) {
   DemoRowAt(magics, kMagicJab) =
       DemoBattleMagic(kTextJab, kNone, kEffectStrike, kScriptJab, DemoAction::kMemberStrike, 0);
   DemoRowAt(magics, kMagicBite) =
-      DemoBattleMagic(kTextBite, kNone, kEffectStrike, kScriptBite, DemoAction::kMonsterStrike, 0);
+      DemoBattleMagic(kTextBite, kNone, kEffectStrike, kScriptBite, DemoAction::kSlimeBite, 0);
   MagicRecord blaze = DemoBattleMagic(kTextBlaze, kTextBlazeDesc, kEffectStrike, kScriptBlaze,
                                       DemoAction::kFire, 10);
   blaze.targetPattern = 2;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <tuple>
 
 #include "datakit/script_builder.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_sounds.h"
 
 namespace datakit {
@@ -44,6 +46,8 @@ constexpr std::int32_t kMaterialType = 0x400000;
 constexpr std::int32_t kBlankFrame = 282;
 constexpr std::int32_t kSlimeRow = 2;
 constexpr std::int32_t kSlimeAniSet = 2;
+constexpr std::int32_t kPoisonMagic = 2;
+constexpr std::int32_t kBiteMagic = 5;
 constexpr std::int32_t kOgreHp = 9999;
 constexpr std::int32_t kOgreStat = 99;
 
@@ -129,6 +133,9 @@ void AddDemoOgre(std::vector<CharacterRecord>& people) {
   ogre.namePart2TextId = kTextOgreName2;
   ogre.monsterKind = 0;
   ogre.fieldAnimSet = ogre.otherAnimSet = DEMO_OGRE_ANI_SET;
+  ogre.basicAttackMagic = DEMO_OGRE_STRIKE_MAGIC;
+  std::replace(std::begin(ogre.magics), std::end(ogre.magics), DEMO_SLIME_VENOM_MAGIC,
+               DEMO_OGRE_VENOM_MAGIC);
   ogre.maxHp = ogre.hp = kOgreHp;
   for (std::int32_t CharacterRecord::*stat :
        {&CharacterRecord::baseAttack, &CharacterRecord::baseDefence, &CharacterRecord::baseMagic,
@@ -144,6 +151,16 @@ void AddDemoOgreLooks(std::vector<AniSetRecord>& sets) {
   AniSetRecord& looks = RowAt(sets, DEMO_OGRE_ANI_SET) = slime;
   for (AniActionEntry& action : looks.actions) {
     action.picture = DEMO_OGRE_PICTURE_TEXT;
+  }
+}
+
+void AddDemoMonsterMagics(std::vector<MagicRecord>& magics) {
+  for (const auto& [row, like, strip] :
+       {std::tuple{DEMO_OGRE_STRIKE_MAGIC, kBiteMagic, DemoAction::kOgreStrike},
+        std::tuple{DEMO_OGRE_VENOM_MAGIC, kPoisonMagic, DemoAction::kOgreVenom},
+        std::tuple{DEMO_SLIME_VENOM_MAGIC, kPoisonMagic, DemoAction::kSlimeVenom}}) {
+    const MagicRecord copy = magics[static_cast<std::size_t>(like)];
+    SetDemoActionStrip(RowAt(magics, row) = copy, strip);
   }
 }
 

@@ -33,6 +33,12 @@ inline constexpr std::int32_t DEMO_STRONG_GROUP = 20;
 inline constexpr std::int32_t DEMO_OGRE_PERSON = 20;
 // The ogre's animation set: the slime's poses on the ogre's own sheet.
 inline constexpr std::int32_t DEMO_OGRE_ANI_SET = 12;
+// The monsters' own actions: the ogre's strike and venom (the slime's bite
+// and the poison) and the slime's venom (the poison), played as their own
+// action strips.
+inline constexpr std::int32_t DEMO_OGRE_STRIKE_MAGIC = 20;
+inline constexpr std::int32_t DEMO_OGRE_VENOM_MAGIC = 21;
+inline constexpr std::int32_t DEMO_SLIME_VENOM_MAGIC = 22;
 
 // Texts 440, 450 and this content's own, 6500-6599.
 std::span<const DemoText> DemoRewardTexts();
@@ -51,6 +57,9 @@ void AddDemoOgre(std::vector<CharacterRecord>& people);
 // The ogre's animation set, a copy of the slime's (set 2) on the ogre's
 // sheet. Call once the slime's set has its battle poses.
 void AddDemoOgreLooks(std::vector<AniSetRecord>& sets);
+// The monsters' action rows above, copies of the bite (row 5) and the
+// poison (row 2). Call after the battle actions' magics.
+void AddDemoMonsterMagics(std::vector<MagicRecord>& magics);
 // The ogre's zone on both cell layers of the village's map: columns 92-97,
 // rows 64-67.
 void MarkDemoStrongZone(MapFile& map);

@@ -257,6 +257,7 @@ std::vector<MagicRecord> Magics() {
   static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
   std::vector<MagicRecord> magics = {heal, flame, poison};
   AddDemoActionMagics(magics);
+  AddDemoMonsterMagics(magics);
   AddDemoMenuTabMagics(magics);
   AddDemoCommandMagics(magics);
   AddDemoRoadMagics(magics);
@@ -567,7 +568,7 @@ std::vector<CharacterRecord> People() {
   SetDemoMenuLooks(friendly, 1);
   SetDemoMenuLooks(third, 2);
   slime.aiScriptTextId = DEMO_AI_SLIME_BANK_TEXT;
-  slime.magics[0] = DEMO_AI_POISON_MAGIC;
+  slime.magics[0] = DEMO_SLIME_VENOM_MAGIC;  // the poison, on the slime's own strip
   CharacterRecord boss =
       Person(101, DEMO_AI_BOSS_NAME_TEXT, DEMO_AI_BOSS_NAME_TEXT + 1, kAniSetSlime, 150, 9);
   boss.growthClass = 2;
