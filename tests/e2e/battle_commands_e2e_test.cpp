@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/battle_capture_support.h"
 #include "e2e/battle_road_e2e_support.h"
 #include "e2e/village_e2e_support.h"
 
@@ -103,9 +104,6 @@ constexpr const char* kZoneEscape =
     "638 move 359 350\n640 tap left\n645 capture\n660 capture\n"
     "700 close\n";
 
-bool IsBattleSky(const std::uint8_t* p) {
-  return p[2] > 200 && p[2] > p[1] + 50;
-}
 bool IsLabelYellow(const std::uint8_t* p) {
   return p[0] > 220 && p[1] > 200 && p[2] < 120;
 }

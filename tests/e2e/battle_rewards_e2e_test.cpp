@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "e2e/battle_capture_support.h"
 #include "e2e/battle_road_e2e_support.h"
 #include "e2e/village_e2e_support.h"
 
@@ -18,12 +19,6 @@ namespace {
 constexpr const char* kNewGame = "5 move 400 272\n10 down left\n11 up left\n";
 
 // What a pixel of a capture shows.
-bool IsBattleSky(const std::uint8_t* p) {
-  return p[2] > 200 && p[2] > p[1] + 50;
-}
-bool IsSlimeBody(const std::uint8_t* p) {
-  return p[1] > p[0] + 60 && p[2] > p[1];
-}
 bool IsRingAttack(const std::uint8_t* p) {
   return p[0] > 180 && p[1] < 90 && p[2] < 90;
 }
@@ -78,7 +73,7 @@ TEST(BattleRewardsEndToEnd, TheEncounterIsWonPaidAndLeftOnFoot) {
   EXPECT_TRUE(IsBattleSky(RoadShot(run, SLIME_BATTLE_FIRST).Pixel(kSkyX, kSkyY)));
 
   const CapturedPicture ring = RoadShot(run, SLIME_RING_OPEN);
-  EXPECT_GT(CountIn(ring, kSlimeSlot, IsSlimeBody), 50) << "the slime in slot 0";
+  EXPECT_GT(CountIn(ring, kSlimeSlot, IsSlime), 50) << "the slime in slot 0";
   // Beside each button's word, which fills its middle.
   EXPECT_TRUE(IsRingAttack(ring.Pixel(339, 237))) << "the ring's attack button";
   EXPECT_TRUE(IsRingMagic(ring.Pixel(275, 294))) << "the ring's magic button";
@@ -88,7 +83,7 @@ TEST(BattleRewardsEndToEnd, TheEncounterIsWonPaidAndLeftOnFoot) {
   const CapturedPicture rewards = RoadShot(run, SLIME_REWARDS);
   EXPECT_GT(CountIn(rewards, SLIME_REWARD_PANEL, IsVictoryPanel), 50000) << "the reward panel";
   EXPECT_GT(CountIn(rewards, kRewardLines, IsPanelText), 100) << "money and experience";
-  EXPECT_EQ(CountIn(rewards, kSlimeSlot, IsSlimeBody), 0) << "the slime has left";
+  EXPECT_EQ(CountIn(rewards, kSlimeSlot, IsSlime), 0) << "the slime has left";
   const CapturedPicture levelUp = RoadShot(run, SLIME_LEVEL_UP);
   EXPECT_GT(CountIn(levelUp, kLevelUpPanel, IsVictoryPanel), 30000) << "the level-up panel";
   EXPECT_LT(CountIn(levelUp, {272, 360, 528, 428}, IsVictoryPanel), 1000) << "rewards taken";
