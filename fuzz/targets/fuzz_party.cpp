@@ -1,5 +1,7 @@
 #include "targets/fuzz_party.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <span>
 #include <string>
@@ -154,18 +156,19 @@ void WriteBattleScreen(datakit::StrResFile& texts) {
   texts.Set(BATTLE_UI_BANK_TEXT, "battle.scr");
 }
 
+// A fighter of the fixture's fight: no magic, no drop, no AI bank (the
+// battle's own choice).
 CharacterRecord Fighter(std::int32_t id) {
   CharacterRecord record{};
   record.id = id;
-  record.level = 4;
-  record.hp = record.maxHp = 60;
-  record.attack = record.baseAttack = 8;
-  record.speed = 10;
+  record.level = 2;
+  record.hp = 30;
+  record.maxHp = 30;
+  record.attack = 5;
+  record.speed = 6;
   record.aiScriptTextId = -1;
-  for (std::int32_t& magic : record.magics) {
-    magic = -1;
-  }
-  record.dropItems[0] = record.dropItems[1] = -1;
+  std::fill(std::begin(record.magics), std::end(record.magics), -1);
+  std::fill(std::begin(record.dropItems), std::end(record.dropItems), -1);
   return record;
 }
 
