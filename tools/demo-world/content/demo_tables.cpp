@@ -342,16 +342,16 @@ std::vector<EventObjectRecord> EventObjects() {
   chest.cursor = 10;  // the hand
   chest.clickHalfW = 1;
   chest.clickHalfH = 1;
-  chest.reachHalfW = 2;
-  chest.reachHalfH = 2;
+  chest.reachHalfW = DEMO_OBJECT_REACH;
+  chest.reachHalfH = DEMO_OBJECT_REACH;
   EventObjectRecord sign{};
   sign.frame = kNone;  // drawn by the map itself
   sign.script = 2;
   sign.cursor = 10;
   sign.clickHalfW = 1;
   sign.clickHalfH = 1;
-  sign.reachHalfW = 1;
-  sign.reachHalfH = 1;
+  sign.reachHalfW = DEMO_OBJECT_REACH;
+  sign.reachHalfH = DEMO_OBJECT_REACH;
   std::vector<EventObjectRecord> rows = {chest, sign};
   AddDemoVillageObjects(rows);
   return rows;
