@@ -143,6 +143,18 @@ bool Actor_Overlaps(const Actor& actor, const Actor& other, std::int32_t x, std:
          RangesMeet(y, other.boxH, actor.tileY, actor.boxH);
 }
 
+void RemoveDrawListSprite(SpriteList& list, Sprite* sprite) {
+  if (sprite == nullptr) {
+    return;
+  }
+  Sprite* cursor = list.cursor == sprite ? nullptr : list.cursor;
+  SpriteList_SetCursor(list, sprite);
+  SpriteList_RemoveCurrent(list);
+  if (cursor != nullptr) {
+    SpriteList_SetCursor(list, cursor);
+  }
+}
+
 Sprite* SpawnDrawListSprite() {
   if (g_Game == nullptr || g_Game->drawList == nullptr) {
     return nullptr;
