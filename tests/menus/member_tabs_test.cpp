@@ -407,7 +407,10 @@ TEST_F(MemberTabsTest, TheMerchantSkillClosesTheMenuInTheSameFrame) {
 TEST_F(MemberTabsTest, ACraftSkillEntersItsScreenWhichRunsOnTheMenu) {
   CharacterRecord& m = *game_->party[0];
   m.specialSkill = 1;
-  OpenMenu();
+  WriteMenuBank([](datakit::ScriptWriter& s) {  // the crafting screens' leave button
+    s.Op(EV_NEW_BUTTON, {kMenuWidgetPicture, 700, 350, 3, 4, 14, -1, -1});
+  });
+  EnterAndOpen();
   game_->itemHeld = 1;
   game_->craftMaterials[2] = 7;
   RunCraftAction(game_, m);
