@@ -98,6 +98,9 @@ void Actor_Destruct(Actor& actor);
 // True from Actor_Construct until Actor_Destruct: of the address, whichever
 // actor now lives there.
 bool Actor_IsAlive(const Actor* actor);
+// The serial of the actor that lives at the address, 0 when none does (the
+// address is not read: it may have been freed).
+std::uint64_t Actor_LiveSerial(const Actor* actor);
 // A reference to the actor (an empty one for null).
 ActorRef Actor_Ref(Actor* actor);
 // The referenced actor while that very construction lives, else null.
