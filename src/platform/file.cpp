@@ -313,6 +313,37 @@ bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out) {
   return file.Read(out.data(), out.size()) == out.size();
 }
 
+bool ReadNamedFile(std::string_view name, const NamedLength& named,
+                   std::vector<std::uint8_t>& out) {
+  out.clear();
+  File file;
+  if (!file.Open(name, "rb")) {
+    return false;
+  }
+  const std::int64_t size = file.Size();
+  if (size < 0) {
+    return false;
+  }
+  for (;;) {
+    const std::uint64_t wanted = std::min(named(out), static_cast<std::uint64_t>(size));
+    if (wanted <= out.size()) {
+      out.resize(static_cast<std::size_t>(wanted));
+      return true;
+    }
+    const std::size_t had = out.size();
+    if (!TryResize(out, static_cast<std::size_t>(wanted))) {
+      return false;
+    }
+    if (file.Read(out.data() + had, out.size() - had) != out.size() - had) {
+      return false;
+    }
+  }
+}
+
+NamedLength FirstBytes(std::uint64_t limit) {
+  return [limit](std::span<const std::uint8_t>) { return limit; };
+}
+
 bool WriteWholeFile(std::string_view name, std::span<const std::uint8_t> bytes) {
   File file;
   if (!file.Open(name, "wb")) {
