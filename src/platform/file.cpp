@@ -298,21 +298,6 @@ std::string ResolveHostPath(std::string_view name, bool forCreate) {
   return path.empty() ? std::string(".") : path;
 }
 
-bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out) {
-  File file;
-  if (!file.Open(name, "rb")) {
-    return false;
-  }
-  const std::int64_t size = file.Size();
-  if (size < 0) {
-    return false;
-  }
-  if (!TryResize(out, static_cast<std::size_t>(size))) {
-    return false;
-  }
-  return file.Read(out.data(), out.size()) == out.size();
-}
-
 bool ReadNamedFile(std::string_view name, const NamedLength& named,
                    std::vector<std::uint8_t>& out) {
   out.clear();
@@ -342,6 +327,10 @@ bool ReadNamedFile(std::string_view name, const NamedLength& named,
 
 NamedLength FirstBytes(std::uint64_t limit) {
   return [limit](std::span<const std::uint8_t>) { return limit; };
+}
+
+bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out) {
+  return ReadNamedFile(name, FirstBytes(UINT64_MAX), out);
 }
 
 bool WriteWholeFile(std::string_view name, std::span<const std::uint8_t> bytes) {
