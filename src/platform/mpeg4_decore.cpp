@@ -1,9 +1,6 @@
 #include "platform/mpeg4_decore.h"
 
-extern "C" {
-#include <libavcodec/codec_id.h>
-}
-
+#include "platform/video_codec_tags.h"
 #include "platform/video_frame_size.h"
 #include "platform/video_stream_decoder.h"
 
@@ -44,8 +41,10 @@ class DecoreInstance {
         VideoFrameBytes(params.width, params.height, VideoPixels_Bits(format->pixels)) == 0) {
       return DECORE_BAD_FORMAT;
     }
-    return decoder_.Open(AV_CODEC_ID_MPEG4, params.fourCC, params.width, params.height,
-                         format->pixels)
+    // The stream's compression names its codec: a "divx" stream is as often
+    // the Microsoft MPEG-4 version 3 as MPEG-4 Part 2.
+    return decoder_.Open(VideoCodec_ForMpeg4Library(params.fourCC).codecId, params.fourCC,
+                         params.width, params.height, format->pixels)
                ? DECORE_OK
                : DECORE_BAD_FORMAT;
   }

@@ -1,6 +1,7 @@
 #pragma once
-// The MPEG-4 video decoding library's one entry, `decore`, over libavcodec's
-// MPEG-4 Part 2 decoder and libswscale. There is one decoder instance, reached
+// The MPEG-4 video decoding library's one entry, `decore`, over libavcodec and
+// libswscale: the decoder is the one the stream's compression names (MPEG-4
+// Part 2, or a Microsoft MPEG-4 version; platform/video_codec_tags.h). There is one decoder instance, reached
 // through DECORE_HANDLE; its state lives here, so the memory the caller is
 // asked to provide is only a token of small blocks.
 //
@@ -48,8 +49,8 @@ struct DecoreParams {
   std::int32_t height = 0;
   std::int32_t outputFormat = DECORE_OUT_RGB565;
   std::int32_t timeIncrement = 0;
-  // The stream's four characters (first in the low byte), handed to the
-  // decoder, which tells encoders' quirks apart by them.
+  // The stream's compression (four characters, first in the low byte): it
+  // chooses the decoder, which also tells encoders' quirks apart by it.
   std::uint32_t fourCC = 0;
   void* buffers[DECORE_MEMORY_BLOCKS] = {};
 };

@@ -3,9 +3,8 @@
 // opened for a stream's compression (its four characters, first in the low
 // byte), started for an output layout, and decompresses one chunk at a time
 // into a bottom-up frame of the stream's size. libavcodec stands behind them:
-// MPEG-4 Part 2 (XVID, DX50, FMP4, DIVX, MP4V), the Microsoft MPEG-4
-// versions 3 (DIV3, MP43, DIV4) and 2 (MP42), and Motion JPEG (MJPG), the
-// letters in either case.
+// MPEG-4 Part 2, the Microsoft MPEG-4 versions and Motion JPEG, under every
+// tag libavformat knows them by (platform/video_codec_tags.h).
 #include <cstdint>
 
 #include "platform/video_pixels.h"

@@ -52,6 +52,15 @@ std::vector<std::uint8_t> PatternMovie(std::vector<datakit::AviChunk> chunks,
       .bytes;
 }
 
+std::vector<std::uint8_t> PatternMovieTagged(std::vector<datakit::AviChunk> chunks,
+                                             std::string_view handler,
+                                             std::string_view compression) {
+  datakit::AviRecipe recipe =
+      datakit::Mpeg4AviRecipe(kMovieWidth, kMovieHeight, handler, std::move(chunks));
+  recipe.streams[0].format = datakit::AviVideoFormat(kMovieWidth, kMovieHeight, 24, compression);
+  return datakit::BuildAvi(recipe).bytes;
+}
+
 std::uint32_t FramePixel(const ByteBuffer& frame, int code, int width, int height, int x, int y) {
   const int bytes = code == PIXFMT_RGB24 ? 3 : code == PIXFMT_RGB32 ? 4 : 2;
   const std::size_t offset =

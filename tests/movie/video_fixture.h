@@ -30,6 +30,12 @@ std::vector<std::uint8_t> PatternMovie(std::vector<datakit::AviChunk> chunks,
                                        int headerWidth = kMovieWidth,
                                        int headerHeight = kMovieHeight);
 
+// The pattern movie at the fixture's size with a stream handler and a format
+// compression of its own (files often carry, say, "divx" and "DIV3").
+std::vector<std::uint8_t> PatternMovieTagged(std::vector<datakit::AviChunk> chunks,
+                                             std::string_view handler,
+                                             std::string_view compression);
+
 // Pixel (x, y) (y 0 the top row) of a bottom-up frame in a VideoPixelFormat
 // code's RGB layout, as 0x00RRGGBB with every channel widened to 8 bits.
 std::uint32_t FramePixel(const ByteBuffer& frame, int code, int width, int height, int x, int y);
