@@ -16,9 +16,19 @@
 
 namespace {
 
-using BattleEnterTest = BattleTest;
+class BattleEnterTest : public BattleTest {
+ protected:
+  // Animation set 0, which the records made here draw, gets the kit's
+  // scripted poses and their picture: the battle waits for those poses.
+  void ScriptSetZero() {
+    datakit::BattleFixture fixture;
+    fixture.AddMember(CharacterRecord{});
+    LoadFixture(fixture);
+  }
+};
 
 TEST_F(BattleEnterTest, SetUpFromTheFirstStateDrawsGaugesThenTheMonsterLevel) {
+  ScriptSetZero();
   AddMember(0, 1, 50, 50);
   AddMember(1, 2, 4, 50);  // weak
   AddMember(2, 3, 0, 50);  // fallen, not counted as living
@@ -67,6 +77,7 @@ TEST_F(BattleEnterTest, SetUpFromTheFirstStateDrawsGaugesThenTheMonsterLevel) {
 }
 
 TEST_F(BattleEnterTest, AStunnedMemberPlaysNoEntryAndTheModifiersStartCleared) {
+  ScriptSetZero();
   CharacterRecord& member = AddMember(0, 1, 50, 50);
   member.stunned = 1;
   member.stunTurns = 2;
@@ -86,21 +97,40 @@ TEST_F(BattleEnterTest, AStunnedMemberPlaysNoEntryAndTheModifiersStartCleared) {
   EXPECT_EQ(copy.turnCount, 0);
 }
 
-// A damaged save's member may name an animation set outside the table: it
-// plays no entry, and a battle waiting for its end would never start.
-TEST_F(BattleEnterTest, AnActorWithoutAnimationSetIsNotWaitedFor) {
+// A damaged save's member may name an animation set outside the table, or a
+// row of it without the pose's script: it plays no entry, and a battle
+// waiting for its end would never start.
+TEST_F(BattleEnterTest, AnActorWithoutAScriptedEntryPoseIsNotWaitedFor) {
+  datakit::BattleFixture fixture;
+  fixture.AddMember(CharacterRecord{});
+  const std::int32_t unscripted = fixture.AddMember(CharacterRecord{});
+  LoadFixture(fixture);
+  g_AniTable[static_cast<std::size_t>(unscripted)].actions[BATTLE_ACTION_ENTRY].script = -1;
+  g_AniTable[static_cast<std::size_t>(unscripted)].actions[BATTLE_ACTION_WEAK].script = -1;
+  constexpr std::int32_t kEmptyRow = 7;
   AddMember(0, 1, 50, 50);
   AddMember(1, 2, 50, 50).fieldAnimSet = -1;
   CharacterRecord& stunned = AddMember(2, 3, 50, 50);
   stunned.fieldAnimSet = ANI_TABLE_CAPACITY;
-  stunned.stunned = 1;  // already not waited for: not taken off twice
+  stunned.stunned = 1;  // never waited for: not taken off twice
+  AddMember(3, 4, 50, 50).fieldAnimSet = kEmptyRow;
+  AddMember(4, 5, 4, 50).fieldAnimSet = unscripted;  // enters weak
   AddMonster(0, 40).fieldAnimSet = ANI_TABLE_CAPACITY;
-  AddMonster(1, 41);
+  AddMonster(1, 41).fieldAnimSet = unscripted;
+  AddMonster(2, 42);
   ASSERT_TRUE(Enter());
   EXPECT_EQ(g_AniEventCounter, 2);
+  // The two scripted entries end and the clock runs.
+  const float gauge = BattleActors()[0]->gauge;
+  for (int frame = 0; frame < 30; ++frame) {
+    UpdateBattle(game_);
+  }
+  EXPECT_LT(g_AniEventCounter, 1);
+  EXPECT_GT(BattleActors()[0]->gauge, gauge);
 }
 
 TEST_F(BattleEnterTest, StatusesBroughtIntoTheBattleShowTheirIcons) {
+  ScriptSetZero();
   CharacterRecord& member = AddMember(0, 1, 50, 50);
   member.poisoned = 1;
   member.unruly = 1;

@@ -361,9 +361,8 @@ TEST_F(ItemKillTest, TheLastMonsterKilledByAnItemFallsAndTheBattleIsWon) {
   const std::int32_t slimeRow = fixture.AddMonster(slime, 0);
   std::string error;
   // A fallen monster leaves the battle, as the victory waits for.
-  ASSERT_TRUE(fixture.SetActionScript(
-      slimeRow, datakit::BATTLE_POSE_FALLEN,
-      "Play 0 0 0 4 2\nMessage 6\nMessage 4\nLabel 1\nPlay 0 0 3 1 8\nJump", error))
+  ASSERT_TRUE(
+      fixture.SetActionScript(slimeRow, datakit::BATTLE_POSE_FALLEN, kLeavingFallScript, error))
       << error;
   LoadFixture(fixture);
   AddFixtureMember(0, heroRow);

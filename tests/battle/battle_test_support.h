@@ -40,6 +40,11 @@
 #include "game/world/field_pictures.h"
 #include "platform/headless/headless_control.h"
 
+// A fall pose that also takes its actor out of the battle (Message 4), as a
+// monster's does: the victory waits for every monster to leave.
+inline constexpr const char* kLeavingFallScript =
+    "Play 0 0 0 4 2\nMessage 6\nMessage 4\nLabel 1\nPlay 0 0 3 1 8\nJump";
+
 class BattleTest : public GameTest {
  protected:
   void SetUp() override {

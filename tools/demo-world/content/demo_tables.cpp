@@ -14,6 +14,7 @@
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_battle_road.h"
 #include "demo-world/content/demo_crafting.h"
+#include "demo-world/content/demo_marks.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
@@ -314,6 +315,8 @@ std::vector<ItemRecord> Items() {
   AddDemoMenuTabItems(items);
   AddDemoCraftItems(items);
   AddDemoCommandItems(items);
+  // Last: the rows of every content carry their own names' characters.
+  SetDemoItemFrames(items);
   return items;
 }
 
@@ -590,6 +593,8 @@ std::vector<CharacterRecord> People() {
   AddDemoSummoner(people);
   AddDemoRoadPeople(people);
   AddDemoGirl(people, kGirlLooks);
+  // Last, over the rows the contents copied from others: each member his own.
+  SetDemoMemberFrames(people);
   return people;
 }
 
