@@ -176,8 +176,8 @@ void DisplaySurface::Stretch(const PixelRect& dstRect, const DisplaySurface& sou
     return;
   }
   const auto sourceAt = [](int offset, int destinationSpan, int sourceStart, int sourceSpan) {
-    return sourceStart + static_cast<int>(static_cast<std::int64_t>(offset) * sourceSpan /
-                                          destinationSpan);
+    return sourceStart +
+           static_cast<int>(static_cast<std::int64_t>(offset) * sourceSpan / destinationSpan);
   };
   stretchColumns_.resize(static_cast<std::size_t>(right - left));
   for (int x = left; x < right; ++x) {

@@ -1,9 +1,10 @@
 #pragma once
 // The MPEG-4 video decoding library's one entry, `decore`, over libavcodec and
 // libswscale: the decoder is the one the stream's compression names (MPEG-4
-// Part 2, or a Microsoft MPEG-4 version; platform/video_codec_tags.h). There is one decoder instance, reached
-// through DECORE_HANDLE; its state lives here, so the memory the caller is
-// asked to provide is only a token of small blocks.
+// Part 2, or a Microsoft MPEG-4 version; platform/video_codec_tags.h). There
+// is one decoder instance, reached through DECORE_HANDLE; its state lives
+// here, so the memory the caller is asked to provide is only a token of small
+// blocks.
 //
 // Frames come out one per decoded packet, in order (no frame threading, which
 // would delay them), converted to the output format as one tightly packed,

@@ -124,8 +124,9 @@ TEST_F(VideoDecoderTest, EveryCommonCodecDecodesByItsCompression) {
       ASSERT_EQ(wrapper.SetOutputFormat(code), MEDIA_OK);
       DefaultVideoBuffer buffer;
       ASSERT_EQ(buffer.Attach(&wrapper), MEDIA_OK);
-      EXPECT_EQ(wrapper.GetFrameBytes(),
-                static_cast<std::uint32_t>(kMovieWidth * kMovieHeight * (code == PIXFMT_RGB24 ? 3 : 2)));
+      EXPECT_EQ(
+          wrapper.GetFrameBytes(),
+          static_cast<std::uint32_t>(kMovieWidth * kMovieHeight * (code == PIXFMT_RGB24 ? 3 : 2)));
       for (int frame = 0; frame < kFrames - 1; ++frame) {
         const ByteBuffer* decoded = buffer.GetNextFrame();
         ASSERT_NE(decoded, nullptr);

@@ -152,10 +152,9 @@ TEST_F(DisplayDeviceTest, StretchesEqualTheDivisionFormPixelForPixel) {
       std::copy(expected.begin(), expected.end(), dst.MutablePixels());
       dst.Blt(c.dstRect, src, c.srcRect, keyed);
       const std::vector<std::uint16_t> source(pixels, pixels + c.srcWidth * c.srcHeight);
-      DividingStretch(expected, c.dstWidth, c.dstHeight, source, c.srcWidth, c.srcHeight,
-                      c.dstRect, c.srcRect, keyed ? &kKey : nullptr);
-      EXPECT_EQ(std::vector<std::uint16_t>(dst.Pixels(), dst.Pixels() + expected.size()),
-                expected);
+      DividingStretch(expected, c.dstWidth, c.dstHeight, source, c.srcWidth, c.srcHeight, c.dstRect,
+                      c.srcRect, keyed ? &kKey : nullptr);
+      EXPECT_EQ(std::vector<std::uint16_t>(dst.Pixels(), dst.Pixels() + expected.size()), expected);
     }
   }
 }
