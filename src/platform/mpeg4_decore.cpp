@@ -49,19 +49,35 @@ class DecoreInstance {
                : DECORE_BAD_FORMAT;
   }
 
-  int Decode(const DecoreFrame& frame) {
+  int Decode(DecoreFrame& frame) {
+    frame.outcome = DECORE_NO_PICTURE;
     if (!decoder_.IsOpen()) {
       return DECORE_BAD_FORMAT;
     }
-    if (frame.length == 0) {
+    if (frame.drain == 0 && frame.length == 0) {
       return DECORE_OK;
     }
-    if (frame.bitstream == nullptr || (frame.render != 0 && frame.output == nullptr)) {
+    if ((frame.drain == 0 && frame.bitstream == nullptr) ||
+        (frame.render != 0 && frame.output == nullptr)) {
       return DECORE_BAD_FORMAT;
     }
     auto* output = frame.render != 0 ? static_cast<std::uint8_t*>(frame.output) : nullptr;
-    return decoder_.Decode(frame.bitstream, frame.length, output, frame.stride) ? DECORE_OK
-                                                                                : DECORE_BAD_FORMAT;
+    const VideoDecodeResult result =
+        frame.drain != 0 ? decoder_.Drain(output, frame.stride)
+                         : decoder_.Decode(frame.bitstream, frame.length, output, frame.stride);
+    switch (result) {
+      case VideoDecodeResult::Refused:
+        return DECORE_BAD_FORMAT;
+      case VideoDecodeResult::Picture:
+        frame.outcome = DECORE_PICTURE;
+        break;
+      case VideoDecodeResult::Held:
+        frame.outcome = DECORE_HELD;
+        break;
+      case VideoDecodeResult::NoPicture:
+        break;
+    }
+    return DECORE_OK;
   }
 
   void SetPostProcessing(std::int32_t level) { postProcessing_ = level; }
@@ -82,7 +98,7 @@ int decore(std::uint32_t handle, std::uint32_t option, void* param1, void* param
   }
   switch (option) {
     case DECORE_OPT_DECODE:
-      return param1 != nullptr ? g_decore.Decode(*static_cast<const DecoreFrame*>(param1))
+      return param1 != nullptr ? g_decore.Decode(*static_cast<DecoreFrame*>(param1))
                                : DECORE_BAD_FORMAT;
     case DECORE_OPT_MEMORY_REQS:
       if (param2 == nullptr) {

@@ -49,12 +49,19 @@ void VideoCodec_End(VideoCodec* codec) {
   }
 }
 
-bool VideoCodec_Decompress(VideoCodec* codec, const void* data, std::uint32_t size,
-                           std::uint8_t* output) {
+VideoDecodeResult VideoCodec_Decompress(VideoCodec* codec, const void* data, std::uint32_t size,
+                                        std::uint8_t* output) {
   if (codec == nullptr || !codec->begun) {
-    return false;
+    return VideoDecodeResult::Refused;
   }
   return codec->decoder.Decode(data, size, output, 0);
+}
+
+VideoDecodeResult VideoCodec_Drain(VideoCodec* codec, std::uint8_t* output) {
+  if (codec == nullptr || !codec->begun) {
+    return VideoDecodeResult::Refused;
+  }
+  return codec->decoder.Drain(output, 0);
 }
 
 }  // namespace plat

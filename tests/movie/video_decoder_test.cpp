@@ -211,6 +211,47 @@ TEST_F(VideoDecoderTest, FramesDecodeInOrderOnePerCallInEveryRgbFormat) {
   }
 }
 
+// XviD and DivX 5 files usually carry B-frames, which a decoder gives out a
+// picture late. Through both decoders each step still shows its own frame,
+// the first and the last the demuxer hands out included, and a dropped frame
+// keeps the steps in order.
+TEST_F(VideoDecoderTest, WithBFramesEachStepShowsItsOwnFrameTheLastIncluded) {
+  // Decoded as I0 P3 B1 B2 P6 B4 B5 P7: the chunk never read is the last
+  // P-frame, so frames 0 to 6 come out.
+  constexpr int kFrames = 8;
+  const std::vector<datakit::AviChunk> chunks = video_test::PatternChunks(
+      kMovieWidth, kMovieHeight, kFrames, datakit::VideoEncoding::Mpeg4, 2);
+  for (const char* fourCC : {"DIVX", "XVID"}) {
+    SCOPED_TRACE(fourCC);
+    ASSERT_EQ(Attach(video_test::PatternMovie(chunks, fourCC)), MEDIA_OK);
+    VideoDecoderWrapper wrapper;
+    ASSERT_EQ(wrapper.Attach(&demuxer_), MEDIA_OK);
+    ASSERT_EQ(wrapper.SetOutputFormat(PIXFMT_RGB565), MEDIA_OK);
+    DefaultVideoBuffer buffer;
+    ASSERT_EQ(buffer.Attach(&wrapper), MEDIA_OK);
+    for (int frame = 0; frame < kFrames - 1; ++frame) {
+      const ByteBuffer* decoded = buffer.GetNextFrame();
+      ASSERT_NE(decoded, nullptr) << "frame " << frame;
+      video_test::ExpectPatternFrame(*decoded, PIXFMT_RGB565, kMovieWidth, kMovieHeight, frame);
+    }
+    EXPECT_EQ(buffer.GetNextFrame(), nullptr);
+    // From the start again, frame 2 dropped.
+    demuxer_.Rewind();
+    for (const int frame : {0, 1, -1, 3, 4}) {
+      if (frame < 0) {
+        buffer.DropFrame();
+        continue;
+      }
+      const ByteBuffer* decoded = buffer.GetNextFrame();
+      ASSERT_NE(decoded, nullptr) << "frame " << frame;
+      video_test::ExpectPatternFrame(*decoded, PIXFMT_RGB565, kMovieWidth, kMovieHeight, frame);
+    }
+    buffer.Detach();
+    wrapper.Detach();
+    CloseMovie();
+  }
+}
+
 TEST_F(VideoDecoderTest, AnEmptyChunkKeepsThePictureAndSkippingAdvances) {
   std::vector<datakit::AviChunk> chunks = video_test::PatternChunks(kMovieWidth, kMovieHeight, 6);
   chunks.insert(chunks.begin() + 2, datakit::AviChunk{datakit::AviChunkName(0, "dc"), {}, false});

@@ -33,13 +33,16 @@ std::uint32_t QuadrantColour(int frame, int quadrant) {
 }
 
 std::vector<datakit::AviChunk> PatternChunks(int width, int height, int frames,
-                                             datakit::VideoEncoding encoding) {
-  datakit::Mpeg4Video video{width, height, frames,
+                                             datakit::VideoEncoding encoding, int bFrames) {
+  datakit::Mpeg4Video video{width,
+                            height,
+                            frames,
                             [width, height](int frame, int x, int y) {
                               const int quadrant = (y >= height / 2 ? 2 : 0) + (x >= width / 2);
                               return QuadrantColour(frame, quadrant);
                             },
-                            encoding};
+                            encoding,
+                            bFrames};
   std::vector<datakit::AviChunk> chunks = datakit::EncodeMpeg4Chunks(video);
   EXPECT_EQ(chunks.size(), static_cast<std::size_t>(frames));
   return chunks;
