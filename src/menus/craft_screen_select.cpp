@@ -16,6 +16,7 @@
 #include "menus/craft_timeline.h"
 #include "menus/menu_member_panels.h"
 #include "menus/party_menu_tabs.h"
+#include "menus/screen_exit.h"
 #include "platform/window.h"
 
 namespace {
@@ -142,6 +143,12 @@ void Confirm(Game* game, const CraftScreenLayout& layout) {
 
 void CraftSelect_RunFrame(Game* game, const CraftScreenLayout& layout) {
   if (game->backSurface == nullptr) {
+    return;
+  }
+  // The party menu's bank makes the crafting widgets too; without the leave
+  // button the screen could not be left.
+  if (ScreenExitMissing(game, kLeaveButton, "crafting screen")) {
+    CraftScreen_Leave(game);
     return;
   }
   Surface& back = *game->backSurface;

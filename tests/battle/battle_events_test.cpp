@@ -6,6 +6,7 @@
 
 #include "battle/battle_hit.h"
 #include "battle/battle_scene.h"
+#include "battle/battle_tick.h"
 #include "battle/hits_test_support.h"
 #include "engine/picture.h"
 #include "game/world/actor_list.h"
@@ -132,6 +133,42 @@ TEST_F(EventsTest, AnAttackerGoneBeforeTheReadDropsTheEvent) {
   EXPECT_EQ(Process(*monster_), 1);
   EXPECT_EQ(monster_->record->hp, 10000);
   EXPECT_EQ(GameRand(), 41);  // nothing rolled
+}
+
+// The sender's owner is judged by the actor, not by its address: once it has
+// gone, an event it sent is dropped, even when a new actor (a summon) has
+// been built where it lived and takes part in the battle.
+TEST_F(EventsTest, AnEventOfAGoneSenderIsNotCreditedToANewActorAtItsAddress) {
+  EnterArmedDuel();
+  Send(*monster_, *member_, BEV_HIT_CHECK);
+  Actor* const next = member_->next;
+  Actor* const prev = member_->prev;
+  Sprite* const body = member_->sprite;
+  const CharacterRecord record = *member_->record;
+  Actor_Destruct(*member_);
+  Actor_Construct(*member_);
+  member_->next = next;
+  member_->prev = prev;
+  member_->sprite = body;
+  member_->record = new CharacterRecord(record);
+  ResetGameRand();
+  EXPECT_EQ(Process(*monster_), 1);
+  EXPECT_EQ(monster_->record->hp, 10000);
+  EXPECT_EQ(GameRand(), 41);  // nothing rolled
+}
+
+// An actor that leaves takes its name off its sprites still in flight, so
+// that what they send later names nobody, whoever comes to live at its
+// address.
+TEST_F(EventsTest, ALeaversSpritesInFlightLoseTheirOwner) {
+  EnterArmedDuel();
+  Sprite* spark = SpriteList_Append(*game_->drawList);
+  spark->owner = member_;
+  SendOwnerEvent(*member_, BEV_REMOVE);
+  std::int32_t request = 0;
+  UpdateBattleActors(game_, request);
+  ASSERT_EQ(game_->battleActors->count, 1);
+  EXPECT_EQ(spark->owner, nullptr);
 }
 
 TEST_F(EventsTest, TheHitBoxShrinksMidSizedFramesToACentredStrip) {

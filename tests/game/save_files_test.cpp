@@ -634,6 +634,9 @@ TEST_F(SaveFilesTest, HostileHeaderValuesAreHeld) {
   constexpr std::int32_t kLastRow = SAVE_FIXTURE_ROWS - 1;
   for (const HeldHeaderCase& c : {
            HeldHeaderCase{5, 2, kLastColumn, kLastRow, 1234, 5, 2, kLastColumn, kLastRow, 1234},
+           HeldHeaderCase{0, 1, 0, 0, 0, 0, 1, 0, 0, 0},
+           HeldHeaderCase{7, 2, 3, 4, 9999999, 7, 2, 3, 4, 9999999},
+           HeldHeaderCase{7, 1, 3, 4, 1, 7, 1, 3, 4, 1},
            HeldHeaderCase{8, 0, SAVE_FIXTURE_COLUMNS, 3, -5, 0, 1, 7, 8, 0},
            HeldHeaderCase{-1, 3, 3, SAVE_FIXTURE_ROWS, 10000000, 0, 1, 7, 8, 9999999},
            HeldHeaderCase{INT32_MIN, -7, -1, 4, INT32_MAX, 0, 1, 7, 8, 9999999},

@@ -1,0 +1,12 @@
+#pragma once
+// The way out of a screen whose widgets its script made: a script that made
+// no exit button would hold the player on a screen only closing the window
+// could end, so each screen asks here once its widgets are there and, when
+// the button is missing, leaves at once to where the button would have led.
+#include <cstdint>
+
+class Game;
+
+// True, with a line in the log naming the screen, when the pools hold no
+// button `button`.
+bool ScreenExitMissing(const Game* game, std::int32_t button, const char* screen);
