@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/anim_widget.h"
 #include "engine/button.h"
@@ -306,6 +307,38 @@ TEST_F(MemberTabsTest, TheEquipmentTabListsSlotSixItemsForSlotSevenAndRaisesTheS
   EXPECT_EQ(m.equipment[7].count, 0) << "taken off";
   EXPECT_EQ(game_->itemHeld, 0);
   EXPECT_EQ(m.attack, 10);
+}
+
+// A left click starts choosing for the equipment row r only strictly inside
+// 298 < x < 424 and 344 + 29r < y < 370 + 29r: on the inner points, not the
+// outer ones.
+TEST_F(MemberTabsTest, AnEquipmentRowIsHitStrictlyInsideItsBox) {
+  struct Case {
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t row;  // -1 none
+  };
+  std::vector<Case> cases = {{298, 357, -1}, {299, 357, 0}, {423, 357, 0}, {424, 357, -1}};
+  for (const std::int32_t r : {0, 6}) {
+    const std::int32_t down = 29 * r;
+    cases.insert(
+        cases.end(),
+        {{361, 344 + down, -1}, {361, 345 + down, r}, {361, 369 + down, r}, {361, 370 + down, -1}});
+  }
+  OpenMenu();
+  ClickTab(MENU_TAB_EQUIPMENT);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+    game_->itemHeld = 0;
+    game_->listRow = -1;
+    game_->mouseX = c.x;
+    game_->mouseY = c.y;
+    game_->inputBits = MB_LEFT_CLICK;
+    UpdateEquipTab(game_);
+    game_->inputBits = 0;
+    EXPECT_EQ(game_->itemHeld, c.row >= 0 ? 1 : 0);
+    EXPECT_EQ(game_->listRow, c.row);
+  }
 }
 
 TEST_F(MemberTabsTest, EquippingTheLastCandidateScrolledToTheEndKeepsTheCursorOnTheList) {

@@ -54,21 +54,29 @@ constexpr std::array kTexts = {
     DemoText{kTextPotion, "\xC3\xC4\xA4\xF4" /* 藥水 */},
     DemoText{
         kTextPotionDesc,
+        "-c080050030\n"
         "\xAB\xEC\xB4\x5F\xA4\x4B\xA4\x51\xC2\x49\xC5\xE9\xA4\x4F\xA1\x43" /* 恢復八十點體力。 */},
     DemoText{kTextEther, "\xC6\x46\xC3\xC4" /* 靈藥 */},
     DemoText{
         kTextEtherDesc,
+        "-c080050030\n"
         "\xAB\xEC\xB4\x5F\xA4\x54\xA4\x51\xC2\x49\xAA\x6B\xA4\x4F\xA1\x43" /* 恢復三十點法力。 */},
     DemoText{kTextRevive, "\xC1\xD9\xBB\xEE\xAF\xF3" /* 還魂草 */},
     DemoText{
-        kTextReviveDesc, "\xC5\xFD\xAD\xCB\xA4\x55\xAA\xBA\xA6\x50\xA6\xF1\xB4\x5F\xAC\xA1\xA1\x43" /* 讓倒下的同伴復活。 */},
+        kTextReviveDesc,
+        "-c080050030\n"
+        "\xC5\xFD\xAD\xCB\xA4\x55\xAA\xBA\xA6\x50\xA6\xF1\xB4\x5F\xAC\xA1\xA1\x43" /* 讓倒下的同伴復活。 */},
     DemoText{kTextAntidote, "\xB8\xD1\xAC\x72\xC3\xC4" /* 解毒藥 */},
-    DemoText{kTextAntidoteDesc, "\xB8\xD1\xB0\xA3\xA4\xA4\xAC\x72\xA1\x43" /* 解除中毒。 */},
+    DemoText{kTextAntidoteDesc,
+             "-c080050030\n"
+             "\xB8\xD1\xB0\xA3\xA4\xA4\xAC\x72\xA1\x43" /* 解除中毒。 */},
     DemoText{kTextStone, "\xA5\xDB\xC0\x59" /* 石頭 */},
     DemoText{kTextStoneDesc,
+             "-c080050030\n"
              "\xA5\xE1\xA6\x56\xA4\x40\xB1\xC6\xBC\xC4\xA4\x48\xA1\x43" /* 丟向一排敵人。 */},
     DemoText{kTextCrystal, "\xA5\x6C\xB3\xEA\xA4\xF4\xB4\xB9" /* 召喚水晶 */},
     DemoText{kTextCrystalDesc,
+             "-c080050030\n"
              "\xA5\x6C\xB3\xEA\xC5\x5D\xAA\xAB\xA7\x55\xBE\xD4\xA1\x43" /* 召喚魔物助戰。 */},
 };
 
