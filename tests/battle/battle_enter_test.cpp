@@ -238,21 +238,30 @@ TEST_F(BattleEnterTest, MonsterLevelsAreClampedAndDrawOnlyWithASpread) {
   g_People[5].growthClass = 1;
   g_LevelUpData[1][0] = LevelUpGainRecord{7, 3, 1, 2, 3, 4, 5, 6};
   g_LevelUpData[1][1] = LevelUpGainRecord{1, 1, 1, 1, 1, 1, 1, 1};
+  // Levels past 100 read on into the next class's rows, as far as the table
+  // goes; a class below 0 reaches class 0 from its level 101 on.
+  g_LevelUpData[0][0].maxHp = 20;
+  g_LevelUpData[0][50].maxHp = 1000;
+  g_LevelUpData[2][0].maxHp = 10;
+  g_LevelUpData[2][49].maxHp = 100;
+  g_LevelUpData[2][50].maxHp = 1000;
+  g_LevelUpData[4][99].maxHp = 30;
   struct Case {
     std::int32_t base, spread, maxLevel, level, maxHp;
     std::int32_t growthClass;
   };
   for (const Case& c : {Case{-3, 0, 9, 1, 7, 1}, Case{5, 0, 2, 2, 8, 1}, Case{4, 0, 9, 4, 0, 5},
-                        Case{150, 0, 150, 150, 8, 1}}) {
+                        Case{150, 0, 150, 150, 118, 1}, Case{150, 0, 150, 150, 20, -1},
+                        Case{150, 0, 150, 150, 30, 4}, Case{99, 0, 99, 99, 0, 4}}) {
     Actor actor;
     Actor_Construct(actor);
     actor.record = new CharacterRecord(g_People[5]);
     actor.record->growthClass = c.growthClass;
     ResetGameRand();
     SetMonsterLevel(actor, c.base, c.spread, c.maxLevel);
-    EXPECT_EQ(actor.record->level, c.level) << c.base;
-    EXPECT_EQ(actor.record->maxHp, c.maxHp) << c.base;
-    EXPECT_EQ(actor.record->hp, c.maxHp) << c.base;
+    EXPECT_EQ(actor.record->level, c.level) << c.base << " " << c.growthClass;
+    EXPECT_EQ(actor.record->maxHp, c.maxHp) << c.base << " " << c.growthClass;
+    EXPECT_EQ(actor.record->hp, c.maxHp) << c.base << " " << c.growthClass;
     // No draw was taken: the next one is the first of state 1.
     EXPECT_EQ(GameRand(), 41);
     Actor_Destruct(actor);

@@ -161,6 +161,27 @@ TEST_F(DemoMarks, EveryItemShowsItsNamesFirstCharacter) {
   Picture_Destruct(goods);
 }
 
+// The shop's sell list draws the unit sell price on the first row of the
+// description's place, so that every item's description starts a row down,
+// below it (and its colour first, if any).
+TEST_F(DemoMarks, EveryDescriptionLeavesTheSellPricesRowFree) {
+  int described = 0;
+  for (const ItemRecord& item : g_ToolTable) {
+    if (item.descTextId < 0 || (item.nameTextId == 0 && item.id == 0)) {
+      continue;
+    }
+    const char* text = TextRes_GetString(&texts_, item.descTextId);
+    ASSERT_NE(text, nullptr) << "item " << item.id;
+    std::string rest = text;
+    while (rest.starts_with("-c") && rest.size() >= 11) {
+      rest = rest.substr(11);
+    }
+    ++described;
+    EXPECT_TRUE(rest.starts_with("\n")) << "item " << item.id << ": " << plat::Big5ToUtf8(text);
+  }
+  EXPECT_GT(described, 30);
+}
+
 // Each member the party can gather: his portrait (the party menu's status
 // page) and his member selector's faces, lit (chosen) and grey.
 TEST_F(DemoMarks, EveryMemberShowsHisNamesFirstCharacter) {
