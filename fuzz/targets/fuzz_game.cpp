@@ -56,6 +56,10 @@ void ResetFuzzGame() {
 }  // namespace
 
 void FuzzGame_Initialize() {
+  FuzzGame_InitializeWith(nullptr);
+}
+
+void FuzzGame_InitializeWith(void (*writeMore)(datakit::StrResFile& texts)) {
   FuzzSession_Start();
   datakit::StrResFile texts;
   texts.Set(FUZZ_BOX_PICTURE, "pic\\box.pic");
@@ -63,8 +67,11 @@ void FuzzGame_Initialize() {
   texts.Set(FUZZ_TEXT, "\xA4\xE5 hello");
   texts.Set(FUZZ_MAP_TEXT, "map\\scene.map");
   texts.Set(FUZZ_BANK_TEXT, "script\\scene.scr");
-  datakit::WriteStrRes("StrRes.bin", texts);
   plat::MakeFolder("pic");
+  if (writeMore != nullptr) {
+    writeMore(texts);
+  }
+  datakit::WriteStrRes("StrRes.bin", texts);
   const datakit::PictureFrame box[] = {AlphaFrame(8, 0x1234), AlphaFrame(6, 0xFFFF),
                                        AlphaFrame(3, 0x8000), AlphaFrame(1, 0x0001)};
   datakit::WritePictureFile("pic\\box.pic", box);

@@ -6,6 +6,8 @@
 // is gone before the next input.
 #include <cstdint>
 
+#include "datakit/str_res_writer.h"
+
 class Game;
 
 // Text numbers of the fixture's pictures ("pic\box.pic" with four frames of
@@ -15,11 +17,14 @@ inline constexpr std::int32_t FUZZ_FACE_PICTURE = 11;
 inline constexpr std::int32_t FUZZ_TEXT = 12;
 // Text numbers of the names of a scene's map and bank ("map\scene.map",
 // "script\scene.scr"); the targets that load scenes write the files.
-inline constexpr std::int32_t FUZZ_MAP_TEXT = 20;
-inline constexpr std::int32_t FUZZ_BANK_TEXT = 21;
+inline constexpr std::int32_t FUZZ_MAP_TEXT = 30;
+inline constexpr std::int32_t FUZZ_BANK_TEXT = 31;
 
 // Writes the fixture's files into the working folder and starts the session.
 void FuzzGame_Initialize();
+// The same, `writeMore` writing a target's own files and naming them among
+// the fixture's texts before those are written.
+void FuzzGame_InitializeWith(void (*writeMore)(datakit::StrResFile& texts));
 // A fresh game for one input, in g_Game, with a draw list and a picture cache
 // of its own: the objects a script in a scene works on.
 Game* FuzzGame_Begin();

@@ -1,7 +1,8 @@
 // Save bodies: a saved game resumed from the title as the load screen resumes
 // it (the header checked, the body read whole, checked and taken apart, the
-// fixed scene built from it), one field frame played, the scene entered again
-// as a scene change enters it, and left.
+// fixed scene built from it), one field frame played, the party menu opened
+// on each tab and a battle played a few frames with the loaded party and bag,
+// the scene entered again as a scene change enters it, and left.
 //
 // Input: the 256-byte header (written as the slot's image, without a
 // thumbnail), then the body from its roster count on. The variables and the
@@ -20,6 +21,7 @@
 #include "game/world/scene.h"
 #include "platform/file.h"
 #include "targets/fuzz_game.h"
+#include "targets/fuzz_party.h"
 #include "targets/fuzz_scene.h"
 #include "targets/fuzz_target.h"
 
@@ -36,8 +38,18 @@ datakit::SaveState SeedState() {
   return state;
 }
 
+// The battle's pointer input, drawn from the input itself so that a finding
+// replays alone.
+std::uint32_t InputSeed(std::span<const std::uint8_t> input) {
+  std::uint32_t hash = 2166136261U;
+  for (const std::uint8_t byte : input) {
+    hash = (hash ^ byte) * 16777619U;
+  }
+  return hash;
+}
+
 void Initialize() {
-  FuzzGame_Initialize();
+  FuzzGame_InitializeWith(FuzzParty_WriteFiles);
   plat::MakeFolder(SAVE_FOLDER);
   plat::MakeFolder("map");
   FuzzScene_WriteBank();
@@ -55,6 +67,7 @@ bool Run(std::span<const std::uint8_t> input) {
   plat::WriteWholeFile(SaveBodyName(kSlot), g_Body);
 
   Game* game = FuzzGame_BeginBeforeScene();
+  FuzzParty_LoadTables();
   FuzzScene_SetRow(game);
   g_SaveSlot = kSlot;
   bool accepted = false;
@@ -63,6 +76,10 @@ bool Run(std::span<const std::uint8_t> input) {
   }
   if (accepted && game->mapView != nullptr) {
     FuzzScene_PlayFrame(game, 0);
+    if (game->state == GS_FIELD && game->mapView != nullptr) {
+      FuzzParty_VisitMenuTabs(game);
+      FuzzParty_PlayBattle(game, InputSeed(input));
+    }
     // One scene change, which shows the loading picture of the loaded base.
     UnloadScene(game);
     game->stateArg = g_CurrentScene;

@@ -215,12 +215,13 @@ void ShowEntryPose(Actor& actor, std::int32_t action) {
   }
 }
 
-// An actor whose animation set (the outdoor one, BATTLE_ANIM_VARIANT) is
-// outside its table plays no entry pose and never reports its end: the
-// battle would wait for it for ever, so it is not waited for.
-void ForgetEntryWithoutSet(const Actor& actor) {
-  if (FindAniSet(actor.record->fieldAnimSet) == nullptr) {
-    g_AniEventCounter -= 1;
+// The battle waits for the pose an actor enters with to report its end. A
+// pose without a script (an animation set outside the table, an empty row,
+// no script or one not loaded, as a damaged save may give) never reports:
+// waited for, no actor would ever be updated, so only a scripted pose counts.
+void WaitForEntryPose(const Actor& actor) {
+  if (actor.sprite != nullptr && actor.sprite->script != nullptr) {
+    g_AniEventCounter += 1;
   }
 }
 
@@ -250,7 +251,6 @@ void AddPartyActors(Game* game) {
     if (member == nullptr) {
       continue;
     }
-    g_AniEventCounter += 1;
     // A member entering fallen could never leave the count, and the battle
     // would never be lost: only the living count.
     if (member->hp >= 1) {
@@ -263,14 +263,12 @@ void AddPartyActors(Game* game) {
     ShowEntryPose(actor, BattlePoseForHp(record, BATTLE_ACTION_ENTRY));
     ShowBroughtStatuses(game, actor);
     if (record.stunned > 0) {
-      // A stunned member plays no entry animation.
+      // A stunned member plays no entry animation and is not waited for.
       ShowStatusIcon(game, actor, STATUS_ICON_STUN);
-      g_AniEventCounter -= 1;
-      const bool weak = record.hp < record.maxHp / 10;
-      Actor_SetAction(actor, BATTLE_ANIM_VARIANT, weak ? BATTLE_ACTION_WEAK : BATTLE_ACTION_IDLE,
-                      nullptr);
+      Actor_SetAction(actor, BATTLE_ANIM_VARIANT,
+                      BattleIsWeak(record) ? BATTLE_ACTION_WEAK : BATTLE_ACTION_IDLE, nullptr);
     } else {
-      ForgetEntryWithoutSet(actor);
+      WaitForEntryPose(actor);
     }
     record.turnCount = 0;
   }
@@ -283,7 +281,6 @@ void AddMonsterActors(Game* game, const MonsterGroupRecord& group) {
     if (entry.person < 0 || entry.person >= PEOPLE_CAPACITY) {
       continue;
     }
-    g_AniEventCounter += 1;
     g_LivingMonsters += 1;
     Actor& actor = NewBattleActor(game, 1, slot, g_People[static_cast<std::size_t>(entry.person)]);
     CharacterRecord& record = *actor.record;
@@ -292,7 +289,7 @@ void AddMonsterActors(Game* game, const MonsterGroupRecord& group) {
     ClearBattleModifiers(record);
     record.formationSlot = slot;
     ShowEntryPose(actor, BATTLE_ACTION_ENTRY);
-    ForgetEntryWithoutSet(actor);
+    WaitForEntryPose(actor);
     actor.gauge = DrawEntryGauge();
     record.turnCount = 0;
   }

@@ -41,7 +41,13 @@ void RollAttackHit(Game* game, Actor& defender, Actor& attacker) {
     return;
   }
   chance /= 2;
-  if (GameRand() % 100 < chance) {
+  const bool counters = GameRand() % 100 < chance;
+  // A fallen defender keeps its fall: a counter or a dodge would replace the
+  // fall's script, which is what takes it out of the battle.
+  if (record.hp < 1) {
+    return;
+  }
+  if (counters) {
     Actor_StartCounter(game, defender, attacker);
   } else {
     Actor_Evade(game, defender);

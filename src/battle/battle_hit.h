@@ -20,7 +20,8 @@ std::int32_t HitChance(std::int32_t agilityDifference);
 
 // The defender rolls against the attack: a stunned defender draws nothing
 // and is hit; a landed hit on a living defender deals damage; a miss draws
-// again at half the chance for a counter-attack, else it evades.
+// again at half the chance for a counter-attack, else it evades. A defender
+// below 1 HP draws as well but neither takes damage, counters nor evades.
 void RollAttackHit(Game* game, Actor& defender, Actor& attacker);
 // The defender plays its counter-attack aimed at the attacker, who waits;
 // the exchange hits 20 % harder.

@@ -121,8 +121,9 @@ void UpdateBattleItemMenu(Game* game) {
   DrawItemStatLines(game, BATTLE_DESCRIPTION_X, BATTLE_DESCRIPTION_Y,
                     &game->bag[static_cast<std::size_t>(hovered)]);
   Actor* member = SelectedMember(game);
-  if ((game->inputBits & MB_LEFT_CLICK) != 0 && member != nullptr) {
+  // An item the tables give no kind stays in the menu, as a magic does.
+  if ((game->inputBits & MB_LEFT_CLICK) != 0 && member != nullptr &&
+      SetItemTargetMode(game, hovered)) {
     BeginTargeting(game, *member);
-    SetItemTargetMode(game, hovered);
   }
 }

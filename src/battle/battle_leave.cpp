@@ -24,6 +24,7 @@
 #include "game/ui/widget_pools.h"
 #include "game/world/actor.h"
 #include "game/world/actor_list.h"
+#include "game/world/field_picture_show.h"
 #include "game/world/field_pictures.h"
 
 namespace {
@@ -54,11 +55,11 @@ void DeleteIfPresent(T*& pointer, Deleter deleter) {
   }
 }
 
+// The cross-fade from the first picture to the second plays in this frame;
+// the picture show then keeps the second until a click.
 void ShowDefeatPictures(Game* game) {
   LoadShownPictures(game);
-  // Its handler cross-fades from the first picture to the second, then
-  // shows the second until a click.
-  game->state = GS_START_PICTURE_SHOW;
+  StartPictureShow(game);
 }
 
 }  // namespace

@@ -87,8 +87,9 @@ void UpdateMagicList(Game* game, Actor& member) {
   const std::int32_t magic = record.magics[hovered];
   DrawMenuLabel(game, BATTLE_DESCRIPTION_LABEL);
   DrawMagicDescription(game, BATTLE_DESCRIPTION_X, BATTLE_DESCRIPTION_Y, magic);
-  if (click && CanPay(record, FindMagic(magic))) {
-    SetMagicTargetMode(game, magic);
+  // A magic the tables give no kind stays in the menu: targeting would
+  // launch the kind left from the last command.
+  if (click && CanPay(record, FindMagic(magic)) && SetMagicTargetMode(game, magic)) {
     BeginTargeting(game, member);
   }
 }

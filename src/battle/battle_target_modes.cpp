@@ -36,40 +36,39 @@ constexpr TargetRule kMagicRules[] = {
 };
 
 template <std::size_t N>
-void ChooseKind(Game* game, const TargetRule (&rules)[N], std::int32_t side, std::int32_t pattern,
+bool ChooseKind(Game* game, const TargetRule (&rules)[N], std::int32_t side, std::int32_t pattern,
                 std::int32_t variant) {
   if (side != 1 && side != 2) {
     plat::MessageBox(game->hWnd, BATTLE_BAD_TARGET_TEXT, "");
-    return;
+    return false;
   }
   for (const TargetRule& rule : rules) {
     if (rule.side == side && rule.pattern == pattern) {
       g_BattleActionKind = variant == 1 ? rule.kind : rule.otherVariantKind;
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 }  // namespace
 
-void SetItemTargetMode(Game* game, std::int32_t bagIndex) {
+bool SetItemTargetMode(Game* game, std::int32_t bagIndex) {
   g_BattleItemSlot = bagIndex;
   if (bagIndex < 0 || bagIndex >= BAG_SLOT_COUNT) {
-    ChooseKind(game, kItemRules, 0, 0, 0);
-    return;
+    return ChooseKind(game, kItemRules, 0, 0, 0);
   }
   const ItemRecord& item = game->bag[static_cast<std::size_t>(bagIndex)];
   const ToolFunctionRecord* effect = FindToolFunction(item.effect);
-  ChooseKind(game, kItemRules, item.scope, item.targetKind,
-             effect == nullptr ? 0 : effect->targetVariant);
+  return ChooseKind(game, kItemRules, item.scope, item.targetKind,
+                    effect == nullptr ? 0 : effect->targetVariant);
 }
 
-void SetMagicTargetMode(Game* game, std::int32_t magic) {
+bool SetMagicTargetMode(Game* game, std::int32_t magic) {
   g_BattleEffect = magic;
   const MagicRecord* record = FindMagic(magic);
   if (record == nullptr) {
-    ChooseKind(game, kMagicRules, 0, 0, 0);
-    return;
+    return ChooseKind(game, kMagicRules, 0, 0, 0);
   }
-  ChooseKind(game, kMagicRules, record->side, record->targetPattern, record->patternVariant);
+  return ChooseKind(game, kMagicRules, record->side, record->targetPattern, record->patternVariant);
 }

@@ -10,10 +10,12 @@ class Game;
 inline constexpr const char* BATTLE_BAD_TARGET_TEXT =
     "\xA4\xA3\xA5\xBF\xBD\x54\xAA\xBA\xA8\xCF\xA5\xCE\xB9\xEF\xB6\x48";
 
-// g_BattleItemSlot := bagIndex, then the kind from that bag slot. A scope
-// other than 1 and 2 (or a bag index outside the bag) shows the box and keeps
-// the old kind; a target kind outside the table keeps it silently. An effect
-// outside the function table has a variant other than 1.
-void SetItemTargetMode(Game* game, std::int32_t bagIndex);
+// g_BattleItemSlot := bagIndex, then the kind from that bag slot; true when
+// the table gives one. A scope other than 1 and 2 (or a bag index outside
+// the bag) shows the box and sets no kind; a target kind outside the table
+// sets none silently. Without a kind the old one is left pending, so the
+// caller must not start targeting. An effect outside the function table has
+// a variant other than 1.
+bool SetItemTargetMode(Game* game, std::int32_t bagIndex);
 // g_BattleEffect := magic, then the kind from its record, as for items.
-void SetMagicTargetMode(Game* game, std::int32_t magic);
+bool SetMagicTargetMode(Game* game, std::int32_t magic);

@@ -16,6 +16,7 @@
 #include "engine/input.h"
 #include "engine/script_vars.h"
 #include "engine/sprite.h"
+#include "engine/sprite_list.h"
 #include "game/script/event_script.h"
 #include "game/script/script_bank.h"
 #include "game/spine/game.h"
@@ -42,6 +43,20 @@ void SnapPointer(Game* game) {
   }
 }
 
+// The sprites of the leaving actor still in the draw list (its body, its
+// effects in flight) keep no pointer to it: an actor built later at its
+// address must not be taken for their owner.
+void DisownSprites(Game* game, const Actor& actor) {
+  if (game->battleDrawList == nullptr) {
+    return;
+  }
+  for (Sprite* sprite = game->battleDrawList->head; sprite != nullptr; sprite = sprite->next) {
+    if (sprite->owner == &actor) {
+      sprite->owner = nullptr;
+    }
+  }
+}
+
 // The leaving actor's statuses end, its icons leave the draw list, and
 // nothing keeps pointing at it. Its body stays without an owner: a death
 // animation plays to its end, which deletes the sprite.
@@ -55,6 +70,7 @@ void RemoveBattleActor(Game* game, Actor& actor) {
   for (Sprite** icon : StatusIconFields(actor)) {
     RemoveStatusIcon(game, *icon);
   }
+  DisownSprites(game, actor);
   if (actor.sprite != nullptr) {
     actor.sprite->owner = nullptr;
     actor.sprite = nullptr;

@@ -1,5 +1,7 @@
 #include "battle/monster_level.h"
 
+#include <algorithm>
+
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "game/tables/character_record.h"
@@ -47,10 +49,16 @@ void SetMonsterLevel(Actor& actor, std::int32_t baseLevel, std::int32_t spread,
   } else if (level > maxLevel) {
     level = maxLevel;
   }
-  for (std::int32_t row = 0; row < level && row < LEVEL_UP_ROWS_PER_CLASS; ++row) {
-    if (const LevelUpGainRecord* gain = FindLevelUpGain(record.growthClass, row)) {
-      AddGains(record, *gain);
-    }
+  // The gain rows are one table, a class's hundred rows after another's: a
+  // level above 100 reads on into the next class. Rows outside the table add
+  // nothing, so only the levels that land inside it are walked.
+  constexpr std::int64_t kRows = std::int64_t{GROWTH_CLASS_COUNT} * LEVEL_UP_ROWS_PER_CLASS;
+  const std::int64_t first = std::int64_t{record.growthClass} * LEVEL_UP_ROWS_PER_CLASS;
+  const std::int64_t from = std::max<std::int64_t>(first, 0);
+  const std::int64_t to = std::min<std::int64_t>(first + level, kRows);
+  for (std::int64_t row = from; row < to; ++row) {
+    AddGains(record, *FindLevelUpGain(static_cast<std::int32_t>(row / LEVEL_UP_ROWS_PER_CLASS),
+                                      static_cast<std::int32_t>(row % LEVEL_UP_ROWS_PER_CLASS)));
   }
   record.level = level;
   record.hp = record.maxHp;

@@ -22,9 +22,12 @@ IntStack* NoEvents(Actor*) {
 Sprite* NoSprite(Actor*) {
   return nullptr;
 }
+std::uint64_t NoSerial(const Actor*) {
+  return 0;
+}
 
 constexpr EngineHooks kDefaultHooks{NoDrawList, NoSound,  NoFrameTime, NoLightTable, DebugInfoOff,
-                                    NoActors,   NoActors, NoEvents,    NoSprite};
+                                    NoActors,   NoActors, NoEvents,    NoSprite,     NoSerial};
 
 }  // namespace
 

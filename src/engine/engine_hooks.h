@@ -31,6 +31,10 @@ struct EngineHooks {
   // The actor's battle-event stack and its sprite (only asked of live actors).
   IntStack* (*actorEvents)(Actor* actor);
   Sprite* (*actorSprite)(Actor* actor);
+  // The number of the construction of the actor that lives at the address
+  // (never reused, so a new actor built where a removed one lived has another
+  // one); 0 when none lives there. The address is not read.
+  std::uint64_t (*actorSerial)(const Actor* actor);
 };
 
 extern EngineHooks g_EngineHooks;

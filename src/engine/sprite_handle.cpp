@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/engine_hooks.h"
 #include "engine/sprite.h"
 
 namespace {
@@ -11,8 +12,16 @@ std::unordered_map<std::int32_t, Sprite*>& Registry() {
   return registry;
 }
 
-std::unordered_map<std::int32_t, Actor*>& SenderOwners() {
-  static std::unordered_map<std::int32_t, Actor*> owners;
+// A sender's owner as it was at the send: the address with the number of
+// its construction, so that an actor built later at the same address is not
+// taken for it.
+struct KeptOwner {
+  Actor* actor = nullptr;
+  std::uint64_t serial = 0;
+};
+
+std::unordered_map<std::int32_t, KeptOwner>& SenderOwners() {
+  static std::unordered_map<std::int32_t, KeptOwner> owners;
   return owners;
 }
 
@@ -58,13 +67,19 @@ void SpriteHandles_Reset() {
 
 std::int32_t SpriteHandle_OfSender(Sprite& sprite) {
   const std::int32_t handle = SpriteHandle_Of(sprite);
-  SenderOwners()[handle] = sprite.owner;
+  const std::uint64_t serial =
+      sprite.owner != nullptr ? g_EngineHooks.actorSerial(sprite.owner) : 0;
+  SenderOwners()[handle] = KeptOwner{serial != 0 ? sprite.owner : nullptr, serial};
   return handle;
 }
 
 Actor* SpriteHandle_SenderOwner(std::int32_t handle) {
   const auto found = SenderOwners().find(handle);
-  return found == SenderOwners().end() ? nullptr : found->second;
+  if (found == SenderOwners().end() || found->second.serial == 0) {
+    return nullptr;
+  }
+  const KeptOwner& kept = found->second;
+  return g_EngineHooks.actorSerial(kept.actor) == kept.serial ? kept.actor : nullptr;
 }
 
 void SpriteHandle_ForgetSenders() {

@@ -22,7 +22,10 @@ void SpriteHandles_Reset();
 // attacker not.
 std::int32_t SpriteHandle_OfSender(Sprite& sprite);
 // The owner kept at the last send under this handle, whether or not the
-// sprite still exists; null for a handle never sent with.
+// sprite still exists, while that very actor lives (judged by its
+// construction's number through the engine hooks, not by its address); null
+// once it has been destructed, even when another actor now lives at its
+// address, and for a handle never sent with or sent without a live owner.
 Actor* SpriteHandle_SenderOwner(std::int32_t handle);
 // Forgets every kept sender (the battle has ended).
 void SpriteHandle_ForgetSenders();

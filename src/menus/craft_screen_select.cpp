@@ -10,6 +10,7 @@
 #include "engine/text_label.h"
 #include "game/spine/game.h"
 #include "game/ui/item_stat_lines.h"
+#include "game/ui/screen_exit.h"
 #include "menus/craft_globals.h"
 #include "menus/craft_screen_layout.h"
 #include "menus/craft_screen_list.h"
@@ -142,6 +143,12 @@ void Confirm(Game* game, const CraftScreenLayout& layout) {
 
 void CraftSelect_RunFrame(Game* game, const CraftScreenLayout& layout) {
   if (game->backSurface == nullptr) {
+    return;
+  }
+  // The party menu's bank makes the crafting widgets too; without the leave
+  // button the screen could not be left.
+  if (ScreenExitMissing(game, kLeaveButton, "crafting screen")) {
+    CraftScreen_Leave(game);
     return;
   }
   Surface& back = *game->backSurface;

@@ -3,7 +3,8 @@
 // item list in pick mode, emptying by a right click), the confirm that starts
 // the crafting countdown, during which the pointer is held and the slots slide
 // together, and leaving back to the party menu. The frame is presented before
-// leave and confirm are acted on.
+// leave and confirm are acted on. A screen without its leave button (button
+// 14; logged) leaves at once, unpresented.
 class Game;
 struct CraftScreenLayout;
 

@@ -16,6 +16,7 @@
 #include "game/title/title_menu.h"
 #include "game/ui/cursor_shape.h"
 #include "game/ui/options_screen.h"
+#include "game/ui/screen_exit.h"
 #include "game/ui/screen_fade.h"
 #include "game/ui/widget_pools.h"
 #include "game/world/field_frame.h"
@@ -219,6 +220,14 @@ void FreeMenuWidgets(Game* game) {
   }
 }
 
+// Where the close button leads: back to the state that opened the menu, with
+// the music of the opening again.
+void LeaveMenu(Game* game) {
+  game->state = game->returnState;
+  ClosePartyMenu(game);
+  Game_PlayMusic(game, g_ResumeMusicId);
+}
+
 }  // namespace
 
 bool OpenPartyMenu(Game* game) {
@@ -229,6 +238,12 @@ bool OpenPartyMenu(Game* game) {
   g_SelectedMagic = -1;
   g_PendingMenuMagic = -1;
   RunMenuBank(game);
+  // Without its close button the menu could not be left: it closes before
+  // anything of the party is set up.
+  if (ScreenExitMissing(game, MENU_CLOSE_BUTTON, "party menu")) {
+    LeaveMenu(game);
+    return true;
+  }
   MakePortrait(game);
   WireCallbacks(game);
   PlaceSystemCaptions(game);
@@ -247,9 +262,7 @@ bool RunPartyMenu(Game* game) {
   }
   MenuTabUpdateOf(game->menuTab)(game);
   if (MenuButtonReleased(game, MENU_CLOSE_BUTTON)) {
-    game->state = game->returnState;
-    ClosePartyMenu(game);
-    Game_PlayMusic(game, g_ResumeMusicId);
+    LeaveMenu(game);
   } else if (MenuButtonReleased(game, MENU_QUIT_BUTTON)) {
     ClosePartyMenu(game);
     game->state = GS_QUIT;

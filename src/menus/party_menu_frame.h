@@ -6,7 +6,8 @@ class Game;
 
 // Builds the menu from its bank and enters GS_PARTY_MENU. The menu opens on
 // the first filled party slot (slot 0 with the craft button disabled when
-// the party is empty).
+// the party is empty). A bank that made no close button (button 0; logged)
+// leaves at once as that button does.
 bool OpenPartyMenu(Game* game);
 
 // One frame: the cursor to the pointer, the tab's update, then the first of:

@@ -14,6 +14,7 @@
 #include "game/spine/game_state_table.h"
 #include "game/spine/game_teardown_steps.h"
 #include "game/ui/cursor_shape.h"
+#include "game/ui/screen_exit.h"
 #include "game/ui/widget_pools.h"
 #include "menus/shop_checkout.h"
 #include "menus/shop_lists.h"
@@ -176,6 +177,11 @@ void ReplayCompletion(Game* game) {
   }
 }
 
+void Leave(Game* game) {
+  game->state = game->returnState;
+  CloseShopScreen(game);
+}
+
 void DrawCursorAndPresent(Game* game) {
   if (game->cursorSprite != nullptr && game->backSurface != nullptr) {
     Sprite_DrawAnimated(*game->cursorSprite, *game->backSurface, 0, 0);
@@ -228,11 +234,16 @@ bool OpenShopScreen(Game* game) {
   game->checkoutOpen = 0;
   game->itemSprite = NewWidgetSprite();
   Sprite_Load(*game->itemSprite, SHOP_ITEM_PICTURE, nullptr);
-  // A missing bank builds no widgets: the screen shows nothing but leaves
-  // nothing broken either.
+  // A missing bank builds no widgets, the leave button among them.
   ScriptBank_Load(game->menuScript, TextRes_GetString(&game->textRes, SHOP_BANK_TEXT));
   game->menuScript->pc = 0;
   RunEventScript(game, game->menuScript, 0, false);
+  // Without its leave button the screen could not be left: it closes before
+  // it touches a quantity.
+  if (ScreenExitMissing(game, SHOP_BUTTON_LEAVE, "shop")) {
+    Leave(game);
+    return false;
+  }
   CountCategories(game, *shop);
   DisableEmptyTabs(game);
   ShopTabs_SetCallbacks(game);
@@ -269,8 +280,7 @@ bool RunShopScreen(Game* game) {
   DrawMoney(game);
   const ListResult list = DrawSelectedLists(game);
   if (ShopButtonState(game, SHOP_BUTTON_LEAVE) == BTN_RELEASED) {
-    game->state = game->returnState;
-    CloseShopScreen(game);
+    Leave(game);
     return true;
   }
   if (ShopButtonState(game, SHOP_BUTTON_CHECKOUT) == BTN_RELEASED) {

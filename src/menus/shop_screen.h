@@ -15,7 +15,8 @@ inline constexpr std::int32_t SHOP_ITEM_PICTURE = 10;
 // counts and tabs (buy mode, the first category that has items), every buy
 // quantity of the row's items and every sell quantity of the bag at 0. False,
 // with nothing built and Game.state back at Game.returnState, for a row
-// outside the shop table.
+// outside the shop table or a script that made no leave button (button 3;
+// logged), which closes the screen before any quantity changes.
 bool OpenShopScreen(Game* game);
 
 // One frame: the list or the checkout, presented; leaving (button 3) closes

@@ -93,9 +93,8 @@ class BattleAiGoldenTest : public AiTest {
     // A fallen slime leaves the battle, as the victory waits for.
     for (const std::int32_t row : slimes) {
       std::string error;
-      ASSERT_TRUE(fixture.SetActionScript(
-          row, datakit::BATTLE_POSE_FALLEN,
-          "Play 0 0 0 4 2\nMessage 6\nMessage 4\nLabel 1\nPlay 0 0 3 1 8\nJump", error))
+      ASSERT_TRUE(
+          fixture.SetActionScript(row, datakit::BATTLE_POSE_FALLEN, kLeavingFallScript, error))
           << error;
     }
     LoadFixture(fixture);

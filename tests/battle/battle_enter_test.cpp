@@ -16,9 +16,19 @@
 
 namespace {
 
-using BattleEnterTest = BattleTest;
+class BattleEnterTest : public BattleTest {
+ protected:
+  // Animation set 0, which the records made here draw, gets the kit's
+  // scripted poses and their picture: the battle waits for those poses.
+  void ScriptSetZero() {
+    datakit::BattleFixture fixture;
+    fixture.AddMember(CharacterRecord{});
+    LoadFixture(fixture);
+  }
+};
 
 TEST_F(BattleEnterTest, SetUpFromTheFirstStateDrawsGaugesThenTheMonsterLevel) {
+  ScriptSetZero();
   AddMember(0, 1, 50, 50);
   AddMember(1, 2, 4, 50);  // weak
   AddMember(2, 3, 0, 50);  // fallen, not counted as living
@@ -67,6 +77,7 @@ TEST_F(BattleEnterTest, SetUpFromTheFirstStateDrawsGaugesThenTheMonsterLevel) {
 }
 
 TEST_F(BattleEnterTest, AStunnedMemberPlaysNoEntryAndTheModifiersStartCleared) {
+  ScriptSetZero();
   CharacterRecord& member = AddMember(0, 1, 50, 50);
   member.stunned = 1;
   member.stunTurns = 2;
@@ -86,21 +97,66 @@ TEST_F(BattleEnterTest, AStunnedMemberPlaysNoEntryAndTheModifiersStartCleared) {
   EXPECT_EQ(copy.turnCount, 0);
 }
 
-// A damaged save's member may name an animation set outside the table: it
-// plays no entry, and a battle waiting for its end would never start.
-TEST_F(BattleEnterTest, AnActorWithoutAnimationSetIsNotWaitedFor) {
+// A damaged save's member may name an animation set outside the table, or a
+// row of it without the pose's script: it plays no entry, and a battle
+// waiting for its end would never start.
+TEST_F(BattleEnterTest, AnActorWithoutAScriptedEntryPoseIsNotWaitedFor) {
+  datakit::BattleFixture fixture;
+  fixture.AddMember(CharacterRecord{});
+  const std::int32_t unscripted = fixture.AddMember(CharacterRecord{});
+  LoadFixture(fixture);
+  g_AniTable[static_cast<std::size_t>(unscripted)].actions[BATTLE_ACTION_ENTRY].script = -1;
+  g_AniTable[static_cast<std::size_t>(unscripted)].actions[BATTLE_ACTION_WEAK].script = -1;
+  constexpr std::int32_t kEmptyRow = 7;
   AddMember(0, 1, 50, 50);
   AddMember(1, 2, 50, 50).fieldAnimSet = -1;
   CharacterRecord& stunned = AddMember(2, 3, 50, 50);
   stunned.fieldAnimSet = ANI_TABLE_CAPACITY;
-  stunned.stunned = 1;  // already not waited for: not taken off twice
+  stunned.stunned = 1;  // never waited for: not taken off twice
+  AddMember(3, 4, 50, 50).fieldAnimSet = kEmptyRow;
+  AddMember(4, 5, 4, 50).fieldAnimSet = unscripted;  // enters weak
   AddMonster(0, 40).fieldAnimSet = ANI_TABLE_CAPACITY;
-  AddMonster(1, 41);
+  AddMonster(1, 41).fieldAnimSet = unscripted;
+  AddMonster(2, 42);
   ASSERT_TRUE(Enter());
   EXPECT_EQ(g_AniEventCounter, 2);
+  // The two scripted entries end and the clock runs.
+  const float gauge = BattleActors()[0]->gauge;
+  for (int frame = 0; frame < 30; ++frame) {
+    UpdateBattle(game_);
+  }
+  EXPECT_LT(g_AniEventCounter, 1);
+  EXPECT_GT(BattleActors()[0]->gauge, gauge);
+}
+
+// The pose by HP at the entry, weak only below a tenth of the maximum: at
+// 50 HP, 5 is not weak. A stunned member's pose goes through the stun icon,
+// which turns a member's idle or weak request into the fallen pose; it is
+// never waited for.
+TEST_F(BattleEnterTest, TheEntryPoseIsWeakOnlyBelowATenthOfTheMaximum) {
+  ScriptSetZero();
+  CharacterRecord& plain = AddMember(0, 1, 50, 50);
+  CharacterRecord& stunned = AddMember(1, 2, 50, 50);
+  stunned.stunned = 1;
+  stunned.stunTurns = 2;
+  AddMonster(0, 40);
+  struct Case {
+    std::int32_t hp, pose;
+  };
+  for (const Case& c : {Case{0, BATTLE_ACTION_FALLEN}, Case{4, BATTLE_ACTION_WEAK},
+                        Case{5, BATTLE_ACTION_IDLE}, Case{6, BATTLE_ACTION_IDLE}}) {
+    plain.hp = stunned.hp = c.hp;
+    ASSERT_TRUE(Enter());
+    const std::vector<Actor*> actors = BattleActors();
+    EXPECT_EQ(actors[0]->action, c.pose) << c.hp;
+    EXPECT_EQ(actors[1]->action, BATTLE_ACTION_FALLEN) << c.hp;
+    EXPECT_EQ(g_AniEventCounter, 2) << c.hp;  // the plain member and the monster
+    DeleteBattle(game_);
+  }
 }
 
 TEST_F(BattleEnterTest, StatusesBroughtIntoTheBattleShowTheirIcons) {
+  ScriptSetZero();
   CharacterRecord& member = AddMember(0, 1, 50, 50);
   member.poisoned = 1;
   member.unruly = 1;
@@ -208,21 +264,30 @@ TEST_F(BattleEnterTest, MonsterLevelsAreClampedAndDrawOnlyWithASpread) {
   g_People[5].growthClass = 1;
   g_LevelUpData[1][0] = LevelUpGainRecord{7, 3, 1, 2, 3, 4, 5, 6};
   g_LevelUpData[1][1] = LevelUpGainRecord{1, 1, 1, 1, 1, 1, 1, 1};
+  // Levels past 100 read on into the next class's rows, as far as the table
+  // goes; a class below 0 reaches class 0 from its level 101 on.
+  g_LevelUpData[0][0].maxHp = 20;
+  g_LevelUpData[0][50].maxHp = 1000;
+  g_LevelUpData[2][0].maxHp = 10;
+  g_LevelUpData[2][49].maxHp = 100;
+  g_LevelUpData[2][50].maxHp = 1000;
+  g_LevelUpData[4][99].maxHp = 30;
   struct Case {
     std::int32_t base, spread, maxLevel, level, maxHp;
     std::int32_t growthClass;
   };
   for (const Case& c : {Case{-3, 0, 9, 1, 7, 1}, Case{5, 0, 2, 2, 8, 1}, Case{4, 0, 9, 4, 0, 5},
-                        Case{150, 0, 150, 150, 8, 1}}) {
+                        Case{150, 0, 150, 150, 118, 1}, Case{150, 0, 150, 150, 20, -1},
+                        Case{150, 0, 150, 150, 30, 4}, Case{99, 0, 99, 99, 0, 4}}) {
     Actor actor;
     Actor_Construct(actor);
     actor.record = new CharacterRecord(g_People[5]);
     actor.record->growthClass = c.growthClass;
     ResetGameRand();
     SetMonsterLevel(actor, c.base, c.spread, c.maxLevel);
-    EXPECT_EQ(actor.record->level, c.level) << c.base;
-    EXPECT_EQ(actor.record->maxHp, c.maxHp) << c.base;
-    EXPECT_EQ(actor.record->hp, c.maxHp) << c.base;
+    EXPECT_EQ(actor.record->level, c.level) << c.base << " " << c.growthClass;
+    EXPECT_EQ(actor.record->maxHp, c.maxHp) << c.base << " " << c.growthClass;
+    EXPECT_EQ(actor.record->hp, c.maxHp) << c.base << " " << c.growthClass;
     // No draw was taken: the next one is the first of state 1.
     EXPECT_EQ(GameRand(), 41);
     Actor_Destruct(actor);

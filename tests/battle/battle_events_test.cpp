@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "battle/battle_damage.h"
+#include "battle/battle_flow.h"
 #include "battle/battle_hit.h"
 #include "battle/battle_scene.h"
+#include "battle/battle_tick.h"
 #include "battle/hits_test_support.h"
 #include "engine/picture.h"
 #include "game/world/actor_list.h"
@@ -132,6 +135,73 @@ TEST_F(EventsTest, AnAttackerGoneBeforeTheReadDropsTheEvent) {
   EXPECT_EQ(Process(*monster_), 1);
   EXPECT_EQ(monster_->record->hp, 10000);
   EXPECT_EQ(GameRand(), 41);  // nothing rolled
+}
+
+// The sender's owner is judged by the actor, not by its address: once it has
+// gone, an event it sent is dropped, even when a new actor (a summon) has
+// been built where it lived and takes part in the battle.
+TEST_F(EventsTest, AnEventOfAGoneSenderIsNotCreditedToANewActorAtItsAddress) {
+  EnterArmedDuel();
+  Send(*monster_, *member_, BEV_HIT_CHECK);
+  Actor* const next = member_->next;
+  Actor* const prev = member_->prev;
+  Sprite* const body = member_->sprite;
+  const CharacterRecord record = *member_->record;
+  Actor_Destruct(*member_);
+  Actor_Construct(*member_);
+  member_->next = next;
+  member_->prev = prev;
+  member_->sprite = body;
+  member_->record = new CharacterRecord(record);
+  ResetGameRand();
+  EXPECT_EQ(Process(*monster_), 1);
+  EXPECT_EQ(monster_->record->hp, 10000);
+  EXPECT_EQ(GameRand(), 41);  // nothing rolled
+}
+
+// An actor that leaves takes its name off its sprites still in flight, so
+// that what they send later names nobody, whoever comes to live at its
+// address.
+TEST_F(EventsTest, ALeaversSpritesInFlightLoseTheirOwner) {
+  EnterArmedDuel();
+  Sprite* spark = SpriteList_Append(*game_->drawList);
+  spark->owner = member_;
+  SendOwnerEvent(*member_, BEV_REMOVE);
+  std::int32_t request = 0;
+  UpdateBattleActors(game_, request);
+  ASSERT_EQ(game_->battleActors->count, 1);
+  EXPECT_EQ(spark->owner, nullptr);
+}
+
+// The exchange's bonus is only set by the next command (the attack button and
+// the magic menu clear it, a computer turn sets 1): entering a battle keeps
+// what the last one's counter-attacks left, and the first item exchange,
+// which sets nothing, hits that much harder.
+TEST_F(EventsTest, TheDamageBonusOfTheLastBattleCarriesIntoTheFirstItemExchange) {
+  EnterArmedDuel();
+  g_BattleDamageBonus = 0;
+  Actor_StartCounter(game_, *monster_, *member_);
+  Actor_StartCounter(game_, *member_, *monster_);
+  LeaveBattle(game_);
+  ASSERT_TRUE(Enter());
+  EXPECT_EQ(g_BattleDamageBonus, 2 * COUNTER_DAMAGE_BONUS);
+  member_ = BattleActors()[0];
+  monster_ = BattleActors()[1];
+  member_->record->attack = 50;
+  monster_->record->defence = 30;
+  member_->record->level = 1;                                          // no level draw
+  g_BattleEffect = static_cast<std::int32_t>(BATTLE_EFFECT_ITEM_BIT);  // an item's effect word
+  struct Case {
+    std::int32_t bonus, damage;
+  };
+  // 802 without a bonus (as the plain hit check), 40 % more with it.
+  for (const Case& c : {Case{g_BattleDamageBonus, 1122}, Case{0, 802}}) {
+    g_BattleDamageBonus = c.bonus;
+    monster_->record->hp = 10000;
+    Send(*monster_, *member_, BEV_SURE_HIT);
+    Process(*monster_);
+    EXPECT_EQ(monster_->record->hp, 10000 - c.damage) << c.bonus;
+  }
 }
 
 TEST_F(EventsTest, TheHitBoxShrinksMidSizedFramesToACentredStrip) {

@@ -6,6 +6,7 @@
 #include "game/party/bag.h"
 #include "game/sound/game_music.h"
 #include "game/spine/game_teardown_steps.h"
+#include "platform/headless/presented_frame.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ TEST_F(BattleLeaveTest, TheNextStateFollowsTheOutcomeAndTheWaitingScript) {
   };
   AddMember(0, 1, 50, 50);
   AddMonster(0, 40);
+  std::uint64_t crossFaded = 0;
+  std::uint64_t plain = 0;
   for (const Case& c :
-       {Case{0, -1, GS_START_PICTURE_SHOW}, Case{0, 0, GS_BATTLE_END}, Case{0, 1, GS_BATTLE_END},
+       {Case{0, -1, GS_PICTURE_SHOW}, Case{0, 0, GS_BATTLE_END}, Case{0, 1, GS_BATTLE_END},
         Case{1, -1, GS_BATTLE_END}, Case{1, 0, GS_BATTLE_END}, Case{1, 1, GS_BATTLE_END}}) {
     SpriteList* field = game_->drawList;
     game_->scriptWaiting = c.waiting;
@@ -39,8 +42,12 @@ TEST_F(BattleLeaveTest, TheNextStateFollowsTheOutcomeAndTheWaitingScript) {
     g_ScriptVars[1] = c.outcome;
     g_CurrentScriptIndex = 1;
     game_->battlePhase = BS_LEAVE;
+    const std::uint64_t frames = plat::headless::LastPresentedFrame().count;
     UpdateBattle(game_);
     EXPECT_EQ(game_->state, c.state) << int{c.waiting} << " " << c.outcome;
+    // Past the fade to black, the defeat's cross-fade plays in the same frame.
+    (c.state == GS_PICTURE_SHOW ? crossFaded : plain) =
+        plat::headless::LastPresentedFrame().count - frames;
     EXPECT_EQ(game_->scriptWaiting, c.waiting);
     EXPECT_EQ(g_CurrentScriptIndex, 12);
     EXPECT_EQ(game_->drawList, field);
@@ -49,9 +56,10 @@ TEST_F(BattleLeaveTest, TheNextStateFollowsTheOutcomeAndTheWaitingScript) {
     EXPECT_EQ(game_->battleScript, nullptr);
     EXPECT_EQ(game_->battleBackground, nullptr);
     EXPECT_EQ(game_->panelPortraitSprite, nullptr);
-    EXPECT_EQ(g_ShownPictureA != nullptr, c.state == GS_START_PICTURE_SHOW);
+    EXPECT_EQ(g_ShownPictureA != nullptr, c.state == GS_PICTURE_SHOW);
     DeleteShownPictures();
   }
+  EXPECT_GT(crossFaded, plain);
 }
 
 // The fight's music plays from the entry, the field's number kept to come

@@ -2,6 +2,7 @@
 // quirk of the item categories, inclusive hover boxes, the special row and
 // the summon list, and lists built from hostile texts.
 #include "battle/battle_action_kind.h"
+#include "battle/battle_actions.h"
 #include "battle/battle_commands_test_support.h"
 #include "battle/battle_item_menu.h"
 #include "battle/battle_magic_menu.h"
@@ -288,6 +289,70 @@ TEST_F(BattleMenuTest, TheSpecialRowNeedsItsMagicsMpAndSkillTwoOpensTheSummons) 
   EXPECT_EQ(g_BattleActionKind, BA_SUMMON);
   EXPECT_EQ(g_BattleEffect, 2);
   EXPECT_EQ(first_->state, AS_TARGETING);
+}
+
+// A magic or an item that the tables give no kind leaves the member in the
+// menu. Targeting would launch the kind pending from the last command: a
+// summon from the bag slot numbered by the magic, the last item on an ally.
+TEST_F(BattleMenuTest, ACommandTheTablesGiveNoKindStaysInTheMenu) {
+  constexpr std::int32_t kOddMagic = 12;
+  constexpr std::int32_t kOldItem = 20;
+  constexpr std::int32_t kScript = 950;
+  SetScript(kScript, "Wait 1\nEnd");
+  MagicRecord& summon = SetMagic(0, 0);  // the summon played by special skill 0
+  for (auto& row : summon.aniScripts) {
+    for (std::int32_t& script : row) {
+      script = kScript;
+    }
+  }
+  CharacterRecord& member = *first_->record;
+  member.specialSkill = 0;
+  member.mp = 50;
+  for (std::int32_t& magic : member.magics) {
+    magic = -1;
+  }
+  member.magics[0] = kOddMagic;
+  MagicRecord& odd = SetMagic(kOddMagic, 0);
+  odd.side = 1;
+  odd.targetPattern = 2;  // no kind for an own-side row
+  PutItem(kOddMagic, SUMMON_ITEM_MASK, 2, 0);
+  PutItem(kOldItem, kBattleItem, 3).hpRestore = 5;
+  // The item menu's counterpart: an own-side item of target kind 7.
+  ItemRecord& oddItem = PutItem(3, kBattleItem);
+  oddItem.scope = 1;
+  oddItem.targetKind = 7;
+  const std::int32_t actors = game_->battleActors->count;
+  const BattlePoint freeSlot = g_PartySlotCentres[4];
+  for (const bool byItem : {false, true}) {
+    for (const BattleActionKind pending : {BA_SUMMON, BA_ITEM_ALLY}) {
+      Select(first_);
+      game_->commandMenuOpen = 1;
+      g_BattleActionKind = pending;
+      g_BattleItemSlot = kOldItem;
+      if (byItem) {
+        OpenItemMenu(0);
+        ClickRow(0, 24);
+      } else {
+        OpenMagicMenu();
+        ClickRow(0, 22);
+      }
+      EXPECT_EQ(first_->state, AS_READY) << byItem << " " << pending;
+      EXPECT_EQ(game_->commandMenuOpen, 1) << byItem << " " << pending;
+      // The clicks the pending kind would take: a free slot, then an ally.
+      g_BattlePointerX = freeSlot.x;
+      g_BattlePointerY = freeSlot.y;
+      game_->inputBits = MB_LEFT_CLICK;
+      first_->mouseFlags = 0;
+      ExecuteBattleAction(game_, *first_);
+      second_->mouseFlags = ACTOR_MOUSE_OVER | ACTOR_MOUSE_CLICKED;
+      ExecuteBattleAction(game_, *second_);
+      game_->inputBits = 0;
+      EXPECT_EQ(game_->bag[kOddMagic].count, 2) << byItem << " " << pending;
+      EXPECT_EQ(game_->bag[kOldItem].count, 3) << byItem << " " << pending;
+      EXPECT_EQ(game_->battleActors->count, actors) << byItem << " " << pending;
+      EXPECT_EQ(game_->battleSelected, first_) << byItem << " " << pending;
+    }
+  }
 }
 
 // Each summon row shows the item's shown name: a crafted item its own, any

@@ -83,7 +83,7 @@ TEST_F(BattleRoadTest, TheFightersWoundedDuelIsLostBackToHisScript) {
 TEST_F(BattleRoadTest, TheStrongZoneBeatsThePartyToTheDefeatPictures) {
   Encounter(kStrongFight, kStrongGroup);
   const std::string trace = PlayBattle("");
-  EXPECT_EQ(game_->state, GS_START_PICTURE_SHOW);
+  EXPECT_EQ(game_->state, GS_PICTURE_SHOW);
   EXPECT_EQ(g_ScriptVars[1], -1);
   ExpectGoldenTrace(trace, "tests/battle/golden/road_strong_zone.txt");
 }

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "datakit/battle_fixture.h"
+#include "datakit/big5.h"
+#include "datakit/str_res_writer.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_tables.h"
@@ -267,6 +269,20 @@ TEST_F(DemoBattleTest, MonstersAreDrawnAsWhatTheyAreNotAsPeople) {
       EXPECT_GE(width, 4 * height) << "person row " << monster.row << ": a puddle";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The duel's opening words guide a newcomer's first aim: a command is aimed
+// by the pointer's marker over the target, and a right click takes it back.
+TEST(DemoBattleGuideTest, TheDuelsOpeningWordsSayARightClickCancels) {
+  datakit::StrResFile texts;
+  datakit::AddDemoBattleTexts(texts);
+  const std::string& guide = texts.texts[datakit::DEMO_TEXT_DUEL_WARNING];
+  EXPECT_NE(guide.find(datakit::Big5("按右鍵取消")), std::string::npos);
+  EXPECT_NE(guide.find(datakit::Big5("目標")), std::string::npos);
 }
 
 }  // namespace

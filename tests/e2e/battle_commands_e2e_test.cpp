@@ -3,21 +3,31 @@
 // category and a summon crystal, then takes the fighter's duel: the ring
 // opens and is cancelled; the magic menu turns a page and back and is
 // cancelled into the ring again; the item menu shows its three categories
-// and a herb goes to the summoner; the hero's attack is cancelled while
-// aiming and his escape fails (the duel allows none); the third member
+// and a herb goes to the summoner (a blue marker over him); the hero's attack is cancelled while
+// aiming (the pointer a red marker over the slime, a crosshair beside it)
+// and his escape fails (the duel allows none); the third member
 // attacks; the summoner's special row opens the summon list and the crystal's
-// creature comes into a free slot; the window closes mid-battle. A second
-// run escapes from the village's encounter, played twice: it must capture the
-// same pictures.
+// creature comes into a free slot; the window closes mid-battle. The same
+// duel in process, the creature left with no one living in front of it: the
+// monsters' first target, it stands its ground. A second run escapes from
+// the village's encounter, played twice: it must capture the same pictures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "battle/actor_update.h"
+#include "battle/battle_death.h"
+#include "battle/battle_targets.h"
 #include "e2e/battle_capture_support.h"
 #include "e2e/battle_road_e2e_support.h"
+#include "e2e/in_process_e2e_support.h"
 #include "e2e/village_e2e_support.h"
+#include "game/tables/character_record.h"
+#include "game/world/actor.h"
+#include "game/world/actor_list.h"
 
 namespace {
 
@@ -74,12 +84,12 @@ constexpr const char* kCommands =
     "750 move 360 210\n752 tap left\n758 capture\n"
     "760 move 330 240\n765 capture\n"
     "782 tap left\n788 capture\n"
-    "790 move 639 330\n802 tap left\n815 capture\n"
+    "790 move 639 330\n795 capture\n802 tap left\n815 capture\n"
     // The hero: attack, aimed at the slime, cancelled back to the ring;
     // escape fails and the turn is lost.
     "850 move 745 410\n852 tap left\n"
     "890 move 359 237\n891 capture\n892 tap left\n900 capture\n"
-    "905 move 390 200\n920 move 500 100\n922 tap right\n"
+    "905 move 390 200\n910 capture\n920 move 500 100\n921 capture\n922 tap right\n"
     "950 move 359 350\n951 capture\n952 tap left\n965 capture\n"
     // The third member attacks the slime.
     "1000 move 557 420\n1002 tap left\n"
@@ -109,6 +119,18 @@ bool IsLabelYellow(const std::uint8_t* p) {
 }
 bool IsPanelBlue(const std::uint8_t* p) {
   return p[0] < 60 && p[1] < 60 && p[2] > p[0] + 30;
+}
+// The battle pointers: the red target marker of an attack on a monster, the
+// white crosshair over nothing to aim at.
+bool IsMarkerRed(const std::uint8_t* p) {
+  return p[0] > 200 && p[1] < 90 && p[2] < 90;
+}
+// The blue one of an item on a member.
+bool IsMarkerBlue(const std::uint8_t* p) {
+  return p[2] > 220 && p[0] < 140 && p[1] > 130 && p[1] < 210;
+}
+bool IsCrosshairWhite(const std::uint8_t* p) {
+  return p[0] > 190 && p[1] > 190 && p[2] > 190;
 }
 
 // The ring's buttons at their final places, by a point up and left of their
@@ -146,6 +168,9 @@ constexpr PixelBox kDescription{455, 215, 655, 365};
 constexpr PixelBox kSummonList{450, 270, 620, 450};
 constexpr PixelBox kSummonRows{463, 300, 610, 330};
 constexpr PixelBox kOverTheHero{690, 395, 800, 440};
+constexpr PixelBox kAimedSlime{374, 184, 406, 216};     // the pointer at (390, 200)
+constexpr PixelBox kAimedSummoner{623, 314, 655, 346};  // the pointer at (639, 330)
+constexpr PixelBox kAimedSky{484, 84, 516, 116};        // the pointer at (500, 100)
 constexpr PixelBox kFreeSlot3{520, 545, 580, 565};
 constexpr PixelBox kFreeSlot4{658, 510, 718, 530};
 constexpr PixelBox kSlot4Body{668, 470, 708, 520};
@@ -213,11 +238,17 @@ TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowC
     EXPECT_GT(DifferingPixels(Shot(listed), Shot(hovered), kDescription), 1000) << hovered;
   }
   EXPECT_GT(DifferingPixels(medicine, Shot(788), kListRows), 1000) << "the herb chosen";
+  EXPECT_GT(CountIn(Shot(795), kAimedSummoner, IsMarkerBlue), 40) << "the herb aimed at him";
   EXPECT_EQ(RingButtonsShown(Shot(815)), 0);
 
-  // The hero's attack aims, a right click brings the ring back; escape fails.
+  // The hero's attack aims: over the slime the pointer is a red target
+  // marker, beside it a white crosshair; a right click brings the ring back;
+  // escape fails.
   EXPECT_EQ(RingButtonsShown(Shot(891)), 4);
   EXPECT_EQ(RingButtonsShown(Shot(900)), 0) << "aiming";
+  EXPECT_GT(CountIn(Shot(910), kAimedSlime, IsMarkerRed), 40) << "the slime aimed at";
+  EXPECT_EQ(CountIn(Shot(921), kAimedSky, IsMarkerRed), 0);
+  EXPECT_GT(CountIn(Shot(921), kAimedSky, IsCrosshairWhite), 20) << "nothing aimed at";
   EXPECT_EQ(RingButtonsShown(Shot(951)), 4) << "the aim cancelled";
   const CapturedPicture failed = Shot(965);
   EXPECT_EQ(RingButtonsShown(failed), 0);
@@ -239,6 +270,59 @@ TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowC
   EXPECT_GT(DifferingPixels(crystalHovered, slots, kFreeSlot4), 300) << "free slot 4";
   EXPECT_EQ(CountIn(crystalHovered, kSlot4Body, IsWalkerCoat), 0);
   EXPECT_GT(CountIn(Shot(1300), kSlot4Body, IsWalkerCoat), 100) << "the creature";
+}
+
+// The summoned creature's HP frame by frame, from the frame it came. As it
+// comes, the member in front of its place falls: the monsters count only the
+// living as shields, so the creature, the party's weakest, is what they
+// reach first.
+std::map<std::uint64_t, std::int32_t> g_creatureHp;
+bool g_frontFell = false;
+
+void ExposeTheCreature(Game* game) {
+  if (game->battleActors == nullptr) {
+    return;
+  }
+  const Actor* creature = nullptr;
+  for (const Actor* a = game->battleActors->head; a != nullptr; a = a->next) {
+    if (a->side == BATTLE_SIDE_PARTY && a->record != nullptr && a->record->id < 0) {
+      creature = a;
+    }
+  }
+  if (creature == nullptr) {
+    return;
+  }
+  if (g_creatureHp.empty()) {
+    for (Actor* a = game->battleActors->head; a != nullptr; a = a->next) {
+      if (a->side == BATTLE_SIDE_PARTY && a->record != nullptr && a->record->hp > 0 &&
+          a->record->formationSlot == creature->record->formationSlot - 3) {
+        a->record->hp = 0;
+        CountBattleDeath(game, *a);
+        Actor_SetAction(*a, 0, BATTLE_ACTION_FALLEN, nullptr);
+        g_frontFell = true;
+      }
+    }
+  }
+  g_creatureHp[plat::headless::FrameCount() - 1] = creature->record->hp;
+}
+
+TEST(CommandsInProcess, TheCrystalsCreatureStandsWithNoOneLivingInFrontOfIt) {
+  ASSERT_TRUE(CopyDemoWorldHere());
+  g_creatureHp.clear();
+  g_frontFell = false;
+  std::string session = std::string(kNewGame) + kJoinAndDuel + kCommands;
+  session.replace(session.find("1400 close"), 10, "2200 close");
+  RunDemoInProcess(session.c_str(), "shots",
+                   {{GS_BATTLE, NotingAfter<UpdateBattle, ExposeTheCreature>}});
+  ASSERT_FALSE(g_creatureHp.empty()) << "the creature came";
+  EXPECT_TRUE(g_frontFell) << "no one living in front of it";
+  const std::uint64_t came = g_creatureHp.begin()->first;
+  EXPECT_GT(g_creatureHp.rbegin()->first, came + 900);
+  for (const auto& [frame, hp] : g_creatureHp) {
+    if (frame <= came + 900) {
+      ASSERT_GT(hp, 0) << "it fell at frame " << frame << ", " << frame - came << " after it came";
+    }
+  }
 }
 
 TEST_F(CommandsRun, TheHeroEscapesFromTheEncounter) {

@@ -119,9 +119,9 @@ TEST(BattleRewardsEndToEnd, TheWoundedDuelIsLostBackToTheFightersMessage) {
 }
 
 // Down-right to the south-east corner and to and fro in the ogre's zone: the
-// battle from 375; the party falls, the screen fades to black (about frame
-// 550) and, in the next frame, cross-fades from picture 5 to picture 6; a
-// click shows the title.
+// battle from 375; the party falls and, within the one frame that leaves the
+// battle (about frame 550), the screen fades to black and cross-fades from
+// picture 5 to picture 6; a click shows the title.
 constexpr int kFallFrom = 500;
 constexpr int kFallTo = 620;
 
@@ -145,16 +145,21 @@ TEST(BattleRewardsEndToEnd, TheStrongZoneBeatsThePartyToThePicturesAndTheTitle) 
   constexpr PixelBox kScreen{0, 0, 800, 600};
   EXPECT_TRUE(IsBattleSky(RoadShot(run, 375).Pixel(kSkyX, kSkyY)));
   EXPECT_TRUE(IsBattleSky(RoadShot(run, kFallFrom).Pixel(kSkyX, kSkyY))) << "still fighting";
-  int black = -1;
-  for (int frame = kFallFrom; frame < kFallTo && black < 0; ++frame) {
-    if (CountIn(RoadShot(run, frame), kScreen, IsBlack) == 800 * 600) {
-      black = frame;
+  int shown = -1;
+  for (int frame = kFallFrom; frame < kFallTo && shown < 0; ++frame) {
+    if (CountIn(RoadShot(run, frame), kBand, IsShowBand) > 15000) {
+      shown = frame;
     }
   }
-  ASSERT_GT(black, kFallFrom) << "the defeat's fade to black";
-  // The cross-fade from the first picture runs within the next frame and ends
-  // on the second, which stays until the click.
-  for (int frame : {black + 1, 690}) {
+  ASSERT_GT(shown, kFallFrom) << "the defeat's pictures";
+  // The fade to black and the cross-fade from the first picture run within
+  // the frame that leaves the battle, whose last picture is the second one:
+  // the frame before still shows the battle, and no frame ends black.
+  EXPECT_TRUE(IsBattleSky(RoadShot(run, shown - 1).Pixel(kSkyX, kSkyY))) << shown - 1;
+  for (int frame = kFallFrom; frame < shown; ++frame) {
+    EXPECT_LT(CountIn(RoadShot(run, frame), kScreen, IsBlack), 800 * 600) << frame;
+  }
+  for (int frame : {shown, 690}) {
     const CapturedPicture shown = RoadShot(run, frame);
     EXPECT_GT(CountIn(shown, kBand, IsShowBand), 15000) << frame;
     EXPECT_GT(CountIn(shown, kBand, IsShowWords), 1500) << frame << ": the caption";

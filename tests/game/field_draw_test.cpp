@@ -133,6 +133,26 @@ TEST_F(FieldDrawTest, ADecorationShowsWholeOverACharacterAndNotWithout) {
   EXPECT_EQ(At(488 + 9 - 100, 380 + 9 - 50), Lit(kFieldGroundColour));
 }
 
+// A decoration 10 x 10 beside a character of the same size: boxes that touch
+// on an edge or a corner count as over it, one pixel further apart not.
+TEST_F(FieldDrawTest, TouchingBoxesCountAsOverACharacter) {
+  Sprite& character = AddWhite(1, 300, 300);
+  Sprite& decoration = AddWhite(1, 300, 300);
+  Sprite* const characters[] = {&character};
+  struct Case {
+    std::int32_t dx, dy;
+    bool over;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{10, 0, true}, Case{11, 0, false}, Case{-10, 0, true},
+                        Case{-11, 0, false}, Case{0, 10, true}, Case{0, 11, false},
+                        Case{0, -10, true}, Case{0, -11, false}, Case{10, 10, true},
+                        Case{-10, -10, true}, Case{10, 11, false}, Case{-11, -10, false}}) {
+    SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+    Sprite_SetPos(decoration, 300 + c.dx, 300 + c.dy);
+    EXPECT_EQ(IsSpriteOverActor(decoration, characters), c.over);
+  }
+}
+
 TEST_F(FieldDrawTest, FinishedSpritesLeaveAfterThePassButCharactersStay) {
   Sprite& overlay = Add(1, 2, 0, 0, FinishRun);
   Sprite& before = Add(2, 2, 1);
@@ -239,6 +259,34 @@ TEST_F(TransitionTest, TheWipePresentsEighteenTimesAndEndsOnTheSource) {
   EXPECT_EQ(PixelsOf(*game_->backSurface), PixelsOf(source));
 }
 
+// Each step of the wipe, seen at one pixel of band 4 (rows 240-299): blue
+// drawn over red at alpha 0 until the step reaches the band, then 16 more a
+// step up to 128, always from the image before the wipe; 26 ms a step.
+TEST_F(TransitionTest, EveryWipeStepShowsItsBandsAlpha) {
+  Display_SetGamma(*game_->display, 100, 100, 100);  // frames presented as drawn
+  Surface& source = NewScreen(0);
+  Surface_Fill(source, 0x001F);
+  Surface_Fill(*game_->backSurface, 0xF800);
+  const std::vector<PresentedStep>& shown = WatchPresentedPixel(400, 270);
+  PlayBandWipe(game_, source, *game_->backSurface);
+  // red = 31 x (128 - alpha) >> 7, blue = 31 x alpha >> 7
+  const auto redBlue = [](std::uint16_t red, std::uint16_t blue) {
+    return static_cast<std::uint16_t>(red << 11 | blue);
+  };
+  const std::uint16_t expected[BAND_WIPE_STEPS] = {
+      redBlue(31, 0), redBlue(31, 0), redBlue(31, 0),  redBlue(31, 0),  redBlue(31, 0),
+      redBlue(27, 3), redBlue(23, 7), redBlue(19, 11), redBlue(15, 15), redBlue(11, 19),
+      redBlue(7, 23), redBlue(3, 27), redBlue(0, 31),  redBlue(0, 31),  redBlue(0, 31),
+      redBlue(0, 31), redBlue(0, 31), redBlue(0, 31),
+  };
+  ASSERT_EQ(shown.size(), std::size(expected));
+  for (std::size_t step = 0; step < shown.size(); ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(shown[step].pixel, expected[step]);
+    EXPECT_GE(shown[step].ms, step * BAND_WIPE_STEP_MS);
+  }
+}
+
 TEST_F(TransitionTest, TheCrossFadeBlendsIntoTheBlendedScreenBitForBit) {
   Surface& first = NewScreen(4);
   Surface& second = NewScreen(5);
@@ -258,6 +306,43 @@ TEST_F(TransitionTest, TheCrossFadeBlendsIntoTheBlendedScreenBitForBit) {
   }
   EXPECT_EQ(PixelsOf(*game_->backSurface), lit);
   EXPECT_NE(lit, target);
+}
+
+// Steps of the cross-fade from white to black, seen at one pixel: white lit
+// by 4k/128 in the fade-in's steps k, held, then each blend step a = 4j
+// taking (128 - a)/128 of the screen before it; 34 ms a frame.
+TEST_F(TransitionTest, EveryCrossFadeStepLightsOrBlends) {
+  Display_SetGamma(*game_->display, 100, 100, 100);  // frames presented as drawn
+  Surface& first = NewScreen(0);
+  Surface& second = NewScreen(0);
+  Surface_Fill(first, 0xFFFF);
+  Surface_Fill(second, 0);
+  const std::vector<PresentedStep>& shown = WatchPresentedPixel(400, 300);
+  PlayCrossFade(game_, first, second);
+  const auto rgb = [](std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
+    return static_cast<std::uint16_t>(red << 11 | green << 5 | blue);
+  };
+  struct Step {
+    std::size_t frame;
+    std::uint16_t pixel;
+  };
+  ASSERT_EQ(shown.size(), std::size_t{33 + 90 + 32});
+  for (const Step& step : {
+           Step{0, 0},                  // lit by 0
+           Step{1, rgb(0, 1, 0)},       // by 4: 31 x 4 >> 7 = 0, 63 x 4 >> 7 = 1
+           Step{16, rgb(15, 31, 15)},   // by 64
+           Step{31, rgb(30, 61, 30)},   // by 124
+           Step{32, 0xFFFF},            // by 128
+           Step{33, 0xFFFF},            // held
+           Step{122, 0xFFFF},           // the last held frame
+           Step{123, 0xFFFF},           // blended by 0
+           Step{124, rgb(30, 61, 30)},  // by 4: 31 x 124 >> 7, 63 x 124 >> 7
+           Step{125, rgb(28, 57, 28)},  // by 8 into that: 30 x 120 >> 7, 61 x 120 >> 7
+       }) {
+    SCOPED_TRACE(step.frame);
+    EXPECT_EQ(shown[step.frame].pixel, step.pixel);
+    EXPECT_GE(shown[step.frame].ms, step.frame * CROSS_FADE_STEP_MS);
+  }
 }
 
 TEST_F(TransitionTest, ThePictureShowFadesHoldsAndEndsAtTheTitleOnAClick) {

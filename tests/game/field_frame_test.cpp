@@ -112,16 +112,29 @@ TEST_F(FieldFrameTest, TheHudButtonOpensThePartyMenuOnItsThirdFrame) {
 }
 
 // Leaving a scene stops the music and fades the screen to black in five
-// presented frames.
+// presented frames: four darkened to 96/128 of the one before, at least 21 ms
+// apart, then black.
 TEST_F(FieldFrameTest, LeavingASceneStopsTheMusicAndFades) {
   Enter(0);
   g_MusicId = 3200;
   Surface_Fill(*game_->backSurface, 0xFFFF);
-  const std::uint64_t before = plat::headless::LastPresentedFrame().count;
+  const std::vector<PresentedStep>& shown = WatchPresentedPixel(400, 300);
   UnloadScene(game_);
   EXPECT_EQ(g_MusicId, -1);
-  EXPECT_EQ(plat::headless::LastPresentedFrame().count - before, 5u);
-  EXPECT_EQ(plat::headless::LastPresentedFrame().pixels[400 * 300], 0u);
+  // White (31, 63, 31) in 565: each channel times 96, shifted down by 7.
+  const PresentedStep expected[] = {
+      {23 << 11 | 47 << 5 | 23, 0},
+      {17 << 11 | 35 << 5 | 17, 21},
+      {12 << 11 | 26 << 5 | 12, 42},
+      {9 << 11 | 19 << 5 | 9, 63},
+      {0, 84},
+  };
+  ASSERT_EQ(shown.size(), std::size(expected));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shown[i].pixel, expected[i].pixel);
+    EXPECT_GE(shown[i].ms, expected[i].ms);
+  }
 }
 
 // The presented field frame: the HUD label, the money in white from (142, 6),

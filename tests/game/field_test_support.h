@@ -36,6 +36,7 @@
 #include "game/world/loading_picture.h"
 #include "game/world/map_view.h"
 #include "game/world/scene.h"
+#include "platform/clock.h"
 #include "platform/file.h"
 #include "platform/headless/headless_control.h"
 #include "platform/headless/presented_frame.h"
@@ -64,6 +65,26 @@ inline datakit::PictureFrame FieldFlatFrame(std::int32_t width, std::int32_t hei
     frame.alpha.assign(frame.pixels.size(), 128);
   }
   return frame;
+}
+
+// A presented frame's marked pixel and how long after the watch began it came.
+struct PresentedStep {
+  std::uint16_t pixel;
+  std::uint32_t ms;
+};
+
+// Every frame presented from now on (until the headless state is reset): its
+// pixel at (x, y) and its time, for the transitions that present many frames
+// in one call.
+inline std::vector<PresentedStep>& WatchPresentedPixel(std::int32_t x, std::int32_t y) {
+  static std::vector<PresentedStep> steps;
+  steps.clear();
+  const std::uint32_t start = plat::TimeMs();
+  plat::headless::WatchPresentedFrames([x, y, start](const plat::headless::PresentedFrame& frame) {
+    steps.push_back(
+        {frame.pixels[static_cast<std::size_t>(y) * frame.width + x], frame.timeMs - start});
+  });
+  return steps;
 }
 
 class FieldTest : public GameTest {

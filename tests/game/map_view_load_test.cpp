@@ -1,6 +1,7 @@
 // Reading map files: cells, decoration sprites, hostile headers and the
 // background's chain of names.
 #include <cstring>
+#include <filesystem>
 
 #include "datakit/jpeg_writer.h"
 #include "engine/config_options.h"
@@ -240,6 +241,21 @@ TEST_F(MapViewLoadTest, TheDataFolderPrefixesThePictureAndAShortNameSkipsTheJpeg
   EXPECT_TRUE(MapView_Load(view_, "short.map", &drawList_, false));
   EXPECT_EQ(BackgroundPixel(), PatternPixel(0, 0));
   EXPECT_EQ(plat::Jpeg_Init(), nullptr);
+}
+
+// Only the bytes the header names are read, however long the file: a map
+// followed by two terabytes (a hole on the disk) loads as the map.
+TEST_F(MapViewLoadTest, OnlyWhatTheHeaderNamesIsRead) {
+  ASSERT_TRUE(datakit::WritePictureFile("map\\back.pic", std::vector{PatternFrame(8, 8)}));
+  datakit::MapFile map = NumberedMap();
+  map.objects = {Decoration(2, 1)};
+  ASSERT_TRUE(datakit::WriteMapFile("village.map", map));
+  std::filesystem::resize_file("village.map", std::uintmax_t{2} << 40);
+  ASSERT_TRUE(MapView_Load(view_, "village.map", &drawList_, false));
+  EXPECT_EQ(view_.columns, 3);
+  EXPECT_EQ(MapLayer_At(view_.layerB, 2, 1)->depthKey, 100 + 10 + 2 + 4);
+  EXPECT_EQ(drawList_.count, 1);
+  EXPECT_EQ(BackgroundPixel(), PatternPixel(0, 0));
 }
 
 TEST_F(MapViewLoadTest, AMissingFileLeavesAnEmptyMapAndDebugNamesTheFile) {

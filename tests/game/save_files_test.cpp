@@ -433,33 +433,54 @@ TEST_F(SaveFilesTest, ACrashBeforeTheFirstRenameKeepsTheOldSave) {
   EXPECT_EQ(SaveFolder().size(), 2u);
 }
 
-// A stop between the two removals of the temporaries, in the clean-up after a
-// failed save and in the settling of a slot left with both: the next settle
-// still keeps the old save.
-TEST_F(SaveFilesTest, AStopBetweenTheRemovalsKeepsTheOldSave) {
+// Header money and body variable 5000 of the slot once settled: equal for a
+// whole save.
+std::pair<std::int32_t, std::int32_t> SlotMoneyAndVariable(Game* game, int slot) {
+  if (!LoadSaveSlotImage(game, slot)) {
+    return {-1, -1};
+  }
+  SaveBody body;
+  std::vector<std::uint8_t> bytes;
+  std::int32_t variable = -1;
+  if (plat::ReadWholeFile(SaveBodyName(slot), bytes) && ParseSaveBody(bytes, body)) {
+    std::memcpy(&variable, body.variables.data() + 5000 * 4, 4);
+  }
+  return {g_SaveHeader.money, variable};
+}
+
+// A removal of a temporary that fails (the first, the image's, or the
+// second, the body's), in the clean-up after a failed save and in the
+// settling of a slot left with both: the slot still reads as the old save,
+// header and body, once settled again, and no temporary is left.
+TEST_F(SaveFilesTest, AFailedRemovalKeepsTheOldSaveWhole) {
   EnterScene();
   for (const bool inTheCleanUp : {true, false}) {
-    SCOPED_TRACE(inTheCleanUp);
-    game_->money = 100;
-    ASSERT_TRUE(SaveGameToSlot(game_, 7));
-    game_->money = 300;
-    if (inTheCleanUp) {
-      plat::headless::FailStep(Step::FileRename, plat::InputResult::Fail, 1);
-      plat::headless::FailStep(Step::FileRemove, plat::InputResult::Fail, 1, 1);
-      EXPECT_FALSE(SaveGameToSlot(game_, 7));
-    } else {
-      datakit::SaveState newer = datakit::NewSaveState(0, 1, 7, 8);
-      newer.header.money = 300;
-      ASSERT_TRUE(plat::WriteWholeFile("save\\Save07.Dat.tmp", datakit::SaveBodyBytes(newer)));
-      ASSERT_TRUE(plat::WriteWholeFile("save\\Save07.Img.tmp", datakit::SaveImageBytes(newer)));
-      plat::headless::FailStep(Step::FileRemove, plat::InputResult::Fail, 1, 1);
-      SettleSaveSlot(7);
+    for (const int failing : {0, 1}) {
+      SCOPED_TRACE(std::string(inTheCleanUp ? "clean-up" : "settle") + ", removal " +
+                   std::to_string(failing + 1));
+      game_->money = 100;
+      g_ScriptVars[5000] = 100;
+      ASSERT_TRUE(SaveGameToSlot(game_, 7));
+      game_->money = 300;
+      g_ScriptVars[5000] = 300;
+      if (inTheCleanUp) {
+        plat::headless::FailStep(Step::FileRename, plat::InputResult::Fail, 1);
+        plat::headless::FailStep(Step::FileRemove, plat::InputResult::Fail, 1, failing);
+        EXPECT_FALSE(SaveGameToSlot(game_, 7));
+      } else {
+        datakit::SaveState newer = datakit::NewSaveState(0, 1, 7, 8);
+        newer.header.money = 300;
+        newer.variables[5000] = 300;
+        ASSERT_TRUE(plat::WriteWholeFile("save\\Save07.Dat.tmp", datakit::SaveBodyBytes(newer)));
+        ASSERT_TRUE(plat::WriteWholeFile("save\\Save07.Img.tmp", datakit::SaveImageBytes(newer)));
+        plat::headless::FailStep(Step::FileRemove, plat::InputResult::Fail, 1, failing);
+        SettleSaveSlot(7);
+      }
+      plat::headless::FailStep(Step::FileRename, plat::InputResult::Ok, 0);
+      plat::headless::FailStep(Step::FileRemove, plat::InputResult::Ok, 0);
+      EXPECT_EQ(SlotMoneyAndVariable(game_, 7), std::pair(100, 100));
+      EXPECT_EQ(SaveFolder().size(), 2u);
     }
-    plat::headless::FailStep(Step::FileRename, plat::InputResult::Ok, 0);
-    plat::headless::FailStep(Step::FileRemove, plat::InputResult::Ok, 0);
-    ASSERT_TRUE(LoadSaveSlotImage(game_, 7));
-    EXPECT_EQ(g_SaveHeader.money, 100);
-    EXPECT_EQ(SaveFolder().size(), 2u);
   }
 }
 
@@ -553,6 +574,37 @@ TEST_F(SaveFilesTest, AnOverlongImageReadsOnlyTheImage) {
   DeleteFieldSnapshot(game_);
 }
 
+// A body longer than the longest the caps allow is refused unread, as any
+// bad body is; the longest is loaded.
+TEST_F(SaveFilesTest, AnOverlongBodyIsRefusedUnread) {
+  datakit::SaveState full = datakit::NewSaveState(0, 1, 7, 8);
+  full.roster.resize(SAVE_ROSTER_LIMIT);
+  full.party.resize(SAVE_PARTY_LIMIT, full.party.front());
+  for (MapObjectStates& states : full.objects) {
+    states.numbers.assign(SAVE_OBJECT_LIMIT, 600);  // outside the table: skipped
+    states.cells.assign(SAVE_OBJECT_LIMIT, MapCellPosition{0, 0});
+  }
+  full.sprites.resize(SAVE_SPRITE_LIMIT, SavedSprite{0, 0, -1, 0, 0, 9});
+  full.actors.resize(SAVE_ACTOR_LIMIT, SavedActor{0, 0, -1, -1, 0, 0, 0, -1, 0, 0, 0, 0, 0});
+  ASSERT_EQ(datakit::SaveBodyBytes(full).size(), SAVE_BODY_MAX_BYTES);
+  ASSERT_TRUE(datakit::WriteSaveSlot(2, full));
+  EXPECT_TRUE(LoadSlot(2));
+  UnloadScene(game_);
+
+  Log_Construct(&g_Log);
+  datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+  ASSERT_TRUE(datakit::WriteSaveSlot(2, state));
+  // Two terabytes, nearly all of them a hole on the disk.
+  std::filesystem::resize_file("save/Save02.Dat", std::uintmax_t{2} << 40);
+  game_->money = 42;
+  game_->state = GS_LOAD;
+  EXPECT_FALSE(LoadSlot(2));
+  EXPECT_EQ(game_->state, GS_LOAD);
+  EXPECT_EQ(game_->money, 42);
+  EXPECT_NE(ReadFile("ZEF.log").find("Save slot 2 not loaded: its body is missing or damaged"),
+            std::string::npos);
+}
+
 TEST_F(SaveFilesTest, HostileHeadersAreRefused) {
   for (const auto& [scene, text] : {std::pair{5000, 0}, std::pair{-1, 0}, std::pair{0, 12}}) {
     datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
@@ -582,6 +634,9 @@ TEST_F(SaveFilesTest, HostileHeaderValuesAreHeld) {
   constexpr std::int32_t kLastRow = SAVE_FIXTURE_ROWS - 1;
   for (const HeldHeaderCase& c : {
            HeldHeaderCase{5, 2, kLastColumn, kLastRow, 1234, 5, 2, kLastColumn, kLastRow, 1234},
+           HeldHeaderCase{0, 1, 0, 0, 0, 0, 1, 0, 0, 0},
+           HeldHeaderCase{7, 2, 3, 4, 9999999, 7, 2, 3, 4, 9999999},
+           HeldHeaderCase{7, 1, 3, 4, 1, 7, 1, 3, 4, 1},
            HeldHeaderCase{8, 0, SAVE_FIXTURE_COLUMNS, 3, -5, 0, 1, 7, 8, 0},
            HeldHeaderCase{-1, 3, 3, SAVE_FIXTURE_ROWS, 10000000, 0, 1, 7, 8, 9999999},
            HeldHeaderCase{INT32_MIN, -7, -1, 4, INT32_MAX, 0, 1, 7, 8, 9999999},
@@ -614,6 +669,38 @@ TEST_F(SaveFilesTest, AHostileLoadingPictureBaseShowsNone) {
     EXPECT_EQ(game_->loadingPictureBase, base);
     UnloadScene(game_);
     EnterScene();
+    UnloadScene(game_);
+  }
+}
+
+// A list that names one cell many times restores it once, from its first
+// entry: one marker, one listed object.
+TEST_F(SaveFilesTest, ACellListedManyTimesIsRestoredOnce) {
+  constexpr std::size_t kRepeats = 5000;
+  for (const int layer : {MAP_STATE_LAYER_A, MAP_STATE_LAYER_B}) {
+    SCOPED_TRACE(layer);
+    const MapCellPosition cell =
+        layer == MAP_STATE_LAYER_A ? MapCellPosition{5, 6} : MapCellPosition{9, 9};
+    datakit::SaveState state = datakit::NewSaveState(0, 1, 7, 8);
+    state.objects[layer].numbers.assign(kRepeats, layer);
+    state.objects[layer].numbers.back() = 2;
+    state.objects[layer].cells.assign(kRepeats, cell);
+    ASSERT_TRUE(datakit::WriteSaveSlot(2, state));
+    ASSERT_TRUE(LoadSlot(2));
+    int markers = 0;
+    for (const Sprite* s = game_->drawList->head; s != nullptr; s = s->next) {
+      markers += s->onFrameEnd == KeepEventMarkerAlive && s->userValue == cell.column &&
+                         s->userIndex == cell.row
+                     ? 1
+                     : 0;
+    }
+    EXPECT_EQ(markers, 1);
+    const MapLayer& cells =
+        layer == MAP_STATE_LAYER_A ? game_->mapView->layerA : game_->mapView->layerB;
+    EXPECT_EQ(MapLayer_At(cells, cell.column, cell.row)->eventObject, layer);
+    ASSERT_EQ(g_MapObjectStates[layer].numbers.size(), 1u);
+    EXPECT_EQ(g_MapObjectStates[layer].cells[0].column, cell.column);
+    EXPECT_EQ(g_MapObjectStates[layer].cells[0].row, cell.row);
     UnloadScene(game_);
   }
 }

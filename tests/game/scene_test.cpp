@@ -3,6 +3,7 @@
 #include "game/world/scene.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
@@ -237,6 +238,23 @@ TEST_F(SceneTest, AMissingMapAndBankShowTheBoxAndLeaveAnEmptyField) {
   ASSERT_NE(game_->sceneScript, nullptr);
   EXPECT_TRUE(ScriptBank_Script(game_->sceneScript, 0).empty());
   EXPECT_NE(game_->leader, nullptr);
+}
+
+// A map file of two terabytes, nearly all of them a hole on the disk and its
+// header naming no cell and no picture: only the header is read, then the
+// box and an empty field.
+TEST_F(SceneTest, AnOversizedMapShowsTheBoxAndLeavesAnEmptyField) {
+  ASSERT_TRUE(plat::WriteWholeFile("map\\none.map", std::vector<std::uint8_t>(64, 0)));
+  std::filesystem::resize_file("map/none.map", std::uintmax_t{2} << 40);
+  g_SceneTable[1].scriptTextId = kTextBank;  // the bank is another file's matter
+  Load(1);
+  ASSERT_EQ(plat::headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(plat::headless::MessageBoxes()[0].caption,
+            "\xA6\x61\xB9\xCF\xC5\xAA\xA8\xFA\xA5\xA2\xB1\xD1" /* 地圖讀取失敗 */);
+  EXPECT_EQ(game_->state, GS_FIELD);
+  EXPECT_EQ(game_->mapView->columns, 0);
+  EXPECT_TRUE(game_->mapView->layerA.cells.empty());
+  EXPECT_EQ(game_->mapView->picture->surface, nullptr);
 }
 
 TEST_F(SceneTest, ASceneOutsideTheTableHasNoMapAndIsLogged) {

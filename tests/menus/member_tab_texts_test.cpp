@@ -134,6 +134,34 @@ TEST_F(MemberTabTextsTest, LearnedMagicsFillTwoColumnsOfEleven) {
   }
 }
 
+// The status tab's tier line, text 405 and the tier counted from 1, dark at
+// (320, 244) and red at (319, 243), is for crafting screen C's maker and the
+// merchant only.
+TEST_F(MemberTabTextsTest, TheStatusTabShowsTheTierOfScreenCsMakerAndTheMerchantFromOne) {
+  struct Case {
+    std::int32_t skill;
+    std::int32_t tier;
+    const char* shown;  // null: no line
+  };
+  const Case cases[] = {{2, 0, "1"}, {3, 4, "5"}, {0, 4, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "skill " << c.skill << " tier " << c.tier);
+    TearDown();
+    SetUp();
+    texts_.Set(405, "Tier ");
+    Member().specialSkill = c.skill;
+    Member().skillTier = c.tier;
+    OpenOn(MENU_TAB_STATUS);
+    if (c.shown == nullptr) {
+      EXPECT_FALSE(text_.Has(320, 244));
+      EXPECT_FALSE(text_.Has(319, 243));
+      continue;
+    }
+    ExpectCall(320, 244, std::string("-c150000150Tier ") + c.shown, 2, 4);
+    ExpectCall(319, 243, std::string("-c255000000Tier ") + c.shown, 2, 4);
+  }
+}
+
 TEST_F(MemberTabTextsTest, AMagicIsHoveredStrictlyInsideItsBox) {
   // The twelfth magic, n = 11, is the second column's first: (615, 279).
   struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/anim_widget.h"
 #include "engine/button.h"
@@ -308,6 +309,38 @@ TEST_F(MemberTabsTest, TheEquipmentTabListsSlotSixItemsForSlotSevenAndRaisesTheS
   EXPECT_EQ(m.attack, 10);
 }
 
+// A left click starts choosing for the equipment row r only strictly inside
+// 298 < x < 424 and 344 + 29r < y < 370 + 29r: on the inner points, not the
+// outer ones.
+TEST_F(MemberTabsTest, AnEquipmentRowIsHitStrictlyInsideItsBox) {
+  struct Case {
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t row;  // -1 none
+  };
+  std::vector<Case> cases = {{298, 357, -1}, {299, 357, 0}, {423, 357, 0}, {424, 357, -1}};
+  for (const std::int32_t r : {0, 6}) {
+    const std::int32_t down = 29 * r;
+    cases.insert(
+        cases.end(),
+        {{361, 344 + down, -1}, {361, 345 + down, r}, {361, 369 + down, r}, {361, 370 + down, -1}});
+  }
+  OpenMenu();
+  ClickTab(MENU_TAB_EQUIPMENT);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+    game_->itemHeld = 0;
+    game_->listRow = -1;
+    game_->mouseX = c.x;
+    game_->mouseY = c.y;
+    game_->inputBits = MB_LEFT_CLICK;
+    UpdateEquipTab(game_);
+    game_->inputBits = 0;
+    EXPECT_EQ(game_->itemHeld, c.row >= 0 ? 1 : 0);
+    EXPECT_EQ(game_->listRow, c.row);
+  }
+}
+
 TEST_F(MemberTabsTest, EquippingTheLastCandidateScrolledToTheEndKeepsTheCursorOnTheList) {
   WriteMenuBank([](datakit::ScriptWriter& s) { NewScrollBar(s, MENU_BAG_BAR, 680); });
   EnterAndOpen();
@@ -407,7 +440,10 @@ TEST_F(MemberTabsTest, TheMerchantSkillClosesTheMenuInTheSameFrame) {
 TEST_F(MemberTabsTest, ACraftSkillEntersItsScreenWhichRunsOnTheMenu) {
   CharacterRecord& m = *game_->party[0];
   m.specialSkill = 1;
-  OpenMenu();
+  WriteMenuBank([](datakit::ScriptWriter& s) {  // the crafting screens' leave button
+    s.Op(EV_NEW_BUTTON, {kMenuWidgetPicture, 700, 350, 3, 4, 14, -1, -1});
+  });
+  EnterAndOpen();
   game_->itemHeld = 1;
   game_->craftMaterials[2] = 7;
   RunCraftAction(game_, m);

@@ -9,6 +9,7 @@
 #include "engine/text_label.h"
 #include "game/script/script_bank.h"
 #include "game/sound/game_music.h"
+#include "game/title_fixture.h"
 #include "menus/party_menu_callbacks.h"
 #include "menus/party_menu_test_support.h"
 #include "platform/headless/headless_control.h"
@@ -123,10 +124,11 @@ TEST_F(PartyMenuFrameTest, TheScriptsWidgetsInTheMemberSlotsGoAndMissingOnesAreS
   EXPECT_EQ(game_->anims[2]->sprite->x, 258);
   EXPECT_NE(game_->anims[5], nullptr);  // a slot no member uses keeps the script's widget
   ClosePartyMenu(game_);
-  // A bank that makes nothing.
-  texts_.Set(kMenuBankText, "script\\none.scr");
-  ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts_));
-  ASSERT_TRUE(TextRes_Load(&game_->textRes, "StrRes.bin"));
+  // A bank that makes nothing but the close button.
+  datakit::ScriptBankBuilder builder;
+  builder.Script(builder.ScriptAt(0))
+      .Op(EV_NEW_BUTTON, {kMenuWidgetPicture, 700, 100, 3, 4, MENU_CLOSE_BUTTON, -1, -1});
+  ASSERT_TRUE(WriteTitleFixtureBank("script\\menu.scr", builder));
   game_->state = GS_ENTER_PARTY_MENU;
   RunGameState(game_);
   for (int tab = 0; tab < 7; ++tab) {

@@ -383,10 +383,15 @@ TEST_F(ShopScreenTest, TeardownClosesAnOpenShop) {
 }
 
 // Widgets the script did not make are skipped.
-TEST_F(ShopScreenTest, AScriptWithoutWidgetsLeavesAnEmptyScreen) {
+TEST_F(ShopScreenTest, AScriptWithOnlyTheLeaveButtonShowsAnEmptyScreen) {
   Item(1, kWeapon, 15);
   Shop(0, 100, {1});
-  texts_.Set(SHOP_BANK_TEXT, "missing.scr");
+  datakit::ScriptBankBuilder builder;
+  const ShopPoint leave = ShopFixtureButton(SHOP_BUTTON_LEAVE);
+  builder.Script(builder.ScriptAt(0))
+      .Op(EV_NEW_BUTTON, {SHOP_FIXTURE_BUTTON, leave.x, leave.y, 0, 1, SHOP_BUTTON_LEAVE, -1, -1});
+  ASSERT_TRUE(WriteTitleFixtureBank("leave.scr", builder));
+  texts_.Set(SHOP_BANK_TEXT, "leave.scr");
   Open(0);
   ASSERT_EQ(game_->state, GS_SHOP);
   for (int frame = 0; frame < 3; ++frame) {

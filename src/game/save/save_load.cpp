@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/config_options.h"
@@ -99,15 +100,22 @@ void ClearPicturedObjects(MapLayer& layer) {
   }
 }
 
+// One entry per anchor cell, the first: a list a save wrote holds each cell
+// once, and a hostile one that repeats a cell would otherwise stack a marker
+// per entry on it, every one drawn each frame.
 void RestoreObjects(Game* game, MapLayer& layer, const MapObjectStates& states,
                     std::int32_t markerLayer) {
+  std::vector<bool> restored(layer.cells.size(), false);
   for (std::size_t i = 0; i < states.numbers.size(); ++i) {
     const std::int32_t object = states.numbers[i];
     const MapCellPosition at = states.cells[i];
-    MapCell* cell = MapLayer_At(layer, at.column, at.row);
-    if (cell == nullptr || !Within(object, 0, EVENT_OBJECT_TABLE_CAPACITY)) {
+    const std::int64_t index = MapLayer_IndexOf(layer, at.column, at.row);
+    if (index < 0 || restored[static_cast<std::size_t>(index)] ||
+        !Within(object, 0, EVENT_OBJECT_TABLE_CAPACITY)) {
       continue;
     }
+    restored[static_cast<std::size_t>(index)] = true;
+    MapCell* cell = &layer.cells[static_cast<std::size_t>(index)];
     cell->eventObject = static_cast<std::int16_t>(object);
     const EventObjectRecord* record = PicturedObject(object);
     if (record == nullptr || g_ScriptVars[SCRIPT_VAR_OBJECT_USED + object] != 0) {
@@ -210,14 +218,22 @@ void BuildSavedScene(Game* game, const SaveHeader& header, const SaveBody& body)
   Scene_AddScreenSprites(game);
 }
 
-// The image's first bytes, as many as a whole image has: whatever follows is
-// never read, however long the file.
-bool ReadSaveImage(int slot, std::vector<std::uint8_t>& bytes) {
+// What a slot file longer than its format can hold gets: an image is read
+// up to its end (whatever follows is never read), a body is refused unread.
+enum class Overlong { ReadTheStart, Refuse };
+
+// At most `limit` bytes of the file, however long it is.
+bool ReadSlotFile(const std::string& name, std::size_t limit, Overlong overlong,
+                  std::vector<std::uint8_t>& bytes) {
   plat::File file;
-  if (!file.Open(SaveImageName(slot), "rb")) {
+  if (!file.Open(name, "rb")) {
     return false;
   }
-  bytes.resize(SAVE_IMAGE_SIZE);
+  const std::int64_t size = file.Size();
+  if (size < 0 || (overlong == Overlong::Refuse && static_cast<std::uint64_t>(size) > limit)) {
+    return false;
+  }
+  bytes.resize(std::min(static_cast<std::uint64_t>(size), std::uint64_t{limit}));
   bytes.resize(file.Read(bytes.data(), bytes.size()));
   return true;
 }
@@ -235,7 +251,9 @@ bool LoadSaveSlotImage(Game* game, int slot) {
   std::vector<std::uint8_t> bytes;
   SaveHeader header{};
   std::span<const std::uint8_t> thumbnail;
-  const bool valid = ReadSaveImage(slot, bytes) && ParseSaveImage(bytes, header, thumbnail);
+  const bool valid =
+      ReadSlotFile(SaveImageName(slot), SAVE_IMAGE_SIZE, Overlong::ReadTheStart, bytes) &&
+      ParseSaveImage(bytes, header, thumbnail);
   if (valid) {
     g_SaveHeader = header;
   }
@@ -257,7 +275,8 @@ bool LoadSaveBody(Game* game, LeaveScreenForLoad leaveScreen) {
                header.version, header.scene, header.textResIndex);
     return false;
   }
-  if (!plat::ReadWholeFile(SaveBodyName(slot), bytes) || !ParseSaveBody(bytes, body)) {
+  if (!ReadSlotFile(SaveBodyName(slot), SAVE_BODY_MAX_BYTES, Overlong::Refuse, bytes) ||
+      !ParseSaveBody(bytes, body)) {
     Log_Printf(&g_Log, "Save slot %d not loaded: its body is missing or damaged\n", slot);
     return false;
   }

@@ -15,9 +15,9 @@ bool LoadSaveSlotImage(Game* game, int slot);
 using LeaveScreenForLoad = void (*)(Game* game);
 
 // Resumes the game saved in g_SaveSlot with the header in g_SaveHeader. The
-// body is read whole and checked first: a missing or bad body, or a header
-// that cannot be loaded (SaveHeader_IsLoadable), is logged and changes
-// nothing (false). Then `leaveScreen` leaves the screen it came from (and
-// whatever of a scene is still up goes), the scene is built from the save
-// and the game enters GS_FIELD.
+// body is read whole and checked first: a missing or bad body, one longer
+// than SAVE_BODY_MAX_BYTES (refused unread), or a header that cannot be
+// loaded (SaveHeader_IsLoadable), is logged and changes nothing (false). Then `leaveScreen` leaves
+// the screen it came from (and whatever of a scene is still up goes), the scene is built from the
+// save and the game enters GS_FIELD.
 bool LoadSaveBody(Game* game, LeaveScreenForLoad leaveScreen);

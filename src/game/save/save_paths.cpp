@@ -28,14 +28,28 @@ std::string SaveTemporaryName(const std::string& name) {
   return name + ".tmp";
 }
 
+namespace {
+
+// Whether the file is gone: removed now, or there was none.
+bool Removed(const std::string& name) {
+  return plat::RemoveFile(name) || !plat::FileExists(name);
+}
+
+}  // namespace
+
+bool DiscardSaveTemporaries(int slot) {
+  // The body's temporary says "not renamed" for as long as it stands: it
+  // goes only once the image's is gone, so a removal that fails (or a stop
+  // between the two) never leaves an image temporary alone, which would read
+  // as a save that only missed its last rename.
+  return Removed(SaveTemporaryName(SaveImageName(slot))) &&
+         Removed(SaveTemporaryName(SaveBodyName(slot)));
+}
+
 void SettleSaveSlot(int slot) {
   const std::string image = SaveImageName(slot);
-  const std::string body = SaveBodyName(slot);
-  if (plat::FileExists(SaveTemporaryName(body))) {
-    // The image's temporary first, so that a stop between the two removals
-    // still leaves the body's temporary saying "not renamed".
-    plat::RemoveFile(SaveTemporaryName(image));
-    plat::RemoveFile(SaveTemporaryName(body));
+  if (plat::FileExists(SaveTemporaryName(SaveBodyName(slot)))) {
+    DiscardSaveTemporaries(slot);
   } else if (plat::FileExists(SaveTemporaryName(image))) {
     plat::ReplaceFile(SaveTemporaryName(image), image);
   }

@@ -139,3 +139,9 @@ inline constexpr int SAVE_PARTY_LIMIT = 6;
 inline constexpr int SAVE_OBJECT_LIMIT = 65536;
 inline constexpr int SAVE_SPRITE_LIMIT = 4096;
 inline constexpr int SAVE_ACTOR_LIMIT = 1024;
+// The longest body the caps allow: every list full. A longer file is no body.
+inline constexpr std::size_t SAVE_BODY_MAX_BYTES =
+    SAVE_BODY_FIXED_BYTES + (SAVE_ROSTER_LIMIT + SAVE_PARTY_LIMIT) * SAVE_RECORD_BYTES +
+    2 * std::size_t{SAVE_OBJECT_LIMIT} * SAVE_OBJECT_BYTES +
+    SAVE_SPRITE_LIMIT * sizeof(SavedSprite) + SAVE_ACTOR_LIMIT * sizeof(SavedActor);
+static_assert(SAVE_BODY_MAX_BYTES == 3866708);

@@ -95,10 +95,7 @@ const char* WriteSlot(int slot, const SaveHeader& header, std::span<const std::u
     return "renaming the image";
   }
   if (failed != nullptr) {
-    // The image's temporary first: left alone it would read as a save that
-    // only missed its last rename.
-    plat::RemoveFile(imageTemporary);
-    plat::RemoveFile(bodyTemporary);
+    DiscardSaveTemporaries(slot);
   }
   return failed;
 }

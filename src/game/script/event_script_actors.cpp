@@ -44,18 +44,6 @@ EventStep WithEveryActor(EventContext& context, Act act) {
   return EVENT_CONTINUE;
 }
 
-void RemoveFromDrawList(SpriteList& list, Sprite* sprite) {
-  if (sprite == nullptr) {
-    return;
-  }
-  Sprite* cursor = list.cursor == sprite ? nullptr : list.cursor;
-  SpriteList_SetCursor(list, sprite);
-  SpriteList_RemoveCurrent(list);
-  if (cursor != nullptr) {
-    SpriteList_SetCursor(list, cursor);
-  }
-}
-
 bool OnMap(const Game* game, std::int32_t column, std::int32_t row) {
   const MapView* view = game->mapView;
   return view != nullptr && column >= 0 && row >= 0 && column < view->columns && row < view->rows;
@@ -105,8 +93,8 @@ EventStep EventOp_RemoveActor(EventContext& context) {
     return EVENT_CONTINUE;
   }
   if (game->drawList != nullptr) {
-    RemoveFromDrawList(*game->drawList, actor->sprite);
-    RemoveFromDrawList(*game->drawList, actor->labelSprite);
+    RemoveDrawListSprite(*game->drawList, actor->sprite);
+    RemoveDrawListSprite(*game->drawList, actor->labelSprite);
   }
   if (game->focusActor == actor) {
     game->focusActor = nullptr;

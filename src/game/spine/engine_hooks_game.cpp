@@ -58,5 +58,6 @@ void InstallGameEngineHooks() {
   g_EngineHooks.isBattleActor = InBattle;
   g_EngineHooks.actorEvents = EventsOf;
   g_EngineHooks.actorSprite = SpriteOf;
+  g_EngineHooks.actorSerial = Actor_LiveSerial;
   g_EngineHooks.playWave = PlayWaveOnce;
 }

@@ -81,14 +81,18 @@ bool Actor_IsAlive(const Actor* actor) {
   return LiveActors().contains(actor);
 }
 
+std::uint64_t Actor_LiveSerial(const Actor* actor) {
+  const auto live = LiveActors().find(actor);
+  return live != LiveActors().end() ? live->second : 0;
+}
+
 ActorRef Actor_Ref(Actor* actor) {
   return actor != nullptr ? ActorRef{actor, actor->serial} : ActorRef{};
 }
 
 // The serial is looked up by address: the referenced memory may be freed.
 Actor* ActorRef_Get(const ActorRef& ref) {
-  const auto live = LiveActors().find(ref.actor);
-  return live != LiveActors().end() && live->second == ref.serial ? ref.actor : nullptr;
+  return ref.serial != 0 && Actor_LiveSerial(ref.actor) == ref.serial ? ref.actor : nullptr;
 }
 
 void Actor_SetTilePos(Actor& actor, std::int32_t x, std::int32_t y) {
@@ -137,6 +141,18 @@ void Actor_Move(Actor& actor, std::int32_t d, std::int32_t gait, std::int32_t va
 bool Actor_Overlaps(const Actor& actor, const Actor& other, std::int32_t x, std::int32_t y) {
   return RangesMeet(x, other.boxW, actor.tileX, actor.boxW) &&
          RangesMeet(y, other.boxH, actor.tileY, actor.boxH);
+}
+
+void RemoveDrawListSprite(SpriteList& list, Sprite* sprite) {
+  if (sprite == nullptr) {
+    return;
+  }
+  Sprite* cursor = list.cursor == sprite ? nullptr : list.cursor;
+  SpriteList_SetCursor(list, sprite);
+  SpriteList_RemoveCurrent(list);
+  if (cursor != nullptr) {
+    SpriteList_SetCursor(list, cursor);
+  }
 }
 
 Sprite* SpawnDrawListSprite() {

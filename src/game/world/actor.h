@@ -22,6 +22,7 @@ struct CharacterRecord;
 struct GameScript;
 struct PathNode;
 struct Sprite;
+struct SpriteList;
 
 // Actions the field fixes; the battle's are its own.
 inline constexpr std::int32_t ACTOR_ACTION_STAND = 0;
@@ -97,6 +98,9 @@ void Actor_Destruct(Actor& actor);
 // True from Actor_Construct until Actor_Destruct: of the address, whichever
 // actor now lives there.
 bool Actor_IsAlive(const Actor* actor);
+// The serial of the actor that lives at the address, 0 when none does (the
+// address is not read: it may have been freed).
+std::uint64_t Actor_LiveSerial(const Actor* actor);
 // A reference to the actor (an empty one for null).
 ActorRef Actor_Ref(Actor* actor);
 // The referenced actor while that very construction lives, else null.
@@ -135,3 +139,6 @@ void Actor_SetActionRaw(Actor& actor, std::int32_t variant, std::int32_t action,
 // Appends a new sprite to Game.drawList and returns it, leaving the list's
 // cursor where it was; null without a game or draw list.
 Sprite* SpawnDrawListSprite();
+// Deletes `sprite` from `list` (nothing for null). The list's cursor stays on
+// the sprite it was on, or where the removal leaves it when that one went.
+void RemoveDrawListSprite(SpriteList& list, Sprite* sprite);

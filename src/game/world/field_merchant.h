@@ -3,6 +3,12 @@
 // request here and field play turns it into a shop.
 #include <cstdint>
 
+// The longest the leader waits for a merchant on his way, in field frames
+// (about 27 s at 30 ms a frame): a walk-up takes a second or two, so a
+// script that has neither let the trade start nor ended by then never will,
+// and the merchant is sent away.
+inline constexpr std::int32_t FIELD_MERCHANT_WAIT_FRAMES = 900;
+
 // The request: 0 none, else the merchant skill's tier + 1.
 extern std::int32_t g_MerchantShop;
 // The handle of the merchant's sprite while he is called; 0 none.
@@ -10,6 +16,8 @@ extern std::int32_t g_MerchantSprite;
 // The shop row of the merchant on his way (Game.stateArg may be the party
 // menu's since: the menu can open while he walks up).
 extern std::int32_t g_MerchantShopRow;
+// The field frames the leader has waited for him so far.
+extern std::int32_t g_MerchantWaitFrames;
 
 void FieldMerchant_Reset();
 

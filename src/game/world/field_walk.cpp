@@ -71,6 +71,7 @@ void EndTradeWait() {
   g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE] = 0;
   g_ScriptVars[SCRIPT_VAR_TRADE_READY] = 0;
   g_MerchantSprite = 0;
+  g_MerchantWaitFrames = 0;
 }
 
 // A merchant who cannot come would leave the leader waiting for a trade that
@@ -78,6 +79,7 @@ void EndTradeWait() {
 void CallMerchant(Game* game) {
   if (SpawnMerchant(game)) {
     g_MerchantShopRow = g_MerchantShop + kMerchantShopBase;
+    g_MerchantWaitFrames = 0;
     game->stateArg = g_MerchantShopRow;
   } else {
     EndTradeWait();
@@ -86,16 +88,25 @@ void CallMerchant(Game* game) {
 }
 
 // So does a merchant whose sprite went (his script ended, the scene changed)
-// before his script let the trade start.
-void EndTradeWaitIfMerchantLeft() {
+// before his script let the trade start, and one who has kept the leader
+// waiting for the longest wait: he goes.
+void EndTradeWaitIfMerchantLeft(Game* game) {
   if (g_MerchantSprite == 0 || g_ScriptVars[SCRIPT_VAR_TRADE_READY] != 0) {
     return;
   }
   if (g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE] == 0) {
     g_MerchantSprite = 0;
-  } else if (SpriteHandle_Resolve(g_MerchantSprite) == nullptr) {
-    EndTradeWait();
+    g_MerchantWaitFrames = 0;
+    return;
   }
+  Sprite* merchant = SpriteHandle_Resolve(g_MerchantSprite);
+  if (merchant != nullptr && g_MerchantWaitFrames < FIELD_MERCHANT_WAIT_FRAMES) {
+    return;
+  }
+  if (merchant != nullptr && game->drawList != nullptr) {
+    RemoveDrawListSprite(*game->drawList, merchant);
+  }
+  EndTradeWait();
 }
 
 void StepLeader(Game* game, Actor& leader, std::int32_t d, std::int32_t speedChange) {
@@ -123,7 +134,7 @@ void UpdateFieldCommands(Game* game) {
   if (g_MerchantShop != 0) {
     CallMerchant(game);
   } else {
-    EndTradeWaitIfMerchantLeft();
+    EndTradeWaitIfMerchantLeft(game);
   }
   const bool trade = g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE] != 0;
   if (!trade) {
@@ -135,6 +146,8 @@ void UpdateFieldCommands(Game* game) {
     EndTradeWait();
     game->returnState = game->state;
     game->state = GS_ENTER_SHOP;
+  } else if (g_MerchantSprite != 0) {
+    g_MerchantWaitFrames += 1;
   }
 }
 

@@ -29,6 +29,9 @@ bool OpenPartyMenuOnRelease(Game* game);
 // The HUD button's finished press opens the party menu; otherwise, outside
 // cutscene mode, a merchant request calls the merchant, and the leader walks
 // unless a trade is being arranged (which opens the shop once it may start).
+// A merchant who cannot come, who goes, or who keeps the leader waiting past
+// FIELD_MERCHANT_WAIT_FRAMES (he is then sent away) ends the wait, and the
+// leader walks in that frame.
 void UpdateFieldCommands(Game* game);
 
 // One frame of the leader's walk toward the pointer. False only when the

@@ -15,6 +15,7 @@
 #include "game/world/jpeg_picture.h"
 #include "game/world/map_file.h"
 #include "game/world/map_view.h"
+#include "platform/allocation.h"
 #include "platform/file.h"
 #include "platform/message_box.h"
 
@@ -30,33 +31,45 @@ void ClearCells(MapView& view) {
   view.rows = 0;
 }
 
-// Whether the bytes hold everything the header announces. Counts and sizes
-// are outside input: negative ones fail, and the products are taken wide.
-// Rows without columns (or columns without rows) hold no cell, however many
-// there are: such a map fails too.
-bool HeaderFits(const MapFileHeader& header, std::size_t size) {
-  if (header.columns < 0 || header.rows < 0 || header.objectCount < 0 ||
-      (header.columns == 0) != (header.rows == 0)) {
+constexpr std::uint64_t kRowPairBytes = 2 * sizeof(MapCell);  // a cell of each layer
+
+// The bytes of the map a header announces, from the header on: what a file
+// holds beyond them is never read. Only for counts HeaderFits has checked.
+std::uint64_t MapBytesOf(const MapFileHeader& header) {
+  return sizeof(MapFileHeader) +
+         kRowPairBytes * static_cast<std::uint64_t>(header.columns) *
+             static_cast<std::uint64_t>(header.rows) +
+         static_cast<std::uint64_t>(header.objectCount) * MapObjectRecordBytes(header.objectFormat);
+}
+
+// Whether `size` bytes hold everything the header announces. Counts and sizes
+// are outside input: negative ones fail, and the products are taken wide
+// (the cells checked by division first, so they cannot wrap). Rows without
+// columns (or columns without rows) hold no cell, however many there are:
+// such a map fails too.
+bool HeaderFits(const MapFileHeader& header, std::uint64_t size) {
+  if (size < sizeof(MapFileHeader) || header.columns < 0 || header.rows < 0 ||
+      header.objectCount < 0 || (header.columns == 0) != (header.rows == 0)) {
     return false;
   }
   const std::uint64_t available = size - sizeof(MapFileHeader);
-  constexpr std::uint64_t kRowPairBytes = 2 * sizeof(MapCell);  // a cell of each layer
   if (header.columns != 0 &&
       static_cast<std::uint64_t>(header.rows) > available / kRowPairBytes / header.columns) {
     return false;
   }
-  const std::uint64_t cellBytes = kRowPairBytes * static_cast<std::uint64_t>(header.columns) *
-                                  static_cast<std::uint64_t>(header.rows);
-  const std::uint64_t objectBytes =
-      static_cast<std::uint64_t>(header.objectCount) * MapObjectRecordBytes(header.objectFormat);
-  return cellBytes + objectBytes <= available;
+  return MapBytesOf(header) <= size;
 }
 
-void ReadCells(MapView& view, ByteReader& reader) {
+// False when the cells cannot be had (the header fits a file that large, the
+// memory does not).
+bool ReadCells(MapView& view, ByteReader& reader) {
+  const std::size_t cellCount = static_cast<std::size_t>(view.columns) * view.rows;
   for (MapLayer* layer : {&view.layerA, &view.layerB}) {
     layer->columns = view.columns;
     layer->rows = view.rows;
-    layer->cells.resize(static_cast<std::size_t>(view.columns) * view.rows);
+    if (!plat::TryResize(layer->cells, cellCount)) {
+      return false;
+    }
   }
   const std::size_t rowBytes = sizeof(MapCell) * static_cast<std::size_t>(view.columns);
   for (std::int32_t r = 0; r < view.rows; ++r) {
@@ -64,6 +77,7 @@ void ReadCells(MapView& view, ByteReader& reader) {
     reader.ReadBytes(view.layerA.cells.data() + first, rowBytes);
     reader.ReadBytes(view.layerB.cells.data() + first, rowBytes);
   }
+  return true;
 }
 
 std::int32_t ObjectDrawMode(std::int32_t mode) {
@@ -153,7 +167,10 @@ bool MapView_ReadMap(MapView& view, std::span<const std::uint8_t> bytes, SpriteL
   }
   view.columns = header.columns;
   view.rows = header.rows;
-  ReadCells(view, reader);
+  if (!ReadCells(view, reader)) {
+    ClearCells(view);
+    return false;
+  }
   ReadObjects(header, reader, drawList);
   if (spawnGroundItems && drawList != nullptr) {
     MapView_SpawnGroundItems(view, *drawList);
@@ -173,9 +190,21 @@ bool MapView_Load(MapView& view, std::string_view path, SpriteList* drawList,
     const std::string shown(path);
     plat::MessageBox(nullptr, shown.c_str(), kMapReadCaption);
   }
+  // The header first: checked against the file's size, it says how much
+  // of the file is the map, and only that much is read.
   const std::int64_t size = file.Size();
-  std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-  if (file.Read(bytes.data(), bytes.size()) != bytes.size()) {
+  MapFileHeader header{};
+  if (size < 0 || file.Read(&header, sizeof header) != sizeof header ||
+      !HeaderFits(header, static_cast<std::uint64_t>(size))) {
+    return false;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!plat::TryResize(bytes, MapBytesOf(header))) {
+    return false;
+  }
+  std::memcpy(bytes.data(), &header, sizeof header);
+  const std::size_t rest = bytes.size() - sizeof header;
+  if (file.Read(bytes.data() + sizeof header, rest) != rest) {
     return false;
   }
   file.Close();

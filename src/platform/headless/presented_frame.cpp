@@ -1,6 +1,7 @@
 #include "platform/headless/presented_frame.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -8,7 +9,8 @@ namespace plat::headless {
 
 namespace {
 PresentedFrame g_lastFrame;
-}
+PresentedFrameWatcher g_watcher;
+}  // namespace
 
 void RecordPresentedFrame(const std::uint16_t* pixels, int width, int height, int pitchPixels,
                           bool is565) {
@@ -23,6 +25,9 @@ void RecordPresentedFrame(const std::uint16_t* pixels, int width, int height, in
   }
   ++g_lastFrame.count;
   g_lastFrame.timeMs = TimeMs();
+  if (g_watcher) {
+    g_watcher(g_lastFrame);
+  }
 }
 
 const PresentedFrame& LastPresentedFrame() {
@@ -31,6 +36,11 @@ const PresentedFrame& LastPresentedFrame() {
 
 void ResetPresentedFrames() {
   g_lastFrame = PresentedFrame{};
+  g_watcher = nullptr;
+}
+
+void WatchPresentedFrames(PresentedFrameWatcher watcher) {
+  g_watcher = std::move(watcher);
 }
 
 }  // namespace plat::headless

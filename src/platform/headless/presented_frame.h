@@ -2,6 +2,7 @@
 // The headless display hands every presented frame here, so tests and the
 // headless runner can read or capture what a player would have seen.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace plat::headless {
@@ -19,6 +20,12 @@ struct PresentedFrame {
 void RecordPresentedFrame(const std::uint16_t* pixels, int width, int height, int pitchPixels,
                           bool is565);
 const PresentedFrame& LastPresentedFrame();
+// Also clears the watcher.
 void ResetPresentedFrames();
+
+// Called with each frame as it is recorded, for a test that looks at every
+// step of a transition presenting many frames in one call; empty: none.
+using PresentedFrameWatcher = std::function<void(const PresentedFrame& frame)>;
+void WatchPresentedFrames(PresentedFrameWatcher watcher);
 
 }  // namespace plat::headless

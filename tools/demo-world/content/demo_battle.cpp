@@ -44,7 +44,12 @@ struct UtfText {
 };
 
 constexpr std::array kMessages = {
-    UtfText{DEMO_TEXT_DUEL_WARNING, "切磋就要打到底，不准逃跑！"},
+    // The duel's opening words are also the battle's guide: how to aim a
+    // command, and that a right click takes it back.
+    UtfText{DEMO_TEXT_DUEL_WARNING,
+            "切磋就要打到底，不准逃跑！\n"
+            "點隊員選指令，游標框住目標時按左鍵；\n"
+            "按右鍵取消。"},
     UtfText{DEMO_TEXT_FIGHTER_QUESTION, "來比試一下吧？"},
     UtfText{DEMO_TEXT_FIGHT, "切磋"},
     UtfText{DEMO_TEXT_FIGHT_WOUNDED, "帶傷切磋"},
@@ -164,14 +169,17 @@ bool WriteBank(const std::string& name, ScriptBankBuilder& builder) {
   return builder.Build(bank, errors) && plat::WriteWholeFile(name, EncodeScriptBank(bank));
 }
 
-// The zone's bank leaves escape on; the duel's turns it off and says so.
+// The zone's bank leaves escape on; the duel's turns it off and says so,
+// with the guide to aiming.
 bool WriteFightBanks(const std::string& outDir) {
   ScriptBankBuilder zone;
   zone.Script(zone.ScriptAt(0)).Op(EV_SET_ESCAPE_ALLOWED, {1});
   ScriptBankBuilder duel;
-  duel.Script(duel.ScriptAt(0))
-      .Op(EV_SET_ESCAPE_ALLOWED, {0})
-      .SayRightClick(DemoLine(DEMO_TEXT_DUEL_WARNING));
+  // Shown whole at once, so that the right click that closes it is the
+  // first one, however long the guide.
+  SayBox warning = DemoLine(DEMO_TEXT_DUEL_WARNING);
+  warning.typewriter = 0;
+  duel.Script(duel.ScriptAt(0)).Op(EV_SET_ESCAPE_ALLOWED, {0}).SayRightClick(warning);
   return WriteBank(TableFile(outDir, kTextZoneBank), zone) &&
          WriteBank(TableFile(outDir, DEMO_TEXT_DUEL_BANK), duel);
 }

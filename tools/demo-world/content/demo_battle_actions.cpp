@@ -54,21 +54,29 @@ constexpr std::array kTexts = {
     DemoText{kTextPotion, "\xC3\xC4\xA4\xF4" /* 藥水 */},
     DemoText{
         kTextPotionDesc,
+        "-c080050030\n"
         "\xAB\xEC\xB4\x5F\xA4\x4B\xA4\x51\xC2\x49\xC5\xE9\xA4\x4F\xA1\x43" /* 恢復八十點體力。 */},
     DemoText{kTextEther, "\xC6\x46\xC3\xC4" /* 靈藥 */},
     DemoText{
         kTextEtherDesc,
+        "-c080050030\n"
         "\xAB\xEC\xB4\x5F\xA4\x54\xA4\x51\xC2\x49\xAA\x6B\xA4\x4F\xA1\x43" /* 恢復三十點法力。 */},
     DemoText{kTextRevive, "\xC1\xD9\xBB\xEE\xAF\xF3" /* 還魂草 */},
     DemoText{
-        kTextReviveDesc, "\xC5\xFD\xAD\xCB\xA4\x55\xAA\xBA\xA6\x50\xA6\xF1\xB4\x5F\xAC\xA1\xA1\x43" /* 讓倒下的同伴復活。 */},
+        kTextReviveDesc,
+        "-c080050030\n"
+        "\xC5\xFD\xAD\xCB\xA4\x55\xAA\xBA\xA6\x50\xA6\xF1\xB4\x5F\xAC\xA1\xA1\x43" /* 讓倒下的同伴復活。 */},
     DemoText{kTextAntidote, "\xB8\xD1\xAC\x72\xC3\xC4" /* 解毒藥 */},
-    DemoText{kTextAntidoteDesc, "\xB8\xD1\xB0\xA3\xA4\xA4\xAC\x72\xA1\x43" /* 解除中毒。 */},
+    DemoText{kTextAntidoteDesc,
+             "-c080050030\n"
+             "\xB8\xD1\xB0\xA3\xA4\xA4\xAC\x72\xA1\x43" /* 解除中毒。 */},
     DemoText{kTextStone, "\xA5\xDB\xC0\x59" /* 石頭 */},
     DemoText{kTextStoneDesc,
+             "-c080050030\n"
              "\xA5\xE1\xA6\x56\xA4\x40\xB1\xC6\xBC\xC4\xA4\x48\xA1\x43" /* 丟向一排敵人。 */},
     DemoText{kTextCrystal, "\xA5\x6C\xB3\xEA\xA4\xF4\xB4\xB9" /* 召喚水晶 */},
     DemoText{kTextCrystalDesc,
+             "-c080050030\n"
              "\xA5\x6C\xB3\xEA\xC5\x5D\xAA\xAB\xA7\x55\xBE\xD4\xA1\x43" /* 召喚魔物助戰。 */},
 };
 
@@ -292,6 +300,10 @@ void AddDemoActionItems(std::vector<ItemRecord>& items) {
   stone.targetKind = 2;
   stone.hpRestore = -25;
   // The crystal a summon gives back when the battle ends, holding a creature.
+  // The creature comes at level 3 and stands with a party of that level: the
+  // monsters strike the weakest opponent they reach and a hit grows with the
+  // square of attack over defence, so a creature weaker than every member
+  // falls to the first bite that reaches it.
   if (items.size() <= kItemCrystal) {
     items.resize(kItemCrystal + 1);
   }
@@ -300,14 +312,14 @@ void AddDemoActionItems(std::vector<ItemRecord>& items) {
   crystal.type = 0x2000000;
   crystal.usable = 0;
   crystal.craftGrade = 3;
-  crystal.hpRestore = 60;
-  crystal.mpRestore = 20;
-  crystal.attackBonus = 9;
-  crystal.defenceBonus = 5;
-  crystal.magicBonus = 7;
-  crystal.speedBonus = 8;
-  crystal.agilityBonus = 6;
-  SetRecordText(crystal.customName, "Wisp");
+  crystal.hpRestore = 130;
+  crystal.mpRestore = 30;
+  crystal.attackBonus = 12;
+  crystal.defenceBonus = 12;
+  crystal.magicBonus = 10;
+  crystal.speedBonus = 10;
+  crystal.agilityBonus = 12;
+  SetRecordText(crystal.customName, "\xBA\xEB\xC6\x46" /* 精靈 */);
 }
 
 void AddDemoActionPeople(std::vector<CharacterRecord>& people) {

@@ -8,6 +8,7 @@
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_lettering.h"
+#include "demo-world/content/demo_marks.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_tables.h"
@@ -187,8 +188,12 @@ PictureFrame ItemFrame(std::int32_t n) {
   } else {
     FillAlphaRect(frame, 4, 4, 44, 44, dark);
     FillAlphaRect(frame, 6, 6, 42, 42, Hue(n));
-    FillAlphaRect(frame, 16, 16, 32, 32, dark);
   }
+  // The item's character over it, with a shadow that keeps it legible on
+  // any colour.
+  const char* mark = DemoItemFrameMark(n);
+  DrawDemoWords(frame, 9, 9, mark, Lettering{dark, 2});
+  DrawDemoWords(frame, 7, 7, mark, Lettering{DEMO_LETTER_COLOUR, 2});
   return frame;
 }
 
@@ -401,13 +406,16 @@ void AddDemoCraftItems(std::vector<ItemRecord>& items) {
     material.craftGrade = m.grade;
     SetValues(material, m.values, {});
   }
-  // The special recipe: an old hilt and three shards.
+  // The special recipe: an old hilt and three shards. The hilt is a forge
+  // base of a kind no other base has, so that what it makes carries its
+  // character.
+  constexpr std::int32_t kHiltKind = 3;
   const std::int32_t special[] = {DEMO_ITEM_OLD_HILT, DEMO_ITEM_STAR_SHARD, DEMO_ITEM_MOON_SHARD,
                                   DEMO_ITEM_SUN_SHARD};
   for (std::int32_t k = 0; k < 4; ++k) {
     ItemRecord& piece =
-        Put(items, CraftItem(special[k], k == 0 ? kWeapon | 1 : kScroll, kTextSpecialNames + k,
-                             kTextSpecialDesc, kFirstOwnFrame + 12 + k));
+        Put(items, CraftItem(special[k], k == 0 ? kWeapon | kHiltKind : kScroll,
+                             kTextSpecialNames + k, kTextSpecialDesc, kFirstOwnFrame + 12 + k));
     piece.equipSlot = k == 0 ? 1 : 0;
     SetValues(piece, {0, 0, k == 0 ? 10 : 6, 0, 0, 0, 0}, {0, 0, 30, 0, 0, 0, 0});
   }

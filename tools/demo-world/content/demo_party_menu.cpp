@@ -8,6 +8,7 @@
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_lettering.h"
+#include "demo-world/content/demo_marks.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_saves.h"
 #include "demo-world/content/demo_title.h"
@@ -77,9 +78,6 @@ constexpr DemoText kTexts[] = {
 // the merchant, the girl.
 constexpr std::uint16_t kMemberColours[DEMO_MENU_LOOKS] = {0x4B79, 0x4D4B, 0xBA8A, 0x8A5F,
                                                            0x2E8B, 0xD5A4, 0xE373};
-// The first character of each member's name, drawn into his portrait and
-// face.
-constexpr const char* kMemberGlyphs[DEMO_MENU_LOOKS] = {"阿", "寶", "托", "梅", "米", "奧", "芸"};
 constexpr std::int32_t kMemberCount = DEMO_MENU_LOOKS;
 // The members take elements 0-4 in turn.
 constexpr std::int32_t kMemberElements = 5;
@@ -111,7 +109,7 @@ std::vector<PictureFrame> Portraits() {
   std::vector<PictureFrame> frames;
   for (std::int32_t k = 0; k < kMemberCount; ++k) {
     PictureFrame portrait = Framed(kPortraitWidth, kPortraitHeight, kMemberColours[k], 0xFFFF);
-    DrawDemoWordsCentred(portrait, 0, 0, kPortraitWidth, kPortraitHeight, kMemberGlyphs[k],
+    DrawDemoWordsCentred(portrait, 0, 0, kPortraitWidth, kPortraitHeight, DemoMemberGlyph(k),
                          Lettering{0xFFFF, 4});
     frames.push_back(portrait);
   }
@@ -126,7 +124,7 @@ std::vector<PictureFrame> Faces() {
       const std::uint16_t colour = kMemberColours[k];
       PictureFrame face = Framed(DEMO_MENU_FACE_SIZE, DEMO_MENU_FACE_SIZE,
                                  lit ? colour : Dim(colour), lit ? 0xFFE0 : 0x8410);
-      DrawDemoWordsCentred(face, 0, 0, DEMO_MENU_FACE_SIZE, DEMO_MENU_FACE_SIZE, kMemberGlyphs[k],
+      DrawDemoWordsCentred(face, 0, 0, DEMO_MENU_FACE_SIZE, DEMO_MENU_FACE_SIZE, DemoMemberGlyph(k),
                            Lettering{static_cast<std::uint16_t>(lit ? 0xFFFF : 0xC618), 2});
       frames.push_back(face);
     }
@@ -296,13 +294,22 @@ std::span<const DemoText> DemoPartyMenuTexts() {
 }
 
 const char* DemoMemberGlyph(std::int32_t member) {
-  return member >= 0 && member < kMemberCount ? kMemberGlyphs[member] : "";
+  for (const DemoPersonMark& mark : DemoPersonMarks()) {
+    if (mark.looks == member) {
+      return mark.mark;
+    }
+  }
+  return "";
 }
 
-void SetDemoMenuLooks(CharacterRecord& person, std::int32_t member) {
+void SetDemoMenuFrames(CharacterRecord& person, std::int32_t member) {
   person.portraitFrame = member;
   person.menuFrame = kMemberCount + member;
   person.battlePortraitFrame = member;
+}
+
+void SetDemoMenuLooks(CharacterRecord& person, std::int32_t member) {
+  SetDemoMenuFrames(person, member);
   person.element = member % kMemberElements;
 }
 

@@ -57,8 +57,10 @@ std::span<const DemoText> DemoPartyMenuTexts();
 // portrait and battle portrait frames and element.
 inline constexpr std::int32_t DEMO_MENU_LOOKS = 7;
 void SetDemoMenuLooks(CharacterRecord& person, std::int32_t member);
-// The first character of the member's name (UTF-8), drawn into his portraits;
-// "" past the looks.
+// The frames alone, the element left as it is.
+void SetDemoMenuFrames(CharacterRecord& person, std::int32_t member);
+// The first character of the member's name (UTF-8, demo_marks.h), drawn into
+// his portraits; "" past the looks.
 const char* DemoMemberGlyph(std::int32_t member);
 
 // The start of the village's script 0: on the first entry the friend and the

@@ -143,7 +143,6 @@ constexpr std::int32_t kUsersFriend = 3;
 constexpr std::int32_t kUsersAnyone = 10;
 constexpr std::int32_t kDemoHerb = 0;
 constexpr std::int32_t kDemoSword = 1;
-constexpr std::int32_t kItemFrames = 10;
 
 ItemRecord ShopItem(std::int32_t id, std::int32_t type, std::int32_t price,
                     std::array<std::int32_t, ITEM_ALLOWED_USER_COUNT> users, bool described) {
@@ -260,24 +259,11 @@ std::vector<PictureFrame> CheckoutFrames() {
   return {panel.frame, total.frame};
 }
 
-// The item names' first characters, by item id.
-constexpr const char* kItemGlyphs[] = {"藥", "劍", "甲", "礦", "槍", "盾", "戒", "補", "卷", "寶"};
-
-// One frame per item id: a coloured token carrying the first character of
-// the item's name.
+// Every frame of the item picture (the crafting's art, each lettered with
+// its item's first character).
 std::vector<PictureFrame> ItemPictureFrames() {
   std::vector<PictureFrame> frames;
-  const std::uint16_t dark = PackRgb565(40, 30, 20);
-  for (std::int32_t id = 0; id < kItemFrames; ++id) {
-    Painting token(48, 48);
-    const std::uint16_t colour = PackRgb565(60 + 19 * id, 200 - 14 * id, 80 + 17 * (id % 5));
-    token.Panel(4, 4, 44, 44, dark, colour);
-    const char* glyph = kItemGlyphs[id];
-    DrawDemoWords(token.frame, 9, 9, glyph, Lettering{dark, 2});  // its shadow
-    DrawDemoWords(token.frame, 7, 7, glyph, Lettering{DEMO_LETTER_COLOUR, 2});
-    frames.push_back(token.frame);
-  }
-  AppendDemoItemFrames(frames);  // the crafting's, up to its last result picture
+  AppendDemoItemFrames(frames);
   return frames;
 }
 

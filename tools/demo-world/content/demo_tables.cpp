@@ -14,6 +14,7 @@
 #include "demo-world/content/demo_battle_rewards.h"
 #include "demo-world/content/demo_battle_road.h"
 #include "demo-world/content/demo_crafting.h"
+#include "demo-world/content/demo_marks.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
@@ -74,13 +75,19 @@ constexpr std::array kTexts = {
     DemoText{kTextHerbName, "\xC3\xC4\xAF\xF3" /* 藥草 */},
     DemoText{
         kTextHerbDesc,
+        "-c080050030\n"
         "\xAB\xEC\xB4\x5F\xA4\x54\xA4\x51\xC2\x49\xC5\xE9\xA4\x4F\xA1\x43" /* 恢復三十點體力。 */},
     DemoText{kTextSwordName, "\xAA\xF8\xBC\x43" /* 長劍 */},
-    DemoText{kTextSwordDesc, "\xA7\xF0\xC0\xBB\xA5\x5B\xA4\xAD\xA1\x43" /* 攻擊加五。 */},
+    DemoText{kTextSwordDesc,
+             "-c080050030\n"
+             "\xA7\xF0\xC0\xBB\xA5\x5B\xA4\xAD\xA1\x43" /* 攻擊加五。 */},
     DemoText{kTextArmourName, "\xA5\xD6\xA5\xD2" /* 皮甲 */},
-    DemoText{kTextArmourDesc, "\xA8\xBE\xBF\x6D\xA5\x5B\xA5\x7C\xA1\x43" /* 防禦加四。 */},
+    DemoText{kTextArmourDesc,
+             "-c080050030\n"
+             "\xA8\xBE\xBF\x6D\xA5\x5B\xA5\x7C\xA1\x43" /* 防禦加四。 */},
     DemoText{kTextOreName, "\xC5\x4B\xC4\x71" /* 鐵礦 */},
     DemoText{kTextOreDesc,
+             "-c080050030\n"
              "\xA5\xB4\xB3\x79\xA5\xCE\xAA\xBA\xA7\xF7\xAE\xC6\xA1\x43" /* 打造用的材料。 */},
     DemoText{kTextHealName, "\xAA\x76\xC0\xF8" /* 治療 */},
     DemoText{kTextHealCaption, "\xAA\x76\xC0\xF8" /* 治療 */},
@@ -314,6 +321,8 @@ std::vector<ItemRecord> Items() {
   AddDemoMenuTabItems(items);
   AddDemoCraftItems(items);
   AddDemoCommandItems(items);
+  // Last: the rows of every content carry their own names' characters.
+  SetDemoItemFrames(items);
   return items;
 }
 
@@ -339,16 +348,16 @@ std::vector<EventObjectRecord> EventObjects() {
   chest.cursor = 10;  // the hand
   chest.clickHalfW = 1;
   chest.clickHalfH = 1;
-  chest.reachHalfW = 2;
-  chest.reachHalfH = 2;
+  chest.reachHalfW = DEMO_OBJECT_REACH;
+  chest.reachHalfH = DEMO_OBJECT_REACH;
   EventObjectRecord sign{};
   sign.frame = kNone;  // drawn by the map itself
   sign.script = 2;
   sign.cursor = 10;
   sign.clickHalfW = 1;
   sign.clickHalfH = 1;
-  sign.reachHalfW = 1;
-  sign.reachHalfH = 1;
+  sign.reachHalfW = DEMO_OBJECT_REACH;
+  sign.reachHalfH = DEMO_OBJECT_REACH;
   std::vector<EventObjectRecord> rows = {chest, sign};
   AddDemoVillageObjects(rows);
   return rows;
@@ -590,6 +599,8 @@ std::vector<CharacterRecord> People() {
   AddDemoSummoner(people);
   AddDemoRoadPeople(people);
   AddDemoGirl(people, kGirlLooks);
+  // Last, over the rows the contents copied from others: each member his own.
+  SetDemoMemberFrames(people);
   return people;
 }
 

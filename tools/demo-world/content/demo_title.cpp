@@ -9,6 +9,7 @@
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "datakit/script_builder.h"
+#include "demo-world/content/demo_battle_pointer.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_sounds.h"
@@ -303,7 +304,8 @@ std::vector<PictureFrame> OptionSlider() {
 // The pointer of the game's screens, 261 frames in the 21 cursor shapes: the
 // arrow whose light pulses (shape 0, and the shapes the field does not use),
 // eight arrows pointing the walking directions (1-8), a ring on the leader
-// (9), a hand over objects (10), the way out (11) and a speech bubble (12).
+// (9), a hand over objects (10), the way out (11) and a speech bubble (12);
+// the battle's crosshair and target markers (16-20) are the battle's own.
 constexpr int kPointerSide = 16;
 constexpr int kPointerFrames = 261;
 
@@ -410,6 +412,9 @@ void PaintBubble(Painter& p, int f, Rgb fill) {
 }
 
 PictureFrame PointerFrame(int shape, int f, int count) {
+  if (IsDemoBattlePointerShape(shape)) {
+    return DemoBattlePointerFrame(shape, f, count);
+  }
   Painter p(kPointerSide, kPointerSide, true);
   const Rgb fill = PulseColour(f, count, Rgb{150, 160, 230});
   if (shape >= 1 && shape <= 8) {

@@ -35,23 +35,27 @@ constexpr std::array kTexts = {
     DemoText{kTextShowSecond, "pic\\defeat2.pic"},
     DemoText{kTextGiftBox, "pic\\giftbox.pic"},
     DemoText{kTextMoneyUnit, "\xA8\xE2" /* 兩 */},
-    // The sign by the start tells a newcomer the controls, then the way:
+    // The sign by the start tells a newcomer the controls (an object is used
+    // from beside it, a person answers within four cells, whatever the
+    // cursor shows from afar), then the way:
     // 按住滑鼠左鍵，人物就朝游標走去；快點兩下可以跑。
-    // 走近人或物品，按滑鼠右鍵交談或使用。
+    // 走到物品旁或離人四格內，按滑鼠右鍵使用或交談；
+    // 游標在遠處也會變，要走近了才有回應。
     // 點右上角的按鈕打開隊伍選單。
     // 往南是市集，往東是鐵匠鋪。
     DemoText{kTextSign,
-             "\xAB\xF6\xA6\xED\xB7\xC6\xB9\xAB\xA5\xAA\xC1\xE4\xA1\x41\xA4\x48"
-             "\xAA\xAB\xB4\x4E\xB4\xC2\xB4\xE5\xBC\xD0\xA8\xAB\xA5\x68\xA1\x46"
-             "\xA7\xD6\xC2\x49\xA8\xE2\xA4\x55\xA5\x69\xA5\x48\xB6\x5D\xA1\x43"
-             "\n"
-             "\xA8\xAB\xAA\xF1\xA4\x48\xA9\xCE\xAA\xAB\xAB\x7E\xA1\x41\xAB\xF6"
-             "\xB7\xC6\xB9\xAB\xA5\x6B\xC1\xE4\xA5\xE6\xBD\xCD\xA9\xCE\xA8\xCF"
-             "\xA5\xCE\xA1\x43\n"
-             "\xC2\x49\xA5\x6B\xA4\x57\xA8\xA4\xAA\xBA\xAB\xF6\xB6\x73\xA5\xB4"
-             "\xB6\x7D\xB6\xA4\xA5\xEE\xBF\xEF\xB3\xE6\xA1\x43\n"
-             "\xA9\xB9\xAB\x6E\xAC\x4F\xA5\xAB\xB6\xB0\xA1\x41\xA9\xB9\xAA\x46"
-             "\xAC\x4F\xC5\x4B\xA6\x4B\xBE\x51\xA1\x43"},
+             "\xAB\xF6\xA6\xED\xB7\xC6\xB9\xAB\xA5\xAA\xC1\xE4\xA1\x41\xA4\x48\xAA\xAB\xB4\x4E\xB4"
+             "\xC2\xB4\xE5\xBC\xD0\xA8\xAB\xA5\x68\xA1\x46\xA7\xD6\xC2\x49\xA8\xE2\xA4\x55\xA5\x69"
+             "\xA5\x48\xB6\x5D\xA1\x43\n"
+             "\xA8\xAB\xA8\xEC\xAA\xAB\xAB\x7E\xAE\xC7\xA9\xCE\xC2\xF7\xA4\x48\xA5\x7C\xAE\xE6\xA4"
+             "\xBA\xA1\x41\xAB\xF6\xB7\xC6\xB9\xAB\xA5\x6B\xC1\xE4\xA8\xCF\xA5\xCE\xA9\xCE\xA5\xE6"
+             "\xBD\xCD\xA1\x46\n"
+             "\xB4\xE5\xBC\xD0\xA6\x62\xBB\xB7\xB3\x42\xA4\x5D\xB7\x7C\xC5\xDC\xA1\x41\xAD\x6E\xA8"
+             "\xAB\xAA\xF1\xA4\x46\xA4\x7E\xA6\xB3\xA6\x5E\xC0\xB3\xA1\x43\n"
+             "\xC2\x49\xA5\x6B\xA4\x57\xA8\xA4\xAA\xBA\xAB\xF6\xB6\x73\xA5\xB4\xB6\x7D\xB6\xA4\xA5"
+             "\xEE\xBF\xEF\xB3\xE6\xA1\x43\n"
+             "\xA9\xB9\xAB\x6E\xAC\x4F\xA5\xAB\xB6\xB0\xA1\x41\xA9\xB9\xAA\x46\xAC\x4F\xC5\x4B\xA6"
+             "\x4B\xBE\x51\xA1\x43"},
     DemoText{DEMO_SMITH_NAME_TEXT, "\xC5\x4B\xA6\x4B" /* 鐵匠 */},
     DemoText{kTextGirl,
              "\xA7\xDA\xA4\x5D\xB7\x51\xA5\x68\xAC\xDD\xAC\xDD\xA5\x7E\xAD\xB1\xAA\xBA"
@@ -264,10 +268,20 @@ std::span<const DemoText> DemoBookShowTexts() {
 void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
   // Labels first: making one may move the writers the builder holds.
   const ScriptLabel chest = bank.NewScript();
-  ScriptWriter& zero = bank.Script(zeroLabel);
-  AddActor(zero, DEMO_WALKER_ID, DEMO_MARKET_COLUMN, DEMO_MARKET_ROW, kNoTalk, DEMO_WALKER_NPC);
-  AddActor(zero, DEMO_SMITH_ID, DEMO_SMITH_COLUMN, DEMO_SMITH_ROW, DEMO_TALK_SCRIPT,
-           DEMO_SMITH_NPC);
+  const ScriptLabel smithAtHome = bank.NewScript();
+  const ScriptLabel rest = bank.NewScript();
+  ScriptWriter& first = bank.Script(zeroLabel);
+  AddActor(first, DEMO_WALKER_ID, DEMO_MARKET_COLUMN, DEMO_MARKET_ROW, kNoTalk, DEMO_WALKER_NPC);
+  // The smith stands where his errand left him: by the start until he gave
+  // it, at his smithy's door from then on, in every scene built after.
+  first.IfVarEqual(DEMO_QUEST_VAR, 0, smithAtHome);
+  AddActor(first, DEMO_SMITH_ID, DEMO_SMITH_COLUMN, DEMO_SMITH_ROW, DEMO_TALK_SCRIPT,
+           DEMO_SMITH_NPC)
+      .IfVarLess(DEMO_QUEST_VAR, 0, rest);
+  AddActor(bank.Script(smithAtHome), DEMO_SMITH_ID, DEMO_SMITHY_DOOR_COLUMN, DEMO_SMITHY_DOOR_ROW,
+           DEMO_TALK_SCRIPT, DEMO_SMITH_NPC)
+      .IfVarLess(DEMO_QUEST_VAR, 0, rest);
+  ScriptWriter& zero = bank.Script(rest);
   zero.Op(EV_ADD_SPRITE, {kSmokeId, kTextSmoke, DEMO_SMOKE_ANIM_SCRIPT, DEMO_CHIMNEY_X,
                           DEMO_CHIMNEY_Y, kSmokeLayer});
   // The girl, until she has gone with the party; then the smith's chest,
@@ -282,7 +296,7 @@ void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
   }
 
   bank.Script(bank.ScriptAt(DEMO_CHEST_SCRIPT)).GiveItems({ItemGift{kItemHerb, 1}, {}, {}});
-  // The sign's four lines show whole at once: a newcomer reads them at his pace.
+  // The sign's five lines show whole at once: a newcomer reads them at his pace.
   SayBox sign = DemoLine(kTextSign);
   sign.typewriter = 0;
   bank.Script(bank.ScriptAt(DEMO_SIGN_SCRIPT)).SayRightClick(sign);
@@ -407,8 +421,8 @@ void AddDemoVillageObjects(std::vector<EventObjectRecord>& rows) {
   book.cursor = kHandCursor;
   book.clickHalfW = 1;
   book.clickHalfH = 1;
-  book.reachHalfW = 2;
-  book.reachHalfH = 2;
+  book.reachHalfW = DEMO_OBJECT_REACH;
+  book.reachHalfH = DEMO_OBJECT_REACH;
   EventObjectRecord& chest = rows[DEMO_SMITH_CHEST_OBJECT];
   chest = book;
   chest.frame = 0;  // the chest of the items picture

@@ -28,6 +28,10 @@
 namespace datakit {
 
 // Village cells (column, row).
+// Every usable object's stand box: the leader uses it from up to three cells
+// off on each axis, in front and to the sides, wherever a player stops when
+// he walks up to it.
+inline constexpr std::int32_t DEMO_OBJECT_REACH = 3;
 inline constexpr std::int32_t DEMO_SIGN_COLUMN = 25;
 inline constexpr std::int32_t DEMO_SIGN_ROW = 16;
 inline constexpr std::int32_t DEMO_WELL_COLUMN = 8;  // the well's middle

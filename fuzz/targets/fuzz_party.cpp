@@ -1,0 +1,272 @@
+#include "targets/fuzz_party.h"
+
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "battle/battle_flow.h"
+#include "battle/battle_globals.h"
+#include "datakit/anim_script_assembler.h"
+#include "datakit/battle_fixture.h"
+#include "datakit/battle_ui_bank.h"
+#include "datakit/picture_writer.h"
+#include "datakit/script_bank_writer.h"
+#include "datakit/script_builder.h"
+#include "engine/anim_script_globals.h"
+#include "engine/anim_widget.h"
+#include "engine/button.h"
+#include "engine/game_script.h"
+#include "engine/input.h"
+#include "game/script/event_script_opcodes.h"
+#include "game/spine/game.h"
+#include "game/tables/game_tables.h"
+#include "game/tables/table_loaders.h"
+#include "menus/party_menu_frame.h"
+#include "menus/party_menu_globals.h"
+#include "platform/file.h"
+
+namespace {
+
+constexpr std::int32_t kMenuBankText = 52;
+constexpr std::int32_t kMenuPicture = 7101;
+constexpr std::int32_t kMenuWidth = 50;
+constexpr std::int32_t kMenuHeight = 20;
+constexpr std::int32_t kTabCount = 7;
+constexpr int kFramesPerTab = 2;
+
+constexpr std::int32_t kBattlePicture = 8000;  // every widget of the battle screen
+constexpr std::int32_t kFighterTexts = 7000;
+constexpr std::int32_t kAttackScript = 900;
+constexpr int kBattleFrames = 24;
+
+// The basic attack (magic 0): the hit check, then the action ends.
+std::vector<std::int32_t> g_AttackWords;
+
+datakit::PictureFrame Flat(std::int32_t width, std::int32_t height, std::uint16_t colour) {
+  datakit::PictureFrame frame;
+  frame.width = width;
+  frame.height = height;
+  frame.pixels.assign(static_cast<std::size_t>(width * height), colour);
+  frame.alpha.assign(frame.pixels.size(), 128);
+  return frame;
+}
+
+void WritePicture(datakit::StrResFile& texts, std::int32_t id, const std::string& name, int frames,
+                  std::int32_t width, std::int32_t height) {
+  texts.Set(id, name);
+  const std::vector<datakit::PictureFrame> all(static_cast<std::size_t>(frames),
+                                               Flat(width, height, static_cast<std::uint16_t>(id)));
+  datakit::WritePictureFile(name, all);
+}
+
+void WriteBank(const std::string& name, datakit::ScriptBankBuilder& builder) {
+  datakit::ScriptBankImage image;
+  std::vector<std::string> errors;
+  if (builder.Build(image, errors)) {
+    plat::WriteWholeFile(name, datakit::EncodeScriptBank(image));
+  }
+}
+
+// Every widget the menu's frame and pages address: tab toggles 0-6 in a row
+// at the top, member toggles 7-12 below them, the auto-battle pairs 13-24,
+// the filters 25-28, buttons 0-6 down the right edge and the second member
+// selectors 19-24 along the bottom, the markers, its label and journal bar,
+// and sprites 0, 1 and 7-9.
+void WriteMenuBank() {
+  datakit::ScriptBankBuilder builder;
+  datakit::ScriptWriter& s = builder.Script(builder.ScriptAt(0));
+  const auto toggle = [&s](std::int32_t x, std::int32_t y, std::int32_t entry) {
+    s.Op(EV_NEW_TOGGLE, {kMenuPicture, x, y, 0, 1, 2, entry, -1});
+  };
+  const auto button = [&s](std::int32_t x, std::int32_t y, std::int32_t entry) {
+    s.Op(EV_NEW_BUTTON, {kMenuPicture, x, y, 3, 4, entry, -1, -1});
+  };
+  for (const std::int32_t sprite : {0, 1, 7, 8, 9}) {
+    s.Op(EV_NEW_SPRITE_WIDGET, {kMenuPicture, 0, 0, sprite});
+  }
+  for (std::int32_t i = 0; i < kTabCount; ++i) {
+    toggle(10 + 60 * i, 10, i);
+    button(700, 100 + 30 * i, i);
+  }
+  for (std::int32_t k = 0; k < 6; ++k) {
+    toggle(10 + 60 * k, 40, 7 + k);
+    toggle(0, 0, 13 + k);
+    toggle(0, 0, 19 + k);
+    button(10 + 60 * k, 560, 19 + k);
+  }
+  for (std::int32_t i = 0; i < 4; ++i) {
+    toggle(10 + 60 * i, 70, 25 + i);
+  }
+  for (const std::int32_t anim : {0, 1, 8, 9, 10, 11, 12}) {
+    s.Op(EV_NEW_ANIM_WIDGET, {anim, kMenuPicture, 0, 0, AWM_LOOP, 1, 1});
+  }
+  s.Op(EV_NEW_LABEL, {kMenuPicture, 600, 20, 0, MENU_ELEMENT_LABEL, -1});
+  s.Op(EV_NEW_SCROLLBAR, {MENU_JOURNAL_BAR,
+                          kMenuPicture,
+                          760,
+                          300,
+                          0,
+                          kMenuPicture,
+                          760,
+                          280,
+                          1,
+                          2,
+                          kMenuPicture,
+                          760,
+                          500,
+                          3,
+                          4,
+                          kMenuPicture,
+                          760,
+                          300,
+                          760,
+                          480,
+                          5,
+                          -1});
+  WriteBank("script\\menu.scr", builder);
+}
+
+void WriteBattleScreen(datakit::StrResFile& texts) {
+  WritePicture(texts, kBattlePicture, "pic\\battle.pic", 8, 40, 30);
+  // The HUD's pictures EnterBattle loads by number: portraits, gauges, bars,
+  // panel bars, faces, the escape label.
+  for (const std::int32_t id : {190, 191, 16, 311, 21, 14}) {
+    WritePicture(texts, id, "pic\\hud" + std::to_string(id) + ".pic", 12, 20, 20);
+  }
+  datakit::ScriptBankBuilder builder;
+  datakit::WriteBattleUiWidgets(
+      builder.Script(builder.ScriptAt(0)),
+      datakit::BattleUiPictures{kBattlePicture,
+                                kBattlePicture,
+                                kBattlePicture,
+                                kBattlePicture,
+                                kBattlePicture,
+                                kBattlePicture,
+                                kBattlePicture,
+                                kBattlePicture,
+                                {kBattlePicture, kBattlePicture, kBattlePicture},
+                                kBattlePicture,
+                                kBattlePicture,
+                                kBattlePicture,
+                                kBattlePicture});
+  WriteBank("battle.scr", builder);
+  texts.Set(BATTLE_UI_BANK_TEXT, "battle.scr");
+}
+
+// A fighter of the fixture's fight: no magic, no drop, no AI bank (the
+// battle's own choice).
+CharacterRecord Fighter(std::int32_t id) {
+  CharacterRecord record{};
+  record.id = id;
+  record.level = 2;
+  record.hp = 30;
+  record.maxHp = 30;
+  record.attack = 5;
+  record.speed = 6;
+  record.aiScriptTextId = -1;
+  std::fill(std::begin(record.magics), std::end(record.magics), -1);
+  std::fill(std::begin(record.dropItems), std::end(record.dropItems), -1);
+  return record;
+}
+
+// A point the player might aim at: a party slot, a widget, anywhere.
+BattlePoint Aim(const Game* game, std::mt19937& noise) {
+  const auto pick = [&noise](std::uint32_t n) { return noise() % n; };
+  switch (pick(3)) {
+    case 0:
+      return g_PartySlotCentres[pick(BATTLE_SLOT_COUNT)];
+    case 1:
+      if (const Button* button = game->buttons[pick(10)]) {
+        return BattlePoint{button->left + 5, button->top + 5};
+      }
+      break;
+    default:
+      break;
+  }
+  return BattlePoint{static_cast<std::int32_t>(pick(800)), static_cast<std::int32_t>(pick(600))};
+}
+
+}  // namespace
+
+void FuzzParty_WriteFiles(datakit::StrResFile& texts) {
+  plat::MakeFolder("script");
+  texts.Set(kMenuBankText, "script\\menu.scr");
+  WritePicture(texts, kMenuPicture, "pic\\menu.pic", 40, kMenuWidth, kMenuHeight);
+  WritePicture(texts, MENU_PORTRAIT_PICTURE, "pic\\faces.pic", 8, 30, 30);
+  WriteMenuBank();
+  WriteBattleScreen(texts);
+  // Row 0 is the field leader's (the scene row sets its animation set), so
+  // the fight's monster is row 1.
+  datakit::BattleFixture fixture(kFighterTexts);
+  fixture.AddMember(Fighter(1));
+  fixture.AddMonster(Fighter(50), 0);
+  fixture.Write("", texts);
+  texts.Set(9999, "-");
+  std::string error;
+  datakit::AssembleAnimScript("Message 1\nSetFlag 1\nClear", g_AttackWords, error);
+}
+
+void FuzzParty_LoadTables() {
+  LoadGameTables();
+  GameScript_Set(kAttackScript,
+                 std::span(reinterpret_cast<const std::uint8_t*>(g_AttackWords.data()),
+                           g_AttackWords.size() * sizeof(std::int32_t)));
+  g_MagicTable[0].hitCount = 1;
+  for (auto& row : g_MagicTable[0].aniScripts) {
+    for (std::int32_t& script : row) {
+      script = kAttackScript;
+    }
+  }
+}
+
+void FuzzParty_VisitMenuTabs(Game* game) {
+  const std::int32_t field = game->state;
+  game->returnState = field;
+  game->stateArg = kMenuBankText;
+  game->state = GS_ENTER_PARTY_MENU;
+  if (!OpenPartyMenu(game) || game->state != GS_PARTY_MENU) {
+    game->state = field;
+    return;
+  }
+  for (std::int32_t tab = 0; tab < kTabCount && game->state == GS_PARTY_MENU; ++tab) {
+    game->mouseX = 10 + 60 * tab + kMenuWidth / 2;
+    game->mouseY = 10 + kMenuHeight / 2;
+    for (int frame = 0; frame <= kFramesPerTab && game->state == GS_PARTY_MENU; ++frame) {
+      game->inputBits = frame == 0 ? MB_LEFT_CLICK : 0;
+      RunPartyMenu(game);
+    }
+  }
+  game->inputBits = 0;
+  if (game->state == GS_PARTY_MENU) {
+    ClosePartyMenu(game, false);
+    game->state = field;
+  }
+  ResetPartyMenuGlobals();
+}
+
+void FuzzParty_PlayBattle(Game* game, std::uint32_t seed) {
+  const std::int32_t field = game->state;
+  game->fightId = 0;
+  game->monsterGroupId = 1;
+  game->state = GS_BATTLE;
+  game->battlePhase = BS_ENTER;
+  std::mt19937 noise(seed);
+  for (int frame = 0; frame < kBattleFrames && game->state == GS_BATTLE; ++frame) {
+    const BattlePoint aim = Aim(game, noise);
+    game->mouseX = aim.x;
+    game->mouseY = aim.y;
+    const std::uint32_t press = noise() % 6;
+    game->inputBits = press == 0 ? MB_LEFT_CLICK : press == 1 ? MB_RIGHT_CLICK : 0;
+    if (!UpdateBattle(game)) {
+      break;
+    }
+  }
+  game->inputBits = 0;
+  DeleteBattle(game);
+  game->state = field;
+  BattleGlobals_Reset();
+  AnimScriptGlobals_Reset();
+}
