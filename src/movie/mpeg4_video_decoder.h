@@ -1,7 +1,9 @@
 #pragma once
-// OpenDivxVideoDecoder ("OpenDivX Video Decoder"): turns one compressed MPEG-4
-// chunk of a "DIVX" or "DVX1" movie into one uncompressed, bottom-up frame, on
-// request, through the decoding library's `decore` entry (src/platform).
+// OpenDivxVideoDecoder ("OpenDivX Video Decoder"): turns the compressed chunk
+// of each frame of a movie whose handler is "DIVX" or "DVX1" (MPEG-4 Part 2,
+// or the Microsoft MPEG-4 its compression names) into one uncompressed,
+// bottom-up frame, on request, through the decoding library's `decore` entry
+// (src/platform).
 //
 // A size from the movie's header is outside input: GetFrameBytes takes it in
 // 64 bits and answers 0 for a size no frame may have, and a frame buffer
