@@ -1,7 +1,8 @@
 // What one movie frame costs the game's frame: the video buffer decodes the
 // next 640 x 400 MPEG-4 frame into RGB565 and the renderer stretches it into
-// (0, 50)-(800, 550) of the headless display. Reported as a share of the 30 ms
-// frame (the goal is under a tenth) and in frames a second beside the ffmpeg
+// (0, 50)-(800, 550) of the headless display. Reported as a whole shown frame
+// (decode, conversion, copy and stretch) and its two halves, as a share of the
+// 30 ms frame (the goal is under a tenth) and in frames a second beside the ffmpeg
 // tool decoding the same file in the same run, on one thread, alone and with
 // the conversion to RGB565: the goal is no slower than the tool with the
 // conversion (ours also stretches the picture onto the screen).
@@ -98,6 +99,7 @@ void BM_MovieFrame(benchmark::State& state) {
 
   const MovieRect destination{0, 50, 800, 550};
   std::chrono::duration<double, std::milli> decoding{0};
+  std::chrono::duration<double, std::milli> drawing{0};
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     const auto decodeStart = std::chrono::steady_clock::now();
@@ -106,8 +108,10 @@ void BM_MovieFrame(benchmark::State& state) {
       demuxer.Rewind();
       frame = buffer.GetNextFrame();
     }
-    decoding += std::chrono::steady_clock::now() - decodeStart;
+    const auto drawStart = std::chrono::steady_clock::now();
+    decoding += drawStart - decodeStart;
     benchmark::DoNotOptimize(renderer.DrawFrame(frame, destination, 0, 1));
+    drawing += std::chrono::steady_clock::now() - drawStart;
   }
   const std::chrono::duration<double, std::milli> elapsed =
       std::chrono::steady_clock::now() - start;
@@ -115,8 +119,13 @@ void BM_MovieFrame(benchmark::State& state) {
   state.counters["ms_per_frame"] = msPerFrame;
   state.counters["share_of_30ms_percent"] = 100.0 * msPerFrame / kFrameMs;
   state.counters["frames_per_second"] = 1000.0 / msPerFrame;
+  // The two halves of a shown frame: decoding with the conversion, and the
+  // copy onto the off-screen surface with the stretch onto the screen.
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["decode_convert_ms"] = decoding.count() / iterations;
+  state.counters["copy_stretch_ms"] = drawing.count() / iterations;
   // Decoding and converting alone, the part the tool does too.
-  const double decodeFps = 1000.0 * static_cast<double>(state.iterations()) / decoding.count();
+  const double decodeFps = 1000.0 * iterations / decoding.count();
   state.counters["decode_rgb565_fps"] = decodeFps;
   const double toolDecode = ToolFramesPerSecond(path, "");
   const double toolConvert = ToolFramesPerSecond(path, "-pix_fmt rgb565le");

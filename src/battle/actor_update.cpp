@@ -126,14 +126,15 @@ void UpdateHurt(Actor& actor) {
 
 }  // namespace
 
+bool BattleIsWeak(const CharacterRecord& record) {
+  return record.hp < record.maxHp / 10;
+}
+
 std::int32_t BattlePoseForHp(const CharacterRecord& record, std::int32_t healthy) {
   if (record.hp < 1) {
     return BATTLE_ACTION_FALLEN;
   }
-  if (record.hp < record.maxHp / 10) {
-    return BATTLE_ACTION_WEAK;
-  }
-  return healthy;
+  return BattleIsWeak(record) ? BATTLE_ACTION_WEAK : healthy;
 }
 
 std::int32_t Actor_Update(Game* game, Actor& actor, std::int32_t x, std::int32_t y,

@@ -39,6 +39,8 @@ inline constexpr std::int32_t BATTLE_ANIMATION_DONE = 0x4000;
 // Animation script a hurt actor's sprite returns to.
 inline constexpr std::int32_t BATTLE_HURT_RECOVER_SCRIPT = 3;
 
+// Below a tenth of the maximum HP (integer division): the weak pose's test.
+bool BattleIsWeak(const CharacterRecord& record);
 // The pose for the record's HP: fallen below 1, weak below a tenth of the
 // maximum, else `healthy`.
 std::int32_t BattlePoseForHp(const CharacterRecord& record, std::int32_t healthy);

@@ -1,5 +1,6 @@
 #include "battle/ai_targets.h"
 
+#include "battle/actor_update.h"
 #include "battle/ai_opcodes.h"
 #include "battle/ai_state.h"
 #include "engine/random.h"
@@ -92,7 +93,7 @@ Criterion CriterionOf(std::int32_t criterion) {
     case AI_PICK_FIRST_BELOW_HALF_HP:
       return {Rule::kFirst, [](const CharacterRecord& r) { return r.hp < r.maxHp / 2; }};
     case AI_PICK_FIRST_BELOW_TENTH_HP:
-      return {Rule::kFirst, [](const CharacterRecord& r) { return r.hp < r.maxHp / 10; }};
+      return {Rule::kFirst, [](const CharacterRecord& r) { return BattleIsWeak(r); }};
     case AI_PICK_FIRST_STUNNED:
       return {Rule::kFirst, [](const CharacterRecord& r) { return r.stunned != 0; }};
     case AI_PICK_FIRST_CONFUSED:

@@ -265,9 +265,8 @@ void AddPartyActors(Game* game) {
     if (record.stunned > 0) {
       // A stunned member plays no entry animation and is not waited for.
       ShowStatusIcon(game, actor, STATUS_ICON_STUN);
-      const bool weak = record.hp < record.maxHp / 10;
-      Actor_SetAction(actor, BATTLE_ANIM_VARIANT, weak ? BATTLE_ACTION_WEAK : BATTLE_ACTION_IDLE,
-                      nullptr);
+      Actor_SetAction(actor, BATTLE_ANIM_VARIANT,
+                      BattleIsWeak(record) ? BATTLE_ACTION_WEAK : BATTLE_ACTION_IDLE, nullptr);
     } else {
       WaitForEntryPose(actor);
     }

@@ -86,7 +86,7 @@ void BoostHp(Game* game, Actor& target, std::int32_t value) {
     FallByFunction(game, target);
     return;
   }
-  if (record.hp >= record.maxHp / 10 && target.action == BATTLE_ACTION_WEAK) {
+  if (!BattleIsWeak(record) && target.action == BATTLE_ACTION_WEAK) {
     Actor_SetAction(target, BATTLE_ANIM_VARIANT, BATTLE_ACTION_IDLE, nullptr);
     target.action = BATTLE_ACTION_IDLE;
   }

@@ -202,7 +202,7 @@ struct ModifierChange {
 
 void RestorePose(Actor& target, bool revival) {
   const CharacterRecord& record = *target.record;
-  if (record.hp < record.maxHp / 10) {
+  if (BattleIsWeak(record)) {
     if (revival) {
       // Through the idle pose, so the weak pose starts anew.
       Actor_SetAction(target, BATTLE_ANIM_VARIANT, BATTLE_ACTION_IDLE, nullptr);

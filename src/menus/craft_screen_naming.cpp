@@ -15,10 +15,12 @@
 #include "game/tables/record_text.h"
 #include "game/ui/game_edit_line.h"
 #include "game/ui/item_stat_lines.h"
+#include "game/ui/screen_exit.h"
 #include "game/world/light_passes.h"
 #include "menus/craft_globals.h"
 #include "menus/craft_naming.h"
 #include "menus/craft_screen_layout.h"
+#include "menus/craft_slots.h"
 #include "menus/craft_timeline.h"
 #include "menus/menu_member_panels.h"
 #include "menus/party_menu_tabs.h"
@@ -163,7 +165,7 @@ void UpdateButton(Game* game, std::int32_t i) {
 
 // The name entry after the fades: what the frame draws, then what its buttons do.
 void RunNameEntry(Game* game, const CraftScreenLayout& layout) {
-  const bool special = layout.hasSpecialRecipe && g_SpecialRecipeMade != 0;
+  const bool special = CraftResultIsSpecial(layout.screen);
   const bool imeOn = ImeInput_IsOn(game->ime);
   if (imeOn) {
     game->inputBits = 0;
@@ -195,10 +197,33 @@ void RunNameEntry(Game* game, const CraftScreenLayout& layout) {
   TypedChars_Clear();
 }
 
+// The bank makes accept and back with the menu. Without either the naming
+// could not be left, so it goes back to the select phase as back does; after
+// the special recipe, which may not go back, it needs accept alone and,
+// without it, accepts (the result has its fixed name). True when it left.
+bool LeftForWantOfExit(Game* game, const CraftScreenLayout& layout) {
+  if (CraftResultIsSpecial(layout.screen)) {
+    if (!ScreenExitMissing(game, kAcceptButton, "naming")) {
+      return false;
+    }
+    CraftAccept(game, layout.screen);
+  } else {
+    if (!ScreenExitMissing(game, {kAcceptButton, kBackButton}, "naming")) {
+      return false;
+    }
+    game->craftPhase = 0;
+  }
+  TypedChars_Clear();
+  return true;
+}
+
 }  // namespace
 
 void CraftNaming_RunFrame(Game* game, const CraftScreenLayout& layout) {
   if (game->backSurface == nullptr || game->sceneSurface == nullptr) {
+    return;
+  }
+  if (LeftForWantOfExit(game, layout)) {
     return;
   }
   Surface& back = *game->backSurface;

@@ -10,13 +10,13 @@
 #include "engine/text_label.h"
 #include "game/spine/game.h"
 #include "game/ui/item_stat_lines.h"
+#include "game/ui/screen_exit.h"
 #include "menus/craft_globals.h"
 #include "menus/craft_screen_layout.h"
 #include "menus/craft_screen_list.h"
 #include "menus/craft_timeline.h"
 #include "menus/menu_member_panels.h"
 #include "menus/party_menu_tabs.h"
-#include "menus/screen_exit.h"
 #include "platform/window.h"
 
 namespace {

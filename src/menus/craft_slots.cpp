@@ -10,6 +10,7 @@
 #include "game/tables/record_text.h"
 #include "game/ui/game_edit_line.h"
 #include "menus/craft_globals.h"
+#include "menus/craft_screen_layout.h"
 
 namespace {
 
@@ -82,8 +83,12 @@ bool CraftConfirmAllowed(const Game& game) {
   return CraftSlot_IsOccupied(game, 0) && material;
 }
 
+bool CraftResultIsSpecial(CraftScreen screen) {
+  return CraftScreenLayoutOf(screen).hasSpecialRecipe && g_SpecialRecipeMade != 0;
+}
+
 bool CraftAccept(Game* game, CraftScreen screen) {
-  const bool special = screen == CraftScreen::Forge && g_SpecialRecipeMade != 0;
+  const bool special = CraftResultIsSpecial(screen);
   if (!special && g_EditLine[0] == '\0') {
     return false;
   }

@@ -29,6 +29,10 @@ void CraftSlots_ReturnAll(Game* game);
 // B worded as two items in all, which is the same).
 bool CraftConfirmAllowed(const Game& game);
 
+// Whether the result came from the forge's special recipe: it keeps its own
+// name and the naming offers no way back.
+bool CraftResultIsSpecial(CraftScreen screen);
+
 // Accepting the named result: false (nothing done) for an empty name, except
 // for the forge's special recipe, which keeps its own name. The forge copies
 // the name and, while the title bonus can be won and the name is the game's

@@ -6,6 +6,7 @@
 #include "engine/text_label.h"
 #include "game/spine/game.h"
 #include "game/ui/options_screen.h"
+#include "game/ui/screen_exit.h"
 
 namespace {
 
@@ -43,6 +44,16 @@ void OnMenuAutoSaveOff() {
 }
 
 bool OpenMenuOptionsScreen(Game* game) {
+  // OK and Cancel are the page's ways out: without both it could not be left.
+  // It goes back to the menu before anything opens, so nothing is there for
+  // Cancel to undo.
+  if (ScreenExitMissing(
+          game,
+          {OPTIONS_MENU_POOLS.buttons[OPTIONS_OK], OPTIONS_MENU_POOLS.buttons[OPTIONS_CANCEL]},
+          "options page")) {
+    game->state = GS_PARTY_MENU;
+    return true;
+  }
   OptionsScreen_Open(game, OPTIONS_MENU_POOLS, OnMenuAutoSaveOn, OnMenuAutoSaveOff);
   game->state = GS_OPTIONS;
   return true;

@@ -7,7 +7,8 @@
 class Game;
 
 // Handler of GS_ENTER_OPTIONS: the volume control, the sliders and the pair
-// from the configuration file's levels; then GS_OPTIONS.
+// from the configuration file's levels; then GS_OPTIONS. A page without both
+// OK and Cancel (logged) opens nothing and goes back to GS_PARTY_MENU.
 bool OpenMenuOptionsScreen(Game* game);
 // Handler of GS_OPTIONS.
 bool RunMenuOptionsScreen(Game* game);

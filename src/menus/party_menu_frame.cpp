@@ -16,6 +16,7 @@
 #include "game/title/title_menu.h"
 #include "game/ui/cursor_shape.h"
 #include "game/ui/options_screen.h"
+#include "game/ui/screen_exit.h"
 #include "game/ui/screen_fade.h"
 #include "game/ui/widget_pools.h"
 #include "game/world/field_frame.h"
@@ -23,7 +24,6 @@
 #include "menus/party_menu_callbacks.h"
 #include "menus/party_menu_globals.h"
 #include "menus/party_menu_tabs.h"
-#include "menus/screen_exit.h"
 
 namespace {
 

@@ -338,9 +338,6 @@ void AviDemuxer::ScanMovi() {
       continue;
     }
     const std::uint32_t size = ReadLE32(header + 4);
-    if (position + kChunkHeaderBytes + size > static_cast<std::uint64_t>(fileSize_)) {
-      break;
-    }
     const char* id = reinterpret_cast<const char*>(header);
     if (AviChunkId_IsStreamData(id)) {
       AviRawIndexEntry entry;
@@ -348,6 +345,12 @@ void AviDemuxer::ScanMovi() {
       entry.offset = static_cast<std::uint32_t>(position);
       entry.size = size;
       rawIndex_.push_back(entry);
+    }
+    // A chunk the file's end cuts (or one whose size reaches past it) keeps
+    // its entry, as every whole header does: being the last, it is never read
+    // as a picture, and the pictures before it all are. Nothing follows it.
+    if (position + kChunkHeaderBytes + size > static_cast<std::uint64_t>(fileSize_)) {
+      break;
     }
     position += kChunkHeaderBytes + PaddedSize(size);
   }

@@ -4,6 +4,7 @@
 
 #include "movie/clamped_int.h"
 #include "movie/standard_movie_components.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ bool MoviePlayer_Start(MoviePlayer* player) {
   if (parts.demuxer->HasAudio(kStream) != 0) {
     StartAudio(player);
   }
+  player->soundClockMs = MoviePlayer_GetAudioTimeMs(player);
+  player->soundClockMovedAtMs = plat::TimeMs();
   return true;
 }
 

@@ -5,7 +5,9 @@
 // and deletes it.
 //
 // Each step decides whether to wait, drop frames or show the next one so that
-// the picture follows the sound clock. The sound is refilled from the sound
+// the picture follows the sound clock, while that clock moves: one that stood
+// still for half a second (an output that stopped taking sound) leaves the
+// picture to the game's pace until it moves again. The sound is refilled from the sound
 // renderer's timer thread through MoviePlayer_FillAudio; the flags and
 // counters that thread reads or writes are atomics.
 #include <atomic>
@@ -32,6 +34,10 @@ struct MoviePlayer {
   bool buffering = false;                    // waiting for a growing input
   std::uint32_t bufferPercent = 0;
   std::atomic<std::int32_t> framesShown{0};  // the video clock in frames
+  // The sound clock as the frame step last read it, and the game's time when
+  // it last moved: a clock that stands still leads the pictures no longer.
+  std::uint32_t soundClockMs = 0;
+  std::uint32_t soundClockMovedAtMs = 0;
   std::unique_ptr<MovieComponents> components;
 };
 

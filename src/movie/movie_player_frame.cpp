@@ -19,6 +19,9 @@ constexpr std::array<std::int64_t, 6> kDropThresholdsMs = {-50, -100, -150, -200
 // No single wait is longer: a hostile frame rate would otherwise put the
 // window thread to sleep for days.
 constexpr std::int64_t kLongestSyncSleepMs = 1000;
+// A sound clock that has not moved for this long of the game's time has
+// stopped (the output no longer takes sound): the pictures stop following it.
+constexpr std::uint32_t kStoppedSoundClockMs = 500;
 constexpr double kRefillShare = 0.95;
 constexpr std::uint32_t kBufferPollMs = 10;
 
@@ -64,13 +67,24 @@ bool ReadingNearArrivedEnd(MediaInput& input) {
          input.GetAvailableSize() < input.GetTotalSize();
 }
 
+// Whether the sound clock moved within the last half second of the game's time.
+bool SoundClockMoving(MoviePlayer* player, std::uint32_t audioMs) {
+  const std::uint32_t now = plat::TimeMs();
+  if (audioMs != player->soundClockMs) {
+    player->soundClockMs = audioMs;
+    player->soundClockMovedAtMs = now;
+  }
+  return now - player->soundClockMovedAtMs <= kStoppedSoundClockMs;
+}
+
 // Waits while the picture is ahead of the sound and drops frames while it lags.
 void FollowSoundClock(MoviePlayer* player) {
   MovieComponents& parts = *player->components;
   const std::int64_t video = MoviePlayer_GetVideoTimeMs(player);
   const std::int64_t audio =
       player->hasAudio ? std::int64_t{MoviePlayer_GetAudioTimeMs(player)} : video + kAudioLeadMs;
-  if (!parts.AudioHoldsDevice()) {
+  if (!parts.AudioHoldsDevice() ||
+      (player->hasAudio && !SoundClockMoving(player, static_cast<std::uint32_t>(audio)))) {
     return;
   }
   const std::int64_t ahead = video - audio + kAudioLeadMs;

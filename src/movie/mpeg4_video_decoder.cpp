@@ -177,18 +177,34 @@ int OpenDivxVideoDecoder::SetPostProcessing(int level) {
   return MEDIA_OK;
 }
 
-int OpenDivxVideoDecoder::ReadChunk(std::uint32_t& size) {
-  return VideoChunk_Read(demuxer_, &compressed_, size);
-}
-
-void OpenDivxVideoDecoder::Submit(ByteBuffer* frame, std::uint32_t size, bool render) {
+plat::VideoDecodeResult OpenDivxVideoDecoder::Submit(ByteBuffer* frame, std::uint32_t size,
+                                                     bool render, bool drain) {
   frame_.length = size;
   frame_.bitstream = ByteBuffer_Data(&compressed_);
   frame_.output = ByteBuffer_Data(frame);
   // Rows of the movie's width, tightly packed: the frame the buffer sized.
   frame_.stride = static_cast<std::uint32_t>(std::max(params_.width, 0));
   frame_.render = render ? 1 : 0;
-  Call(plat::DECORE_OPT_DECODE, &frame_);
+  frame_.drain = drain ? 1 : 0;
+  if (Call(plat::DECORE_OPT_DECODE, &frame_) != plat::DECORE_OK) {
+    return plat::VideoDecodeResult::Refused;
+  }
+  switch (frame_.outcome) {
+    case plat::DECORE_PICTURE:
+      return plat::VideoDecodeResult::Picture;
+    case plat::DECORE_HELD:
+      return plat::VideoDecodeResult::Held;
+    default:
+      return plat::VideoDecodeResult::NoPicture;
+  }
+}
+
+VideoChunkStep OpenDivxVideoDecoder::Step(ByteBuffer* frame, bool render) {
+  std::uint32_t size = 0;
+  return VideoChunk_DecodeStep(
+      demuxer_, &compressed_, size,
+      [&](std::uint32_t bytes) { return Submit(frame, bytes, render, false); },
+      [&] { return Submit(frame, 0, render, true); });
 }
 
 bool OpenDivxVideoDecoder::Ready(const ByteBuffer* frame) const {
@@ -202,22 +218,13 @@ int OpenDivxVideoDecoder::DecodeFrame(ByteBuffer* frame, int) {
       ByteBuffer_Size(frame) < plat::VideoFrameBytes(params_.width, params_.height, libraryBits_)) {
     return MEDIA_FAILED;
   }
-  std::uint32_t size = 0;
-  if (ReadChunk(size) != MEDIA_OK) {
-    return MEDIA_FAILED;
-  }
   // A chunk of size 0 decodes nothing: the frame keeps the previous picture.
-  if (size != 0) {
-    Submit(frame, size, true);
-  }
-  return MEDIA_OK;
+  return Step(frame, true) != VideoChunkStep::End ? MEDIA_OK : MEDIA_FAILED;
 }
 
 int OpenDivxVideoDecoder::SkipFrame(ByteBuffer* frame, int) {
   if (Ready(frame)) {
-    std::uint32_t size = 0;
-    ReadChunk(size);
-    Submit(frame, size, false);
+    Step(frame, false);
   }
   return MEDIA_FAILED;
 }

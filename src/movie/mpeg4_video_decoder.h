@@ -1,7 +1,9 @@
 #pragma once
-// OpenDivxVideoDecoder ("OpenDivX Video Decoder"): turns one compressed MPEG-4
-// chunk of a "DIVX" or "DVX1" movie into one uncompressed, bottom-up frame, on
-// request, through the decoding library's `decore` entry (src/platform).
+// OpenDivxVideoDecoder ("OpenDivX Video Decoder"): turns the compressed chunk
+// of each frame of a movie whose handler is "DIVX" or "DVX1" (MPEG-4 Part 2,
+// or the Microsoft MPEG-4 its compression names) into one uncompressed,
+// bottom-up frame, on request, through the decoding library's `decore` entry
+// (src/platform).
 //
 // A size from the movie's header is outside input: GetFrameBytes takes it in
 // 64 bits and answers 0 for a size no frame may have, and a frame buffer
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "movie/media_interfaces.h"
+#include "movie/video_chunk_read.h"
 #include "platform/mpeg4_decore.h"
 
 // The compressed-data block Attach starts with; a larger chunk grows it.
@@ -45,8 +48,10 @@ class OpenDivxVideoDecoder final : public VideoDecoder {
   int SetOutputFormat(int pixelFormat) override;
   int SetPostProcessing(int level) override;
   int GetPostProcessing() override { return postProcessing_; }
-  // Reads the next chunk and decodes it into the frame. A chunk of size 0
-  // leaves the frame's picture as it was and still answers MEDIA_OK.
+  // Reads the next chunk and decodes it into the frame (with B-frames, the
+  // chunks that picture needs). A chunk of size 0 leaves the frame's picture
+  // as it was and still answers MEDIA_OK; with no chunk left, the picture the
+  // library still holds comes out, and only then does it answer 1.
   int DecodeFrame(ByteBuffer* frame, int parameter) override;
   // Reads and decodes the next chunk without writing a picture; answers 1.
   int SkipFrame(ByteBuffer* frame, int parameter) override;
@@ -58,10 +63,11 @@ class OpenDivxVideoDecoder final : public VideoDecoder {
   void ReleaseLibrary();
   // A demuxer, a frame and the library are there.
   bool Ready(const ByteBuffer* frame) const;
-  // Reads the next chunk into the compressed block; `size` is what it holds of it.
-  int ReadChunk(std::uint32_t& size);
-  // Hands `size` bytes of the block to the library, writing the picture when rendering.
-  void Submit(ByteBuffer* frame, std::uint32_t size, bool render);
+  // Hands `size` bytes of the block to the library (or, draining, none),
+  // writing the picture when rendering.
+  plat::VideoDecodeResult Submit(ByteBuffer* frame, std::uint32_t size, bool render, bool drain);
+  // One frame's chunks through the library, in step with its pictures.
+  VideoChunkStep Step(ByteBuffer* frame, bool render);
 
   plat::DecoreMemoryReqs memoryReqs_;
   plat::DecoreParams params_;

@@ -151,34 +151,31 @@ bool VfwVideoDecoder::Ready(const ByteBuffer* frame) const {
   return demuxer_ != nullptr && frame != nullptr && codec_ != nullptr;
 }
 
+VideoChunkStep VfwVideoDecoder::Step(std::uint8_t* output) {
+  std::uint32_t size = 0;
+  const VideoChunkStep step = VideoChunk_DecodeStep(
+      demuxer_, &compressed_, size,
+      [&](std::uint32_t bytes) {
+        return plat::VideoCodec_Decompress(codec_, ByteBuffer_Data(&compressed_), bytes, output);
+      },
+      [&] { return plat::VideoCodec_Drain(codec_, output); });
+  input_.sizeImage = size;
+  return step;
+}
+
 int VfwVideoDecoder::DecodeFrame(ByteBuffer* frame, int) {
   // A frame smaller than the output layout's (one sized for another format)
   // is never written.
   if (!Ready(frame) || frameBytes_ == 0 || ByteBuffer_Size(frame) < frameBytes_) {
     return MEDIA_FAILED;
   }
-  std::uint32_t size = 0;
-  if (VideoChunk_Read(demuxer_, &compressed_, size) != MEDIA_OK) {
-    return MEDIA_FAILED;
-  }
-  input_.sizeImage = size;
   // A chunk of size 0 decodes nothing: the frame keeps the previous picture.
-  if (size != 0) {
-    plat::VideoCodec_Decompress(codec_, ByteBuffer_Data(&compressed_), size,
-                                ByteBuffer_Data(frame));
-  }
-  return MEDIA_OK;
+  return Step(ByteBuffer_Data(frame)) != VideoChunkStep::End ? MEDIA_OK : MEDIA_FAILED;
 }
 
 int VfwVideoDecoder::SkipFrame(ByteBuffer* frame, int) {
   if (!Ready(frame)) {
     return MEDIA_FAILED;
   }
-  std::uint32_t size = 0;
-  VideoChunk_Read(demuxer_, &compressed_, size);
-  input_.sizeImage = size;
-  return size != 0 &&
-                 plat::VideoCodec_Decompress(codec_, ByteBuffer_Data(&compressed_), size, nullptr)
-             ? MEDIA_OK
-             : MEDIA_FAILED;
+  return Step(nullptr) == VideoChunkStep::Decoded ? MEDIA_OK : MEDIA_FAILED;
 }

@@ -3,14 +3,16 @@
 // wrapper tries, for movies the MPEG-4 decoder does not take. It opens the
 // system codec for the stream's compression (platform/video_codec.h: MPEG-4
 // Part 2 under other tags, the Microsoft MPEG-4 versions, Motion JPEG), asks
-// it for 24-bit output first, and decompresses one chunk a frame into a
-// bottom-up frame of the layout the player sets. Without a codec for the
+// it for 24-bit output first, and decompresses one frame's chunk (with
+// B-frames, the chunks its picture needs) into a bottom-up frame of the
+// layout the player sets. Without a codec for the
 // stream it refuses, and everything answers as a decoder without a codec.
 #include <cstdint>
 
 #include "movie/byte_buffer.h"
 #include "movie/media_formats.h"
 #include "movie/media_interfaces.h"
+#include "movie/video_chunk_read.h"
 #include "platform/video_codec.h"
 
 class VfwVideoDecoder final : public VideoDecoder {
@@ -43,6 +45,9 @@ class VfwVideoDecoder final : public VideoDecoder {
   // The output header's layout and the frame size it gives.
   void SetOutput(std::uint16_t bitCount, std::uint32_t compression, const std::uint32_t* masks);
   bool Ready(const ByteBuffer* frame) const;
+  // One frame's chunks through the codec, in step with its pictures; a null
+  // output only decodes.
+  VideoChunkStep Step(std::uint8_t* output);
 
   plat::VideoCodec* codec_ = nullptr;
   BitmapInfoHeader input_;

@@ -157,29 +157,79 @@ void DisplaySurface::Blt(const PixelRect& dstRect, const DisplaySurface& source,
       }
     }
   } else {
-    // Nearest pixel: destination pixel (x, y) of the whole rectangle takes the
-    // source pixel at the same fraction of the source rectangle.
-    const int left = std::max(dstRect.left, 0);
-    const int top = std::max(dstRect.top, 0);
-    const int right = std::min(dstRect.right, width_);
-    const int bottom = std::min(dstRect.bottom, height_);
-    for (int y = top; y < bottom; ++y) {
-      const int sy = srcRect.top + static_cast<int>(static_cast<std::int64_t>(y - dstRect.top) *
-                                                    srcRect.Height() / dstRect.Height());
-      if (sy < 0 || sy >= source.height_) {
-        continue;
+    Stretch(dstRect, source, srcRect, skipKey);
+  }
+  Changed();
+}
+
+void DisplaySurface::Stretch(const PixelRect& dstRect, const DisplaySurface& source,
+                             const PixelRect& srcRect, bool skipKey) {
+  // Nearest pixel: destination pixel (x, y) of the whole rectangle takes the
+  // source pixel at the same fraction of the source rectangle. The fraction
+  // of a column is the same on every row, so the columns are worked out once
+  // a call (a division a pixel was most of a movie frame's cost).
+  const int left = std::max(dstRect.left, 0);
+  const int top = std::max(dstRect.top, 0);
+  const int right = std::min(dstRect.right, width_);
+  const int bottom = std::min(dstRect.bottom, height_);
+  if (left >= right || top >= bottom) {
+    return;
+  }
+  const auto sourceAt = [](int offset, int destinationSpan, int sourceStart, int sourceSpan) {
+    return sourceStart +
+           static_cast<int>(static_cast<std::int64_t>(offset) * sourceSpan / destinationSpan);
+  };
+  stretchColumns_.resize(static_cast<std::size_t>(right - left));
+  for (int x = left; x < right; ++x) {
+    stretchColumns_[static_cast<std::size_t>(x - left)] =
+        sourceAt(x - dstRect.left, dstRect.Width(), srcRect.left, srcRect.Width());
+  }
+  // The columns rise with x: those inside the source are one run.
+  std::size_t first = 0;
+  std::size_t end = stretchColumns_.size();
+  while (first < end && stretchColumns_[first] < 0) {
+    ++first;
+  }
+  while (end > first && stretchColumns_[end - 1] >= source.width_) {
+    --end;
+  }
+  if (first == end) {
+    return;
+  }
+  const int* columns = stretchColumns_.data() + first;
+  const std::size_t count = end - first;
+  const std::uint16_t key = source.colorKey_;
+  // A row that takes the same source row as the one above it is that row
+  // again, unless keyed pixels let the old contents through or the source is
+  // this surface (its rows may have been overwritten already).
+  const bool reuseRows = !skipKey && &source != this;
+  const std::uint16_t* previous = nullptr;
+  int previousRow = -1;
+  for (int y = top; y < bottom; ++y) {
+    const int sy = sourceAt(y - dstRect.top, dstRect.Height(), srcRect.top, srcRect.Height());
+    if (sy < 0 || sy >= source.height_) {
+      continue;
+    }
+    std::uint16_t* to =
+        &pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(left) + first];
+    const std::uint16_t* from = &source.pixels_[static_cast<std::size_t>(sy) * source.width_];
+    if (reuseRows && sy == previousRow) {
+      std::memcpy(to, previous, count * sizeof(std::uint16_t));
+    } else if (!skipKey) {
+      for (std::size_t i = 0; i < count; ++i) {
+        to[i] = from[columns[i]];
       }
-      for (int x = left; x < right; ++x) {
-        const int sx = srcRect.left + static_cast<int>(static_cast<std::int64_t>(x - dstRect.left) *
-                                                       srcRect.Width() / dstRect.Width());
-        if (sx >= 0 && sx < source.width_) {
-          put(&pixels_[static_cast<std::size_t>(y) * width_ + x],
-              source.pixels_[static_cast<std::size_t>(sy) * source.width_ + sx]);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::uint16_t pixel = from[columns[i]];
+        if (pixel != key) {
+          to[i] = pixel;
         }
       }
     }
+    previous = to;
+    previousRow = sy;
   }
-  Changed();
 }
 
 bool DisplaySurface::Restore() {

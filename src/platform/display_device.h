@@ -100,6 +100,9 @@ class DisplaySurface {
  private:
   friend class DisplayDevice;
   void Changed();
+  // The nearest-pixel blit of rectangles of different sizes.
+  void Stretch(const PixelRect& dstRect, const DisplaySurface& source, const PixelRect& srcRect,
+               bool skipKey);
 
   int width_;
   int height_;
@@ -111,6 +114,9 @@ class DisplaySurface {
   bool lost_ = false;
   bool restoreFails_ = false;
   int lockCount_ = 0;
+  // The source column of each destination column of the last stretch, kept so
+  // that a stretch a frame allocates nothing after the first.
+  std::vector<int> stretchColumns_;
   DisplayDevice* screen_ = nullptr;  // set on a primary: its changes are shown
 };
 

@@ -1,9 +1,6 @@
 #include "platform/mpeg4_decore.h"
 
-extern "C" {
-#include <libavcodec/codec_id.h>
-}
-
+#include "platform/video_codec_tags.h"
 #include "platform/video_frame_size.h"
 #include "platform/video_stream_decoder.h"
 
@@ -44,25 +41,43 @@ class DecoreInstance {
         VideoFrameBytes(params.width, params.height, VideoPixels_Bits(format->pixels)) == 0) {
       return DECORE_BAD_FORMAT;
     }
-    return decoder_.Open(AV_CODEC_ID_MPEG4, params.fourCC, params.width, params.height,
-                         format->pixels)
+    // The stream's compression names its codec: a "divx" stream is as often
+    // the Microsoft MPEG-4 version 3 as MPEG-4 Part 2.
+    return decoder_.Open(VideoCodec_ForMpeg4Library(params.fourCC).codecId, params.fourCC,
+                         params.width, params.height, format->pixels)
                ? DECORE_OK
                : DECORE_BAD_FORMAT;
   }
 
-  int Decode(const DecoreFrame& frame) {
+  int Decode(DecoreFrame& frame) {
+    frame.outcome = DECORE_NO_PICTURE;
     if (!decoder_.IsOpen()) {
       return DECORE_BAD_FORMAT;
     }
-    if (frame.length == 0) {
+    if (frame.drain == 0 && frame.length == 0) {
       return DECORE_OK;
     }
-    if (frame.bitstream == nullptr || (frame.render != 0 && frame.output == nullptr)) {
+    if ((frame.drain == 0 && frame.bitstream == nullptr) ||
+        (frame.render != 0 && frame.output == nullptr)) {
       return DECORE_BAD_FORMAT;
     }
     auto* output = frame.render != 0 ? static_cast<std::uint8_t*>(frame.output) : nullptr;
-    return decoder_.Decode(frame.bitstream, frame.length, output, frame.stride) ? DECORE_OK
-                                                                                : DECORE_BAD_FORMAT;
+    const VideoDecodeResult result =
+        frame.drain != 0 ? decoder_.Drain(output, frame.stride)
+                         : decoder_.Decode(frame.bitstream, frame.length, output, frame.stride);
+    switch (result) {
+      case VideoDecodeResult::Refused:
+        return DECORE_BAD_FORMAT;
+      case VideoDecodeResult::Picture:
+        frame.outcome = DECORE_PICTURE;
+        break;
+      case VideoDecodeResult::Held:
+        frame.outcome = DECORE_HELD;
+        break;
+      case VideoDecodeResult::NoPicture:
+        break;
+    }
+    return DECORE_OK;
   }
 
   void SetPostProcessing(std::int32_t level) { postProcessing_ = level; }
@@ -83,7 +98,7 @@ int decore(std::uint32_t handle, std::uint32_t option, void* param1, void* param
   }
   switch (option) {
     case DECORE_OPT_DECODE:
-      return param1 != nullptr ? g_decore.Decode(*static_cast<const DecoreFrame*>(param1))
+      return param1 != nullptr ? g_decore.Decode(*static_cast<DecoreFrame*>(param1))
                                : DECORE_BAD_FORMAT;
     case DECORE_OPT_MEMORY_REQS:
       if (param2 == nullptr) {

@@ -1,13 +1,8 @@
 #include "platform/video_codec.h"
 
-extern "C" {
-#include <libavcodec/codec_id.h>
-}
-
-#include <cctype>
-#include <cstring>
 #include <memory>
 
+#include "platform/video_codec_tags.h"
 #include "platform/video_stream_decoder.h"
 
 namespace plat {
@@ -18,49 +13,13 @@ struct VideoCodec {
   bool begun = false;
 };
 
-namespace {
-
-struct KnownCodec {
-  const char* fourCC;  // upper case
-  AVCodecID id;
-  const char* description;
-};
-
-constexpr KnownCodec kKnownCodecs[] = {
-    {"XVID", AV_CODEC_ID_MPEG4, "MPEG-4 Part 2 video codec"},
-    {"DX50", AV_CODEC_ID_MPEG4, "MPEG-4 Part 2 video codec"},
-    {"FMP4", AV_CODEC_ID_MPEG4, "MPEG-4 Part 2 video codec"},
-    {"DIVX", AV_CODEC_ID_MPEG4, "MPEG-4 Part 2 video codec"},
-    {"MP4V", AV_CODEC_ID_MPEG4, "MPEG-4 Part 2 video codec"},
-    {"DIV3", AV_CODEC_ID_MSMPEG4V3, "Microsoft MPEG-4 video codec V3"},
-    {"MP43", AV_CODEC_ID_MSMPEG4V3, "Microsoft MPEG-4 video codec V3"},
-    {"DIV4", AV_CODEC_ID_MSMPEG4V3, "Microsoft MPEG-4 video codec V3"},
-    {"MP42", AV_CODEC_ID_MSMPEG4V2, "Microsoft MPEG-4 video codec V2"},
-    {"MJPG", AV_CODEC_ID_MJPEG, "Motion JPEG video codec"},
-};
-
-const KnownCodec* FindCodec(std::uint32_t compression) {
-  char upper[5] = {};
-  for (int i = 0; i < 4; ++i) {
-    upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(compression >> (8 * i))));
-  }
-  for (const KnownCodec& codec : kKnownCodecs) {
-    if (std::memcmp(codec.fourCC, upper, 4) == 0) {
-      return &codec;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 VideoCodec* VideoCodec_Open(std::uint32_t compression, std::int32_t width, std::int32_t height) {
-  const KnownCodec* known = FindCodec(compression);
+  const VideoCodecChoice* known = VideoCodec_ForTag(compression);
   if (known == nullptr) {
     return nullptr;
   }
   auto codec = std::make_unique<VideoCodec>();
-  if (!codec->decoder.Open(known->id, compression, width, height, VideoPixels::Bgr24)) {
+  if (!codec->decoder.Open(known->codecId, compression, width, height, VideoPixels::Bgr24)) {
     return nullptr;
   }
   codec->description = known->description;
@@ -90,12 +49,19 @@ void VideoCodec_End(VideoCodec* codec) {
   }
 }
 
-bool VideoCodec_Decompress(VideoCodec* codec, const void* data, std::uint32_t size,
-                           std::uint8_t* output) {
+VideoDecodeResult VideoCodec_Decompress(VideoCodec* codec, const void* data, std::uint32_t size,
+                                        std::uint8_t* output) {
   if (codec == nullptr || !codec->begun) {
-    return false;
+    return VideoDecodeResult::Refused;
   }
   return codec->decoder.Decode(data, size, output, 0);
+}
+
+VideoDecodeResult VideoCodec_Drain(VideoCodec* codec, std::uint8_t* output) {
+  if (codec == nullptr || !codec->begun) {
+    return VideoDecodeResult::Refused;
+  }
+  return codec->decoder.Drain(output, 0);
 }
 
 }  // namespace plat

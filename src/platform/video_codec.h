@@ -3,11 +3,11 @@
 // opened for a stream's compression (its four characters, first in the low
 // byte), started for an output layout, and decompresses one chunk at a time
 // into a bottom-up frame of the stream's size. libavcodec stands behind them:
-// MPEG-4 Part 2 (XVID, DX50, FMP4, DIVX, MP4V), the Microsoft MPEG-4
-// versions 3 (DIV3, MP43, DIV4) and 2 (MP42), and Motion JPEG (MJPG), the
-// letters in either case.
+// MPEG-4 Part 2, the Microsoft MPEG-4 versions and Motion JPEG, under every
+// tag libavformat knows them by (platform/video_codec_tags.h).
 #include <cstdint>
 
+#include "platform/video_decode_result.h"
 #include "platform/video_pixels.h"
 
 namespace plat {
@@ -24,9 +24,12 @@ const char* VideoCodec_Description(const VideoCodec* codec);
 bool VideoCodec_Begin(VideoCodec* codec, VideoPixels pixels);
 void VideoCodec_End(VideoCodec* codec);
 // Decompresses one chunk into `output` (width x height pixels of the begun
-// layout); a null output only decodes (a chunk being skipped). False when the
-// codec was not begun or refused the chunk.
-bool VideoCodec_Decompress(VideoCodec* codec, const void* data, std::uint32_t size,
-                           std::uint8_t* output);
+// layout); a null output only decodes (a chunk being skipped). Refused when
+// the codec was not begun or refused the chunk; Held when a codec that puts
+// B-frames in order owes this chunk's picture until the next chunk.
+VideoDecodeResult VideoCodec_Decompress(VideoCodec* codec, const void* data, std::uint32_t size,
+                                        std::uint8_t* output);
+// After the last chunk: a picture the codec still holds, into `output`.
+VideoDecodeResult VideoCodec_Drain(VideoCodec* codec, std::uint8_t* output);
 
 }  // namespace plat

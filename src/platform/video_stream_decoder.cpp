@@ -72,33 +72,66 @@ bool VideoStreamDecoder::Open(int codecId, std::uint32_t codecTag, std::int32_t 
   return true;
 }
 
-bool VideoStreamDecoder::Decode(const void* data, std::uint32_t length, std::uint8_t* output,
-                                std::uint32_t stride) {
+bool VideoStreamDecoder::StrideFits(std::uint32_t& stride) const {
   if (stride == 0) {
     stride = static_cast<std::uint32_t>(width_);
   }
-  if (codec_ == nullptr || data == nullptr || stride < static_cast<std::uint32_t>(width_)) {
-    return false;
+  return codec_ != nullptr && stride >= static_cast<std::uint32_t>(width_);
+}
+
+VideoDecodeResult VideoStreamDecoder::Decode(const void* data, std::uint32_t length,
+                                             std::uint8_t* output, std::uint32_t stride) {
+  if (!StrideFits(stride) || data == nullptr) {
+    return VideoDecodeResult::Refused;
   }
   // An empty packet would start draining the decoder.
   if (length == 0) {
-    return true;
+    return VideoDecodeResult::NoPicture;
+  }
+  if (draining_) {
+    avcodec_flush_buffers(codec_);
+    draining_ = false;
+    owed_ = 0;
   }
   if (!input_.Load(packet_, data, length)) {
-    return false;
+    return VideoDecodeResult::Refused;
   }
   const int sent = avcodec_send_packet(codec_, packet_);
   PacketBuffer::Unload(packet_);
   if (sent < 0) {
-    return false;
+    return VideoDecodeResult::Refused;
   }
-  while (avcodec_receive_frame(codec_, picture_) == 0) {
+  ++owed_;
+  if (Receive(output, stride, true)) {
+    return VideoDecodeResult::Picture;
+  }
+  return owed_ <= codec_->has_b_frames ? VideoDecodeResult::Held : VideoDecodeResult::NoPicture;
+}
+
+VideoDecodeResult VideoStreamDecoder::Drain(std::uint8_t* output, std::uint32_t stride) {
+  if (!StrideFits(stride)) {
+    return VideoDecodeResult::Refused;
+  }
+  if (!draining_) {
+    avcodec_send_packet(codec_, nullptr);
+    draining_ = true;
+  }
+  return Receive(output, stride, false) ? VideoDecodeResult::Picture : VideoDecodeResult::NoPicture;
+}
+
+bool VideoStreamDecoder::Receive(std::uint8_t* output, std::uint32_t stride, bool all) {
+  bool received = false;
+  while ((all || !received) && avcodec_receive_frame(codec_, picture_) == 0) {
+    received = true;
+    if (owed_ > 0) {
+      --owed_;
+    }
     if (output != nullptr) {
       Convert(output, stride);
     }
     av_frame_unref(picture_);
   }
-  return true;
+  return received;
 }
 
 void VideoStreamDecoder::Convert(std::uint8_t* output, std::uint32_t stride) {
@@ -148,6 +181,8 @@ void VideoStreamDecoder::Close() {
   avcodec_free_context(&codec_);
   av_freep(&scratch_);
   scratchBytes_ = 0;
+  owed_ = 0;
+  draining_ = false;
 }
 
 }  // namespace plat

@@ -275,7 +275,7 @@ TEST_F(AiTurnScriptTest, AnOpposingItemIsRetargetedAtRandom) {
 
 // Without a target, an item that needs none is used all the same: one for
 // the opposing side on a random living member (41 mod 4 = 1: slot 1), a
-// deferred one by the monster itself.
+// deferred one by the monster itself, one for all its allies on them.
 TEST_F(AiTurnScriptTest, ItemsThatNeedNoTargetAreUsedWithoutOne) {
   ItemRecord& item = g_ToolTable[kHerb];
   ScriptBankBuilder builder;
@@ -283,7 +283,7 @@ TEST_F(AiTurnScriptTest, ItemsThatNeedNoTargetAreUsedWithoutOne) {
   struct Case {
     std::int32_t scope, targetKind;
   };
-  for (const Case c : {Case{2, 1}, Case{1, 0}}) {
+  for (const Case c : {Case{2, 1}, Case{1, 0}, Case{1, 4}}) {
     item.scope = c.scope;
     item.targetKind = c.targetKind;
     Monster(0)->record->dropItems[0] = kHerb;
@@ -298,6 +298,34 @@ TEST_F(AiTurnScriptTest, ItemsThatNeedNoTargetAreUsedWithoutOne) {
       ASSERT_EQ(effects.size(), 1U);
       EXPECT_EQ(Targets(*effects[0]), std::vector<Actor*>{Member(1)});
     }
+  }
+}
+
+// Without a target, a magic or an item for one ally makes the plain attack on
+// a random living member (41 mod 4 = 1: slot 1) and spends nothing.
+TEST_F(AiTurnScriptTest, WithoutATargetOneAllysMagicOrItemMakesThePlainAttack) {
+  MagicRecord& mend = MakeMagic(8, kPoisonEffect, 6);
+  mend.side = 1;
+  mend.targetPattern = 1;
+  Actor& monster = *Monster(0);
+  monster.record->magics[3] = 8;
+  monster.record->mp = 20;
+  for (const AiOpcode opcode : {AI_CAST_MAGIC, AI_USE_ITEM_CLASS}) {
+    SCOPED_TRACE(opcode);
+    monster.record->dropItems[0] = kHerb;  // scope 1, target kind 1
+    g_AiTarget = nullptr;
+    game_->actionDone = 1;
+    ResetGameRand();
+    ScriptBankBuilder builder;
+    if (opcode == AI_CAST_MAGIC) {
+      builder.Script(builder.ScriptAt(0)).AiOp(AI_CAST_MAGIC, {8});
+    } else {
+      builder.Script(builder.ScriptAt(0)).AiOp(AI_USE_ITEM_CLASS, {AI_CLASS_HP_RECOVERY, 0, 0});
+    }
+    ExpectAttack(TakeTurn(builder), Member(1));
+    EXPECT_EQ(g_BattleMagic, 0);
+    EXPECT_EQ(monster.record->mp, 20);
+    EXPECT_EQ(monster.record->dropItems[0], kHerb);
   }
 }
 

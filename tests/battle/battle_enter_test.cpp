@@ -129,6 +129,32 @@ TEST_F(BattleEnterTest, AnActorWithoutAScriptedEntryPoseIsNotWaitedFor) {
   EXPECT_GT(BattleActors()[0]->gauge, gauge);
 }
 
+// The pose by HP at the entry, weak only below a tenth of the maximum: at
+// 50 HP, 5 is not weak. A stunned member's pose goes through the stun icon,
+// which turns a member's idle or weak request into the fallen pose; it is
+// never waited for.
+TEST_F(BattleEnterTest, TheEntryPoseIsWeakOnlyBelowATenthOfTheMaximum) {
+  ScriptSetZero();
+  CharacterRecord& plain = AddMember(0, 1, 50, 50);
+  CharacterRecord& stunned = AddMember(1, 2, 50, 50);
+  stunned.stunned = 1;
+  stunned.stunTurns = 2;
+  AddMonster(0, 40);
+  struct Case {
+    std::int32_t hp, pose;
+  };
+  for (const Case& c : {Case{0, BATTLE_ACTION_FALLEN}, Case{4, BATTLE_ACTION_WEAK},
+                        Case{5, BATTLE_ACTION_IDLE}, Case{6, BATTLE_ACTION_IDLE}}) {
+    plain.hp = stunned.hp = c.hp;
+    ASSERT_TRUE(Enter());
+    const std::vector<Actor*> actors = BattleActors();
+    EXPECT_EQ(actors[0]->action, c.pose) << c.hp;
+    EXPECT_EQ(actors[1]->action, BATTLE_ACTION_FALLEN) << c.hp;
+    EXPECT_EQ(g_AniEventCounter, 2) << c.hp;  // the plain member and the monster
+    DeleteBattle(game_);
+  }
+}
+
 TEST_F(BattleEnterTest, StatusesBroughtIntoTheBattleShowTheirIcons) {
   ScriptSetZero();
   CharacterRecord& member = AddMember(0, 1, 50, 50);

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "battle/battle_damage.h"
+#include "battle/battle_flow.h"
 #include "battle/battle_hit.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_tick.h"
@@ -169,6 +171,37 @@ TEST_F(EventsTest, ALeaversSpritesInFlightLoseTheirOwner) {
   UpdateBattleActors(game_, request);
   ASSERT_EQ(game_->battleActors->count, 1);
   EXPECT_EQ(spark->owner, nullptr);
+}
+
+// The exchange's bonus is only set by the next command (the attack button and
+// the magic menu clear it, a computer turn sets 1): entering a battle keeps
+// what the last one's counter-attacks left, and the first item exchange,
+// which sets nothing, hits that much harder.
+TEST_F(EventsTest, TheDamageBonusOfTheLastBattleCarriesIntoTheFirstItemExchange) {
+  EnterArmedDuel();
+  g_BattleDamageBonus = 0;
+  Actor_StartCounter(game_, *monster_, *member_);
+  Actor_StartCounter(game_, *member_, *monster_);
+  LeaveBattle(game_);
+  ASSERT_TRUE(Enter());
+  EXPECT_EQ(g_BattleDamageBonus, 2 * COUNTER_DAMAGE_BONUS);
+  member_ = BattleActors()[0];
+  monster_ = BattleActors()[1];
+  member_->record->attack = 50;
+  monster_->record->defence = 30;
+  member_->record->level = 1;                                          // no level draw
+  g_BattleEffect = static_cast<std::int32_t>(BATTLE_EFFECT_ITEM_BIT);  // an item's effect word
+  struct Case {
+    std::int32_t bonus, damage;
+  };
+  // 802 without a bonus (as the plain hit check), 40 % more with it.
+  for (const Case& c : {Case{g_BattleDamageBonus, 1122}, Case{0, 802}}) {
+    g_BattleDamageBonus = c.bonus;
+    monster_->record->hp = 10000;
+    Send(*monster_, *member_, BEV_SURE_HIT);
+    Process(*monster_);
+    EXPECT_EQ(monster_->record->hp, 10000 - c.damage) << c.bonus;
+  }
 }
 
 TEST_F(EventsTest, TheHitBoxShrinksMidSizedFramesToACentredStrip) {

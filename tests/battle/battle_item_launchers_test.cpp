@@ -349,33 +349,12 @@ class ItemKillTest : public BattleTest {};
 
 TEST_F(ItemKillTest, TheLastMonsterKilledByAnItemFallsAndTheBattleIsWon) {
   constexpr std::int32_t kBombScript = 905;
-  datakit::BattleFixture fixture;
-  CharacterRecord hero{};
-  hero.id = 1;
-  hero.hp = hero.maxHp = 100;
-  hero.level = 3;
-  CharacterRecord slime = hero;
-  slime.id = 3;
-  slime.hp = slime.maxHp = 30;
-  const std::int32_t heroRow = fixture.AddMember(hero);
-  const std::int32_t slimeRow = fixture.AddMonster(slime, 0);
-  std::string error;
-  // A fallen monster leaves the battle, as the victory waits for.
-  ASSERT_TRUE(
-      fixture.SetActionScript(slimeRow, datakit::BATTLE_POSE_FALLEN, kLeavingFallScript, error))
-      << error;
-  LoadFixture(fixture);
-  AddFixtureMember(0, heroRow);
-  SetScript(BATTLE_HURT_RECOVER_SCRIPT, "Message 3\nClear");
-  SetScript(kBombScript, "Wait 1\nEnd");  // the item's effect sends nothing
-  ToolFunctionRecord& effect = g_ToolFunctionTable[kEffectRow];
-  effect.effectPicture = 7000;
-  effect.effectScript = kBombScript;
-  ASSERT_TRUE(Enter());
-  for (int frame = 0; frame < 60 && g_AniEventCounter > 0; ++frame) {
-    UpdateBattle(game_);
-  }
-  ASSERT_EQ(g_AniEventCounter, 0);
+  EnterSlimeDuel(0, [] {
+    SetScript(kBombScript, "Wait 1\nEnd");  // the item's effect sends nothing
+    ToolFunctionRecord& effect = g_ToolFunctionTable[kEffectRow];
+    effect.effectPicture = 7000;
+    effect.effectScript = kBombScript;
+  });
   ItemRecord bomb{};
   bomb.effect = kEffectRow;
   bomb.hpRestore = -999;

@@ -2,14 +2,18 @@
 // are kept (the draws by the generator's sequence), the pay-out on the reward
 // panel's right click, a full bag, hostile ids, and a battle script's box
 // still open at the victory.
+#include <vector>
+
 #include "battle/battle_death.h"
 #include "battle/rewards_test_support.h"
 #include "datakit/wave_writer.h"
 #include "engine/anim_script.h"
 #include "engine/int_stack.h"
+#include "engine/music_stream.h"
 #include "engine/random.h"
 #include "engine/sound_buffer.h"
 #include "game/party/money.h"
+#include "platform/headless/headless_audio.h"
 #include "support/text_recorder.h"
 
 namespace {
@@ -94,6 +98,28 @@ TEST_F(BattleRewardsTest, TheVictoryPlaysItsWaveOnChannelZero) {
   for (int channel = 1; channel < SOUND_CHANNEL_COUNT; ++channel) {
     EXPECT_EQ(game_->soundChannels[channel]->buffer, nullptr) << channel;
   }
+}
+
+// The fight's music stops at the victory: its stream no longer advances.
+TEST_F(BattleRewardsTest, TheVictoryStopsTheFightsMusic) {
+  const std::vector<std::int16_t> samples(48000, 900);
+  ASSERT_TRUE(datakit::WriteBytesFile(
+      "fight.wav", datakit::BuildPcmWave({1, 1, 48000, 16}, datakit::Pcm16Bytes(samples))));
+  texts_.Set(6600, "fight.wav");
+  g_FightTable[0].musicTextId = 6600;
+  AddFreshMember(0, 1);
+  EnterWon();
+  ASSERT_NE(game_->music, nullptr);
+  ASSERT_TRUE(plat::headless::StepAudio(480));
+  const std::int64_t playing = MusicStream_GetTime(*game_->music);
+  ASSERT_TRUE(plat::headless::StepAudio(4800));
+  EXPECT_GT(MusicStream_GetTime(*game_->music), playing) << "the fight's music plays";
+  ResolveVictory(game_);
+  ASSERT_EQ(game_->battlePhase, BS_REWARDS);
+  const std::int64_t stopped = MusicStream_GetTime(*game_->music);
+  ASSERT_TRUE(plat::headless::StepAudio(4800));
+  EXPECT_EQ(MusicStream_GetTime(*game_->music), stopped);
+  EXPECT_EQ(plat::headless::MixedAudio().back(), 0);
 }
 
 TEST_F(BattleRewardsTest, AMonsterStillListedHoldsTheVictoryBack) {

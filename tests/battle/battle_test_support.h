@@ -135,7 +135,44 @@ class BattleTest : public GameTest {
     return EnterBattle(game_);
   }
 
-  // Animation script `number` assembled from its keywords.
+  // A duel on the kit fixture, entered and its entries played: a hero (id 1,
+  // 100 HP, level 3) in party slot 0 against a slime (id 3, 30 HP, the given
+  // agility) in monster slot 0, whose fall takes it out of the battle; a hurt
+  // actor goes back to the pose its HP gives (script 3). `beforeEntry` runs
+  // once the tables are loaded.
+  template <typename BeforeEntry>
+  void EnterSlimeDuel(std::int32_t slimeAgility, BeforeEntry beforeEntry) {
+    datakit::BattleFixture fixture;
+    CharacterRecord hero{};
+    hero.id = 1;
+    hero.hp = hero.maxHp = 100;
+    hero.level = 3;
+    CharacterRecord slime = hero;
+    slime.id = 3;
+    slime.hp = slime.maxHp = 30;
+    slime.agility = slimeAgility;
+    const std::int32_t heroRow = fixture.AddMember(hero);
+    const std::int32_t slimeRow = fixture.AddMonster(slime, 0);
+    std::string error;
+    ASSERT_TRUE(
+        fixture.SetActionScript(slimeRow, datakit::BATTLE_POSE_FALLEN, kLeavingFallScript, error))
+        << error;
+    LoadFixture(fixture);
+    AddFixtureMember(0, heroRow);
+    SetScript(BATTLE_HURT_RECOVER_SCRIPT, "Message 3\nClear");
+    beforeEntry();
+    ASSERT_TRUE(Enter());
+    for (int frame = 0; frame < 60 && g_AniEventCounter > 0; ++frame) {
+      UpdateBattle(game_);
+    }
+    ASSERT_EQ(g_AniEventCounter, 0);
+  }
+  void EnterSlimeDuel(std::int32_t slimeAgility = 0) {
+    EnterSlimeDuel(slimeAgility, [] {});
+  }
+
+  // Animation script `number` assembled from its keywords.  // Animation script `number` assembled
+  // from its keywords.
   static void SetScript(std::int32_t number, const std::string& source) {
     std::vector<std::int32_t> words;
     std::string error;

@@ -143,6 +143,46 @@ TEST_F(BattleTickTest, TheSealIconStaysWhileAnySealLastsAndModifiersRunOut) {
   EXPECT_EQ(record.skillMod, 2);  // never counted down
 }
 
+// Each of the five battle modifiers runs out on its own: a turn off each
+// countdown while it is not 0, and 0 once its turns drop below 1; a
+// modifier at 0 keeps its turns.
+TEST_F(BattleTickTest, EachOfTheFiveModifiersRunsOutWithItsTurns) {
+  EnterSmallBattle();
+  CharacterRecord& record = *member_->record;
+  struct Modifier {
+    const char* name;
+    std::int32_t CharacterRecord::*value;
+    std::int32_t CharacterRecord::*turns;
+  };
+  const Modifier modifiers[] = {
+      {"attack", &CharacterRecord::attackMod, &CharacterRecord::attackModTurns},
+      {"defence", &CharacterRecord::defenceMod, &CharacterRecord::defenceModTurns},
+      {"magic", &CharacterRecord::magicMod, &CharacterRecord::magicModTurns},
+      {"speed", &CharacterRecord::speedMod, &CharacterRecord::speedModTurns},
+      {"agility", &CharacterRecord::agilityMod, &CharacterRecord::agilityModTurns},
+  };
+  for (const Modifier& tested : modifiers) {
+    SCOPED_TRACE(tested.name);
+    for (const Modifier& m : modifiers) {
+      record.*m.value = 0;
+      record.*m.turns = 3;
+    }
+    record.*tested.value = -6;
+    record.*tested.turns = 2;
+    Actor_TickStatModifiers(*member_);
+    EXPECT_EQ(record.*tested.value, -6);
+    EXPECT_EQ(record.*tested.turns, 1);
+    Actor_TickStatModifiers(*member_);
+    EXPECT_EQ(record.*tested.value, 0);
+    EXPECT_EQ(record.*tested.turns, 0);
+    for (const Modifier& m : modifiers) {
+      if (&m != &tested) {
+        EXPECT_EQ(record.*m.turns, 3) << m.name;
+      }
+    }
+  }
+}
+
 TEST_F(BattleTickTest, AnEndedActionRestoresThePoseByHpAndRunsScriptOneOnce) {
   AddMember(0, 1, 9, 95);
   AddMember(1, 2, 8, 95);

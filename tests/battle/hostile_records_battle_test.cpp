@@ -2,7 +2,8 @@
 // installs them, starts a battle of the kit fixture with the battle screen's
 // widgets and plays a few hundred frames under pointer input drawn from the
 // seed (slot centres, the actors, the ring and page buttons, anywhere), where
-// the sanitizers of this build would report any fault. The first member is
+// the sanitizers of this build would report any fault; the entries end and
+// the actors are updated (no freeze at the first frame). The first member is
 // left to the player, so that the ring and its menus may open on the bag.
 #include <gtest/gtest.h>
 
@@ -45,19 +46,35 @@ CharacterRecord Fighter(std::int32_t id) {
   return record;
 }
 
+// What of a member's record stays sound. Damaged, its side, place and
+// animation set keep it out of every attack and action, so the sweep is also
+// run with those sound (side 0, the place Join gives, the sets of its person
+// row), and with the sets drawn inside the table, where most rows are empty
+// or hold another fighter's poses.
+enum class Stage { kAllDamaged, kSoundStage, kSetsInTable };
+
+std::string StageName(Stage stage) {
+  switch (stage) {
+    case Stage::kAllDamaged:
+      return "AllDamaged";
+    case Stage::kSoundStage:
+      return "SoundStage";
+    case Stage::kSetsInTable:
+      return "SetsInTable";
+  }
+  return "";
+}
+
 class HostileRecordsBattleTest : public BattleTest,
-                                 public ::testing::WithParamInterface<std::tuple<unsigned, bool>> {
+                                 public ::testing::WithParamInterface<std::tuple<unsigned, Stage>> {
  protected:
-  // The damaged party and bag, installed as a load installs them. Damaged,
-  // a member's side, place and animation set keep it out of every attack
-  // and action, so the sweep is also run with those sound: side 0, the place
-  // Join gives, the sets of person row `rows[slot]`.
-  void InstallNoise(std::mt19937& noise, const std::int32_t (&rows)[kMembers], bool soundStage) {
+  // The damaged party and bag, installed as a load installs them.
+  void InstallNoise(std::mt19937& noise, const std::int32_t (&rows)[kMembers], Stage stage) {
     for (int slot = 0; slot < kMembers; ++slot) {
       auto* record = new CharacterRecord;
       FillWithNoise(*record, noise);
       Join(slot, record);
-      if (!soundStage) {
+      if (stage == Stage::kAllDamaged) {
         FillWithNoise(record->formationSlot, noise);
         continue;
       }
@@ -65,6 +82,10 @@ class HostileRecordsBattleTest : public BattleTest,
       record->side = 0;
       record->fieldAnimSet = person.fieldAnimSet;
       record->otherAnimSet = person.otherAnimSet;
+      if (stage == Stage::kSetsInTable) {
+        record->fieldAnimSet = static_cast<std::int32_t>(noise() % ANI_TABLE_CAPACITY);
+        record->otherAnimSet = static_cast<std::int32_t>(noise() % ANI_TABLE_CAPACITY);
+      }
     }
     game_->party[0]->autoBattle = 0;
     for (ItemRecord& item : game_->bag) {
@@ -118,11 +139,13 @@ TEST_P(HostileRecordsBattleTest, ABattleTakesDamagedRecordsAndBag) {
       script = kAttackScript;
     }
   }
-  const auto [seed, soundStage] = GetParam();
+  const auto [seed, stage] = GetParam();
   std::mt19937 noise(seed);
-  InstallNoise(noise, rows, soundStage);
+  InstallNoise(noise, rows, stage);
   ASSERT_TRUE(Enter());
+  bool entered = false;
   for (int frame = 0; frame < kFrames && game_->state == GS_BATTLE; ++frame) {
+    entered = entered || g_AniEventCounter < 1;
     const BattlePoint aim = Aim(noise);
     game_->mouseX = aim.x;
     game_->mouseY = aim.y;
@@ -130,10 +153,17 @@ TEST_P(HostileRecordsBattleTest, ABattleTakesDamagedRecordsAndBag) {
     game_->inputBits = press == 0 ? MB_LEFT_CLICK : press == 1 ? MB_RIGHT_CLICK : 0;
     UpdateBattle(game_);
   }
+  EXPECT_TRUE(entered || game_->state != GS_BATTLE) << "the battle waits for an entry for ever";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileRecordsBattleTest,
                          ::testing::Combine(::testing::Values(1U, 2U, 3U, 4U, 5U),
-                                            ::testing::Bool()));
+                                            ::testing::Values(Stage::kAllDamaged,
+                                                              Stage::kSoundStage,
+                                                              Stage::kSetsInTable)),
+                         [](const ::testing::TestParamInfo<std::tuple<unsigned, Stage>>& info) {
+                           return StageName(std::get<1>(info.param)) + "Seed" +
+                                  std::to_string(std::get<0>(info.param));
+                         });
 
 }  // namespace

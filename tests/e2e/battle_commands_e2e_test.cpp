@@ -7,18 +7,27 @@
 // aiming (the pointer a red marker over the slime, a crosshair beside it)
 // and his escape fails (the duel allows none); the third member
 // attacks; the summoner's special row opens the summon list and the crystal's
-// creature comes into a free slot; the window closes mid-battle. A second
-// run escapes from the village's encounter, played twice: it must capture the
-// same pictures.
+// creature comes into a free slot; the window closes mid-battle. The same
+// duel in process, the creature left with no one living in front of it: the
+// monsters' first target, it stands its ground. A second run escapes from
+// the village's encounter, played twice: it must capture the same pictures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "battle/actor_update.h"
+#include "battle/battle_death.h"
+#include "battle/battle_targets.h"
 #include "e2e/battle_capture_support.h"
 #include "e2e/battle_road_e2e_support.h"
+#include "e2e/in_process_e2e_support.h"
 #include "e2e/village_e2e_support.h"
+#include "game/tables/character_record.h"
+#include "game/world/actor.h"
+#include "game/world/actor_list.h"
 
 namespace {
 
@@ -261,6 +270,59 @@ TEST_F(CommandsRun, TheSummonerJoinsAndEveryCommandPlaysInTheDuelUntilTheWindowC
   EXPECT_GT(DifferingPixels(crystalHovered, slots, kFreeSlot4), 300) << "free slot 4";
   EXPECT_EQ(CountIn(crystalHovered, kSlot4Body, IsWalkerCoat), 0);
   EXPECT_GT(CountIn(Shot(1300), kSlot4Body, IsWalkerCoat), 100) << "the creature";
+}
+
+// The summoned creature's HP frame by frame, from the frame it came. As it
+// comes, the member in front of its place falls: the monsters count only the
+// living as shields, so the creature, the party's weakest, is what they
+// reach first.
+std::map<std::uint64_t, std::int32_t> g_creatureHp;
+bool g_frontFell = false;
+
+void ExposeTheCreature(Game* game) {
+  if (game->battleActors == nullptr) {
+    return;
+  }
+  const Actor* creature = nullptr;
+  for (const Actor* a = game->battleActors->head; a != nullptr; a = a->next) {
+    if (a->side == BATTLE_SIDE_PARTY && a->record != nullptr && a->record->id < 0) {
+      creature = a;
+    }
+  }
+  if (creature == nullptr) {
+    return;
+  }
+  if (g_creatureHp.empty()) {
+    for (Actor* a = game->battleActors->head; a != nullptr; a = a->next) {
+      if (a->side == BATTLE_SIDE_PARTY && a->record != nullptr && a->record->hp > 0 &&
+          a->record->formationSlot == creature->record->formationSlot - 3) {
+        a->record->hp = 0;
+        CountBattleDeath(game, *a);
+        Actor_SetAction(*a, 0, BATTLE_ACTION_FALLEN, nullptr);
+        g_frontFell = true;
+      }
+    }
+  }
+  g_creatureHp[plat::headless::FrameCount() - 1] = creature->record->hp;
+}
+
+TEST(CommandsInProcess, TheCrystalsCreatureStandsWithNoOneLivingInFrontOfIt) {
+  ASSERT_TRUE(CopyDemoWorldHere());
+  g_creatureHp.clear();
+  g_frontFell = false;
+  std::string session = std::string(kNewGame) + kJoinAndDuel + kCommands;
+  session.replace(session.find("1400 close"), 10, "2200 close");
+  RunDemoInProcess(session.c_str(), "shots",
+                   {{GS_BATTLE, NotingAfter<UpdateBattle, ExposeTheCreature>}});
+  ASSERT_FALSE(g_creatureHp.empty()) << "the creature came";
+  EXPECT_TRUE(g_frontFell) << "no one living in front of it";
+  const std::uint64_t came = g_creatureHp.begin()->first;
+  EXPECT_GT(g_creatureHp.rbegin()->first, came + 900);
+  for (const auto& [frame, hp] : g_creatureHp) {
+    if (frame <= came + 900) {
+      ASSERT_GT(hp, 0) << "it fell at frame " << frame << ", " << frame - came << " after it came";
+    }
+  }
 }
 
 TEST_F(CommandsRun, TheHeroEscapesFromTheEncounter) {

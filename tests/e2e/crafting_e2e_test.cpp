@@ -69,6 +69,7 @@ void Note(Game* game) {
 // After the crafters joined (DEMO_CRAFTERS_JOIN_SESSION).
 constexpr const char* kSession =
     "440 move 436 215\n441 tap right\n"  // the brewer again: he rejoins for the merchant
+    "447 tap left\n"                     // after his line
     "455 move 710 8\n456 tap left\n"     // the menu
     "470 move 128 558\n471 tap left\n"   // the friend
     "480 move 680 106\n481 tap left\n"   // the forge

@@ -222,14 +222,18 @@ TEST(NewcomerRoadEndToEnd, TheControlsAndTheGirl) {
 
 // The brewer, then the merchant: the merchant goes with the party and the
 // brewer back to his place, his record on the roster; talked to again, the
-// brewer comes back in the merchant's place without a second welcome. The
-// party never fills the formation.
+// brewer says a line of his own, not a second welcome (no gifts), and comes
+// back in the merchant's place. The party never fills the formation.
 TEST(NewcomerRoadEndToEnd, OneExpertGoesWithTheParty) {
   ASSERT_TRUE(CopyDemoWorldHere());
   const std::string session = std::string(DEMO_CRAFTERS_JOIN_SESSION) +
                               "440 move 436 215\n441 tap right\n"  // the brewer again
+                              "445 capture\n447 tap left\n"        // his line
                               "470 close\n";
   RunRoad(session.c_str(), "shots");
+  EXPECT_GT(CountIn(Shot(445), kSayBoxLeft, IsSayBoxParchment), 16000) << "his line";
+  ASSERT_TRUE(g_noted.contains(440));
+  EXPECT_EQ(g_noted[460].items, g_noted[440].items) << "no second welcome";
   ASSERT_TRUE(g_noted.contains(438) && g_noted.contains(460));
   const Noted merchant = g_noted[438];
   EXPECT_TRUE(merchant.party.contains(datakit::DEMO_PERSON_MERCHANT));

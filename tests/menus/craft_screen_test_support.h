@@ -4,6 +4,7 @@
 // buttons 9-12, confirm 13, leave 14, accept 17, back 18, scroll bar 2),
 // crafting animations of three frames at two ticks each, and helpers that
 // enter a screen from the status tab and drive its frames.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -53,11 +54,12 @@ class CraftScreenTest : public PartyMenuTest {
     PartyMenuTest::TearDown();
   }
 
-  // The menu built with the crafting widgets, and the screen entered through
-  // the status tab's craft action for a crafter of the screen's skill.
-  void OpenScreen(CraftScreen screen) {
+  // The menu built with the crafting widgets (but the buttons `without`), and
+  // the screen entered through the status tab's craft action for a crafter of
+  // the screen's skill.
+  void OpenScreen(CraftScreen screen, std::vector<std::int32_t> without = {}) {
     screen_ = screen;
-    WriteMenuBank(CraftWidgets);
+    WriteMenuBank([&without](datakit::ScriptWriter& s) { CraftWidgets(s, without); });
     EnterAndOpen();
     CharacterRecord& crafter = *game_->party[0];
     crafter.specialSkill = static_cast<std::int32_t>(screen);
@@ -148,7 +150,7 @@ class CraftScreenTest : public PartyMenuTest {
   CraftScreen screen_ = CraftScreen::Forge;
 
  private:
-  static void CraftWidgets(datakit::ScriptWriter& s) {
+  static void CraftWidgets(datakit::ScriptWriter& s, const std::vector<std::int32_t>& without) {
     for (const std::int32_t sprite : {10, 11}) {
       s.Op(EV_NEW_SPRITE_WIDGET, {kMenuWidgetPicture, 0, 0, sprite});
     }
@@ -166,6 +168,9 @@ class CraftScreenTest : public PartyMenuTest {
     const std::pair<std::int32_t, const std::int32_t*> buttons[] = {
         {13, kConfirmAt}, {14, kLeaveAt}, {17, kAcceptAt}, {18, kBackAt}};
     for (const auto& [index, at] : buttons) {
+      if (std::find(without.begin(), without.end(), index) != without.end()) {
+        continue;
+      }
       s.Op(EV_NEW_BUTTON, {kMenuWidgetPicture, at[0], at[1], 3, 4, index, -1, -1});
     }
     s.Op(EV_NEW_SCROLLBAR, {2,

@@ -57,8 +57,10 @@ TEST_F(AviHostile, BadSizesAndCountsEndInARefusalOrAnEmptyMovie) {
        5},
       {"movi past the end is scanned", none,
        [=](datakit::AviFile& file) { SetSize(file, file.layout.moviSize, pastTheEnd); }, true, 5},
+      // The cut chunk keeps its entry: the last, it is never read, and every
+      // frame before it is.
       {"cut inside movi, no idx1: the whole frames there are read", none,
-       [](datakit::AviFile& file) { file.bytes.resize(file.layout.chunkHeader[7] + 10); }, true, 3},
+       [](datakit::AviFile& file) { file.bytes.resize(file.layout.chunkHeader[7] + 10); }, true, 4},
       {"cut inside a list type", none,
        [](datakit::AviFile& file) { file.bytes.resize(file.layout.moviType + 2); }, false, 0},
       {"idx1 of 0xFFFFFFF0 is ignored and movi scanned", none,
@@ -78,10 +80,10 @@ TEST_F(AviHostile, BadSizesAndCountsEndInARefusalOrAnEmptyMovie) {
          WriteLE32(file.bytes.data() + file.layout.idx1Entry[1] + 8, 0xFFFFFF00);
        },
        true, 5},
-      {"a wrapping chunk in movi ends the scan",
+      {"a wrapping chunk in movi ends the scan as its last entry",
        [](datakit::AviRecipe& recipe) { recipe.index = datakit::AviIndexOffsets::None; },
        [](datakit::AviFile& file) { SetSize(file, file.layout.chunkHeader[4] + 4, 0xFFFFFFFF); },
-       true, 1},
+       true, 2},
   };
   for (std::uint32_t size = 0; size < 4; ++size) {
     cases.push_back({"hdrl LIST below 4", none,

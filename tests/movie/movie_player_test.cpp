@@ -197,6 +197,25 @@ TEST_F(MoviePlayerTest, ASoundThatDoesNotPlayLetsThePictureRunFree) {
   EXPECT_EQ(player_->framesShown, 26);
 }
 
+// An output that stops taking sound while the device is held (one removed,
+// say) leaves the sound clock standing: after half a second of it the
+// pictures follow the game's pace, until the clock moves again.
+TEST_F(MoviePlayerTest, ASoundClockThatStandsStillStopsLeadingThePictures) {
+  Start();
+  const std::uint32_t start = plat::TimeMs();
+  for (int step = 0; step < 25; ++step) {
+    ASSERT_EQ(MoviePlayer_UpdateFrame(player_.get(), false, kBand), 0);
+  }
+  EXPECT_LT(plat::TimeMs() - start, 1000u) << "25 steps on a clock stuck at 2000 ms";
+  EXPECT_EQ(CallCount(Log(), "videoRenderer.DrawFrame 0,50,800,550 7 1"), 25);
+  // The clock moves again with the picture 200 ms ahead: the step waits half.
+  player_->framesShown = 25;
+  fakes_->fakeAudioRenderer.playedMs = 1000 + 2000 - 200;
+  const std::uint32_t before = plat::TimeMs();
+  EXPECT_EQ(MoviePlayer_UpdateFrame(player_.get(), false, kBand), 0);
+  EXPECT_EQ(plat::TimeMs() - before, 100u);
+}
+
 TEST_F(MoviePlayerTest, AHostileFrameRateHoldsTheClocksAndTheWait) {
   Start();
   fakes_->fakeDemuxer.frameRate = 1e-12;

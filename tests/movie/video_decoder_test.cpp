@@ -79,40 +79,54 @@ TEST_F(VideoDecoderTest, OnlyTheFourDivxSpellingsAreTakenTheSystemCodecsTakeTheR
   EXPECT_TRUE(Mpeg4VideoDecoder_AcceptsFourCC("xDIVXx"));
 }
 
-// Movies of the other common codecs decode through the wrapper's second
-// candidate, the system codec chosen by the format's compression.
-TEST_F(VideoDecoderTest, OtherCodecsDecodeThroughTheSystemCodecs) {
+// Every common codec decodes, chosen by the format's compression whichever
+// decoder the stream's handler leads to: the MPEG-4 decoder takes a "divx"
+// handler over a Microsoft MPEG-4 stream too, the system codecs every tag
+// libavformat knows for the codecs they serve.
+TEST_F(VideoDecoderTest, EveryCommonCodecDecodesByItsCompression) {
+  using datakit::VideoEncoding;
+  constexpr const char* kMpeg4Library = "OpenDivX Video Decoder";
   const struct {
-    const char* fourCC;
-    datakit::VideoEncoding encoding;
+    const char* handler;
+    const char* compression;
+    VideoEncoding encoding;
     int preferred;
     const char* name;
   } cases[] = {
-      {"XVID", datakit::VideoEncoding::Mpeg4, PIXFMT_RGB24, "MPEG-4 Part 2 video codec"},
-      {"FMP4", datakit::VideoEncoding::Mpeg4, PIXFMT_RGB24, "MPEG-4 Part 2 video codec"},
-      {"DIV3", datakit::VideoEncoding::MsMpeg4V3, PIXFMT_YUY2, "Microsoft MPEG-4 video codec V3"},
-      {"mp43", datakit::VideoEncoding::MsMpeg4V3, PIXFMT_RGB24, "Microsoft MPEG-4 video codec V3"},
-      {"MP42", datakit::VideoEncoding::MsMpeg4V2, PIXFMT_RGB24, "Microsoft MPEG-4 video codec V2"},
-      {"MJPG", datakit::VideoEncoding::Mjpeg, PIXFMT_RGB24, "Motion JPEG video codec"},
+      {"XVID", "XVID", VideoEncoding::Mpeg4, PIXFMT_RGB24, "MPEG-4 Part 2 video codec"},
+      {"FMP4", "FMP4", VideoEncoding::Mpeg4, PIXFMT_RGB24, "MPEG-4 Part 2 video codec"},
+      {"3IV2", "3IV2", VideoEncoding::Mpeg4, PIXFMT_RGB24, "MPEG-4 Part 2 video codec"},
+      {"M4S2", "m4s2", VideoEncoding::Mpeg4, PIXFMT_RGB24, "MPEG-4 Part 2 video codec"},
+      {"DIV3", "DIV3", VideoEncoding::MsMpeg4V3, PIXFMT_YUY2, "Microsoft MPEG-4 video codec V3"},
+      {"mp43", "mp43", VideoEncoding::MsMpeg4V3, PIXFMT_RGB24, "Microsoft MPEG-4 video codec V3"},
+      {"DIV5", "DIV5", VideoEncoding::MsMpeg4V3, PIXFMT_RGB24, "Microsoft MPEG-4 video codec V3"},
+      {"MP42", "MP42", VideoEncoding::MsMpeg4V2, PIXFMT_RGB24, "Microsoft MPEG-4 video codec V2"},
+      {"DIV2", "DIV2", VideoEncoding::MsMpeg4V2, PIXFMT_RGB24, "Microsoft MPEG-4 video codec V2"},
+      {"MJPG", "MJPG", VideoEncoding::Mjpeg, PIXFMT_RGB24, "Motion JPEG video codec"},
+      {"divx", "DIV3", VideoEncoding::MsMpeg4V3, PIXFMT_UYVY, kMpeg4Library},
+      {"divx", "MP43", VideoEncoding::MsMpeg4V3, PIXFMT_UYVY, kMpeg4Library},
+      {"DIVX", "DX50", VideoEncoding::Mpeg4, PIXFMT_UYVY, kMpeg4Library},
   };
   constexpr int kFrames = 4;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fourCC);
-    ASSERT_EQ(
-        Attach(video_test::PatternMovie(
-            video_test::PatternChunks(kMovieWidth, kMovieHeight, kFrames, c.encoding), c.fourCC)),
-        MEDIA_OK);
+    SCOPED_TRACE(testing::Message() << c.handler << " / " << c.compression);
+    ASSERT_EQ(Attach(video_test::PatternMovieTagged(
+                  video_test::PatternChunks(kMovieWidth, kMovieHeight, kFrames, c.encoding),
+                  c.handler, c.compression)),
+              MEDIA_OK);
     VideoDecoderWrapper wrapper;
     ASSERT_EQ(wrapper.Attach(&demuxer_), MEDIA_OK);
     EXPECT_STREQ(wrapper.GetName(), c.name);
     EXPECT_EQ(wrapper.GetPreferredFormat(), c.preferred);
-    EXPECT_EQ(wrapper.GetFrameBytes(), std::uint32_t{kMovieWidth * kMovieHeight * 3});
     for (const int code : {PIXFMT_RGB565, PIXFMT_RGB24}) {
       SCOPED_TRACE(code);
       demuxer_.Rewind();
       ASSERT_EQ(wrapper.SetOutputFormat(code), MEDIA_OK);
       DefaultVideoBuffer buffer;
       ASSERT_EQ(buffer.Attach(&wrapper), MEDIA_OK);
+      EXPECT_EQ(
+          wrapper.GetFrameBytes(),
+          static_cast<std::uint32_t>(kMovieWidth * kMovieHeight * (code == PIXFMT_RGB24 ? 3 : 2)));
       for (int frame = 0; frame < kFrames - 1; ++frame) {
         const ByteBuffer* decoded = buffer.GetNextFrame();
         ASSERT_NE(decoded, nullptr);
@@ -194,6 +208,47 @@ TEST_F(VideoDecoderTest, FramesDecodeInOrderOnePerCallInEveryRgbFormat) {
       decoder_.Detach();
       CloseMovie();
     }
+  }
+}
+
+// XviD and DivX 5 files usually carry B-frames, which a decoder gives out a
+// picture late. Through both decoders each step still shows its own frame,
+// the first and the last the demuxer hands out included, and a dropped frame
+// keeps the steps in order.
+TEST_F(VideoDecoderTest, WithBFramesEachStepShowsItsOwnFrameTheLastIncluded) {
+  // Decoded as I0 P3 B1 B2 P6 B4 B5 P7: the chunk never read is the last
+  // P-frame, so frames 0 to 6 come out.
+  constexpr int kFrames = 8;
+  const std::vector<datakit::AviChunk> chunks = video_test::PatternChunks(
+      kMovieWidth, kMovieHeight, kFrames, datakit::VideoEncoding::Mpeg4, 2);
+  for (const char* fourCC : {"DIVX", "XVID"}) {
+    SCOPED_TRACE(fourCC);
+    ASSERT_EQ(Attach(video_test::PatternMovie(chunks, fourCC)), MEDIA_OK);
+    VideoDecoderWrapper wrapper;
+    ASSERT_EQ(wrapper.Attach(&demuxer_), MEDIA_OK);
+    ASSERT_EQ(wrapper.SetOutputFormat(PIXFMT_RGB565), MEDIA_OK);
+    DefaultVideoBuffer buffer;
+    ASSERT_EQ(buffer.Attach(&wrapper), MEDIA_OK);
+    for (int frame = 0; frame < kFrames - 1; ++frame) {
+      const ByteBuffer* decoded = buffer.GetNextFrame();
+      ASSERT_NE(decoded, nullptr) << "frame " << frame;
+      video_test::ExpectPatternFrame(*decoded, PIXFMT_RGB565, kMovieWidth, kMovieHeight, frame);
+    }
+    EXPECT_EQ(buffer.GetNextFrame(), nullptr);
+    // From the start again, frame 2 dropped.
+    demuxer_.Rewind();
+    for (const int frame : {0, 1, -1, 3, 4}) {
+      if (frame < 0) {
+        buffer.DropFrame();
+        continue;
+      }
+      const ByteBuffer* decoded = buffer.GetNextFrame();
+      ASSERT_NE(decoded, nullptr) << "frame " << frame;
+      video_test::ExpectPatternFrame(*decoded, PIXFMT_RGB565, kMovieWidth, kMovieHeight, frame);
+    }
+    buffer.Detach();
+    wrapper.Detach();
+    CloseMovie();
   }
 }
 

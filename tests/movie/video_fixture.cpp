@@ -33,13 +33,16 @@ std::uint32_t QuadrantColour(int frame, int quadrant) {
 }
 
 std::vector<datakit::AviChunk> PatternChunks(int width, int height, int frames,
-                                             datakit::VideoEncoding encoding) {
-  datakit::Mpeg4Video video{width, height, frames,
+                                             datakit::VideoEncoding encoding, int bFrames) {
+  datakit::Mpeg4Video video{width,
+                            height,
+                            frames,
                             [width, height](int frame, int x, int y) {
                               const int quadrant = (y >= height / 2 ? 2 : 0) + (x >= width / 2);
                               return QuadrantColour(frame, quadrant);
                             },
-                            encoding};
+                            encoding,
+                            bFrames};
   std::vector<datakit::AviChunk> chunks = datakit::EncodeMpeg4Chunks(video);
   EXPECT_EQ(chunks.size(), static_cast<std::size_t>(frames));
   return chunks;
@@ -50,6 +53,15 @@ std::vector<std::uint8_t> PatternMovie(std::vector<datakit::AviChunk> chunks,
   return datakit::BuildAvi(
              datakit::Mpeg4AviRecipe(headerWidth, headerHeight, fourCC, std::move(chunks)))
       .bytes;
+}
+
+std::vector<std::uint8_t> PatternMovieTagged(std::vector<datakit::AviChunk> chunks,
+                                             std::string_view handler,
+                                             std::string_view compression) {
+  datakit::AviRecipe recipe =
+      datakit::Mpeg4AviRecipe(kMovieWidth, kMovieHeight, handler, std::move(chunks));
+  recipe.streams[0].format = datakit::AviVideoFormat(kMovieWidth, kMovieHeight, 24, compression);
+  return datakit::BuildAvi(recipe).bytes;
 }
 
 std::uint32_t FramePixel(const ByteBuffer& frame, int code, int width, int height, int x, int y) {

@@ -20,15 +20,22 @@ inline constexpr int kMovieHeight = 48;
 // 0x00RRGGBB of quadrant 0 top left, 1 top right, 2 bottom left, 3 bottom right.
 std::uint32_t QuadrantColour(int frame, int quadrant);
 
-// `frames` frames of the quadrant pattern at width x height, one chunk each.
+// `frames` frames of the quadrant pattern at width x height, one chunk each,
+// with `bFrames` B-frames between the others.
 std::vector<datakit::AviChunk> PatternChunks(
     int width, int height, int frames,
-    datakit::VideoEncoding encoding = datakit::VideoEncoding::Mpeg4);
+    datakit::VideoEncoding encoding = datakit::VideoEncoding::Mpeg4, int bFrames = 0);
 // The pattern movie as a file: its header says headerWidth x headerHeight.
 std::vector<std::uint8_t> PatternMovie(std::vector<datakit::AviChunk> chunks,
                                        std::string_view fourCC = "DIVX",
                                        int headerWidth = kMovieWidth,
                                        int headerHeight = kMovieHeight);
+
+// The pattern movie at the fixture's size with a stream handler and a format
+// compression of its own (files often carry, say, "divx" and "DIV3").
+std::vector<std::uint8_t> PatternMovieTagged(std::vector<datakit::AviChunk> chunks,
+                                             std::string_view handler,
+                                             std::string_view compression);
 
 // Pixel (x, y) (y 0 the top row) of a bottom-up frame in a VideoPixelFormat
 // code's RGB layout, as 0x00RRGGBB with every channel widened to 8 bits.

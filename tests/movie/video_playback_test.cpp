@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/spine/game_movie.h"
+#include "movie/movie_player.h"
 #include "movie/video_buffer.h"
 #include "movie/video_decoder_wrapper.h"
 #include "movie/video_renderer_wrapper.h"
@@ -89,6 +90,38 @@ TEST_P(VideoPlaybackTest, ADrawnMovieShowsRightSideUpInTheMovieRectangle) {
     EXPECT_EQ(primary->Pixels()[550 * 800 + 799], 0);
   }
   EXPECT_EQ(buffer.GetNextFrame(), nullptr);
+}
+
+// A file cut inside its last picture (its index went with the cut): the scan
+// counts every chunk whose header is there, the cut one too, and the player
+// shows every picture before it, then ends on the next frame.
+TEST_P(VideoPlaybackTest, ACutMovieShowsEveryWholePictureThenEndsOnTheNextFrame) {
+  constexpr int kFrames = 6;
+  datakit::AviFile file = datakit::BuildAvi(
+      datakit::Mpeg4AviRecipe(kMovieWidth, kMovieHeight, "DIVX",
+                              video_test::PatternChunks(kMovieWidth, kMovieHeight, kFrames)));
+  file.bytes.resize(file.layout.chunkHeader[kFrames - 1] + 8 + 5);
+  ASSERT_EQ(Attach(file.bytes), MEDIA_OK);
+  EXPECT_EQ(demuxer_.GetFrameCount(0), kFrames) << "the scanned count";
+  demuxer_.Detach();
+
+  std::unique_ptr<plat::DisplayDevice> device = plat::CreateDisplayDevice();
+  ASSERT_NE(device, nullptr);
+  ASSERT_TRUE(device->SetDisplayMode(800, 600, 16));
+  plat::SurfaceRef primary = device->CreatePrimary();
+  ASSERT_NE(primary, nullptr);
+  int windowToken = 0;
+  std::unique_ptr<MoviePlayer> player(MoviePlayer_Construct(
+      reinterpret_cast<plat::WindowHandle>(&windowToken), device.get(), primary));
+  ASSERT_TRUE(MoviePlayer_OpenFile(player.get(), "movie.avi"));
+  ASSERT_TRUE(MoviePlayer_Start(player.get()));
+  for (int frame = 0; frame < kFrames - 1; ++frame) {
+    SCOPED_TRACE(frame);
+    ASSERT_EQ(MoviePlayer_UpdateFrame(player.get(), false, kMovieRect), 0);
+    EXPECT_TRUE(video_test::NearColour(ScreenColour(*primary, 200, 50 + 125),
+                                       video_test::QuadrantColour(frame, 0)));
+  }
+  EXPECT_EQ(MoviePlayer_UpdateFrame(player.get(), false, kMovieRect), MOVIE_ENDED);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, VideoPlaybackTest, testing::Values(true, false),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -90,6 +91,84 @@ TEST_F(DisplayDeviceTest, BlitsOfDifferentSizesStretchByNearestPixel) {
   DisplaySurface small(1, 1, true, SurfaceMemory::System);
   small.Blt(PixelRect{0, 0, 1, 1}, *src, PixelRect{0, 0, 2, 2}, false);
   EXPECT_EQ(At(small, 0, 0), 0);
+}
+
+// The stretch as a division for every pixel: what the blit must give, pixel
+// for pixel, however it gets there.
+void DividingStretch(std::vector<std::uint16_t>& dst, int dstWidth, int dstHeight,
+                     const std::vector<std::uint16_t>& src, int srcWidth, int srcHeight,
+                     const PixelRect& d, const PixelRect& s, const std::uint16_t* key) {
+  for (int y = std::max(d.top, 0); y < std::min(d.bottom, dstHeight); ++y) {
+    const int sy = s.top + static_cast<int>(std::int64_t{y - d.top} * s.Height() / d.Height());
+    for (int x = std::max(d.left, 0); x < std::min(d.right, dstWidth); ++x) {
+      const int sx = s.left + static_cast<int>(std::int64_t{x - d.left} * s.Width() / d.Width());
+      if (sy < 0 || sy >= srcHeight || sx < 0 || sx >= srcWidth) {
+        continue;
+      }
+      const std::uint16_t pixel = src[static_cast<std::size_t>(sy * srcWidth + sx)];
+      if (key == nullptr || pixel != *key) {
+        dst[static_cast<std::size_t>(y * dstWidth + x)] = pixel;
+      }
+    }
+  }
+}
+
+TEST_F(DisplayDeviceTest, StretchesEqualTheDivisionFormPixelForPixel) {
+  constexpr std::uint16_t kKey = 0x0005;
+  const struct {
+    const char* name;
+    int srcWidth, srcHeight;
+    PixelRect srcRect;
+    int dstWidth, dstHeight;
+    PixelRect dstRect;
+  } cases[] = {
+      {"400x250 into the movie band", 400, 250, {0, 0, 400, 250}, 800, 600, {0, 50, 800, 550}},
+      {"640x400 into the movie band", 640, 400, {0, 0, 640, 400}, 800, 600, {0, 50, 800, 550}},
+      {"3x3 to 7x5", 3, 3, {0, 0, 3, 3}, 7, 5, {0, 0, 7, 5}},
+      {"800 to 333 wide", 800, 6, {0, 0, 800, 6}, 333, 6, {0, 0, 333, 6}},
+      {"past every edge", 7, 4, {-2, -1, 9, 5}, 16, 8, {-5, -3, 20, 11}},
+      {"a part of the source", 50, 40, {10, 5, 30, 25}, 64, 64, {3, 2, 61, 59}},
+  };
+  for (const auto& c : cases) {
+    for (const bool keyed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (keyed ? ", keyed" : ", unkeyed"));
+      DisplaySurface src(c.srcWidth, c.srcHeight, true, SurfaceMemory::System);
+      std::uint16_t* pixels = src.MutablePixels();
+      for (int y = 0; y < c.srcHeight; ++y) {
+        for (int x = 0; x < c.srcWidth; ++x) {
+          // Every pixel its own value, and now and then the key.
+          pixels[y * c.srcWidth + x] =
+              (x + y) % 5 == 0 ? kKey : static_cast<std::uint16_t>(0x100 + y * 251 + x);
+        }
+      }
+      src.SetColorKey(kKey);
+      // What was there shows through the key, and differs from row to row.
+      DisplaySurface dst(c.dstWidth, c.dstHeight, true, SurfaceMemory::System);
+      std::vector<std::uint16_t> expected(static_cast<std::size_t>(c.dstWidth) *
+                                          static_cast<std::size_t>(c.dstHeight));
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        expected[i] = static_cast<std::uint16_t>(0x8000 + i);
+      }
+      std::copy(expected.begin(), expected.end(), dst.MutablePixels());
+      dst.Blt(c.dstRect, src, c.srcRect, keyed);
+      const std::vector<std::uint16_t> source(pixels, pixels + c.srcWidth * c.srcHeight);
+      DividingStretch(expected, c.dstWidth, c.dstHeight, source, c.srcWidth, c.srcHeight, c.dstRect,
+                      c.srcRect, keyed ? &kKey : nullptr);
+      EXPECT_EQ(std::vector<std::uint16_t>(dst.Pixels(), dst.Pixels() + expected.size()), expected);
+    }
+  }
+}
+
+// A surface stretched onto itself reads each source pixel as the pixel-by-
+// pixel walk finds it, rows already written included.
+TEST_F(DisplayDeviceTest, AStretchWithinOneSurfaceReadsAsTheWalkGoes) {
+  const auto surface = Numbered(12, 9);
+  std::vector<std::uint16_t> expected(surface->Pixels(), surface->Pixels() + 12 * 9);
+  const PixelRect from{0, 0, 4, 3};
+  const PixelRect to{2, 1, 11, 8};
+  DividingStretch(expected, 12, 9, expected, 12, 9, to, from, nullptr);
+  surface->Blt(to, *surface, from, false);
+  EXPECT_EQ(std::vector<std::uint16_t>(surface->Pixels(), surface->Pixels() + 12 * 9), expected);
 }
 
 TEST_F(DisplayDeviceTest, LostSurfacesRefuseLocksUntilRestored) {

@@ -45,7 +45,7 @@ struct Encoder {
     avcodec_free_context(&codec);
   }
 
-  bool Open(int width, int height, VideoEncoding encoding) {
+  bool Open(int width, int height, VideoEncoding encoding, int bFrames) {
     const AVCodec* mpeg4 = avcodec_find_encoder(EncoderId(encoding));
     if (mpeg4 == nullptr || (codec = avcodec_alloc_context3(mpeg4)) == nullptr) {
       return false;
@@ -61,7 +61,7 @@ struct Encoder {
     if (encoding == VideoEncoding::Mpeg4) {
       codec->codec_tag = MKTAG('D', 'I', 'V', 'X');
     }
-    codec->max_b_frames = 0;
+    codec->max_b_frames = encoding == VideoEncoding::Mpeg4 ? bFrames : 0;
     codec->gop_size = kKeyFrameEvery;
     codec->thread_count = 1;
     codec->flags |= AV_CODEC_FLAG_QSCALE;
@@ -103,7 +103,7 @@ struct Encoder {
 std::vector<AviChunk> EncodeMpeg4Chunks(const Mpeg4Video& video) {
   Encoder encoder;
   if (video.width <= 0 || video.height <= 0 || !video.paint ||
-      !encoder.Open(video.width, video.height, video.encoding)) {
+      !encoder.Open(video.width, video.height, video.encoding, video.bFrames)) {
     return {};
   }
   std::vector<std::uint32_t> rgb(static_cast<std::size_t>(video.width) *

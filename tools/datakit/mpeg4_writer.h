@@ -1,8 +1,9 @@
 #pragma once
 // Writes MPEG-4 Part 2 video the movie decoder reads, with libavcodec's MPEG-4
-// encoder: frames drawn by code, tagged "DIVX", without B-frames and with a key
-// frame every 12, one AVI "00dc" chunk per frame (key frames flagged 0x10 in
-// the index), and AVI recipes that carry them.
+// encoder: frames drawn by code, tagged "DIVX", without B-frames unless asked
+// and with a key frame every 12, one AVI "00dc" chunk per frame in the order
+// they are decoded (key frames flagged 0x10 in the index), and AVI recipes
+// that carry them.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -25,6 +26,9 @@ struct Mpeg4Video {
   int frames = 0;
   Mpeg4Painter paint;
   VideoEncoding encoding = VideoEncoding::Mpeg4;
+  // B-frames between the others (MPEG-4 Part 2 only), as XviD and DivX 5
+  // files usually have.
+  int bFrames = 0;
 };
 
 // One chunk per frame, in order; empty when the encoder refuses the video.

@@ -12,6 +12,7 @@
 #include "game/save/slot_list.h"
 #include "game/spine/game.h"
 #include "game/spine/game_state_table.h"
+#include "game/ui/screen_exit.h"
 #include "game/world/field_frame.h"
 #include "game/world/scene.h"
 
@@ -52,6 +53,16 @@ void DrawPage(Game* game) {
   }
 }
 
+// A page whose script made no back button could not be left: it goes back to
+// the menu before it reads or clears anything.
+bool LeftForWantOfBack(Game* game, const char* page) {
+  if (!ScreenExitMissing(game, kButtons.back, page)) {
+    return false;
+  }
+  game->state = GS_PARTY_MENU;
+  return true;
+}
+
 void OpenSlotScreen(Game* game, GameState running) {
   game->state = running;
   g_SaveSlot = 0;
@@ -79,6 +90,9 @@ void LeaveGameForLoad(Game* game) {
 }
 
 bool OpenSaveScreen(Game* game) {
+  if (LeftForWantOfBack(game, "save page")) {
+    return true;
+  }
   g_SaveHeaderValid = 0;
   OpenSlotScreen(game, GS_SAVE);
   return true;
@@ -95,6 +109,9 @@ bool RunSaveScreen(Game* game) {
 }
 
 bool OpenLoadScreen(Game* game) {
+  if (LeftForWantOfBack(game, "load page")) {
+    return true;
+  }
   OpenSlotScreen(game, GS_LOAD);
   return true;
 }

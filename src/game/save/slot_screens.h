@@ -20,7 +20,9 @@ void CloseSaveScreensPartyMenu(Game* game);
 // registered closePartyMenu, with a fade), then the scene.
 void LeaveGameForLoad(Game* game);
 
-// Handlers of GS_ENTER_SAVE, GS_SAVE, GS_ENTER_LOAD and GS_LOAD.
+// Handlers of GS_ENTER_SAVE, GS_SAVE, GS_ENTER_LOAD and GS_LOAD. A page whose
+// script made no back button (41; logged) goes straight back to GS_PARTY_MENU
+// from its opening, reading no slot.
 bool OpenSaveScreen(Game* game);
 bool RunSaveScreen(Game* game);
 bool OpenLoadScreen(Game* game);

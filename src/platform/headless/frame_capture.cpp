@@ -41,6 +41,10 @@ bool WriteRows(std::FILE* file, const PresentedFrame& frame, std::uint8_t* row) 
     return false;
   }
   png_init_io(png, file);
+  // Captures are written by the hundred in a run and read back once: the
+  // fastest compression, no row filters (the screens' flat runs still pack).
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
                static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

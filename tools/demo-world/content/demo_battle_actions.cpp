@@ -300,6 +300,10 @@ void AddDemoActionItems(std::vector<ItemRecord>& items) {
   stone.targetKind = 2;
   stone.hpRestore = -25;
   // The crystal a summon gives back when the battle ends, holding a creature.
+  // The creature comes at level 3 and stands with a party of that level: the
+  // monsters strike the weakest opponent they reach and a hit grows with the
+  // square of attack over defence, so a creature weaker than every member
+  // falls to the first bite that reaches it.
   if (items.size() <= kItemCrystal) {
     items.resize(kItemCrystal + 1);
   }
@@ -308,14 +312,14 @@ void AddDemoActionItems(std::vector<ItemRecord>& items) {
   crystal.type = 0x2000000;
   crystal.usable = 0;
   crystal.craftGrade = 3;
-  crystal.hpRestore = 60;
-  crystal.mpRestore = 20;
-  crystal.attackBonus = 9;
-  crystal.defenceBonus = 5;
-  crystal.magicBonus = 7;
-  crystal.speedBonus = 8;
-  crystal.agilityBonus = 6;
-  SetRecordText(crystal.customName, "Wisp");
+  crystal.hpRestore = 130;
+  crystal.mpRestore = 30;
+  crystal.attackBonus = 12;
+  crystal.defenceBonus = 12;
+  crystal.magicBonus = 10;
+  crystal.speedBonus = 10;
+  crystal.agilityBonus = 12;
+  SetRecordText(crystal.customName, "\xBA\xEB\xC6\x46" /* 精靈 */);
 }
 
 void AddDemoActionPeople(std::vector<CharacterRecord>& people) {

@@ -58,7 +58,7 @@ void AddDemoSummoner(std::vector<CharacterRecord>& people);
 void AddDemoCommandScripts(GameScriptFile& file);
 
 // The summoner's first words and gifts; he is a village expert
-// (demo_experts.h), who stands by the fighter and joins at his own level.
+// (demo_experts.h), who stands by the fighter and joins at the leader's level.
 void AddDemoSummonerWelcome(ScriptWriter& talk);
 
 }  // namespace datakit

@@ -65,7 +65,7 @@ constexpr std::array kTexts = {
     DemoText{kTextSummonStats, "\xC5\xE9\xA4\x4F\n\xAA\x6B\xA4\x4F\n\xA7\xF0\xC0\xBB\n\xA8\xBE\xBF\x6D\n\xAA\x6B\xB3\x4E\n\xA7\xDE\xA5\xA9\n\xB3\x74\xAB\xD7\n\xB1\xD3\xB1\xB6" /* 體力 法力 攻擊 防禦 法術 技巧 速度 敏捷 */},
     DemoText{kTextRareName, "\xA5\x6A\xA4\xD1\xA4\xA7\xA4\x62" /* 古天之刃 */},
     DemoText{kTextSpecialName, "\xAC\x50\xA8\xB0\xBC\x43" /* 星辰劍 */},
-    DemoText{kTextNamePrompt, "\xAC\xB0\xB0\xB5\xA6\x6E\xAA\xBA\xAA\x46\xA6\xE8\xA8\xFA\xA6\x57\xA1\x47" /* 為做好的東西取名： */},
+    DemoText{kTextNamePrompt, "-c255230150\xAC\xB0\xB0\xB5\xA6\x6E\xAA\xBA\xAA\x46\xA6\xE8\xA8\xFA\xA6\x57\xA1\x47" /* 為做好的東西取名：, light gold over the dimmed screen */},
     DemoText{kTextCaret, "_"},
     DemoText{kTextBackground, "pic\\craft_bg.pic"},
     DemoText{kTextPanel, "pic\\craft_panel.pic"},

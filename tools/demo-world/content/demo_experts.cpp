@@ -4,6 +4,7 @@
 
 #include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_crafting.h"
+#include "demo-world/content/demo_dialogue.h"
 #include "game/script/event_script_opcodes.h"
 
 namespace datakit {
@@ -14,15 +15,34 @@ constexpr std::int32_t kFacingDown = 4;
 constexpr std::int32_t kCrafterSpeed = 4;
 constexpr std::int32_t kFighterLooks = 0;  // the summoner wears the fighter's looks
 
+enum : std::int32_t {
+  kTextBrewerAgain = 5660,
+  kTextMerchantAgain,
+  kTextSummonerAgain,
+};
+
+constexpr std::array kTexts = {
+    DemoText{kTextBrewerAgain,
+             "\xA6\x6E\xA1\x41\xC3\xC4\xBD\x63\xA7\xDA\xAD\x49\xB5\xDB\xA1\x41\xA6\x41\xB8\xF2\xA7"
+             "\x41\xAD\xCC\xA8\xAB\xA4\x40\xBD\xEB\xA1\x49" /* 好，藥箱我背著，再跟你們走一趟！ */},
+    DemoText{kTextMerchantAgain,
+             "\xA5\xCD\xB7\x4E\xB1\xDF\xC2\x49\xA6\x41\xB0\xB5\xA1\x41\xA7\xDA\xA5\xFD\xB3\xAD\xA7"
+             "\x41\xAD\xCC\xA4\x57\xB8\xF4\xA1\x49" /* 生意晚點再做，我先陪你們上路！ */},
+    DemoText{kTextSummonerAgain,
+             "\xBA\xEB\xC6\x46\xAD\xCC\xA4\x5D\xB7\x51\xA9\xC0\xA7\x41\xAD\xCC\xA4\x46\xA1\x41\xA4"
+             "\x40\xB0\x5F\xA8\xAB\xA7\x61\xA1\x49" /* 精靈們也想念你們了，一起走吧！ */},
+};
+
 constexpr std::array kExperts = {
     DemoExpert{DEMO_PERSON_BREWER, DEMO_BREWER_ACTOR, DEMO_BREWER_COLUMN, DEMO_BREWER_ROW,
                kCrafterSpeed, DEMO_BREWER_TALK_SCRIPT, DEMO_PERSON_BREWER, DEMO_BREWER_JOINED_VAR,
-               false, false},
+               kTextBrewerAgain, false},
     DemoExpert{DEMO_PERSON_MERCHANT, DEMO_MERCHANT_MEMBER_ACTOR, DEMO_MERCHANT_MEMBER_COLUMN,
                DEMO_MERCHANT_MEMBER_ROW, kCrafterSpeed, DEMO_MERCHANT_MEMBER_TALK_SCRIPT,
-               DEMO_PERSON_MERCHANT, DEMO_MERCHANT_MEMBER_JOINED_VAR, false, false},
+               DEMO_PERSON_MERCHANT, DEMO_MERCHANT_MEMBER_JOINED_VAR, kTextMerchantAgain, false},
     DemoExpert{DEMO_SUMMONER_PERSON, DEMO_SUMMONER_ACTOR, DEMO_SUMMONER_COLUMN, DEMO_SUMMONER_ROW,
-               0, DEMO_SUMMONER_SCRIPT, kFighterLooks, DEMO_SUMMONER_JOINED_VAR, true, true},
+               0, DEMO_SUMMONER_SCRIPT, kFighterLooks, DEMO_SUMMONER_JOINED_VAR, kTextSummonerAgain,
+               true},
 };
 
 // A test that always fails, so always jumps: the variable never falls below 0.
@@ -50,6 +70,10 @@ void AddWelcome(ScriptWriter& script, const DemoExpert& who) {
 
 std::span<const DemoExpert> DemoExperts() {
   return kExperts;
+}
+
+std::span<const DemoText> DemoExpertTexts() {
+  return kTexts;
 }
 
 void PlaceDemoExperts(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel next) {
@@ -81,12 +105,16 @@ void AddDemoExpertTalks(ScriptBankBuilder& village) {
       label = village.NewScript();
     }
     const ScriptLabel join = village.NewScript();
+    const ScriptLabel again = village.NewScript();
     const ScriptLabel talk = village.ScriptAt(who.talkScript);
-    // The welcome on the first talk only.
-    ScriptWriter& first =
-        village.Script(talk).IfVarEqual(who.joinedVar, DEMO_EXPERT_AWAY, sendBack[0]);
+    // The welcome on the first talk, his line on every later one.
+    ScriptWriter& first = village.Script(talk).IfVarEqual(who.joinedVar, DEMO_EXPERT_AWAY, again);
     AddWelcome(first, who);
     JumpTo(first, who, sendBack[0]);
+    // A short line, shown whole at once: one click goes on.
+    SayBox line = DemoLine(who.againText);
+    line.typewriter = 0;
+    JumpTo(village.Script(again).Say(line), who, sendBack[0]);
     for (std::size_t k = 0; k < kExperts.size(); ++k) {
       const DemoExpert& other = kExperts[k];
       const ScriptLabel after = k + 1 < kExperts.size() ? sendBack[k + 1] : join;
@@ -101,13 +129,10 @@ void AddDemoExpertTalks(ScriptBankBuilder& village) {
           .SetVar(other.joinedVar, DEMO_EXPERT_WAITING);
       JumpTo(Place(script, other), other, after);
     }
-    ScriptWriter& joining = village.Script(join);
-    if (who.keepsLevel) {
-      joining.Op(EV_JOIN_PARTY_KEEP_LEVEL, {who.person});
-    } else {
-      joining.Op(EV_JOIN_PARTY, {who.person, 0});
-    }
-    joining.SetVar(who.joinedVar, DEMO_EXPERT_WITH_PARTY).Op(EV_REMOVE_ACTOR, {who.actor});
+    village.Script(join)
+        .Op(EV_JOIN_PARTY, {who.person, 0})
+        .SetVar(who.joinedVar, DEMO_EXPERT_WITH_PARTY)
+        .Op(EV_REMOVE_ACTOR, {who.actor});
   }
 }
 

@@ -6,7 +6,8 @@ namespace {
 // The status panel's first column, beside the numbers' rows: the member's
 // title on the name's row, then one label per row below it (level,
 // experience, experience for the next level, HP, MP, and the six stats as
-// base and current). Text 400 is the shade under text 401.
+// base and current). Text 400 is the shade under text 401, whose dark ink
+// reads on the panel's light face, as do the game's red and blue numbers.
 #define DEMO_STATUS_LABELS          \
   "\n\xB5\xA5\xAF\xC5" /* 等級 */ \
   "\n\xB8\x67\xC5\xE7" /* 經驗 */ \
@@ -22,7 +23,7 @@ namespace {
 
 constexpr DemoText kTexts[] = {
     DemoText{400, "-c000000000-x" DEMO_STATUS_LABELS},
-    DemoText{401, "-c255255255-x-c230200120" DEMO_STATUS_LABELS},
+    DemoText{401, "-c080050030-x" DEMO_STATUS_LABELS},
     DemoText{405, "\xB5\xA5\xAF\xC5" /* 等級 */},
     DemoText{410, "-c000000000\xB8\xCB\xB3\xC6" /* -c000000000裝備 */},
     DemoText{411, "-c255255255\xB8\xCB\xB3\xC6" /* -c255255255裝備 */},

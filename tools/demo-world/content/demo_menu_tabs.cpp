@@ -312,7 +312,8 @@ bool WriteDemoMenuTabs(const std::string& outDir) {
          named(kTextStatusPage, {RimmedFrame(340, 432, PackRgb565(40, 56, 84), rim, 128)}) &&
          named(kTextMagicPage, {RimmedFrame(340, 432, PackRgb565(44, 40, 84), rim, 128)}) &&
          named(kTextBagPage, {RimmedFrame(340, 432, PackRgb565(36, 60, 64), rim, 128)}) &&
-         named(kTextStatsFrame, {RimmedFrame(196, 272, 0, PackRgb565(200, 180, 120), 0)}) &&
+         named(kTextStatsFrame,
+               {RimmedFrame(196, 272, DEMO_STATS_FACE, PackRgb565(200, 180, 120), 128)}) &&
          named(kTextMagicIcons, MagicIcons()) &&
          named(kTextRowHighlight, {RimmedFrame(130, 28, PackRgb565(250, 210, 90), 0xFFFF, 48)}) &&
          named(kTextListHighlight, {RimmedFrame(190, 28, PackRgb565(250, 210, 90), 0xFFE0, 56)}) &&

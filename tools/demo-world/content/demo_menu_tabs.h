@@ -22,6 +22,9 @@
 namespace datakit {
 
 // Member buttons 19 + k, small, in two rows of three from here.
+// The face of the status tab's stats frame (565 of 250, 246, 235): light, so
+// that the game's red and blue numbers and the labels' dark ink read on it.
+inline constexpr std::uint16_t DEMO_STATS_FACE = 0xFFBD;
 inline constexpr std::int32_t DEMO_MENU_PICK_X = 200;
 inline constexpr std::int32_t DEMO_MENU_PICK_Y = 90;
 inline constexpr std::int32_t DEMO_MENU_PICK_STEP_X = 66;

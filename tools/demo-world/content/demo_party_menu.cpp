@@ -76,8 +76,9 @@ constexpr DemoText kTexts[] = {
 
 // The members' colours: hero, friend, the third, the summoner, the brewer,
 // the merchant, the girl.
-constexpr std::uint16_t kMemberColours[DEMO_MENU_LOOKS] = {0x4B79, 0x4D4B, 0xBA8A, 0x8A5F,
-                                                           0x2E8B, 0xD5A4, 0xE373};
+// Each dark enough for the white character drawn on it.
+constexpr std::uint16_t kMemberColours[DEMO_MENU_LOOKS] = {0x4B79, 0x3407, 0xBA8A, 0x8A5F,
+                                                           0x1C0A, 0x9362, 0xB1EA};
 constexpr std::int32_t kMemberCount = DEMO_MENU_LOOKS;
 // The members take elements 0-4 in turn.
 constexpr std::int32_t kMemberElements = 5;

@@ -268,10 +268,20 @@ std::span<const DemoText> DemoBookShowTexts() {
 void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
   // Labels first: making one may move the writers the builder holds.
   const ScriptLabel chest = bank.NewScript();
-  ScriptWriter& zero = bank.Script(zeroLabel);
-  AddActor(zero, DEMO_WALKER_ID, DEMO_MARKET_COLUMN, DEMO_MARKET_ROW, kNoTalk, DEMO_WALKER_NPC);
-  AddActor(zero, DEMO_SMITH_ID, DEMO_SMITH_COLUMN, DEMO_SMITH_ROW, DEMO_TALK_SCRIPT,
-           DEMO_SMITH_NPC);
+  const ScriptLabel smithAtHome = bank.NewScript();
+  const ScriptLabel rest = bank.NewScript();
+  ScriptWriter& first = bank.Script(zeroLabel);
+  AddActor(first, DEMO_WALKER_ID, DEMO_MARKET_COLUMN, DEMO_MARKET_ROW, kNoTalk, DEMO_WALKER_NPC);
+  // The smith stands where his errand left him: by the start until he gave
+  // it, at his smithy's door from then on, in every scene built after.
+  first.IfVarEqual(DEMO_QUEST_VAR, 0, smithAtHome);
+  AddActor(first, DEMO_SMITH_ID, DEMO_SMITH_COLUMN, DEMO_SMITH_ROW, DEMO_TALK_SCRIPT,
+           DEMO_SMITH_NPC)
+      .IfVarLess(DEMO_QUEST_VAR, 0, rest);
+  AddActor(bank.Script(smithAtHome), DEMO_SMITH_ID, DEMO_SMITHY_DOOR_COLUMN, DEMO_SMITHY_DOOR_ROW,
+           DEMO_TALK_SCRIPT, DEMO_SMITH_NPC)
+      .IfVarLess(DEMO_QUEST_VAR, 0, rest);
+  ScriptWriter& zero = bank.Script(rest);
   zero.Op(EV_ADD_SPRITE, {kSmokeId, kTextSmoke, DEMO_SMOKE_ANIM_SCRIPT, DEMO_CHIMNEY_X,
                           DEMO_CHIMNEY_Y, kSmokeLayer});
   // The girl, until she has gone with the party; then the smith's chest,

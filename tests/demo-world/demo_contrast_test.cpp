@@ -1,0 +1,134 @@
+// The built demo world's words read at a glance on what they are drawn over:
+// each pair below, the words' colour (the game's own, or the one the text
+// gives itself) against the face of the picture under them, keeps a contrast
+// of at least 3 to 1 (the relative-luminance ratio of the web's guidelines).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "demo-world/content/demo_menu_tabs.h"
+#include "demo-world/content/demo_party_menu.h"
+#include "engine/picture.h"
+#include "engine/pixel_funcs.h"
+#include "engine/text_res.h"
+#include "platform/backend.h"
+#include "platform/headless/headless_display.h"
+
+namespace {
+
+struct Rgb {
+  double r, g, b;
+};
+
+Rgb FromRgb565(std::uint16_t p) {
+  return {static_cast<double>((p >> 11) << 3), static_cast<double>(((p >> 5) & 0x3F) << 2),
+          static_cast<double>((p & 0x1F) << 3)};
+}
+
+double Luminance(Rgb c) {
+  const auto linear = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(Rgb a, Rgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a text's leading "-cRRRGGGBBB" code gives.
+Rgb LeadingColour(const char* text) {
+  const std::string code(text != nullptr ? text : "");
+  if (code.size() < 11 || code.compare(0, 2, "-c") != 0) {
+    ADD_FAILURE() << "no leading colour: " << code;
+    return {};
+  }
+  return {std::stod(code.substr(2, 3)), std::stod(code.substr(5, 3)), std::stod(code.substr(8, 3))};
+}
+
+class DemoContrast : public testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Backend_InitAs(plat::BackendKind::Headless);
+    device_ = plat::headless::CreateHeadlessDisplay();
+    InitPixelFunctions(true);
+    TextRes_Construct(&texts_);
+    const char* build = std::getenv("QUORVEL_BUILD_DIR");
+    ASSERT_NE(build, nullptr);
+    world_ = std::filesystem::path(build) / "demo";
+    ASSERT_TRUE(TextRes_Load(&texts_, (world_ / "StrRes.bin").string().c_str()));
+  }
+  void TearDown() override {
+    TextRes_Destruct(&texts_);
+    device_.reset();
+    ResetPixelFuncs();
+    plat::Backend_Shutdown();
+  }
+
+  // Pixel (x, y) of frame n of the picture text `id` names.
+  Rgb PixelOf(std::int32_t id, std::int32_t n, int x, int y) {
+    Picture picture;
+    Picture_Construct(picture, device_.get());
+    const char* name = TextRes_GetString(&texts_, id);
+    Rgb colour{};
+    if (name != nullptr && Picture_Load(picture, (world_.string() + "\\" + name).c_str())) {
+      if (PicFrame* frame = Picture_Frame(picture, n); frame != nullptr) {
+        PicFrame_Realize(*frame);
+        SurfaceLock lock;
+        if (frame->surface != nullptr && Surface_Lock(*frame->surface, lock)) {
+          colour = FromRgb565(lock.pixels[y * (lock.pitchBytes / 2) + x]);
+          Surface_Unlock(*frame->surface);
+        }
+      }
+    } else {
+      ADD_FAILURE() << "picture text " << id;
+    }
+    Picture_Destruct(picture);
+    return colour;
+  }
+
+  std::unique_ptr<plat::DisplayDevice> device_;
+  std::filesystem::path world_;
+  TextRes texts_;
+};
+
+constexpr double kAtAGlance = 3.0;
+
+TEST_F(DemoContrast, WordsReadOnWhatTheyAreDrawnOver) {
+  constexpr std::int32_t kStatsFrame = 7604;  // the status tab's stats frame
+  constexpr std::int32_t kFaces = 7501;
+  constexpr std::int32_t kCraftSlot = 7703;  // under the naming prompt
+  const Rgb stats = PixelOf(kStatsFrame, 0, 20, 20);
+  // The status tab's numbers in the game's red and blue, the name in its
+  // blue, the labels in the ink of text 401.
+  struct Pair {
+    const char* what;
+    Rgb words, face;
+  };
+  const Rgb slot = PixelOf(kCraftSlot, 0, 30, 4);
+  const Rgb dimmed{slot.r * 95 / 128, slot.g * 95 / 128, slot.b * 95 / 128};
+  std::vector<Pair> pairs = {
+      {"status numbers", {255, 0, 0}, stats},
+      {"status bonuses", {0, 0, 255}, stats},
+      {"status name", {111, 128, 255}, stats},
+      {"status labels", LeadingColour(TextRes_GetString(&texts_, 401)), stats},
+      {"naming prompt", LeadingColour(TextRes_GetString(&texts_, 996)), dimmed},
+  };
+  for (std::int32_t member = 0; member < datakit::DEMO_MENU_LOOKS; ++member) {
+    pairs.push_back(
+        {datakit::DemoMemberGlyph(member), {255, 255, 255}, PixelOf(kFaces, member, 3, 3)});
+  }
+  for (const Pair& pair : pairs) {
+    EXPECT_GE(Contrast(pair.words, pair.face), kAtAGlance)
+        << pair.what << ": face " << pair.face.r << ", " << pair.face.g << ", " << pair.face.b;
+  }
+}
+
+}  // namespace
