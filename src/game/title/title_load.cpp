@@ -12,6 +12,7 @@
 #include "game/spine/game_display_steps.h"
 #include "game/title/title_menu.h"
 #include "game/title/title_screen.h"
+#include "game/ui/screen_exit.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ constexpr int kLabelCount = 5;
 
 bool EnterLoadGameScreen(Game* game) {
   TitleScreen_Enter(game, TITLE_LOAD_BANK_TEXT);
+  // Back is the screen's one sure way out (load leaves only with a saved
+  // slot): without it the screen goes back to the menu before it makes the
+  // preview or reads a slot.
+  if (ScreenExitMissing(game, kButtons.back, "title load screen")) {
+    BackToTitleMenu(game, LeaveLoadGameScreen);
+    return true;
+  }
   game->state = GS_TITLE_LOAD;
   game->previewSurface = new Surface;
   Surface_Construct(*game->previewSurface,
@@ -45,9 +53,7 @@ bool UpdateLoadGameScreen(Game* game) {
   DrawSaveSlotList(game, kButtons);
   TitleScreen_DrawCursorAndPresent(game);
   if (SlotButtonIs(game, kButtons.back, BTN_RELEASED)) {
-    LeaveLoadGameScreen(game);
-    EnterTitleMenu(game);
-    game->state = GS_TITLE;
+    BackToTitleMenu(game, LeaveLoadGameScreen);
   } else if (SlotButtonIs(game, kButtons.action, BTN_RELEASED) && g_SaveHeaderValid != 0) {
     LoadSaveBody(game, LeaveLoadGameScreen);
   }

@@ -8,7 +8,9 @@ class Game;
 inline constexpr int TITLE_LOAD_BANK_TEXT = 158;
 
 // Handler of GS_ENTER_TITLE_LOAD: builds the screen, makes Game.previewSurface
-// and shows slot 0; enters GS_TITLE_LOAD.
+// and shows slot 0; enters GS_TITLE_LOAD. A bank that made no back button
+// (logged) sends the screen straight back to the title menu, before the
+// preview is made or a slot read.
 bool EnterLoadGameScreen(Game* game);
 // Handler of GS_TITLE_LOAD: one frame; back returns to the title menu, load
 // (while the slot has a header) resumes the saved game.

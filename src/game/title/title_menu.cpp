@@ -9,6 +9,7 @@
 #include "game/spine/game_scene_steps.h"
 #include "game/title/new_game.h"
 #include "game/title/title_screen.h"
+#include "game/ui/screen_exit.h"
 #include "game/ui/screen_fade.h"
 #include "game/world/field_pictures.h"
 
@@ -85,6 +86,12 @@ int FirstReleasedButton(const Game* game) {
   return -1;
 }
 
+void Quit(Game* game) {
+  Game_PauseMusic(game);
+  LeaveTitleMenu(game);
+  game->state = GS_QUIT;
+}
+
 void PlayOpeningMovie(Game* game) {
   // A movie that does not open leaves the menu as it is.
   if (!Game_OpenOpeningMovie(game)) {
@@ -118,6 +125,13 @@ void DrawTitleMenu(Game* game) {
 }
 
 bool UpdateTitleMenu(Game* game) {
+  // Without any of its buttons the menu offers nothing and only closing the
+  // window would end it; quitting is that same end, with the reason logged.
+  if (ScreenExitMissing(game, {TITLE_NEW_GAME, TITLE_LOAD, TITLE_OPTIONS, TITLE_QUIT, TITLE_MOVIE},
+                        "title menu")) {
+    Quit(game);
+    return true;
+  }
   DrawTitleMenu(game);
   switch (FirstReleasedButton(game)) {
     case TITLE_NEW_GAME:
@@ -134,9 +148,7 @@ bool UpdateTitleMenu(Game* game) {
       game->state = GS_ENTER_TITLE_OPTIONS;
       break;
     case TITLE_QUIT:
-      Game_PauseMusic(game);
-      LeaveTitleMenu(game);
-      game->state = GS_QUIT;
+      Quit(game);
       break;
     case TITLE_MOVIE:
       PlayOpeningMovie(game);
@@ -172,6 +184,12 @@ void WaitTitleButtonAnim(Game* game, int button) {
 
 void LeaveTitleMenu(Game* game) {
   TitleScreen_Leave(game);
+}
+
+void BackToTitleMenu(Game* game, void (*leave)(Game*)) {
+  leave(game);
+  EnterTitleMenu(game);
+  game->state = GS_TITLE;
 }
 
 bool ReturnToTitle(Game* game) {

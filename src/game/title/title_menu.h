@@ -26,7 +26,8 @@ void EnterTitleMenu(Game* game);
 void DrawTitleMenu(Game* game);
 
 // Handler of GS_TITLE: draws, then acts on the first released button in the
-// order 0-4.
+// order 0-4. A menu whose script made none of the five buttons (logged) quits
+// at once, unpresented, as the quit button does.
 bool UpdateTitleMenu(Game* game);
 
 // Redraws the title (backdrop, the other buttons' hover animations run back,
@@ -37,6 +38,10 @@ void WaitTitleButtonAnim(Game* game, int button);
 
 // Fades out and deletes what EnterTitleMenu made.
 void LeaveTitleMenu(Game* game);
+
+// The way back from the title's options and load screens: `leave` (the
+// screen's own leave step), then the menu built and GS_TITLE.
+void BackToTitleMenu(Game* game, void (*leave)(Game*));
 
 // Handler of GS_RETURN_TO_TITLE: fades out, unloads the scene, builds the menu
 // and enters GS_TITLE.

@@ -5,6 +5,7 @@
 #include "game/title/title_menu.h"
 #include "game/title/title_screen.h"
 #include "game/ui/options_screen.h"
+#include "game/ui/screen_exit.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ void OnAutoSaveOff() {
 
 bool EnterTitleOptions(Game* game) {
   TitleScreen_Enter(game, TITLE_OPTIONS_BANK_TEXT);
+  // OK and Cancel are the screen's ways out: without both it goes back to the
+  // menu before the configuration is read or the volume control made, so
+  // nothing is there for Cancel to undo.
+  if (ScreenExitMissing(
+          game,
+          {OPTIONS_TITLE_POOLS.buttons[OPTIONS_OK], OPTIONS_TITLE_POOLS.buttons[OPTIONS_CANCEL]},
+          "title options")) {
+    BackToTitleMenu(game, LeaveTitleOptions);
+    return true;
+  }
   game->state = GS_TITLE_OPTIONS;
   OptionsScreen_Open(game, OPTIONS_TITLE_POOLS, OnAutoSaveOn, OnAutoSaveOff);
   return true;
@@ -46,9 +57,7 @@ bool UpdateTitleOptions(Game* game) {
   OptionsScreen_DrawWidgets(game, OPTIONS_TITLE_POOLS);
   TitleScreen_DrawCursorAndPresent(game);
   if (OptionsScreen_Act(game, OPTIONS_TITLE_POOLS) != OptionsExit::Stay) {
-    LeaveTitleOptions(game);
-    EnterTitleMenu(game);
-    game->state = GS_TITLE;
+    BackToTitleMenu(game, LeaveTitleOptions);
   }
   return true;
 }

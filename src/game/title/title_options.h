@@ -10,7 +10,9 @@ class Game;
 inline constexpr int TITLE_OPTIONS_BANK_TEXT = 163;
 
 // Handler of GS_ENTER_TITLE_OPTIONS: builds the screen from the configuration
-// file's levels and enters GS_TITLE_OPTIONS.
+// file's levels and enters GS_TITLE_OPTIONS. A bank that made neither OK nor
+// cancel (logged) sends the screen straight back to the title menu, before
+// the configuration is read or the volume control made.
 bool EnterTitleOptions(Game* game);
 // Handler of GS_TITLE_OPTIONS.
 bool UpdateTitleOptions(Game* game);
