@@ -114,10 +114,9 @@ void UpdateBattleCommandUi(Game* game) {
     // fell it the battle lasted until the window closed. It ends as the
     // escape button would have ended it, whether or not this battle lets the
     // party flee, since nothing else could end it.
-    if (ScreenExitMissing(game,
-                          {RING_MAGIC_BUTTON, RING_ESCAPE_BUTTON, RING_ITEM_BUTTON,
-                           RING_ATTACK_BUTTON},
-                          "battle command ring")) {
+    if (ScreenExitMissing(
+            game, {RING_MAGIC_BUTTON, RING_ESCAPE_BUTTON, RING_ITEM_BUTTON, RING_ATTACK_BUTTON},
+            "battle command ring")) {
       LeaveAsEscaped(game);
       return;
     }
