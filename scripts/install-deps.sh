@@ -12,7 +12,8 @@ PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # the demo world's Chinese font is made from unifont's bitmaps
+  # GNU Unifont's bitmaps: the demo world's Chinese font is made from them,
+  # and the game's message boxes draw their text with them at run time
   unifont
   # optional real-window checks
   xvfb

@@ -45,7 +45,22 @@ bool BitmapFont_Load(BitmapFont& font, std::string_view fileName) {
     return false;
   }
   std::vector<std::uint8_t> file;
-  return plat::ReadWholeFile(fileName, file) && BitmapFont_Parse(font, file);
+  return BitmapFont_ReadFile(fileName, file) && BitmapFont_Parse(font, file);
+}
+
+bool BitmapFont_ReadFile(std::string_view fileName, std::vector<std::uint8_t>& file) {
+  return plat::ReadNamedFile(
+      fileName,
+      [](std::span<const std::uint8_t> start) -> std::uint64_t {
+        ByteReader reader(start);
+        FontFileHeader header{};
+        if (!reader.ReadRecord(header) || header.bytesPerGlyph < 0 || header.glyphCount < 0) {
+          return sizeof header;
+        }
+        return sizeof header + std::uint64_t{static_cast<std::uint32_t>(header.bytesPerGlyph)} *
+                                   static_cast<std::uint32_t>(header.glyphCount);
+      },
+      file);
 }
 
 bool BitmapFont_Parse(BitmapFont& font, std::span<const std::uint8_t> file) {

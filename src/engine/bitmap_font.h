@@ -43,6 +43,9 @@ struct ClipRect {
 // is short or inconsistent (a glyph must fit its slot), or the file does not
 // hold every glyph the header counts. A refused font stays unloaded.
 bool BitmapFont_Load(BitmapFont& font, std::string_view fileName);
+// The bytes of a font file its header names (the header and the glyphs it
+// counts), never more however long the file; false when it does not open.
+bool BitmapFont_ReadFile(std::string_view fileName, std::vector<std::uint8_t>& file);
 // The same for a file already read whole.
 bool BitmapFont_Parse(BitmapFont& font, std::span<const std::uint8_t> file);
 

@@ -35,9 +35,11 @@ void LoadFonts(TextLookup lookup) {
   std::vector<std::uint8_t> codeTable;
   std::vector<std::uint8_t> chineseFont;
   std::vector<std::uint8_t> asciiFont;
-  plat::ReadWholeFile("CFont.tbl", codeTable);
-  plat::ReadWholeFile("CFont.Fon", chineseFont);
-  plat::ReadWholeFile("EFont.Fon", asciiFont);
+  // The table holds no count: the codes it can take are all that is read.
+  plat::ReadNamedFile("CFont.tbl", plat::FirstBytes(BIG5_CODE_CAPACITY * sizeof(std::uint16_t)),
+                      codeTable);
+  BitmapFont_ReadFile("CFont.Fon", chineseFont);
+  BitmapFont_ReadFile("EFont.Fon", asciiFont);
   LoadFontsFrom(lookup, FontFiles{codeTable, chineseFont, asciiFont});
 }
 

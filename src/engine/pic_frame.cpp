@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/pixel_convert.h"
 #include "engine/pixel_funcs.h"
@@ -57,6 +58,53 @@ bool RecordIsPossible(const PicFrameRecord& record) {
   return record.width >= 0 && record.height >= 0 && record.width <= MAX_PIC_FRAME_SIDE &&
          record.height <= MAX_PIC_FRAME_SIDE && record.alphaBytes >= 0;
 }
+
+// The bytes of pixel data after a record: rows of 16-bit pixels for a raw
+// frame, the packed stream for a packed one, then the alpha bytes.
+std::uint64_t DataBytes(const PicFrameRecord& record, bool raw) {
+  const std::uint64_t pixels =
+      raw ? std::uint64_t{2} * static_cast<std::uint32_t>(record.width) *
+                static_cast<std::uint32_t>(record.height)
+          : static_cast<std::uint64_t>(std::max(record.packedPixelBytes, 0));
+  return pixels + static_cast<std::uint32_t>(record.alphaBytes);
+}
+
+// Walks a picture file's header and records as far as the bytes read so far
+// reach, and names how far the file goes; it picks up where it stopped.
+class PictureWalk {
+ public:
+  explicit PictureWalk(PictureFrames frames) : frames_(frames) {}
+
+  std::uint64_t operator()(std::span<const std::uint8_t> start) {
+    ByteReader reader(start);
+    PictureFileHeader header{};
+    if (!reader.ReadRecord(header) || header.firstRecordOffset < 0) {
+      return sizeof header;
+    }
+    const std::int64_t count = frames_ == PictureFrames::All ? header.frameCount : 1;
+    if (walked_ == 0) {
+      end_ = static_cast<std::uint64_t>(header.firstRecordOffset);
+    }
+    for (; walked_ < count; ++walked_) {
+      PicFrameRecord record{};
+      if (end_ + sizeof record > start.size()) {
+        return end_ + sizeof record;
+      }
+      std::memcpy(&record, start.data() + end_, sizeof record);
+      if (!RecordIsPossible(record)) {
+        return start.size();  // the reader refuses it from what is there
+      }
+      end_ += sizeof record +
+              DataBytes(record, frames_ == PictureFrames::FirstRaw || record.packed == 0);
+    }
+    return std::max<std::uint64_t>(end_, sizeof header);
+  }
+
+ private:
+  PictureFrames frames_;
+  std::int64_t walked_ = 0;
+  std::uint64_t end_ = 0;
+};
 
 void DropPixels(PicFrame& frame) {
   frame.surface.reset();
@@ -224,7 +272,13 @@ std::uint64_t PicFrame_RealisedBytes(const PicFrame& frame) {
 
 bool PicFrame_LoadFile(PicFrame& frame, std::string_view fileName) {
   std::vector<std::uint8_t> file;
-  return plat::ReadWholeFile(fileName, file) && PicFrame_ParseFile(frame, file);
+  return PicFrame_ReadPictureFile(fileName, PictureFrames::FirstRaw, file) &&
+         PicFrame_ParseFile(frame, file);
+}
+
+bool PicFrame_ReadPictureFile(std::string_view fileName, PictureFrames frames,
+                              std::vector<std::uint8_t>& file) {
+  return plat::ReadNamedFile(fileName, PictureWalk(frames), file);
 }
 
 bool PicFrame_ParseFile(PicFrame& frame, std::span<const std::uint8_t> file) {

@@ -100,6 +100,14 @@ void PicFrame_Realize(PicFrame& frame);
 // pixels, never keyed. False, without a message, when the file cannot be
 // read or is not whole.
 bool PicFrame_LoadFile(PicFrame& frame, std::string_view fileName);
+
+// Which frames of a picture file a loader reads: every frame the header
+// counts, each as its record says, or the first frame only, read as raw.
+enum class PictureFrames { All, FirstRaw };
+// The bytes of a picture file that its header and frame records name, never
+// more however long the file; false when it does not open.
+bool PicFrame_ReadPictureFile(std::string_view fileName, PictureFrames frames,
+                              std::vector<std::uint8_t>& file);
 // The same for a file already read whole.
 bool PicFrame_ParseFile(PicFrame& frame, std::span<const std::uint8_t> file);
 

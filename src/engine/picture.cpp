@@ -184,7 +184,8 @@ bool Picture_Load(Picture& picture, const char* fileName) {
     return false;
   }
   std::vector<std::uint8_t> file;
-  if (!plat::ReadWholeFile(fileName, file) || !Picture_Parse(picture, file)) {
+  if (!PicFrame_ReadPictureFile(fileName, PictureFrames::All, file) ||
+      !Picture_Parse(picture, file)) {
     ShowReadFailed(fileName);
     return false;
   }

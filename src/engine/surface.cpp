@@ -275,39 +275,76 @@ void Surface_ReadBmp24To32(std::uint8_t* dst, const std::uint8_t* src, std::int3
   }
 }
 
-bool Surface_LoadBmp(Surface& s, std::string_view path) {
-  std::vector<std::uint8_t> file;
-  return plat::ReadWholeFile(path, file) && Surface_ParseBmp(s, file);
-}
+namespace {
 
-bool Surface_ParseBmp(Surface& s, std::span<const std::uint8_t> file) {
+// The fields of a .bmp header the reader uses; false for a file it does not take.
+struct BmpHeader {
+  std::uint32_t pixelOffset = 0;
+  std::uint32_t infoSize = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint16_t bitCount = 0;
+  std::size_t stride = 0;
+  std::size_t paletteAt = 0;
+};
+
+bool ReadBmpHeader(std::span<const std::uint8_t> file, BmpHeader& out) {
   ByteReader reader(file);
   std::uint8_t b = 0;
   std::uint8_t m = 0;
   std::uint32_t fileSize = 0;
   std::uint32_t reserved = 0;
-  std::uint32_t pixelOffset = 0;
-  std::uint32_t infoSize = 0;
-  std::int32_t width = 0;
-  std::int32_t height = 0;
   std::uint16_t planes = 0;
-  std::uint16_t bitCount = 0;
   std::uint32_t compression = 0;
   if (!reader.ReadU8(b) || !reader.ReadU8(m) || b != 'B' || m != 'M' || !reader.ReadU32(fileSize) ||
-      !reader.ReadU32(reserved) || !reader.ReadU32(pixelOffset) || !reader.ReadU32(infoSize) ||
-      !reader.ReadI32(width) || !reader.ReadI32(height) || !reader.ReadU16(planes) ||
-      !reader.ReadU16(bitCount) || !reader.ReadU32(compression)) {
+      !reader.ReadU32(reserved) || !reader.ReadU32(out.pixelOffset) ||
+      !reader.ReadU32(out.infoSize) || !reader.ReadI32(out.width) || !reader.ReadI32(out.height) ||
+      !reader.ReadU16(planes) || !reader.ReadU16(out.bitCount) || !reader.ReadU32(compression)) {
     return false;
   }
-  if (infoSize < 40 || width <= 0 || height <= 0 || compression != 0 ||
-      (bitCount != 8 && bitCount != 24)) {
+  if (out.infoSize < 40 || out.width <= 0 || out.height <= 0 || compression != 0 ||
+      (out.bitCount != 8 && out.bitCount != 24)) {
     return false;
   }
-  const std::size_t stride =
-      (static_cast<std::size_t>(width) * (bitCount / 8) + 3) & ~std::size_t{3};
-  std::array<std::uint8_t, 1024> palette{};
+  out.stride = (static_cast<std::size_t>(out.width) * (out.bitCount / 8) + 3) & ~std::size_t{3};
+  out.paletteAt = 14 + static_cast<std::size_t>(out.infoSize);
+  return true;
+}
+
+constexpr std::size_t kBmpHeaderBytes = 54;
+constexpr std::size_t kBmpPaletteBytes = 1024;
+
+// The header, the palette of an 8-bit file and the rows it names.
+std::uint64_t NamedBmpBytes(std::span<const std::uint8_t> start) {
+  BmpHeader header;
+  if (!ReadBmpHeader(start, header)) {
+    return kBmpHeaderBytes;
+  }
+  const std::uint64_t rowsEnd =
+      header.pixelOffset + std::uint64_t{header.stride} * static_cast<std::uint32_t>(header.height);
+  return std::max(rowsEnd, header.bitCount == 8 ? header.paletteAt + kBmpPaletteBytes : 0);
+}
+
+}  // namespace
+
+bool Surface_LoadBmp(Surface& s, std::string_view path) {
+  std::vector<std::uint8_t> file;
+  return plat::ReadNamedFile(path, NamedBmpBytes, file) && Surface_ParseBmp(s, file);
+}
+
+bool Surface_ParseBmp(Surface& s, std::span<const std::uint8_t> file) {
+  BmpHeader header;
+  if (!ReadBmpHeader(file, header)) {
+    return false;
+  }
+  const std::int32_t width = header.width;
+  const std::int32_t height = header.height;
+  const std::uint16_t bitCount = header.bitCount;
+  const std::size_t stride = header.stride;
+  const std::uint32_t pixelOffset = header.pixelOffset;
+  std::array<std::uint8_t, kBmpPaletteBytes> palette{};
   if (bitCount == 8) {
-    const std::size_t paletteAt = 14 + static_cast<std::size_t>(infoSize);
+    const std::size_t paletteAt = header.paletteAt;
     const std::size_t available = file.size() > paletteAt ? file.size() - paletteAt : 0;
     std::memcpy(palette.data(), file.data() + std::min(paletteAt, file.size()),
                 std::min(available, palette.size()));
@@ -330,29 +367,61 @@ bool Surface_ParseBmp(Surface& s, std::span<const std::uint8_t> file) {
   });
 }
 
-bool Surface_LoadTga(Surface& s, std::string_view path) {
-  std::vector<std::uint8_t> file;
-  return plat::ReadWholeFile(path, file) && Surface_ParseTga(s, file);
-}
+namespace {
 
-bool Surface_ParseTga(Surface& s, std::span<const std::uint8_t> file) {
+// The fields of a TGA header the reader uses, with where its pixels start;
+// false for a file it does not take.
+struct TgaHeader {
+  std::uint16_t width = 0;
+  std::uint16_t height = 0;
+  std::size_t pixelsAt = 0;
+  std::size_t stride = 0;
+};
+
+bool ReadTgaHeader(std::span<const std::uint8_t> file, TgaHeader& out) {
   ByteReader reader(file);
   std::uint8_t idLength = 0;
   std::uint8_t colourMapType = 0;
   std::uint8_t imageType = 0;
-  std::uint16_t width = 0;
-  std::uint16_t height = 0;
   std::uint8_t bitsPerPixel = 0;
   if (!reader.ReadU8(idLength) || !reader.ReadU8(colourMapType) || !reader.ReadU8(imageType) ||
-      !reader.Skip(9) || !reader.ReadU16(width) || !reader.ReadU16(height) ||
-      !reader.ReadU8(bitsPerPixel) || !reader.Skip(1 + std::size_t{idLength})) {
+      !reader.Skip(9) || !reader.ReadU16(out.width) || !reader.ReadU16(out.height) ||
+      !reader.ReadU8(bitsPerPixel)) {
     return false;
   }
-  const std::size_t stride = std::size_t{width} * 4;
-  if (colourMapType != 0 || imageType != 2 || bitsPerPixel != 32 || width == 0 || height == 0 ||
-      reader.Remaining() / stride < height) {
+  out.pixelsAt = reader.Position() + 1 + std::size_t{idLength};
+  out.stride = std::size_t{out.width} * 4;
+  return colourMapType == 0 && imageType == 2 && bitsPerPixel == 32 && out.width != 0 &&
+         out.height != 0;
+}
+
+constexpr std::size_t kTgaHeaderBytes = 18;
+
+// The header, the image id and the rows it names.
+std::uint64_t NamedTgaBytes(std::span<const std::uint8_t> start) {
+  TgaHeader header;
+  if (!ReadTgaHeader(start, header)) {
+    return kTgaHeaderBytes;
+  }
+  return header.pixelsAt + std::uint64_t{header.stride} * header.height;
+}
+
+}  // namespace
+
+bool Surface_LoadTga(Surface& s, std::string_view path) {
+  std::vector<std::uint8_t> file;
+  return plat::ReadNamedFile(path, NamedTgaBytes, file) && Surface_ParseTga(s, file);
+}
+
+bool Surface_ParseTga(Surface& s, std::span<const std::uint8_t> file) {
+  TgaHeader header;
+  if (!ReadTgaHeader(file, header) || header.pixelsAt > file.size() ||
+      (file.size() - header.pixelsAt) / header.stride < header.height) {
     return false;
   }
+  const std::uint16_t width = header.width;
+  const std::uint16_t height = header.height;
+  const std::size_t stride = header.stride;
   if (!Surface_Create(s, width, height, SURFACE_CAPS_ANY)) {
     return false;
   }
@@ -362,7 +431,7 @@ bool Surface_ParseTga(Surface& s, std::span<const std::uint8_t> file) {
     return false;
   }
   const MakePixelOp pack = s.is565 != 0 ? PackRgb565 : PackRgb555;
-  const std::uint8_t* rows = file.data() + reader.Position();
+  const std::uint8_t* rows = file.data() + header.pixelsAt;
   return FillRowsBottomUp(
       s, rows, stride, [&](std::uint16_t* out, const std::uint8_t* row, int fileRow) {
         std::uint8_t* alpha =

@@ -1,5 +1,6 @@
 #include "engine/text_res.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -28,6 +29,36 @@ void AppendCut(char* dst, std::size_t dstSize, std::size_t& used, std::string_vi
   dst[used] = '\0';
 }
 
+// How much of a text-resource file its header and entries name: the header,
+// the entry table it counts, and the text up to the end of the farthest
+// string. A file of another version is refused from its header alone.
+std::uint64_t NamedTextResBytes(std::span<const std::uint8_t> start) {
+  ByteReader reader(start);
+  std::int32_t count = 0;
+  std::int32_t version = 0;
+  if (!reader.Seek(4) || !reader.ReadI32(count) || !reader.ReadI32(version) || count < 0 ||
+      (version != 1 && version != 2)) {
+    return TEXT_RES_HEADER_SIZE;
+  }
+  const std::uint64_t textBase =
+      TEXT_RES_HEADER_SIZE + TEXT_RES_ENTRY_SIZE * static_cast<std::uint64_t>(count);
+  if (start.size() < textBase) {
+    return textBase;
+  }
+  std::uint64_t end = textBase;
+  reader.Seek(TEXT_RES_HEADER_SIZE);
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::uint32_t length = 0;
+    std::uint32_t offset = 0;
+    reader.ReadU32(length);
+    reader.ReadU32(offset);
+    if (length != 0) {
+      end = std::max(end, textBase + offset + length);
+    }
+  }
+  return end;
+}
+
 }  // namespace
 
 const char* TextResFileName(int index) {
@@ -48,7 +79,7 @@ void TextRes_Destruct(TextRes* textRes) {
 bool TextRes_Load(TextRes* textRes, const char* fileName) {
   TextRes_Free(textRes);
   std::vector<std::uint8_t> image;
-  if (!plat::ReadWholeFile(fileName, image)) {
+  if (!plat::ReadNamedFile(fileName, NamedTextResBytes, image)) {
     return false;
   }
   return TextRes_Parse(textRes, std::move(image));

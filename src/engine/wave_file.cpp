@@ -49,6 +49,42 @@ bool ParseFormat(ByteReader& reader, const Chunk& chunk, WaveFormat& format) {
          fields.ReadU16(format.extraSize);
 }
 
+constexpr std::size_t kRiffHeaderBytes = 12;
+constexpr std::size_t kChunkHeaderBytes = 8;
+
+// Walks the chunks as the reader does ("fmt ", then "data" after it) as far
+// as the bytes read so far reach, and names how far the file goes: to the
+// end of the "data" chunk. It picks up where it stopped.
+class WaveWalk {
+ public:
+  std::uint64_t operator()(std::span<const std::uint8_t> start) {
+    if (start.size() < kRiffHeaderBytes || std::memcmp(start.data(), "RIFF", 4) != 0 ||
+        std::memcmp(start.data() + 8, "WAVE", 4) != 0) {
+      return kRiffHeaderBytes;
+    }
+    for (;;) {
+      if (at_ + kChunkHeaderBytes > start.size()) {
+        return at_ + kChunkHeaderBytes;
+      }
+      ByteReader reader(start.subspan(static_cast<std::size_t>(at_)));
+      char name[4];
+      std::uint32_t size = 0;
+      reader.ReadBytes(name, sizeof name);
+      reader.ReadU32(size);
+      const std::uint64_t dataAt = at_ + kChunkHeaderBytes;
+      if (haveFormat_ && std::memcmp(name, "data", 4) == 0) {
+        return dataAt + size;
+      }
+      haveFormat_ = haveFormat_ || std::memcmp(name, "fmt ", 4) == 0;
+      at_ = dataAt + size + (size & 1u);
+    }
+  }
+
+ private:
+  std::uint64_t at_ = kRiffHeaderBytes;
+  bool haveFormat_ = false;
+};
+
 }  // namespace
 
 bool WaveFile_Parse(WaveFile& wave, std::vector<std::uint8_t> bytes) {
@@ -84,7 +120,7 @@ bool WaveFile_Parse(WaveFile& wave, std::vector<std::uint8_t> bytes) {
 
 bool WaveFile_Load(WaveFile& wave, std::string_view path) {
   std::vector<std::uint8_t> bytes;
-  if (!plat::ReadWholeFile(path, bytes)) {
+  if (!plat::ReadNamedFile(path, WaveWalk(), bytes)) {
     wave = WaveFile{};
     return false;
   }

@@ -298,7 +298,9 @@ std::string ResolveHostPath(std::string_view name, bool forCreate) {
   return path.empty() ? std::string(".") : path;
 }
 
-bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out) {
+bool ReadNamedFile(std::string_view name, const NamedLength& named,
+                   std::vector<std::uint8_t>& out) {
+  out.clear();
   File file;
   if (!file.Open(name, "rb")) {
     return false;
@@ -307,10 +309,28 @@ bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out) {
   if (size < 0) {
     return false;
   }
-  if (!TryResize(out, static_cast<std::size_t>(size))) {
-    return false;
+  for (;;) {
+    const std::uint64_t wanted = std::min(named(out), static_cast<std::uint64_t>(size));
+    if (wanted <= out.size()) {
+      out.resize(static_cast<std::size_t>(wanted));
+      return true;
+    }
+    const std::size_t had = out.size();
+    if (!TryResize(out, static_cast<std::size_t>(wanted))) {
+      return false;
+    }
+    if (file.Read(out.data() + had, out.size() - had) != out.size() - had) {
+      return false;
+    }
   }
-  return file.Read(out.data(), out.size()) == out.size();
+}
+
+NamedLength FirstBytes(std::uint64_t limit) {
+  return [limit](std::span<const std::uint8_t>) { return limit; };
+}
+
+bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out) {
+  return ReadNamedFile(name, FirstBytes(UINT64_MAX), out);
 }
 
 bool WriteWholeFile(std::string_view name, std::span<const std::uint8_t> bytes) {

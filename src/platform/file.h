@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,7 +54,23 @@ std::vector<std::string> SplitWindowsPath(std::string_view name);
 // Returns an empty string when a folder on the way does not exist.
 std::string ResolveHostPath(std::string_view name, bool forCreate);
 
+// The whole file, for a format that holds no size of its own.
 bool ReadWholeFile(std::string_view name, std::vector<std::uint8_t>& out);
+
+// How many bytes from a file's start its format names, given the bytes read
+// so far (the start of the file, or all of it when it is shorter).
+using NamedLength = std::function<std::uint64_t(std::span<const std::uint8_t> start)>;
+
+// The start of a file that says how long it is: `named` is asked again after
+// every read, and more is read while it names more than has been read. Nothing
+// past what it names is ever read or allocated, however long the file; a file
+// shorter than that gives what it has (the format's reader finds it short).
+// False when the file does not open or the memory cannot be had.
+bool ReadNamedFile(std::string_view name, const NamedLength& named, std::vector<std::uint8_t>& out);
+
+// The first `limit` bytes, whatever they hold: for a format whose reader
+// takes no more than that.
+NamedLength FirstBytes(std::uint64_t limit);
 bool WriteWholeFile(std::string_view name, std::span<const std::uint8_t> bytes);
 // Forgets the folder listings kept for matching names without case (tests).
 void ClearFolderListings();

@@ -3,18 +3,9 @@
 // every pointer of the field.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "engine/picture.h"
-#include "engine/pixel_funcs.h"
+#include "demo-world/built_world_art.h"
 #include "engine/surface.h"
-#include "engine/text_res.h"
 #include "game/ui/cursor_shape.h"
-#include "platform/backend.h"
-#include "platform/headless/headless_display.h"
 
 namespace {
 
@@ -49,36 +40,22 @@ Colours CountColours(PicFrame& frame) {
   return counts;
 }
 
-class DemoBattlePointer : public testing::Test {
+class DemoBattlePointer : public BuiltWorldArt {
  protected:
   void SetUp() override {
-    plat::Backend_InitAs(plat::BackendKind::Headless);
-    device_ = plat::headless::CreateHeadlessDisplay();
-    InitPixelFunctions(true);
-    TextRes_Construct(&texts_);
+    BuiltWorldArt::SetUp();
     Picture_Construct(picture_, device_.get());
-    const char* build = std::getenv("QUORVEL_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    const std::filesystem::path world = std::filesystem::path(build) / "demo";
-    ASSERT_TRUE(TextRes_Load(&texts_, (world / "StrRes.bin").string().c_str()));
-    const char* name = TextRes_GetString(&texts_, kPointerPicture);
-    ASSERT_NE(name, nullptr);
-    ASSERT_TRUE(Picture_Load(picture_, (world.string() + "\\" + name).c_str()));
+    ASSERT_TRUE(Load(picture_, kPointerPicture));
   }
   void TearDown() override {
     Picture_Destruct(picture_);
-    TextRes_Destruct(&texts_);
-    device_.reset();
-    ResetPixelFuncs();
-    plat::Backend_Shutdown();
+    BuiltWorldArt::TearDown();
   }
 
   PicFrame* Frame(int shape, int n = 0) {
     return Picture_Frame(picture_, g_CursorShapes[shape].firstFrame + n);
   }
 
-  std::unique_ptr<plat::DisplayDevice> device_;
-  TextRes texts_;
   Picture picture_;
 };
 

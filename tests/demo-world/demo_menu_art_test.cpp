@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/battle_damage.h"
+#include "demo-world/built_world_art.h"
 #include "demo-world/content/demo_battle_ui.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_lettering.h"
@@ -24,38 +25,7 @@
 
 namespace {
 
-class DemoMenuArt : public testing::Test {
- protected:
-  void SetUp() override {
-    plat::Backend_InitAs(plat::BackendKind::Headless);
-    device_ = plat::headless::CreateHeadlessDisplay();
-    InitPixelFunctions(true);
-    TextRes_Construct(&texts_);
-    const char* build = std::getenv("QUORVEL_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    world_ = std::filesystem::path(build) / "demo";
-    ASSERT_TRUE(TextRes_Load(&texts_, (world_ / "StrRes.bin").string().c_str()));
-  }
-  void TearDown() override {
-    TextRes_Destruct(&texts_);
-    device_.reset();
-    ResetPixelFuncs();
-    plat::Backend_Shutdown();
-  }
-
-  // Loads the picture text `id` names.
-  bool Load(Picture& picture, std::int32_t id) {
-    const char* name = TextRes_GetString(&texts_, id);
-    if (name == nullptr) {
-      return false;
-    }
-    return Picture_Load(picture, (world_.string() + "\\" + name).c_str());
-  }
-
-  std::unique_ptr<plat::DisplayDevice> device_;
-  std::filesystem::path world_;
-  TextRes texts_;
-};
+class DemoMenuArt : public BuiltWorldArt {};
 
 // Whether every pixel of the rectangle (x0, y0) - (x1, y1) of the frame is
 // light: the mean of its red, green and blue above 150.

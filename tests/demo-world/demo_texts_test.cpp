@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "demo-world/content/demo_tables.h"
+#include "demo-world/content/demo_widgets.h"
 #include "engine/fonts.h"
 #include "engine/text_measure.h"
 #include "engine/text_res.h"
@@ -129,6 +131,32 @@ TEST_F(DemoTexts, TheStatusPanelLabelsEveryRowOfItsNumbers) {
     }
   }
   EXPECT_EQ(words[0], words[1]);
+  TextRes_Destruct(&texts);
+}
+
+// The magic and items tabs draw each member's name on his member button, 20
+// pixels in (22 while pressed), with a character gap of 2: every name that
+// can join the party ends inside the button.
+TEST_F(DemoTexts, EveryMembersNameFitsHisMemberButton) {
+  constexpr int kPressedIndent = 22;
+  TextRes texts;
+  TextRes_Construct(&texts);
+  ASSERT_TRUE(TextRes_Parse(&texts, Whole(world_ / "StrRes.bin")));
+  int members = 0;
+  for (const CharacterRecord& person : datakit::DemoPeople()) {
+    if (person.id == 0 || person.side != 0) {
+      continue;  // unused rows and monsters
+    }
+    const char* first = TextRes_GetString(&texts, person.namePart1TextId);
+    const char* second = TextRes_GetString(&texts, person.namePart2TextId);
+    ASSERT_TRUE(first != nullptr && second != nullptr) << "person " << person.id;
+    const std::string name = std::string(first) + second;
+    ++members;
+    EXPECT_LE(kPressedIndent + MeasureStringWidth(name.c_str(), 2),
+              datakit::DEMO_SMALL_BUTTON_WIDTH)
+        << "person " << person.id;
+  }
+  EXPECT_GE(members, 7);
   TextRes_Destruct(&texts);
 }
 

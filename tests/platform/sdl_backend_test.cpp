@@ -1,7 +1,7 @@
 // The SDL backend under SDL's dummy video driver (the test environment sets
 // SDL_VIDEODRIVER=dummy): window and renderer, event translation, and pointer
-// positions in frame pixels whatever the window's size, and mouse buttons that
-// latch a press made between two polls.
+// positions in frame pixels whatever the window's size, mouse buttons that
+// latch a press made between two polls, and the message box's own window.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,8 +10,12 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/message_box_picture.h"
 #include "platform/mouse.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/text_encoding.h"
+#include "platform/unifont_glyphs.h"
 #include "platform/window.h"
 
 namespace {
@@ -224,6 +228,135 @@ TEST_F(SdlMouse, HeldButtonsReadDownUntilTheirRelease) {
   EXPECT_EQ(Poll(), std::make_pair(0, 0x80));
   PushButton(SDL_BUTTON_RIGHT, false);
   EXPECT_EQ(Poll(), std::make_pair(0, 0));
+}
+
+// The message box: a window of the backend's own, the size of its picture,
+// drawn from Unifont's glyphs. Its OK button, Enter or Escape closes it; a
+// click beside the button leaves it open. The game sees none of the input
+// the box took nor any meant for the game's window while it was up, and the
+// window events the game's own window got meanwhile reach it afterwards.
+class SdlMessageBox : public SdlMouse {
+ protected:
+  void SetUp() override {
+    SdlMouse::SetUp();
+    ASSERT_TRUE(plat::LoadUnifontHex(plat::UNIFONT_HEX_PATH, glyphs_));
+    g_box = {};
+    g_box.mainId = SDL_GetWindowID(plat::sdl::MainWindow());
+    SDL_AddEventWatch(ActOnTheBox, nullptr);
+    Dispatched();
+  }
+  void TearDown() override {
+    SDL_DelEventWatch(ActOnTheBox, nullptr);
+    SdlMouse::TearDown();
+  }
+
+  // What the box is sent once it shows: each a point of its picture to
+  // click (press and release), or a key.
+  struct Act {
+    int x = -1, y = -1;
+    SDL_Keycode key = SDLK_UNKNOWN;
+    bool toTheGame = false;  // a key pressed on the game's window
+  };
+  struct Box {
+    Uint32 mainId = 0;
+    Uint32 id = 0;
+    int width = 0, height = 0;
+    std::vector<Act> acts;
+  };
+  static Box g_box;
+
+  // Sees the box's window appear, then sends it the acts, after a focus loss
+  // of the game's window.
+  static int ActOnTheBox(void*, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_SHOWN ||
+        event->window.windowID == g_box.mainId || g_box.id != 0) {
+      return 1;
+    }
+    g_box.id = event->window.windowID;
+    SDL_GetWindowSize(SDL_GetWindowFromID(g_box.id), &g_box.width, &g_box.height);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.windowID = g_box.mainId;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+    for (const Act& act : g_box.acts) {
+      if (act.key != SDLK_UNKNOWN) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.windowID = act.toTheGame ? g_box.mainId : g_box.id;
+        key.key.keysym.sym = act.key;
+        SDL_PushEvent(&key);
+        continue;
+      }
+      for (const bool down : {true, false}) {
+        SDL_Event click{};
+        click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        click.button.windowID = g_box.id;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        click.button.x = act.x;
+        click.button.y = act.y;
+        SDL_PushEvent(&click);
+      }
+    }
+    return 1;
+  }
+
+  // What the game's window procedure sees once the box is gone: the events
+  // handed back may come after the end of SDL's current poll, so two pumps.
+  std::vector<plat::Message> DispatchedAfterTheBox() {
+    std::vector<plat::Message> seen = Dispatched();
+    for (const plat::Message& message : Dispatched()) {
+      seen.push_back(message);
+    }
+    return seen;
+  }
+
+  plat::UnifontGlyphs glyphs_;
+};
+
+SdlMessageBox::Box SdlMessageBox::g_box;
+
+constexpr const char* kText = "\xB5\x4C\xAA\x6B\xB6\x7D\xB1\xD2";  // 無法開啟
+constexpr const char* kCaption = "Quorvel";
+
+TEST_F(SdlMessageBox, ItsOkButtonClosesItAndTheGameSeesNoneOfTheClick) {
+  const plat::MessageBoxPicture picture =
+      plat::DrawMessageBoxPicture(glyphs_, kCaption, plat::Big5ToUtf8(kText), false);
+  const plat::PictureRect ok = picture.button;
+  g_box.acts = {Act{ok.x + ok.width / 2, ok.y + ok.height / 2}};
+  EXPECT_EQ(plat::MessageBox(hwnd_, kText, kCaption), plat::IDOK);
+  ASSERT_NE(g_box.id, 0u) << "a window of its own";
+  EXPECT_EQ(g_box.width, picture.width);
+  EXPECT_EQ(g_box.height, picture.height);
+  EXPECT_EQ(SDL_GetWindowFromID(g_box.id), nullptr) << "gone once closed";
+  EXPECT_EQ(Poll(), std::make_pair(0, 0));
+  std::vector<std::pair<std::uint32_t, plat::WParam>> seen;
+  for (const plat::Message& message : DispatchedAfterTheBox()) {
+    seen.emplace_back(message.message, message.wParam);
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<std::uint32_t, plat::WParam>>{
+                      {plat::WM_ACTIVATE, plat::WA_INACTIVE}}));
+}
+
+TEST_F(SdlMessageBox, AClickBesideTheButtonLeavesItOpenAndAKeyClosesIt) {
+  for (const SDL_Keycode key : {SDLK_RETURN, SDLK_ESCAPE}) {
+    g_box.id = 0;
+    // A click beside the button, a key on the game's window while the box is
+    // up (lost), the closing key, and one more key on the game's window, once
+    // the box has gone (the game's).
+    g_box.acts = {Act{2, 2}, Act{-1, -1, SDLK_RIGHT, true}, Act{-1, -1, key},
+                  Act{-1, -1, SDLK_LEFT, true}};
+    EXPECT_EQ(plat::MessageBox(hwnd_, kText, kCaption), plat::IDOK);
+    ASSERT_NE(g_box.id, 0u);
+    std::vector<std::uint32_t> keys;
+    for (const plat::Message& message : DispatchedAfterTheBox()) {
+      if (message.message == plat::WM_KEYDOWN) {
+        keys.push_back(static_cast<std::uint32_t>(message.wParam));
+      }
+    }
+    EXPECT_EQ(keys, std::vector<std::uint32_t>{plat::VK_LEFT}) << key;
+  }
 }
 
 }  // namespace

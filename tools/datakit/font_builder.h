@@ -12,28 +12,17 @@
 #include <vector>
 
 #include "font_writer.h"
+#include "platform/unifont_glyphs.h"
 
 namespace datakit {
 
-inline constexpr const char* kUnifontHexPath = "/usr/share/unifont/unifont.hex";
+inline constexpr const char* kUnifontHexPath = plat::UNIFONT_HEX_PATH;
 inline constexpr int FONT_CELL_SIZE = 16;
 
-// One glyph of the hex file: 16 rows, bit 15 the leftmost pixel. width 0
-// marks a code point without a glyph.
-struct HexGlyph {
-  int width = 0;  // 8 or 16
-  std::array<std::uint16_t, 16> rows{};
-};
-
-// The glyphs of the Basic Multilingual Plane by code point.
-struct UnifontGlyphs {
-  std::vector<HexGlyph> byCodePoint = std::vector<HexGlyph>(0x10000);
-};
-
-// Lines "XXXX:" + 32 or 64 hex digits; other planes are ignored. False on a
-// malformed line.
-bool ParseUnifontHex(std::string_view content, UnifontGlyphs& out);
-bool LoadUnifontHex(const std::string& path, UnifontGlyphs& out);
+using plat::HexGlyph;
+using plat::LoadUnifontHex;
+using plat::ParseUnifontHex;
+using plat::UnifontGlyphs;
 
 // The distinct Big5 codes of the two-byte characters in a Big5 text, ascending.
 std::vector<std::uint16_t> Big5CodesOfText(std::string_view big5Text);

@@ -1,6 +1,7 @@
 #include "game/script/script_bank.h"
 
 #include "engine/byte_reader.h"
+#include "engine/length_block.h"
 #include "platform/allocation.h"
 #include "platform/file.h"
 
@@ -49,7 +50,11 @@ bool ScriptBank_Load(ScriptBank* bank, const char* fileName) {
     return false;
   }
   std::vector<std::uint8_t> bytes;
-  if (!plat::ReadWholeFile(fileName, bytes)) {
+  // The length block names the words of every script; nothing after them is read.
+  const auto named = [](std::span<const std::uint8_t> start) {
+    return NamedLengthBlockBytes(start, SCRIPT_BANK_SIZE, sizeof(std::int32_t));
+  };
+  if (!plat::ReadNamedFile(fileName, named, bytes)) {
     return false;
   }
   return ScriptBank_Parse(bank, bytes);

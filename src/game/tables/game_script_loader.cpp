@@ -7,6 +7,7 @@
 
 #include "engine/byte_reader.h"
 #include "engine/game_script.h"
+#include "engine/length_block.h"
 #include "game/tables/table_file.h"
 #include "game/tables/table_loaders.h"
 
@@ -19,7 +20,11 @@ constexpr std::size_t kLengthBlockSize = GAME_SCRIPT_COUNT * sizeof(std::int32_t
 bool LoadGameScript(std::string_view txtName) {
   FreeGameScripts();
   std::vector<std::uint8_t> bytes;
-  return ReadTableFile(txtName, bytes) && ParseGameScript(bytes);
+  // The length block names every script's bytes; nothing after them is read.
+  const auto named = [](std::span<const std::uint8_t> start) {
+    return NamedLengthBlockBytes(start, GAME_SCRIPT_COUNT, 1);
+  };
+  return ReadTableFile(txtName, named, bytes) && ParseGameScript(bytes);
 }
 
 bool ParseGameScript(std::span<const std::uint8_t> file) {

@@ -28,15 +28,18 @@ std::string TableFileName(std::string_view txtName) {
   return name;
 }
 
-bool ReadTableFile(std::string_view txtName, std::vector<std::uint8_t>& bytes) {
+bool ReadTableFile(std::string_view txtName, const plat::NamedLength& named,
+                   std::vector<std::uint8_t>& bytes) {
   const std::string name = TableFileName(txtName);
-  return !name.empty() && plat::ReadWholeFile(name, bytes);
+  return !name.empty() && plat::ReadNamedFile(name, named, bytes);
 }
 
 bool LoadCountedRecords(std::string_view txtName, std::span<std::byte> table,
                         std::size_t recordSize) {
+  // The count and the records the table can take: nothing after them is read.
+  const std::uint64_t most = sizeof(std::int32_t) + table.size() / recordSize * recordSize;
   std::vector<std::uint8_t> bytes;
-  if (!ReadTableFile(txtName, bytes)) {
+  if (!ReadTableFile(txtName, plat::FirstBytes(most), bytes)) {
     return false;
   }
   ByteReader reader(bytes);
@@ -52,7 +55,7 @@ bool LoadCountedRecords(std::string_view txtName, std::span<std::byte> table,
 bool LoadBlockRecords(std::string_view txtName, std::span<std::byte> table,
                       std::size_t recordSize) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadTableFile(txtName, bytes)) {
+  if (!ReadTableFile(txtName, plat::FirstBytes(table.size() / recordSize * recordSize), bytes)) {
     return false;
   }
   ByteReader reader(bytes);

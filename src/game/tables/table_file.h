@@ -15,12 +15,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file.h"
+
 // The ".dat" name of a table; empty for a name too short to carry an extension.
 std::string TableFileName(std::string_view txtName);
 
-// The bytes of the file a loader given `txtName` opens. False when it cannot
-// be read.
-bool ReadTableFile(std::string_view txtName, std::vector<std::uint8_t>& bytes);
+// The bytes of the file a loader given `txtName` opens, as far as `named`
+// says its contents go (nothing past that is read). False when it cannot be
+// read.
+bool ReadTableFile(std::string_view txtName, const plat::NamedLength& named,
+                   std::vector<std::uint8_t>& bytes);
 
 // False when the file cannot be read or holds fewer whole records than it
 // should; the records it does hold are copied either way.

@@ -34,5 +34,8 @@ void StartMouse();
 void StopMouse();
 // Buttons pressed since the last read count as down in this one.
 void ReadMouse(MouseState& out);
+// Forgets the presses made since the last read and the buttons held: those
+// a message box took were its own.
+void ForgetMousePresses();
 
 }  // namespace plat::sdl

@@ -60,4 +60,9 @@ void ReadMouse(MouseState& out) {
   out.buttons[2] = ButtonByte(buttons, SDL_BUTTON_MMASK);
 }
 
+void ForgetMousePresses() {
+  g_down = 0;
+  g_pressedSincePoll = 0;
+}
+
 }  // namespace plat::sdl

@@ -25,7 +25,7 @@ TEST(TableFileName, ReplacesTheLastThreeCharactersWithDat) {
 TEST(TableFileName, NameShorterThanAnExtensionOpensNothing) {
   EXPECT_EQ(TableFileName("ab"), "");
   std::vector<std::uint8_t> bytes;
-  EXPECT_FALSE(ReadTableFile("ab", bytes));
+  EXPECT_FALSE(ReadTableFile("ab", plat::FirstBytes(64), bytes));
 }
 
 }  // namespace

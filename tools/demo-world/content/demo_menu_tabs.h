@@ -21,13 +21,16 @@
 
 namespace datakit {
 
-// Member buttons 19 + k, small, in two rows of three from here.
 // The face of the status tab's stats frame (565 of 250, 246, 235): light, so
 // that the game's red and blue numbers and the labels' dark ink read on it.
 inline constexpr std::uint16_t DEMO_STATS_FACE = 0xFFBD;
+// Member buttons 19 + k, small (wide enough for a name of three characters
+// after the game's 20-pixel indent), in three rows of two from here, left of
+// the magic's icon.
 inline constexpr std::int32_t DEMO_MENU_PICK_X = 200;
 inline constexpr std::int32_t DEMO_MENU_PICK_Y = 90;
-inline constexpr std::int32_t DEMO_MENU_PICK_STEP_X = 66;
+inline constexpr std::int32_t DEMO_MENU_PICK_COLUMNS = 2;
+inline constexpr std::int32_t DEMO_MENU_PICK_STEP_X = 84;
 inline constexpr std::int32_t DEMO_MENU_PICK_STEP_Y = 30;
 // The item filters 25-28 of the items tab, two rows of two.
 inline constexpr std::int32_t DEMO_MENU_FILTER_X = 470;

@@ -209,8 +209,10 @@ void AddFrame(ScriptWriter& s) {
                          DEMO_MENU_MEMBER_Y, 0, 3, 0, 7 + k, -1});
     s.Op(EV_NEW_TOGGLE, {kTextAutoPair, 0, 0, 0, 1, 2, 13 + k, kTextManual});
     s.Op(EV_NEW_TOGGLE, {kTextAutoPair, 0, 0, 0, 1, 2, 19 + k, kTextAuto});
-    s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_MENU_PICK_X + (k % 3) * DEMO_MENU_PICK_STEP_X,
-                         DEMO_MENU_PICK_Y + (k / 3) * DEMO_MENU_PICK_STEP_Y, 3, 2, 19 + k, -1, 0});
+    s.Op(EV_NEW_BUTTON, {kDemoButtonPicture,
+                         DEMO_MENU_PICK_X + (k % DEMO_MENU_PICK_COLUMNS) * DEMO_MENU_PICK_STEP_X,
+                         DEMO_MENU_PICK_Y + (k / DEMO_MENU_PICK_COLUMNS) * DEMO_MENU_PICK_STEP_Y, 3,
+                         2, 19 + k, -1, 0});
   }
   for (std::int32_t i = 0; i < 4; ++i) {
     s.Op(EV_NEW_TOGGLE, {kDemoTogglePicture, DEMO_MENU_FILTER_X + (i % 2) * DEMO_MENU_FILTER_STEP_X,

@@ -25,7 +25,7 @@ enum : std::int32_t {
 // whose caption is drawn at their top-left corner.
 inline constexpr std::int32_t DEMO_BUTTON_WIDTH = 120;
 inline constexpr std::int32_t DEMO_BUTTON_HEIGHT = 32;
-inline constexpr std::int32_t DEMO_SMALL_BUTTON_WIDTH = 64;
+inline constexpr std::int32_t DEMO_SMALL_BUTTON_WIDTH = 80;
 inline constexpr std::int32_t DEMO_SMALL_BUTTON_HEIGHT = 24;
 inline constexpr std::int32_t DEMO_CAPTIONED_BUTTON_PRESSED = 4;
 inline constexpr std::int32_t DEMO_CAPTIONED_BUTTON_NORMAL = 5;
