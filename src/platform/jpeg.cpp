@@ -3,6 +3,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <cstring>
@@ -118,6 +119,45 @@ bool DecodeBgr(const std::vector<std::uint8_t>& stream, const JpegParams& params
   });
 }
 
+// How far a JPEG stream goes: to its end-of-image marker, past which the
+// decoder reads nothing. Segments that carry a length are stepped over by it
+// (their contents may hold any byte); everything else, the coded data of a
+// scan above all, is searched for the next marker: 0xFF and a byte that is
+// neither a stuffed 0, a fill 0xFF nor a marker without a segment. It picks
+// up where it stopped; a stream without an end is read to the end of its file.
+class JpegWalk {
+ public:
+  std::uint64_t operator()(std::span<const std::uint8_t> start) {
+    for (;;) {
+      while (at_ + 1 < start.size() && !StartsSegment(start[at_], start[at_ + 1])) {
+        ++at_;
+      }
+      if (at_ + 1 >= start.size()) {
+        return start.size() + std::max<std::size_t>(start.size(), kFirstRead);
+      }
+      if (start[at_ + 1] == kEndOfImage) {
+        return at_ + 2;
+      }
+      if (at_ + 4 > start.size()) {
+        return at_ + 4;
+      }
+      at_ += 2 + (std::size_t{start[at_ + 2]} << 8 | start[at_ + 3]);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kFirstRead = 4096;
+  static constexpr std::uint8_t kEndOfImage = 0xD9;
+
+  static bool StartsSegment(std::uint8_t first, std::uint8_t second) {
+    const bool standalone =
+        second == 0x00 || second == 0xFF || second == 0x01 || (second >= 0xD0 && second <= 0xD8);
+    return first == 0xFF && !standalone;
+  }
+
+  std::size_t at_ = 0;
+};
+
 }  // namespace
 
 JpegDecoder* Jpeg_Init() {
@@ -126,7 +166,7 @@ JpegDecoder* Jpeg_Init() {
 
 bool Jpeg_ReadParams(JpegDecoder* jpeg, std::string_view fileName, JpegParams& out) {
   std::vector<std::uint8_t> stream;
-  if (jpeg == nullptr || !ReadWholeFile(fileName, stream)) {
+  if (jpeg == nullptr || !ReadNamedFile(fileName, JpegWalk(), stream)) {
     return false;
   }
   return Jpeg_ReadParamsFromBytes(jpeg, stream, out);

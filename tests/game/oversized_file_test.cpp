@@ -11,6 +11,7 @@
 
 #include "datakit/bmp_tga_writer.h"
 #include "datakit/font_writer.h"
+#include "datakit/jpeg_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "datakit/str_res_writer.h"
@@ -27,6 +28,7 @@
 #include "game/tables/table_file.h"
 #include "game/tables/table_loaders.h"
 #include "platform/headless/headless_control.h"
+#include "platform/jpeg.h"
 
 namespace {
 
@@ -197,6 +199,21 @@ TEST_F(OversizedFileTest, EveryLoaderReadsOnlyWhatItsFormatHolds) {
        [](OversizedFileTest&) {
          std::array<std::int32_t, 4> table{};
          return LoadBlockTable("block.txt", table) && table[1] == 6;
+       }},
+      {"back.jpg",
+       [] {
+         datakit::JpegImage image{.width = 4, .height = 2, .channels = 3, .samples = {}};
+         image.samples.assign(4 * 2 * 3, 0x80);
+         return datakit::EncodeJpeg(image);
+       },
+       [](OversizedFileTest&) {
+         plat::JpegDecoder* jpeg = plat::Jpeg_Init();
+         plat::JpegParams params;
+         std::vector<std::uint8_t> bgr(4 * 2 * 3);
+         const bool loaded = plat::Jpeg_ReadParams(jpeg, "back.jpg", params) && params.width == 4 &&
+                             plat::Jpeg_ReadWholeImage(jpeg, bgr);
+         plat::Jpeg_Free(jpeg);
+         return loaded;
        }},
       {"GameScript.dat",
        [] {

@@ -8,6 +8,28 @@
 
 namespace {
 
+// The format is asked again after every read and only what it names is read:
+// here a first byte that says how many follow it.
+TEST(ReadNamedFile, ReadsWhatTheFormatNamesAndNoMore) {
+  const std::vector<std::uint8_t> bytes = {3, 10, 11, 12, 99, 99};
+  ASSERT_TRUE(plat::WriteWholeFile("counted.bin", bytes));
+  const auto counted = [](std::span<const std::uint8_t> start) -> std::uint64_t {
+    return start.empty() ? 1 : 1 + start[0];
+  };
+  std::vector<std::uint8_t> out = {7};
+  ASSERT_TRUE(plat::ReadNamedFile("counted.bin", counted, out));
+  EXPECT_EQ(out, (std::vector<std::uint8_t>{3, 10, 11, 12}));
+  // A file shorter than it names gives what it has; the reader finds it short.
+  ASSERT_TRUE(plat::WriteWholeFile("short.bin", std::vector<std::uint8_t>{9, 1}));
+  ASSERT_TRUE(plat::ReadNamedFile("short.bin", counted, out));
+  EXPECT_EQ(out, (std::vector<std::uint8_t>{9, 1}));
+  ASSERT_TRUE(plat::ReadNamedFile("counted.bin", plat::FirstBytes(2), out));
+  EXPECT_EQ(out, (std::vector<std::uint8_t>{3, 10}));
+  ASSERT_TRUE(plat::ReadWholeFile("counted.bin", out));
+  EXPECT_EQ(out, bytes);
+  EXPECT_FALSE(plat::ReadNamedFile("none.bin", counted, out));
+}
+
 TEST(WindowsPath, SplitsOnBothSeparatorsButNotInsideBig5) {
   // "\xA5\x5C" is one Big5 character whose trail byte is a backslash.
   const auto parts = plat::SplitWindowsPath(
