@@ -18,6 +18,7 @@
 #include "game/spine/game.h"
 #include "game/tables/character_record.h"
 #include "game/ui/cursor_shape.h"
+#include "game/ui/screen_exit.h"
 #include "game/world/actor.h"
 #include "game/world/actor_list.h"
 
@@ -45,14 +46,21 @@ void OpenMenu(Game* game, int entry, std::int32_t mode) {
   game->battleMenuMode = mode;
 }
 
+// The battle ends without rewards, as a successful escape.
+void LeaveAsEscaped(Game* game) {
+  game->ringOpen = 0;
+  game->actionDone = 1;
+  g_ScriptVars[SCRIPT_VAR_BATTLE_OUTCOME] = kEscapeSucceeded;
+  game->battlePhase = BS_LEAVE;
+}
+
 void Escape(Game* game, Actor& member) {
   game->ringOpen = 0;
   game->actionDone = 1;
   HideMenuWidgets(game);
   if (g_EscapeAllowed == 1 && GameRand() % 100 < g_EscapeChance) {
     game->buttons[RING_ESCAPE_BUTTON]->state = BTN_IDLE;
-    g_ScriptVars[SCRIPT_VAR_BATTLE_OUTCOME] = kEscapeSucceeded;
-    game->battlePhase = BS_LEAVE;
+    LeaveAsEscaped(game);
     return;
   }
   if (member.sprite != nullptr) {
@@ -101,6 +109,17 @@ void UpdateBattleCommandUi(Game* game) {
   Actor* member = SelectedMember(game);
   if (member != nullptr && game->ringOpen == 0 && member->state != AS_TARGETING &&
       member->record->stunned < 1) {
+    // A ring whose script made none of its buttons gives the member no
+    // command: the party could never act, and against monsters that never
+    // fell it the battle lasted until the window closed. It ends as the
+    // escape button would have ended it, whether or not this battle lets the
+    // party flee, since nothing else could end it.
+    if (ScreenExitMissing(
+            game, {RING_MAGIC_BUTTON, RING_ESCAPE_BUTTON, RING_ITEM_BUTTON, RING_ATTACK_BUTTON},
+            "battle command ring")) {
+      LeaveAsEscaped(game);
+      return;
+    }
     OpenBattleCommandRing(game);
   }
   if (g_LivingMonsters <= 0) {

@@ -3,6 +3,10 @@
 // right click's precedence.
 #include "battle/battle_commands.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "battle/battle_action_kind.h"
 #include "battle/battle_commands_test_support.h"
 #include "battle/battle_escape_label.h"
@@ -215,6 +219,50 @@ TEST_F(BattleRingTest, AReleaseAfterTheSelectionWentDoesNothing) {
     EXPECT_EQ(game_->actionDone, 0) << button;
     EXPECT_EQ(first_->state, AS_READY) << button;
     EXPECT_EQ(EscapeLabels(), 0) << button;
+  }
+}
+
+// A ring whose script made none of its buttons ends the battle as an escape
+// would, allowed or not (no draw is taken); one button left is a ring that
+// opens as before.
+TEST_F(BattleRingTest, ARingWithoutButtonsEndsTheBattleAsAnEscape) {
+  struct Case {
+    std::vector<int> kept;
+    std::int32_t escapeAllowed;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {{}, 1, true},
+      {{}, 0, true},
+      {{RING_ESCAPE_BUTTON}, 0, false},
+      {{RING_ATTACK_BUTTON}, 1, false},
+  };
+  for (const Case& c : cases) {
+    // The buttons the row drops are set aside and given back after it.
+    Button* aside[RING_BUTTON_COUNT] = {};
+    for (int i = 0; i < RING_BUTTON_COUNT; ++i) {
+      if (std::find(c.kept.begin(), c.kept.end(), i) == c.kept.end()) {
+        std::swap(aside[i], game_->buttons[i]);
+      }
+    }
+    g_EscapeAllowed = c.escapeAllowed;
+    g_ScriptVars[SCRIPT_VAR_BATTLE_OUTCOME] = 7;
+    game_->battlePhase = BS_RUNNING;
+    game_->ringOpen = 0;
+    ResetGameRand();
+    Select(first_);
+    Frame();
+    const std::size_t row = static_cast<std::size_t>(&c - cases);
+    EXPECT_EQ(game_->battlePhase, c.leaves ? BS_LEAVE : BS_RUNNING) << row;
+    EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_BATTLE_OUTCOME], c.leaves ? 0 : 7) << row;
+    EXPECT_EQ(game_->ringOpen, c.leaves ? 0 : 1) << row;
+    EXPECT_EQ(game_->actionDone, c.leaves ? 1 : 0) << row;
+    EXPECT_EQ(GameRand(), 41) << row;  // no escape roll was made
+    for (int i = 0; i < RING_BUTTON_COUNT; ++i) {
+      if (aside[i] != nullptr) {
+        game_->buttons[i] = aside[i];
+      }
+    }
   }
 }
 

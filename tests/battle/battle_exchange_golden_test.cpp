@@ -208,6 +208,7 @@ TEST_F(BattleExchangeGoldenTest, ARowMagicAndASummonMatchTheCheckedInTrace) {
   Build();
   ResetGameRand();
   ASSERT_TRUE(Enter());
+  GiveTheRingAButton();
   std::string trace;
   Step step = Step::kCasterReady;
   TraceChangedFrames(

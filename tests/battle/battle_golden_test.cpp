@@ -87,6 +87,7 @@ TEST_F(BattleGoldenTest, TwoHundredSeededFramesMatchTheCheckedInTrace) {
   ResetGameRand();
   std::string trace;
   ASSERT_TRUE(Enter());
+  GiveTheRingAButton();
   trace += FrameLines(0);
   for (int frame = 1; frame <= kFrames; ++frame) {
     game_->mouseX = game_->mouseY = game_->inputBits = 0;

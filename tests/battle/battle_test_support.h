@@ -14,11 +14,13 @@
 #include "battle/actor_update.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_globals.h"
+#include "battle/battle_ring.h"
 #include "datakit/anim_script_assembler.h"
 #include "datakit/battle_fixture.h"
 #include "datakit/script_builder.h"
 #include "datakit/str_res_writer.h"
 #include "engine/anim_script_globals.h"
+#include "engine/button.h"
 #include "engine/display.h"
 #include "engine/game_script.h"
 #include "engine/picture_cache.h"
@@ -133,6 +135,16 @@ class BattleTest : public GameTest {
     game_->state = GS_BATTLE;
     game_->battlePhase = BS_ENTER;
     return EnterBattle(game_);
+  }
+
+  // A battle whose commands the test gives by code has no screen bank; one
+  // bare ring button (no picture, so never pressed) keeps its ring from
+  // ending the battle as a ring without buttons does. The battle's pools
+  // delete it.
+  void GiveTheRingAButton() {
+    auto* button = new Button;
+    Button_Construct(*button);
+    game_->buttons[RING_ESCAPE_BUTTON] = button;
   }
 
   // A duel on the kit fixture, entered and its entries played: a hero (id 1,

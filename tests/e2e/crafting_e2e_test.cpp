@@ -88,6 +88,7 @@ constexpr const char* kSession =
     "725 move 256 558\n726 tap left\n"  // the brewer
     "735 move 680 106\n736 tap left\n"  // screen B
     "750 move 204 155\n751 tap left\n"  // slot 0
+    "755 capture\n"                     // the pick list
     "760 move 500 266\n761 tap left\n"  // a flask
     "770 move 114 375\n771 tap left\n"  // slot 1
     "780 move 500 292\n781 tap left\n"  // a red petal
@@ -194,6 +195,11 @@ TEST(CraftingEndToEnd, ForgeAndBrewNamedItemsThatEquipAndSurviveASave) {
   EXPECT_LT(Brightness(Shot(630), PixelBox{340, 40, 800, 440}),
             Brightness(Shot(590), PixelBox{340, 40, 800, 440}));
   EXPECT_GT(DifferingPixels(Shot(630), Shot(670), PixelBox{60, 336, 200, 364}), 20);
+
+  // The pick list's scroll bar runs beside all of its nine rows (the last
+  // from y 461 to 487), down to the list's frame.
+  const auto isBar = [](const std::uint8_t* p) { return p[2] > p[0] + 8; };  // bluish
+  EXPECT_GT(CountIn(Shot(755), PixelBox{670, 461, 682, 487}, isBar), 250) << "the scroll bar";
 
   // Screen B from the brewer's: a flask and a red petal, named through the
   // input method. The click while it is on does nothing; once it is off,

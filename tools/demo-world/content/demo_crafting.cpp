@@ -215,6 +215,23 @@ std::vector<PictureFrame> IntroFrames(std::uint16_t colour) {
   return frames;
 }
 
+// The right panel (at 440, 60), with a frame around the pick list: its nine
+// rows (253 + 26 r to 283 + 26 r on the screen, r 0 to 8) and the scroll bar
+// beside them.
+PictureFrame PanelFrame() {
+  constexpr std::int32_t kLeft = 448 - 440;
+  constexpr std::int32_t kTop = 249 - 60;
+  constexpr std::int32_t kRight = 690 - 440;
+  constexpr std::int32_t kBottom = 491 - 60;
+  const std::uint16_t rim = PackRgb565(200, 150, 90);
+  PictureFrame panel = RimmedFrame(340, 470, PackRgb565(50, 40, 36), rim, 120);
+  FillAlphaRect(panel, kLeft, kTop, kRight, kTop + 1, rim);
+  FillAlphaRect(panel, kLeft, kBottom - 1, kRight, kBottom, rim);
+  FillAlphaRect(panel, kLeft, kTop, kLeft + 1, kBottom, rim);
+  FillAlphaRect(panel, kRight - 1, kTop, kRight, kBottom, rim);
+  return panel;
+}
+
 std::vector<PictureFrame> BurstFrames() {
   PictureFrame frame = NewAlphaFrame(kBurstSize, kBurstSize);
   const double centre = kBurstSize / 2.0;
@@ -355,7 +372,8 @@ void AddDemoCraftWidgets(ScriptWriter& s) {
   s.Op(EV_NEW_LABEL, {kItemPicture, kSlotPictures[0].x, kSlotPictures[0].y, 0, 15, -1});
   s.Op(EV_NEW_ANIM_WIDGET, {14, kDemoAnimationPicture, 400, 32, AWM_LOOP, 1, 3});
   s.Op(EV_NEW_ANIM_WIDGET, {15, kDemoAnimationPicture, 760, 32, AWM_LOOP, 1, 3});
-  AddDemoScrollBar(s, 2, kListBarX, kListBarTop);
+  // Tall: beside all nine rows of the list.
+  AddDemoScrollBar(s, 2, kListBarX, kListBarTop, true);
 }
 
 void AppendDemoItemFrames(std::vector<PictureFrame>& frames) {
@@ -484,9 +502,7 @@ bool WriteDemoCrafting(const std::string& outDir) {
   for (std::int32_t band = 0; band < 600; band += 20) {
     FillAlphaRect(background, 0, band, 800, band + 20, PackRgb565(40 + band / 24, 28, 24));
   }
-  return named(kTextBackground, {background}) &&
-         named(kTextPanel,
-               {RimmedFrame(340, 470, PackRgb565(50, 40, 36), PackRgb565(200, 150, 90), 120)}) &&
+  return named(kTextBackground, {background}) && named(kTextPanel, {PanelFrame()}) &&
          named(kTextTitles, TitleFrames()) && named(kTextSlot, SlotFrames()) &&
          named(kTextSlotMark,
                {RimmedFrame(kSlotWidth + 4, kSlotHeight + 4, 0, PackRgb565(255, 240, 120), 0)}) &&

@@ -152,19 +152,21 @@ PictureFrame ArrowFrame(bool up, bool pressed) {
   return p.frame;
 }
 
-std::vector<PictureFrame> ScrollBarFrames() {
-  Painter track(DEMO_SCROLL_WIDTH, DEMO_TRACK_HEIGHT);
+PictureFrame TrackFrame(std::int32_t height) {
+  Painter track(DEMO_SCROLL_WIDTH, height);
   track.Bevel(Rgb{24, 26, 40}, Rgb{36, 38, 56}, Rgb{16, 16, 24}, Rgb{90, 95, 120}, 1, 3, false,
               false, kOpaque);
+  return track.frame;
+}
+
+std::vector<PictureFrame> ScrollBarFrames() {
   Painter thumb(DEMO_SCROLL_WIDTH, DEMO_THUMB_HEIGHT);
   thumb.Bevel(Rgb{170, 180, 220}, Rgb{110, 120, 170}, Rgb{230, 235, 255}, Rgb{40, 45, 80}, 2, 3,
               false, false, kOpaque);
-  return {track.frame,
-          thumb.frame,
-          ArrowFrame(true, false),
-          ArrowFrame(true, true),
-          ArrowFrame(false, false),
-          ArrowFrame(false, true)};
+  return {TrackFrame(DEMO_TRACK_HEIGHT),     thumb.frame,
+          ArrowFrame(true, false),           ArrowFrame(true, true),
+          ArrowFrame(false, false),          ArrowFrame(false, true),
+          TrackFrame(DEMO_TALL_TRACK_HEIGHT)};
 }
 
 // Eight lights on a ring; in frame i light i is brightest and the ones
@@ -213,13 +215,16 @@ bool WritePicture(const std::string& outDir, std::int32_t id,
 
 }  // namespace
 
-void AddDemoScrollBar(ScriptWriter& script, std::int32_t slot, std::int32_t x, std::int32_t top) {
+void AddDemoScrollBar(ScriptWriter& script, std::int32_t slot, std::int32_t x, std::int32_t top,
+                      bool tall) {
+  constexpr std::int32_t kTallTrackFrame = 6;
   const std::int32_t track = top + DEMO_ARROW_HEIGHT;
+  const std::int32_t height = tall ? DEMO_TALL_TRACK_HEIGHT : DEMO_TRACK_HEIGHT;
   script.Op(EV_NEW_SCROLLBAR, {slot,
                                kDemoScrollBarPicture,
                                x,
                                track,
-                               0,
+                               tall ? kTallTrackFrame : 0,
                                kDemoScrollBarPicture,
                                x,
                                top,
@@ -227,14 +232,14 @@ void AddDemoScrollBar(ScriptWriter& script, std::int32_t slot, std::int32_t x, s
                                3,
                                kDemoScrollBarPicture,
                                x,
-                               track + DEMO_TRACK_HEIGHT,
+                               track + height,
                                4,
                                5,
                                kDemoScrollBarPicture,
                                x,
                                track,
                                x,
-                               track + DEMO_TRACK_HEIGHT - DEMO_THUMB_HEIGHT,
+                               track + height - DEMO_THUMB_HEIGHT,
                                1,
                                -1});
 }

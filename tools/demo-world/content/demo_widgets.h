@@ -37,9 +37,10 @@ inline constexpr std::int32_t DEMO_TOGGLE_HEIGHT = 28;
 // the widget's top-left corner (16 pixels high) sits, a dark line under it.
 inline constexpr std::int32_t DEMO_CAPTION_STRIP_HEIGHT = 18;
 // Scroll bar: frame 0 track, 1 thumb, 2 and 3 the up arrow (normal,
-// pressed), 4 and 5 the down arrow (normal, pressed).
+// pressed), 4 and 5 the down arrow (normal, pressed), 6 a tall track.
 inline constexpr std::int32_t DEMO_SCROLL_WIDTH = 16;
 inline constexpr std::int32_t DEMO_TRACK_HEIGHT = 160;
+inline constexpr std::int32_t DEMO_TALL_TRACK_HEIGHT = 200;
 inline constexpr std::int32_t DEMO_THUMB_HEIGHT = 24;
 inline constexpr std::int32_t DEMO_ARROW_HEIGHT = 16;
 // Animation: a ring of lights turning through eight frames.
@@ -51,7 +52,8 @@ inline constexpr std::int32_t DEMO_PANEL_HEIGHT = 28;
 
 // Scroll bar `slot` of the art: the up arrow at (x, top), the track and the
 // thumb's run under it, the down arrow under the track.
-void AddDemoScrollBar(ScriptWriter& script, std::int32_t slot, std::int32_t x, std::int32_t top);
+void AddDemoScrollBar(ScriptWriter& script, std::int32_t slot, std::int32_t x, std::int32_t top,
+                      bool tall = false);
 
 // The text resources the art needs: picture id -> file name.
 std::span<const DemoText> DemoWidgetTexts();
