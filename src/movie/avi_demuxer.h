@@ -84,7 +84,9 @@ class AviDemuxer final : public MediaDemuxer {
   bool CheckRiff();
   bool ParseHeaders(bool buildIndex);
   bool WalkChunks(std::vector<std::uint8_t>& headerList, bool& haveHeaderList);
-  bool ReadRawIndex(std::uint64_t position, std::uint32_t size);
+  // Reads the "idx1" at `position` in pieces, as far as the "movi" list of
+  // `moviBytes` before it can hold entries.
+  bool ReadRawIndex(std::uint64_t position, std::uint32_t size, std::uint64_t moviBytes);
   void WalkHeaderList(std::span<const std::uint8_t> headerList);
   int ReadStreamHeader(std::span<const std::uint8_t> header, int streamNumber);
   void ReadStreamFormat(std::span<const std::uint8_t> format, int state);

@@ -1,13 +1,15 @@
 // Attaching: the RIFF check, the walk over the file's top-level chunks, the
 // header list, and the video and audio indexes. Every position is 64-bit and
 // every chunk must end inside the file, so no size field can wrap a walk,
-// loop it, or ask for more memory than the file holds.
+// loop it, or ask for more memory than the file holds, and the index keeps no
+// more entries than the "movi" list can hold.
 #include <algorithm>
 #include <cstring>
 
 #include "engine/byte_reader.h"
 #include "movie/avi_demuxer.h"
 #include "movie/little_endian.h"
+#include "platform/allocation.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ constexpr int kStateNone = 0;
 constexpr int kStateVideo = 1;
 constexpr int kStateAudio = 2;
 constexpr std::int32_t kMaxTwoDigitStream = 99;
+// Every chunk of the "movi" list takes at least its 8-byte header, so an index
+// lists at most one chunk for each 8 bytes of the list.
+constexpr std::uint64_t kSmallestChunkBytes = kChunkHeaderBytes;
+// The index is read this many entries at a time (64 KB).
+constexpr std::uint32_t kIndexPieceEntries = 4096;
 
 bool IdIs(const std::uint8_t* bytes, const char* id) {
   return std::memcmp(bytes, id, 4) == 0;
@@ -147,6 +154,7 @@ bool AviDemuxer::ParseHeaders(bool buildIndex) {
 
 bool AviDemuxer::WalkChunks(std::vector<std::uint8_t>& headerList, bool& haveHeaderList) {
   std::uint64_t position = 12;
+  std::uint64_t moviBytes = 0;
   while (ReadAt(position, kChunkHeaderBytes)) {
     std::uint8_t id[4];
     std::memcpy(id, ByteBuffer_Data(&scratch_), 4);
@@ -168,6 +176,7 @@ bool AviDemuxer::WalkChunks(std::vector<std::uint8_t>& headerList, bool& haveHea
       // recorded even when it runs past the end, and the walk stops after it.
       if (IdIs(type, "movi")) {
         moviStart_ = dataStart + 4;
+        moviBytes = size - 4;
       }
       if (!endsInFile) {
         break;
@@ -177,13 +186,16 @@ bool AviDemuxer::WalkChunks(std::vector<std::uint8_t>& headerList, bool& haveHea
           return false;
         }
         const std::uint8_t* block = ByteBuffer_Data(&scratch_);
-        headerList.assign(block, block + (size - 4));
+        if (!plat::TryAllocate([&] { headerList.assign(block, block + (size - 4)); })) {
+          return false;
+        }
         haveHeaderList = true;
       }
     } else if (!endsInFile) {
       break;
-    } else if (IdIs(id, "idx1")) {
-      if (!ReadRawIndex(dataStart, size)) {
+    } else if (IdIs(id, "idx1") && moviStart_ != 0) {
+      // An index before any "movi" list has nothing it can point into.
+      if (!ReadRawIndex(dataStart, size, moviBytes)) {
         break;
       }
     }
@@ -192,20 +204,31 @@ bool AviDemuxer::WalkChunks(std::vector<std::uint8_t>& headerList, bool& haveHea
   return true;
 }
 
-bool AviDemuxer::ReadRawIndex(std::uint64_t position, std::uint32_t size) {
-  const std::uint32_t count = size / sizeof(AviRawIndexEntry);
+bool AviDemuxer::ReadRawIndex(std::uint64_t position, std::uint32_t size, std::uint64_t moviBytes) {
+  // Entries past what the "movi" list before it can hold are never read: a
+  // sparse file can declare an index of 4 GB that its size alone lets pass.
+  const std::uint64_t count =
+      std::min<std::uint64_t>(size / sizeof(AviRawIndexEntry), moviBytes / kSmallestChunkBytes);
   rawIndex_.clear();
   haveRawIndex_ = false;
-  if (!ReadAt(position, count * static_cast<std::uint32_t>(sizeof(AviRawIndexEntry)))) {
-    return false;
-  }
-  ByteReader reader({ByteBuffer_Data(&scratch_), count * sizeof(AviRawIndexEntry)});
-  rawIndex_.resize(count);
-  for (AviRawIndexEntry& entry : rawIndex_) {
-    reader.ReadBytes(entry.id, 4);
-    reader.ReadU32(entry.flags);
-    reader.ReadU32(entry.offset);
-    reader.ReadU32(entry.size);
+  for (std::uint64_t done = 0; done < count;) {
+    const auto piece =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(count - done, kIndexPieceEntries));
+    const auto pieceBytes = piece * static_cast<std::uint32_t>(sizeof(AviRawIndexEntry));
+    if (!ReadAt(position + done * sizeof(AviRawIndexEntry), pieceBytes) ||
+        !plat::TryResize(rawIndex_, static_cast<std::size_t>(done + piece))) {
+      rawIndex_ = {};
+      return false;
+    }
+    ByteReader reader({ByteBuffer_Data(&scratch_), pieceBytes});
+    for (std::uint32_t i = 0; i < piece; ++i) {
+      AviRawIndexEntry& entry = rawIndex_[static_cast<std::size_t>(done + i)];
+      reader.ReadBytes(entry.id, 4);
+      reader.ReadU32(entry.flags);
+      reader.ReadU32(entry.offset);
+      reader.ReadU32(entry.size);
+    }
+    done += piece;
   }
   haveRawIndex_ = true;
   return true;

@@ -3,6 +3,7 @@
 // walk that does not end. Run under the sanitizers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -104,6 +105,39 @@ TEST_F(AviHostile, BadSizesAndCountsEndInARefusalOrAnEmptyMovie) {
     datakit::AviFile file = datakit::BuildAvi(recipe);
     c.changeFile(file);
     const AviProbeResult result = Probe(file.bytes);
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.attached, c.attached);
+    EXPECT_EQ(result.framesRead, c.framesRead);
+  }
+}
+
+// Sparse files: a size field the file's own size lets pass, over a hole. The
+// movie test program runs with allocations above 256 MB refused under the
+// sanitizers, so reading such a field whole ends the run.
+TEST_F(AviHostile, SparseOversizedChunksAreReadOnlyAsFarAsTheFormatHolds) {
+  struct Case {
+    const char* name;
+    bool keepEntries;  // false: the index is all hole
+    std::uint32_t idx1Size;
+    bool attached;
+    std::int32_t framesRead;
+  };
+  const Case cases[] = {
+      {"an idx1 of 4 GB, its entries first", true, 0xFFFFFFF0u, true, 5},
+      {"an idx1 of 1 GB, its entries first", true, 0x40000000u, true, 5},
+      {"an idx1 of 4 GB of hole has no video entry: no frames", false, 0xFFFFFFF0u, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    datakit::AviFile file = datakit::BuildAvi(MovieSpec());
+    SetSize(file, file.layout.idx1Size, c.idx1Size);
+    const std::size_t idx1Data = file.layout.idx1Size + 4;
+    if (!c.keepEntries) {
+      file.bytes.resize(idx1Data);
+    }
+    movie_test::WriteMovieFile("sparse.avi", file.bytes);
+    std::filesystem::resize_file("sparse.avi", idx1Data + c.idx1Size);
+    const AviProbeResult result = ProbeAviFile("sparse.avi");
     EXPECT_TRUE(result.opened);
     EXPECT_EQ(result.attached, c.attached);
     EXPECT_EQ(result.framesRead, c.framesRead);
