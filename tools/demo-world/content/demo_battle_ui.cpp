@@ -26,6 +26,12 @@ constexpr std::int32_t kGaugeMarkersText = 191;
 constexpr std::int32_t kActorBarsText = 16;
 constexpr std::int32_t kPanelBarsText = 311;
 constexpr int kPortraitFrames = 11;  // 0..9 members, 10 a summoned creature
+// The lists' panels, opaque and pale: the battle writes their entries in
+// brown, the hovered one in teal, each over a black shadow, and on a dark
+// face neither reads.
+constexpr std::array<int, 3> kItemListFace = {244, 236, 214};
+constexpr std::array<int, 3> kMagicListFace = {230, 236, 250};
+constexpr std::array<int, 3> kSummonListFace = {244, 230, 244};
 // The summon list's panel reaches below its page buttons (24 tall, at the
 // bank's summon page row), which stand below the list's six rows.
 constexpr std::int32_t kDemoSummonMenuHeight =
@@ -280,10 +286,10 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
   plat::MakeFolder(outDir + "\\script");
   return WriteBank(outDir, texts) && Write(outDir, texts, kDemoRingPicture, RingFrames()) &&
          Write(outDir, texts, kDemoPartyPanelPicture, PartyPanelFrames()) &&
-         Write(outDir, texts, kDemoItemMenuPicture, {Panel(180, 230, {50, 40, 30}, 112)}) &&
-         Write(outDir, texts, kDemoMagicMenuPicture, {Panel(180, 230, {30, 40, 70}, 112)}) &&
+         Write(outDir, texts, kDemoItemMenuPicture, {Panel(180, 230, kItemListFace, 128)}) &&
+         Write(outDir, texts, kDemoMagicMenuPicture, {Panel(180, 230, kMagicListFace, 128)}) &&
          Write(outDir, texts, kDemoSummonMenuPicture,
-               {Panel(170, kDemoSummonMenuHeight, {60, 30, 60}, 112)}) &&
+               {Panel(170, kDemoSummonMenuHeight, kSummonListFace, 128)}) &&
          Write(outDir, texts, kDemoDescriptionPicture, {Panel(200, 150, {20, 20, 20}, 100)}) &&
          Write(outDir, texts, kDemoPageBackPicture, PageFrames({90, 90, 120}, "上頁")) &&
          Write(outDir, texts, kDemoPageForwardPicture, PageFrames({120, 90, 90}, "下頁")) &&
