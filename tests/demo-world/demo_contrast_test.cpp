@@ -10,8 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "demo-world/content/demo_battle_ui.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
+#include "demo-world/content/demo_shop.h"
+#include "demo-world/content/demo_widgets.h"
 #include "engine/picture.h"
 #include "engine/pixel_funcs.h"
 #include "engine/text_res.h"
@@ -105,6 +108,8 @@ TEST_F(DemoContrast, WordsReadOnWhatTheyAreDrawnOver) {
   constexpr std::int32_t kStatsFrame = 7604;  // the status tab's stats frame
   constexpr std::int32_t kFaces = 7501;
   constexpr std::int32_t kCraftSlot = 7703;  // under the naming prompt
+  constexpr std::int32_t kCraftPanel = 7701;
+  constexpr std::int32_t kShopDescs = 7470;  // + item id
   const Rgb stats = PixelOf(kStatsFrame, 0, 20, 20);
   // The status tab's numbers in the game's red and blue, the name in its
   // blue, the labels in the ink of text 401.
@@ -121,6 +126,32 @@ TEST_F(DemoContrast, WordsReadOnWhatTheyAreDrawnOver) {
       {"status labels", LeadingColour(TextRes_GetString(&texts_, 401)), stats},
       {"naming prompt", LeadingColour(TextRes_GetString(&texts_, 996)), dimmed},
   };
+  // The battle's lists write each entry in brown, the hovered one in teal.
+  constexpr Rgb kEntryBrown{176, 113, 56};
+  constexpr Rgb kHoverTeal{0, 100, 100};
+  for (const std::int32_t list : {datakit::kDemoItemMenuPicture, datakit::kDemoMagicMenuPicture,
+                                  datakit::kDemoSummonMenuPicture}) {
+    pairs.push_back({"battle list entry", kEntryBrown, PixelOf(list, 0, 40, 60)});
+    pairs.push_back({"battle hovered entry", kHoverTeal, PixelOf(list, 0, 40, 60)});
+  }
+  // The crafting list's names in the same brown, their counts in red, on
+  // the crafting panel (at (440, 60)) where its rows start (485, 256).
+  const Rgb craftList = PixelOf(kCraftPanel, 0, 485 - 440 + 10, 256 - 60 + 8);
+  pairs.push_back({"crafting list names", kEntryBrown, craftList});
+  pairs.push_back({"crafting list counts", {255, 0, 0}, craftList});
+  // The shop's descriptions in their own ink on the item panel's paper.
+  pairs.push_back({"shop description",
+                   LeadingColour(TextRes_GetString(&texts_, kShopDescs + datakit::DEMO_ITEM_SPEAR)),
+                   PixelOf(datakit::DEMO_SHOP_BACKDROP_PICTURE, 0, 600, 300)});
+  // The members' names in red on the small member buttons, normal and
+  // pressed, where the name's rows run.
+  for (const std::int32_t frame : {2, 3}) {
+    for (const int y :
+         {4, datakit::DEMO_SMALL_BUTTON_HEIGHT / 2, datakit::DEMO_SMALL_BUTTON_HEIGHT - 5}) {
+      pairs.push_back(
+          {"member button name", {255, 0, 0}, PixelOf(datakit::kDemoButtonPicture, frame, 40, y)});
+    }
+  }
   for (std::int32_t member = 0; member < datakit::DEMO_MENU_LOOKS; ++member) {
     pairs.push_back(
         {datakit::DemoMemberGlyph(member), {255, 255, 255}, PixelOf(kFaces, member, 3, 3)});

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/battle_defeated_enemy.h"
 #include "datakit/picture_writer.h"
 #include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_party_menu.h"
@@ -158,6 +159,32 @@ TEST_F(DemoMarks, EveryItemShowsItsNamesFirstCharacter) {
     EXPECT_TRUE(Carries(goods, item.pictureFrame, first)) << "frame " << item.pictureFrame;
   }
   EXPECT_GT(items, 40);
+  Picture_Destruct(goods);
+}
+
+// A recruited monster becomes an item named after it, with the picture
+// frame its level gives (282 up to level 15, one more at each of the
+// battle's steps, 290 up to level 70), not a row of the tool table: each of
+// those frames carries the first character of every recruitable monster's
+// name (the demo has one).
+TEST_F(DemoMarks, EveryRecruitsItemShowsItsNamesFirstCharacter) {
+  constexpr std::int32_t kFirstRecruitFrame = 282;
+  constexpr std::int32_t kLastRecruitFrame = 290;
+  Picture goods;
+  ASSERT_TRUE(Load(goods, datakit::DEMO_SHOP_ITEM_PICTURE));
+  int recruitable = 0;
+  for (const CharacterRecord& person : g_People) {
+    if (person.id == 0 || person.side == 0 || person.monsterKind != MONSTER_KIND_RECRUITABLE) {
+      continue;
+    }
+    ++recruitable;
+    const std::string first = FirstCharacter(TextRes_GetString(&texts_, person.namePart1TextId));
+    for (std::int32_t frame = kFirstRecruitFrame; frame <= kLastRecruitFrame; ++frame) {
+      EXPECT_TRUE(Carries(goods, frame, first))
+          << "person " << person.id << " " << first << ", frame " << frame;
+    }
+  }
+  EXPECT_GE(recruitable, 1);
   Picture_Destruct(goods);
 }
 

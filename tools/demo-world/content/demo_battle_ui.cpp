@@ -26,6 +26,16 @@ constexpr std::int32_t kGaugeMarkersText = 191;
 constexpr std::int32_t kActorBarsText = 16;
 constexpr std::int32_t kPanelBarsText = 311;
 constexpr int kPortraitFrames = 11;  // 0..9 members, 10 a summoned creature
+// The lists' panels, opaque and pale: the battle writes their entries in
+// brown, the hovered one in teal, each over a black shadow, and on a dark
+// face neither reads.
+constexpr std::array<int, 3> kItemListFace = {244, 236, 214};
+constexpr std::array<int, 3> kMagicListFace = {230, 236, 250};
+constexpr std::array<int, 3> kSummonListFace = {244, 230, 244};
+// The summon list's panel reaches below its page buttons (24 tall, at the
+// bank's summon page row), which stand below the list's six rows.
+constexpr std::int32_t kDemoSummonMenuHeight =
+    BATTLE_UI_SUMMON_PAGE_Y + 24 + 8 - BATTLE_UI_SUMMON_Y;
 
 struct Named {
   std::int32_t id;
@@ -210,18 +220,22 @@ std::vector<PictureFrame> PartyPanelFrames() {
 // The level-up panel: the battle draws the member's title at (140, 20) and
 // the numbers at (205, 20) in three rows 16 apart and three columns 112 apart
 // (fourteen half-width cells): level, HP, MP; attack, defence, magic; skill,
-// speed, agility. Each number gets its label just left of it, the level's
-// after the title; the panel's name stands in the top-left corner.
+// speed, agility. Each number gets its label just left of it, but the
+// level's: the title ends right where a label would start, so the two would
+// read as one word; the level's label stands over its number instead. The
+// panel's name stands in the top-left corner.
 PictureFrame LevelUpPanel() {
   constexpr std::int32_t kRows[3] = {20, 36, 52};
   constexpr std::int32_t kLabelX[3] = {205 - 33, 317 - 36, 429 - 36};
   constexpr const char* kWords[3][3] = {
-      {"等級", "體力", "法力"}, {"攻擊", "防禦", "法術"}, {"技巧", "速度", "敏捷"}};
-  PictureFrame panel = PanelWithWords(480, 100, {{8, 4, "升級"}});
+      {nullptr, "體力", "法力"}, {"攻擊", "防禦", "法術"}, {"技巧", "速度", "敏捷"}};
+  PictureFrame panel = PanelWithWords(480, 100, {{8, 4, "升級"}, {205, 3, "等級"}});
   for (std::int32_t column = 0; column < 3; ++column) {
     for (std::int32_t row = 0; row < 3; ++row) {
-      DrawDemoWords(panel, kLabelX[column], kRows[row], kWords[column][row],
-                    Lettering{DEMO_PANEL_WORD_COLOUR, 1});
+      if (kWords[column][row] != nullptr) {
+        DrawDemoWords(panel, kLabelX[column], kRows[row], kWords[column][row],
+                      Lettering{DEMO_PANEL_WORD_COLOUR, 1});
+      }
     }
   }
   return panel;
@@ -272,9 +286,10 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
   plat::MakeFolder(outDir + "\\script");
   return WriteBank(outDir, texts) && Write(outDir, texts, kDemoRingPicture, RingFrames()) &&
          Write(outDir, texts, kDemoPartyPanelPicture, PartyPanelFrames()) &&
-         Write(outDir, texts, kDemoItemMenuPicture, {Panel(180, 230, {50, 40, 30}, 112)}) &&
-         Write(outDir, texts, kDemoMagicMenuPicture, {Panel(180, 230, {30, 40, 70}, 112)}) &&
-         Write(outDir, texts, kDemoSummonMenuPicture, {Panel(170, 180, {60, 30, 60}, 112)}) &&
+         Write(outDir, texts, kDemoItemMenuPicture, {Panel(180, 230, kItemListFace, 128)}) &&
+         Write(outDir, texts, kDemoMagicMenuPicture, {Panel(180, 230, kMagicListFace, 128)}) &&
+         Write(outDir, texts, kDemoSummonMenuPicture,
+               {Panel(170, kDemoSummonMenuHeight, kSummonListFace, 128)}) &&
          Write(outDir, texts, kDemoDescriptionPicture, {Panel(200, 150, {20, 20, 20}, 100)}) &&
          Write(outDir, texts, kDemoPageBackPicture, PageFrames({90, 90, 120}, "上頁")) &&
          Write(outDir, texts, kDemoPageForwardPicture, PageFrames({120, 90, 90}, "下頁")) &&

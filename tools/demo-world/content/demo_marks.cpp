@@ -78,9 +78,12 @@ constexpr std::array<DemoItemMark, 46> kItems = {{
 // The results' pictures: screen C's by grade (made from the vessel), the
 // forge's by the base's kind and tier (kind 1 the bronze blade's, 297 the
 // special recipe's 星辰劍, which no blade's tier reaches; kind 2 the iron
-// axe's; kind 3 the old hilt's).
-constexpr std::array<MadeRange, 5> kMade = {{
+// axe's; kind 3 the old hilt's). And the items a battle's recruits become,
+// by the recruit's level up to 70: the slime (史萊姆) is the world's only
+// recruitable monster.
+constexpr std::array<MadeRange, 6> kMade = {{
     {272, 281, "容"},
+    {282, 290, "史"},
     {291, 296, "青"},
     {297, 297, "星"},
     {298, 304, "鐵"},

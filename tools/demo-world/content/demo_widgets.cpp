@@ -124,10 +124,19 @@ void CaptionStrip(Painter& p, Rgb strip, Rgb line) {
   }
 }
 
-PictureFrame ButtonFrame(int width, int height, bool pressed, bool captioned = false) {
+struct ButtonFace {
+  Rgb top, bottom, pressedTop, pressedBottom;
+};
+constexpr ButtonFace kBlueFace{{100, 130, 200}, {40, 60, 120}, {50, 70, 130}, {70, 95, 160}};
+// The small buttons carry a member's name, which the game draws in red: a
+// face dark enough for red to read on it.
+constexpr ButtonFace kNameFace{{40, 52, 100}, {16, 22, 50}, {16, 22, 50}, {30, 40, 84}};
+
+PictureFrame ButtonFrame(int width, int height, bool pressed, bool captioned = false,
+                         const ButtonFace& face = kBlueFace) {
   Painter p(width, height);
-  const Rgb top = pressed ? Rgb{50, 70, 130} : Rgb{100, 130, 200};
-  const Rgb bottom = pressed ? Rgb{70, 95, 160} : Rgb{40, 60, 120};
+  const Rgb top = pressed ? face.pressedTop : face.top;
+  const Rgb bottom = pressed ? face.pressedBottom : face.bottom;
   const Rgb dark{20, 28, 60};
   p.Bevel(top, bottom, Rgb{180, 200, 245}, dark, 2, 4, false, pressed, kOpaque);
   if (captioned) {
@@ -254,8 +263,8 @@ bool WriteDemoWidgetArt(const std::string& outDir) {
   const std::vector<PictureFrame> buttons = {
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, true),
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, false),
-      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, true),
-      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, false),
+      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, true, false, kNameFace),
+      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, false, false, kNameFace),
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, true, true),
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, false, true)};
   const std::vector<PictureFrame> toggles = {ToggleFrame(Rgb{96, 96, 96}, Rgb{60, 60, 60}),
