@@ -5,21 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "built_world_art.h"
 #include "demo-world/content/demo_battle_ui.h"
 #include "demo-world/content/demo_menu_tabs.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_widgets.h"
 #include "engine/picture.h"
-#include "engine/pixel_funcs.h"
-#include "engine/text_res.h"
-#include "platform/backend.h"
-#include "platform/headless/headless_display.h"
 
 namespace {
 
@@ -56,32 +50,14 @@ Rgb LeadingColour(const char* text) {
   return {std::stod(code.substr(2, 3)), std::stod(code.substr(5, 3)), std::stod(code.substr(8, 3))};
 }
 
-class DemoContrast : public testing::Test {
+class DemoContrast : public BuiltWorldArt {
  protected:
-  void SetUp() override {
-    plat::Backend_InitAs(plat::BackendKind::Headless);
-    device_ = plat::headless::CreateHeadlessDisplay();
-    InitPixelFunctions(true);
-    TextRes_Construct(&texts_);
-    const char* build = std::getenv("QUORVEL_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    world_ = std::filesystem::path(build) / "demo";
-    ASSERT_TRUE(TextRes_Load(&texts_, (world_ / "StrRes.bin").string().c_str()));
-  }
-  void TearDown() override {
-    TextRes_Destruct(&texts_);
-    device_.reset();
-    ResetPixelFuncs();
-    plat::Backend_Shutdown();
-  }
-
   // Pixel (x, y) of frame n of the picture text `id` names.
   Rgb PixelOf(std::int32_t id, std::int32_t n, int x, int y) {
     Picture picture;
     Picture_Construct(picture, device_.get());
-    const char* name = TextRes_GetString(&texts_, id);
     Rgb colour{};
-    if (name != nullptr && Picture_Load(picture, (world_.string() + "\\" + name).c_str())) {
+    if (Load(picture, id)) {
       if (PicFrame* frame = Picture_Frame(picture, n); frame != nullptr) {
         PicFrame_Realize(*frame);
         SurfaceLock lock;
@@ -96,10 +72,6 @@ class DemoContrast : public testing::Test {
     Picture_Destruct(picture);
     return colour;
   }
-
-  std::unique_ptr<plat::DisplayDevice> device_;
-  std::filesystem::path world_;
-  TextRes texts_;
 };
 
 constexpr double kAtAGlance = 3.0;

@@ -5,27 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "battle/battle_defeated_enemy.h"
+#include "built_world_art.h"
 #include "datakit/picture_writer.h"
 #include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "demo-world/content/demo_shop.h"
 #include "demo-world/content/demo_tables.h"
 #include "engine/picture.h"
-#include "engine/pixel_funcs.h"
 #include "engine/text_res.h"
 #include "game/tables/game_tables.h"
 #include "game/tables/table_loaders.h"
-#include "game/tables/tables_fixture.h"
-#include "platform/backend.h"
-#include "platform/headless/headless_display.h"
 #include "platform/text_encoding.h"
 
 namespace {
@@ -97,34 +91,23 @@ std::string FirstCharacter(const char* big5) {
   return plat::Big5ToUtf8(std::string_view(big5, length));
 }
 
-class DemoMarks : public GameTablesTest {
+class DemoMarks : public BuiltWorldArt {
  protected:
   void SetUp() override {
-    GameTablesTest::SetUp();
-    plat::Backend_InitAs(plat::BackendKind::Headless);
-    device_ = plat::headless::CreateHeadlessDisplay();
-    InitPixelFunctions(true);
-    TextRes_Construct(&texts_);
-    const char* build = std::getenv("QUORVEL_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    world_ = std::filesystem::path(build) / "demo";
-    ASSERT_TRUE(TextRes_Load(&texts_, (world_ / "StrRes.bin").string().c_str()));
+    BuiltWorldArt::SetUp();
+    ResetGameTables();
     datakit::WriteDemoTables(".");
     ASSERT_TRUE(LoadToolTable("_Debug\\ToolTable.txt"));
     ASSERT_TRUE(LoadPeopleTable("_Debug\\People.txt"));
   }
   void TearDown() override {
-    TextRes_Destruct(&texts_);
-    device_.reset();
-    ResetPixelFuncs();
-    plat::Backend_Shutdown();
-    GameTablesTest::TearDown();
+    ResetGameTables();
+    BuiltWorldArt::TearDown();
   }
 
   bool Load(Picture& picture, std::int32_t id) {
     Picture_Construct(picture, device_.get());
-    const char* name = TextRes_GetString(&texts_, id);
-    return name != nullptr && Picture_Load(picture, (world_.string() + "\\" + name).c_str());
+    return BuiltWorldArt::Load(picture, id);
   }
 
   // Whether the frame carries the character in `colour`, at any of the
@@ -140,9 +123,6 @@ class DemoMarks : public GameTablesTest {
                                [&](int scale) { return drawn == GlyphPattern(character, scale); });
   }
 
-  std::unique_ptr<plat::DisplayDevice> device_;
-  std::filesystem::path world_;
-  TextRes texts_;
 };
 
 TEST_F(DemoMarks, EveryItemShowsItsNamesFirstCharacter) {
