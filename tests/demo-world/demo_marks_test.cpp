@@ -122,7 +122,6 @@ class DemoMarks : public BuiltWorldArt {
     return std::ranges::any_of(std::initializer_list<int>{1, 2, 4},
                                [&](int scale) { return drawn == GlyphPattern(character, scale); });
   }
-
 };
 
 TEST_F(DemoMarks, EveryItemShowsItsNamesFirstCharacter) {
