@@ -1,14 +1,16 @@
 # Run after a test program is built: lists its tests and writes ctest tests of
-# whole suites (each suite runs in one process, each of its tests still in its
-# own temporary folder). A process per single test costs more in start-up under
-# the sanitizers than most tests take to run; a suite of more than CHUNK tests
-# is run as several ctest tests of at most CHUNK tests each, so that no one of
-# them holds a core for long while the others wait. CHUNK 1 makes a ctest test
-# of every test (the end-to-end runs, which take seconds each); those start
-# before the rest (COST).
+# whole suites (each ctest test runs in one process, each of its tests still in
+# its own temporary folder). A process costs more in start-up and leak checking
+# under the sanitizers than most tests take to run, so suites of at most CHUNK
+# tests in a row share a ctest test of at most PACK tests (named "First..Last");
+# a suite of more than CHUNK tests, where the heavy sweeps are, is run as
+# several ctest tests of at most CHUNK tests each, so that no one of them holds
+# a core for long while the others wait. CHUNK 1 makes a ctest test of every
+# test (the end-to-end runs, which take seconds each); those start before the
+# rest (COST).
 #
 # Inputs: TEST_EXECUTABLE, OUTPUT, PREFIX, ENVIRONMENT ("|"-separated), TIMEOUT,
-# CHUNK, COST.
+# CHUNK, PACK, COST.
 
 execute_process(
   COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
@@ -51,6 +53,26 @@ macro(add_run name filter)
     "add_test([=[${PREFIX}${name}]=] [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${filter}]=])\n"
     "set_tests_properties([=[${PREFIX}${name}]=] PROPERTIES ENVIRONMENT [=[${environment}]=] TIMEOUT ${TIMEOUT} COST ${COST})\n")
 endmacro()
+# Small suites share a run: consecutive suites gather until the next would take
+# the run past PACK tests.
+set(pending "")
+set(pending_count 0)
+set(pending_first "")
+set(pending_last "")
+macro(flush_pending)
+  if(pending)
+    list(JOIN pending ":" filter)
+    if(pending_first STREQUAL pending_last)
+      add_run("${pending_first}" "${filter}")
+    else()
+      add_run("${pending_first}..${pending_last}" "${filter}")
+    endif()
+  endif()
+  set(pending "")
+  set(pending_count 0)
+  set(pending_first "")
+endmacro()
+
 foreach(suite IN LISTS suites)
   string(MAKE_C_IDENTIFIER "${suite}" key)
   list(LENGTH tests_${key} count)
@@ -61,9 +83,19 @@ foreach(suite IN LISTS suites)
     continue()
   endif()
   if(count LESS_EQUAL CHUNK)
-    add_run("${suite}" "${suite}.*")
+    math(EXPR together "${pending_count} + ${count}")
+    if(together GREATER PACK)
+      flush_pending()
+    endif()
+    list(APPEND pending "${suite}.*")
+    math(EXPR pending_count "${pending_count} + ${count}")
+    if(NOT pending_first)
+      set(pending_first "${suite}")
+    endif()
+    set(pending_last "${suite}")
     continue()
   endif()
+  flush_pending()
   # Parts of even size: 9 tests at 8 a part run as 5 and 4.
   math(EXPR parts "(${count} + ${CHUNK} - 1) / ${CHUNK}")
   math(EXPR size "(${count} + ${parts} - 1) / ${parts}")
@@ -85,4 +117,5 @@ foreach(suite IN LISTS suites)
     add_run("${suite}.part${part}" "${filter}")
   endif()
 endforeach()
+flush_pending()
 file(WRITE "${OUTPUT}" "${content}")
