@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr int kScriptsRun = 6;
+constexpr int kAnimScriptsRun = 6;
 constexpr int kFramesEach = 8;
 
-void RunScript(Game* game, const GameScript* script) {
+void RunOnSprite(Game* game, const GameScript* script) {
   Sprite sprite;
   Sprite_Construct(sprite);
   if (Sprite_Load(sprite, FUZZ_BOX_PICTURE, script)) {
@@ -31,14 +31,14 @@ void RunScript(Game* game, const GameScript* script) {
   Sprite_Destruct(sprite);
 }
 
-bool Run(std::span<const std::uint8_t> input) {
+bool RunAnimScript(std::span<const std::uint8_t> input) {
   Game* game = FuzzGame_Begin();
   const bool accepted = ParseGameScript(input);
   int run = 0;
-  for (std::int32_t number = 0; number < GAME_SCRIPT_COUNT && run < kScriptsRun; ++number) {
+  for (std::int32_t number = 0; number < GAME_SCRIPT_COUNT && run < kAnimScriptsRun; ++number) {
     if (const GameScript* script = GameScript_Get(number)) {
       if (game->backSurface != nullptr) {
-        RunScript(game, script);
+        RunOnSprite(game, script);
       }
       ++run;
     }
@@ -47,7 +47,7 @@ bool Run(std::span<const std::uint8_t> input) {
   return accepted;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> AnimScriptSeeds() {
   const char* const sources[] = {
       "Play 0 3 1 2 0 Wait 2 Alpha 64 Show 1 2 End",
       "Label 3 Pos 4 -2 Light 10 20 30 Loop Move 1 1 Jump End",
@@ -71,4 +71,5 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_ANIM_SCRIPT{"anim_script", FuzzGame_Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_ANIM_SCRIPT{"anim_script", FuzzGame_Initialize, RunAnimScript,
+                                         AnimScriptSeeds};

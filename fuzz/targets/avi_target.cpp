@@ -12,11 +12,7 @@
 
 namespace {
 
-void Initialize() {
-  FuzzSession_Start();
-}
-
-bool Run(std::span<const std::uint8_t> input) {
+bool RunAvi(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   MemoryMediaInput file(input);
   return ProbeAviInput(file).attached;
@@ -57,7 +53,7 @@ datakit::AviRecipe Movie(bool withAudio, bool audioFirst) {
   return recipe;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> AviSeeds() {
   std::vector<FuzzSeed> seeds;
   datakit::AviRecipe relative = Movie(true, false);
   seeds.push_back(datakit::BuildAvi(relative).bytes);
@@ -80,4 +76,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_AVI{"avi", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_AVI{"avi", FuzzSession_Start, RunAvi, AviSeeds};

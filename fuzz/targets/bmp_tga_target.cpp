@@ -10,11 +10,7 @@ namespace {
 constexpr std::uint8_t kBmp = 0;
 constexpr std::uint8_t kTga = 1;
 
-void Initialize() {
-  FuzzSession_Start();
-}
-
-bool Run(std::span<const std::uint8_t> input) {
+bool RunBmpTga(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   FuzzInput pieces(input);
   const bool tga = pieces.TakeByte() % 2 == kTga;
@@ -33,7 +29,7 @@ bool Run(std::span<const std::uint8_t> input) {
   return accepted;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> BmpTgaSeeds() {
   std::vector<std::uint8_t> palette(1024, 0);
   palette[4 * 1 + 2] = 255;
   const std::vector<std::uint8_t> eightBitRows = {1, 2, 0, 0, 2, 1, 0, 0};
@@ -48,4 +44,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_BMP_TGA{"bmp_tga", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_BMP_TGA{"bmp_tga", FuzzSession_Start, RunBmpTga, BmpTgaSeeds};

@@ -10,12 +10,8 @@
 
 namespace {
 
-void Initialize() {
-  FuzzSession_Start();
-}
-
 // Reading a configuration never fails: what is missing or damaged keeps its value.
-bool Run(std::span<const std::uint8_t> input) {
+bool RunConfig(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   if (!plat::WriteWholeFile(CONFIG_FILE_NAME, input)) {
     return false;
@@ -31,7 +27,7 @@ FuzzSeed Text(const datakit::ConfigFile& config) {
   return {text.begin(), text.end()};
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> ConfigSeeds() {
   datakit::ConfigFile full;
   full.gameName = "Quorvel";
   full.playMovie = 0;
@@ -48,4 +44,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_CONFIG{"config", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_CONFIG{"config", FuzzSession_Start, RunConfig, ConfigSeeds};

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kScriptsRun = 8;
+constexpr int kEventScriptsRun = 8;
 constexpr int kResumes = 4;
 constexpr std::int32_t kInstructionBudget = 20000;
 
-void RunScript(Game* game, ScriptBank& bank, std::int32_t index) {
+void RunWithResumes(Game* game, ScriptBank& bank, std::int32_t index) {
   bank.pc = 0;
   g_CurrentScriptIndex = index;
   int result = RunEventScript(game, &bank, index, false);
@@ -30,16 +30,16 @@ void RunScript(Game* game, ScriptBank& bank, std::int32_t index) {
   }
 }
 
-bool Run(std::span<const std::uint8_t> input) {
+bool RunEventScriptBank(std::span<const std::uint8_t> input) {
   Game* game = FuzzGame_Begin();
   g_EventScriptInstructionBudget = kInstructionBudget;
   ScriptBank bank;
   ScriptBank_Construct(&bank);
   const bool accepted = ScriptBank_Parse(&bank, input);
   int run = 0;
-  for (std::int32_t index = 0; index < SCRIPT_BANK_SIZE && run < kScriptsRun; ++index) {
+  for (std::int32_t index = 0; index < SCRIPT_BANK_SIZE && run < kEventScriptsRun; ++index) {
     if (!ScriptBank_Script(&bank, index).empty()) {
-      RunScript(game, bank, index);
+      RunWithResumes(game, bank, index);
       ++run;
     }
   }
@@ -48,7 +48,7 @@ bool Run(std::span<const std::uint8_t> input) {
   return accepted;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> EventScriptSeeds() {
   datakit::ScriptBankBuilder builder;
   const datakit::ScriptLabel start = builder.ScriptAt(0);
   const datakit::ScriptLabel talk = builder.ScriptAt(3);
@@ -75,4 +75,5 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_EVENT_SCRIPT{"event_script", FuzzGame_Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_EVENT_SCRIPT{"event_script", FuzzGame_Initialize, RunEventScriptBank,
+                                          EventScriptSeeds};

@@ -20,11 +20,7 @@ const char* TextOf(int textId) {
   return textId == 1 ? "\xA4\xE5 text" : nullptr;
 }
 
-void Initialize() {
-  FuzzSession_Start();
-}
-
-bool Run(std::span<const std::uint8_t> input) {
+bool RunFonts(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   FuzzInput pieces(input);
   FontFiles files;
@@ -46,7 +42,7 @@ bool Run(std::span<const std::uint8_t> input) {
   return accepted;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> FontsSeeds() {
   const FuzzFontFiles fonts = FuzzSession_SmallFonts();
   const std::string line = "Hi \xA4\xE5\xB9\xCF-c255128000 there\n\xA4\x40 and on";
   const std::vector<std::uint8_t> text(line.begin(), line.end());
@@ -55,4 +51,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_FONTS{"fonts", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_FONTS{"fonts", FuzzSession_Start, RunFonts, FontsSeeds};

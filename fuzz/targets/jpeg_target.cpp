@@ -12,11 +12,7 @@
 
 namespace {
 
-void Initialize() {
-  FuzzSession_Start();
-}
-
-bool Run(std::span<const std::uint8_t> input) {
+bool RunJpeg(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   Surface picture;
   Surface_Construct(picture, FuzzSession_Display());
@@ -40,7 +36,7 @@ datakit::JpegImage Gradient(std::int32_t width, std::int32_t height, std::int32_
   return image;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> JpegSeeds() {
   return {
       datakit::EncodeJpeg(datakit::FlatJpegImage(16, 8, 0x00336699)),
       datakit::EncodeJpeg(Gradient(17, 9, 3), 50),
@@ -50,4 +46,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_JPEG{"jpeg", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_JPEG{"jpeg", FuzzSession_Start, RunJpeg, JpegSeeds};

@@ -32,13 +32,13 @@ constexpr std::uint8_t kJpg = 1;
 constexpr std::uint8_t kPictureFile = 2;
 constexpr const char* kBackgroundFiles[] = {"map\\back.tcs", "map\\back.jpg", "map\\back.pic"};
 
-void Initialize() {
+void InitializeMap() {
   FuzzGame_Initialize();
   plat::MakeFolder("map");
   FuzzScene_WriteBank();
 }
 
-bool Run(std::span<const std::uint8_t> input) {
+bool RunMap(std::span<const std::uint8_t> input) {
   FuzzInput pieces(input);
   const std::uint8_t selector = pieces.TakeByte();
   const std::span<const std::uint8_t> map = pieces.TakePiece();
@@ -66,7 +66,7 @@ bool Run(std::span<const std::uint8_t> input) {
   return accepted;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> MapSeeds() {
   const std::vector<std::uint8_t> map = datakit::MapFileBytes(FuzzScene_Map(MAP_OBJECTS_5_WORDS));
   const std::vector<std::uint8_t> sixWords =
       datakit::MapFileBytes(FuzzScene_Map(MAP_OBJECTS_6_WORDS));
@@ -86,4 +86,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_MAP{"map", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_MAP{"map", InitializeMap, RunMap, MapSeeds};

@@ -13,10 +13,6 @@ constexpr std::int32_t kDrawnFrames = 4;
 constexpr std::uint8_t kMultiFrame = 0;
 constexpr std::uint8_t kOneFrame = 1;
 
-void Initialize() {
-  FuzzSession_Start();
-}
-
 void DrawEveryWay(Picture& picture, std::int32_t n, Surface& to, std::int32_t x, std::int32_t y) {
   FrameRect rect{1, 1, 5, 7};
   Picture_DrawFrameAlpha(picture, n, to, x, y);
@@ -55,7 +51,7 @@ bool RunOneFrame(std::span<const std::uint8_t> file, Surface& to) {
   return accepted;
 }
 
-bool Run(std::span<const std::uint8_t> input) {
+bool RunPicture(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   FuzzInput pieces(input);
   const std::uint8_t selector = pieces.TakeByte();
@@ -83,7 +79,7 @@ datakit::PictureFrame Frame(std::int32_t width, std::int32_t height, bool alpha,
   return frame;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> PictureSeeds() {
   datakit::PictureFrame keyed = Frame(5, 4, false, false);
   keyed.colourKey = true;
   keyed.keyRed = 0x84;
@@ -96,4 +92,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_PICTURE{"picture", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_PICTURE{"picture", FuzzSession_Start, RunPicture, PictureSeeds};

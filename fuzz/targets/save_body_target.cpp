@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kSlot = 4;
+constexpr int kBodySlot = 4;
 constexpr std::size_t kFixedBytes = SAVE_VARS_BYTES + SAVE_BAG_BYTES;
 
 std::vector<std::uint8_t> g_Body;  // the fixed bytes, then the input's
@@ -48,7 +48,7 @@ std::uint32_t InputSeed(std::span<const std::uint8_t> input) {
   return hash;
 }
 
-void Initialize() {
+void InitializeSaveBody() {
   FuzzGame_InitializeWith(FuzzParty_WriteFiles);
   plat::MakeFolder(SAVE_FOLDER);
   plat::MakeFolder("map");
@@ -58,20 +58,20 @@ void Initialize() {
   g_Body.assign(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(kFixedBytes));
 }
 
-bool Run(std::span<const std::uint8_t> input) {
+bool RunSaveBody(std::span<const std::uint8_t> input) {
   const std::size_t headerBytes = std::min(input.size(), SAVE_HEADER_SIZE);
-  plat::WriteWholeFile(SaveImageName(kSlot), input.first(headerBytes));
+  plat::WriteWholeFile(SaveImageName(kBodySlot), input.first(headerBytes));
   g_Body.resize(kFixedBytes);
   g_Body.insert(g_Body.end(), input.begin() + static_cast<std::ptrdiff_t>(headerBytes),
                 input.end());
-  plat::WriteWholeFile(SaveBodyName(kSlot), g_Body);
+  plat::WriteWholeFile(SaveBodyName(kBodySlot), g_Body);
 
   Game* game = FuzzGame_BeginBeforeScene();
   FuzzParty_LoadTables();
   FuzzScene_SetRow(game);
-  g_SaveSlot = kSlot;
+  g_SaveSlot = kBodySlot;
   bool accepted = false;
-  if (LoadSaveSlotImage(game, kSlot)) {
+  if (LoadSaveSlotImage(game, kBodySlot)) {
     accepted = LoadSaveBody(game, LeaveLoadGameScreen);
   }
   if (accepted && game->mapView != nullptr) {
@@ -101,7 +101,7 @@ FuzzSeed Seed(const datakit::SaveState& state) {
   return seed;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> SaveBodySeeds() {
   datakit::SaveState plain = SeedState();
   datakit::SaveState busy = SeedState();
   busy.roster.push_back(busy.party.front());
@@ -120,4 +120,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_SAVE_BODY{"save_body", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_SAVE_BODY{"save_body", InitializeSaveBody, RunSaveBody, SaveBodySeeds};

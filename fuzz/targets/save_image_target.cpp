@@ -16,19 +16,19 @@
 
 namespace {
 
-constexpr int kSlot = 3;
+constexpr int kImageSlot = 3;
 
-void Initialize() {
+void InitializeSaveImage() {
   FuzzGame_Initialize();
   plat::MakeFolder(SAVE_FOLDER);
 }
 
-bool Run(std::span<const std::uint8_t> input) {
-  plat::WriteWholeFile(SaveImageName(kSlot), input);
+bool RunSaveImage(std::span<const std::uint8_t> input) {
+  plat::WriteWholeFile(SaveImageName(kImageSlot), input);
   Game* game = FuzzGame_Begin();
   TakeFieldSnapshot(game);  // the preview surface the image is read into
-  g_SaveSlot = kSlot;
-  const bool accepted = LoadSaveSlotImage(game, kSlot);
+  g_SaveSlot = kImageSlot;
+  const bool accepted = LoadSaveSlotImage(game, kImageSlot);
   DrawSaveSlotList(game, SlotScreenButtons{0, 10, 11});
   DeleteFieldSnapshot(game);
   SaveSlot_Reset();
@@ -36,7 +36,7 @@ bool Run(std::span<const std::uint8_t> input) {
   return accepted;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> SaveImageSeeds() {
   datakit::SaveState state = datakit::NewSaveState(0, 1, 3, 2);
   state.header.money = 1234;
   state.thumbnail = datakit::RampThumbnail(200, 120, 40);
@@ -47,4 +47,5 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_SAVE_IMAGE{"save_image", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_SAVE_IMAGE{"save_image", InitializeSaveImage, RunSaveImage,
+                                        SaveImageSeeds};

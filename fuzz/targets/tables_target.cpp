@@ -19,7 +19,7 @@ constexpr std::uint8_t kGameScript = 7;
 constexpr std::uint8_t kMonsterGroup = 10;
 constexpr std::uint8_t kLevelUpData = 14;
 
-void Initialize() {
+void InitializeTables() {
   FuzzSession_Start();
   plat::MakeFolder("_Debug");
 }
@@ -39,7 +39,7 @@ void ReadEveryRow() {
   }
 }
 
-bool Run(std::span<const std::uint8_t> input) {
+bool RunTables(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   FuzzInput pieces(input);
   const GameTableLoader& loader = GAME_TABLE_LOADERS[pieces.TakeByte() % GAME_TABLE_COUNT];
@@ -52,7 +52,7 @@ bool Run(std::span<const std::uint8_t> input) {
   return accepted;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> TablesSeeds() {
   SceneRecord scenes[2]{};
   scenes[0].mapTextId = 100;
   scenes[1].mapTextId = 101;
@@ -76,4 +76,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_TABLES{"tables", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_TABLES{"tables", InitializeTables, RunTables, TablesSeeds};

@@ -10,11 +10,7 @@
 
 namespace {
 
-void Initialize() {
-  FuzzSession_Start();
-}
-
-bool Run(std::span<const std::uint8_t> input) {
+bool RunTextRes(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   std::strcpy(g_Config.dataFolder, "data\\");
   TextRes textRes;
@@ -30,7 +26,7 @@ bool Run(std::span<const std::uint8_t> input) {
   return accepted;
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> TextResSeeds() {
   datakit::StrResFile texts;
   texts.Set(0, "Quorvel");
   texts.Set(2, "VD1:\\pic\\title.pic");
@@ -43,4 +39,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_TEXT_RES{"text_res", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_TEXT_RES{"text_res", FuzzSession_Start, RunTextRes, TextResSeeds};

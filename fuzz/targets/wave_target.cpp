@@ -13,11 +13,7 @@ namespace {
 
 constexpr std::size_t kMixedFrames = 2048;
 
-void Initialize() {
-  FuzzSession_Start();
-}
-
-bool Run(std::span<const std::uint8_t> input) {
+bool RunWave(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   WaveFile wave;
   if (!WaveFile_Parse(wave, {input.begin(), input.end()})) {
@@ -40,7 +36,7 @@ std::vector<std::uint8_t> Samples(std::size_t count) {
   return datakit::Pcm16Bytes(samples);
 }
 
-std::vector<FuzzSeed> Seeds() {
+std::vector<FuzzSeed> WaveSeeds() {
   const std::vector<std::uint8_t> pcm = Samples(64);
   const datakit::RiffChunk chunks[] = {
       datakit::WaveFormatChunk({1, 2, 44100, 16}, true),
@@ -56,4 +52,4 @@ std::vector<FuzzSeed> Seeds() {
 
 }  // namespace
 
-extern const FuzzTarget FUZZ_WAVE{"wave", Initialize, Run, Seeds};
+extern const FuzzTarget FUZZ_WAVE{"wave", FuzzSession_Start, RunWave, WaveSeeds};

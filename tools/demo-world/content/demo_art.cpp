@@ -8,8 +8,10 @@
 
 #include "datakit/anim_script_assembler.h"
 #include "datakit/picture_writer.h"
+#include "demo-world/content/demo_anim_scripts.h"
 #include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_paint.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 
@@ -18,34 +20,22 @@ namespace datakit {
 namespace {
 
 constexpr std::int32_t kTextCursorPicture = 5100;
-// Picture texts of the demo tables.
-constexpr std::int32_t kTextHeroPicture = 5060;
-constexpr std::int32_t kTextFriendPicture = 5061;
-constexpr std::int32_t kTextSlimePicture = 5062;
-constexpr std::int32_t kTextEffectPicture = 5063;
 
 constexpr std::array kArtTexts = {DemoText{kTextCursorPicture, "pic\\cursor.pic"},
                                   DemoText{DEMO_ACTION_PICTURE_TEXT, "pic\\action.pic"},
                                   DemoText{DEMO_OGRE_PICTURE_TEXT, "pic\\ogre.pic"}};
 
 // The pictures that are character sheets.
-constexpr std::array kSheetPictures = {kTextHeroPicture, kTextFriendPicture, kTextSlimePicture,
-                                       DEMO_OGRE_PICTURE_TEXT};
+constexpr std::array kSheetPictures = {DEMO_HERO_PICTURE_TEXT, DEMO_FRIEND_PICTURE_TEXT,
+                                       DEMO_SLIME_PICTURE_TEXT, DEMO_OGRE_PICTURE_TEXT};
 
 constexpr std::int32_t kSheetWidth = 32;
 constexpr std::int32_t kSheetHeight = 48;
 constexpr std::int32_t kEffectSize = 64;
-constexpr std::int32_t kOpaque = 128;
 
 // Unit offsets of the eight directions, clockwise from up.
 constexpr std::array<std::array<int, 2>, 8> kDirections{
     {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
-
-struct Colour {
-  int r;
-  int g;
-  int b;
-};
 
 // A frame being painted: pixels and alpha, with shapes laid over each other.
 struct Canvas {
@@ -57,16 +47,15 @@ struct Canvas {
     frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
     frame.alpha.assign(static_cast<std::size_t>(width) * height, 0);
   }
-  void Put(int x, int y, Colour c, int alpha) {
+  void Put(int x, int y, DemoColour c, int alpha) {
     if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) {
       return;
     }
     const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
-    frame.pixels[at] =
-        PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
+    frame.pixels[at] = DemoPack565(c);
     frame.alpha[at] = static_cast<std::uint8_t>(std::max<int>(frame.alpha[at], alpha));
   }
-  void Ellipse(double cx, double cy, double rx, double ry, Colour c, int alpha, bool shaded) {
+  void Ellipse(double cx, double cy, double rx, double ry, DemoColour c, int alpha, bool shaded) {
     for (int y = 0; y < frame.height; ++y) {
       for (int x = 0; x < frame.width; ++x) {
         const double dx = (x + 0.5 - cx) / rx;
@@ -75,18 +64,18 @@ struct Canvas {
         if (d <= 1.0) {
           const double light = shaded ? 1.15 - 0.5 * (dx + dy + 1.0) / 2.0 : 1.0;
           Put(x, y,
-              Colour{static_cast<int>(c.r * light), static_cast<int>(c.g * light),
-                     static_cast<int>(c.b * light)},
+              DemoColour{static_cast<int>(c.r * light), static_cast<int>(c.g * light),
+                         static_cast<int>(c.b * light)},
               alpha);
         }
       }
     }
   }
-  void Line(double x0, double y0, double x1, double y1, double width, Colour c) {
+  void Line(double x0, double y0, double x1, double y1, double width, DemoColour c) {
     const int steps = 32;
     for (int i = 0; i <= steps; ++i) {
       const double t = static_cast<double>(i) / steps;
-      Ellipse(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width, width, c, kOpaque, false);
+      Ellipse(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width, width, c, DEMO_OPAQUE, false);
     }
   }
 };
@@ -109,8 +98,8 @@ struct FigurePlacement {
 };
 
 struct FigureLook {
-  Colour body;
-  Colour legs;
+  DemoColour body;
+  DemoColour legs;
   int direction = 0;
   double legSwing = 0;    // the left foot's shift, the right one's the other way
   double reach = 0;       // the striking arm's length; 0 none
@@ -124,7 +113,7 @@ void DrawFigure(Canvas& canvas, const FigureLook& look, const FigurePlacement& p
   const double fx = kDirections[static_cast<std::size_t>(look.direction)][0];
   const double fy = kDirections[static_cast<std::size_t>(look.direction)][1];
   const double cx = place.centreX;
-  const auto line = [&](double x0, double y0, double x1, double y1, double width, Colour c) {
+  const auto line = [&](double x0, double y0, double x1, double y1, double width, DemoColour c) {
     const auto [ax, ay] = place.At(x0, y0);
     const auto [bx, by] = place.At(x1, y1);
     canvas.Line(ax, ay, bx, by, width, c);
@@ -134,17 +123,17 @@ void DrawFigure(Canvas& canvas, const FigureLook& look, const FigurePlacement& p
   // The body is a little taller than wide: turned, its radii trade places.
   const double turned = std::abs(std::sin(place.angle));
   const auto [bodyX, bodyY] = place.At(cx, 24);
-  canvas.Ellipse(bodyX, bodyY, 9 + turned, 10 - turned, look.body, kOpaque, true);
+  canvas.Ellipse(bodyX, bodyY, 9 + turned, 10 - turned, look.body, DEMO_OPAQUE, true);
   const auto [headX, headY] = place.At(cx, 10);
-  canvas.Ellipse(headX, headY, 7, 7, Colour{240, 200, 160}, kOpaque, true);
-  const Colour eye{40, 30, 30};
+  canvas.Ellipse(headX, headY, 7, 7, DemoColour{240, 200, 160}, DEMO_OPAQUE, true);
+  const DemoColour eye{40, 30, 30};
   if (look.eyesClosed) {
     canvas.Line(headX - 3, headY - 2, headX + 1, headY - 2, 0.8, eye);
   } else {
-    canvas.Ellipse(headX + fx * 4.5, headY + fy * 4.5, 2, 2, eye, kOpaque, false);
+    canvas.Ellipse(headX + fx * 4.5, headY + fy * 4.5, 2, 2, eye, DEMO_OPAQUE, false);
   }
   if (look.reach > 0) {
-    line(cx, 22, cx + fx * look.reach * 1.2, 22 + fy * look.reach, 1.8, Colour{200, 200, 220});
+    line(cx, 22, cx + fx * look.reach * 1.2, 22 + fy * look.reach, 1.8, DemoColour{200, 200, 220});
   }
   for (const double side : {-1.0, 1.0}) {
     if (look.armsRaised > 0) {
@@ -154,13 +143,13 @@ void DrawFigure(Canvas& canvas, const FigureLook& look, const FigurePlacement& p
   }
 }
 
-Colour Darker(Colour c) {
-  return Colour{c.r / 2, c.g / 2, c.b / 2};
+DemoColour Darker(DemoColour c) {
+  return DemoColour{c.r / 2, c.g / 2, c.b / 2};
 }
 
 // A shadow at the feet (at `feetY`), as wide as the figure lying above it.
 void DrawShadow(Canvas& canvas, double cx, double halfWidth, double feetY = 44) {
-  canvas.Ellipse(cx, feetY, halfWidth, 3.5, Colour{0, 0, 0}, 56, false);
+  canvas.Ellipse(cx, feetY, halfWidth, 3.5, DemoColour{0, 0, 0}, 56, false);
 }
 
 PictureFrame Finished(Canvas& canvas) {
@@ -190,11 +179,11 @@ Fall FallAt(int direction, int step) {
 
 // One frame of a character: legs that swing while walking, an arm that
 // reaches out when striking, the body red and shifted back when hurt.
-PictureFrame CharacterFrame(Colour body, int action, int direction, int step) {
+PictureFrame CharacterFrame(DemoColour body, int action, int direction, int step) {
   Canvas canvas(kSheetWidth, kSheetHeight);
   const double fx = kDirections[static_cast<std::size_t>(direction)][0];
   DrawShadow(canvas, 16, 11);
-  FigureLook look{action == 2 ? Colour{255, body.g / 2, body.b / 2} : body, Darker(body),
+  FigureLook look{action == 2 ? DemoColour{255, body.g / 2, body.b / 2} : body, Darker(body),
                   direction};
   look.legSwing = action == 0 ? Stride(step, 3.0) : 0.0;
   look.reach = action == 1 ? 4.0 + 3.0 * step : 0.0;
@@ -206,13 +195,13 @@ PictureFrame CharacterFrame(Colour body, int action, int direction, int step) {
 // One frame of a character falling backwards (FallAt): the last lies on the
 // ground with its eyes closed, its colours drained. The frame is wider than a
 // standing one, to hold the lying figure.
-PictureFrame FallenFrame(Colour body, int direction, int step) {
+PictureFrame FallenFrame(DemoColour body, int direction, int step) {
   Canvas canvas(DEMO_SHEET_FALLEN_WIDTH, kSheetHeight);
   const auto [tipped, angle] = FallAt(direction, step);
   const double centre = DEMO_SHEET_FALLEN_WIDTH / 2.0;
   DrawShadow(canvas, centre, 11 + 12 * tipped);
   const auto drained = [](int c) { return (c * 2 + 128) / 3; };
-  const Colour coat{drained(body.r), drained(body.g), drained(body.b)};
+  const DemoColour coat{drained(body.r), drained(body.g), drained(body.b)};
   FigureLook look{coat, Darker(coat), direction};
   look.eyesClosed = step + 1 == DEMO_SHEET_FRAMES_PER_DIRECTION;
   // Lying, the body's middle rests its half-height above the ground.
@@ -223,11 +212,11 @@ PictureFrame FallenFrame(Colour body, int direction, int step) {
 
 // How one kind of figure is drawn: its upright frames (action, direction,
 // step) and its falling ones (direction, step).
-using UprightPainter = PictureFrame (*)(Colour body, int action, int direction, int step);
-using FallenPainter = PictureFrame (*)(Colour body, int direction, int step);
+using UprightPainter = PictureFrame (*)(DemoColour body, int action, int direction, int step);
+using FallenPainter = PictureFrame (*)(DemoColour body, int direction, int step);
 
 // A sheet in the layout of the header, whatever figure its painters draw.
-std::vector<PictureFrame> Sheet(Colour body, UprightPainter upright, FallenPainter fallen) {
+std::vector<PictureFrame> Sheet(DemoColour body, UprightPainter upright, FallenPainter fallen) {
   std::vector<PictureFrame> frames;
   for (int action = 0; action < 3; ++action) {
     for (int direction = 0; direction < 8; ++direction) {
@@ -247,22 +236,17 @@ std::vector<PictureFrame> Sheet(Colour body, UprightPainter upright, FallenPaint
   return frames;
 }
 
-std::vector<PictureFrame> CharacterSheet(Colour body) {
+std::vector<PictureFrame> CharacterSheet(DemoColour body) {
   return Sheet(body, CharacterFrame, FallenFrame);
 }
 
-Colour Mixed(Colour a, Colour b, double t) {
-  const auto mix = [t](int x, int y) { return static_cast<int>(x + (y - x) * t); };
-  return Colour{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
-}
-
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kEyeColour{20, 25, 40};
+constexpr DemoColour kWhite{255, 255, 255};
+constexpr DemoColour kEyeColour{20, 25, 40};
 
 // How a slime is drawn: its squash (width and height scales of its round
 // body), how far it leans the way it faces, its mouth (0 shut) and eyes.
 struct SlimeLook {
-  Colour body;
+  DemoColour body;
   int direction = 0;
   double wide = 1;
   double high = 1;
@@ -285,14 +269,14 @@ void DrawSlime(Canvas& canvas, const SlimeLook& look, double cx, double feetY = 
   const double x = cx + fx * look.lean;
   const double y = feetY - ry;
   DrawShadow(canvas, x, rx + 1, feetY);
-  canvas.Ellipse(x, y, rx, ry, Darker(look.body), kOpaque, false);
-  canvas.Ellipse(x, y, rx - 1.2, ry - 1.2, look.body, kOpaque, true);
-  canvas.Ellipse(x, y + ry * 0.45, rx * 0.6, ry * 0.35, Mixed(look.body, kWhite, 0.25), kOpaque,
-                 false);
-  canvas.Ellipse(x + rx * 0.35, y + ry * 0.2, 1.6, 1.6, Mixed(look.body, kWhite, 0.45), kOpaque,
-                 false);
-  canvas.Ellipse(x - rx * 0.45, y - ry * 0.5, rx * 0.22, ry * 0.16, Mixed(look.body, kWhite, 0.8),
-                 kOpaque, false);
+  canvas.Ellipse(x, y, rx, ry, Darker(look.body), DEMO_OPAQUE, false);
+  canvas.Ellipse(x, y, rx - 1.2, ry - 1.2, look.body, DEMO_OPAQUE, true);
+  canvas.Ellipse(x, y + ry * 0.45, rx * 0.6, ry * 0.35, DemoMix(look.body, kWhite, 0.25),
+                 DEMO_OPAQUE, false);
+  canvas.Ellipse(x + rx * 0.35, y + ry * 0.2, 1.6, 1.6, DemoMix(look.body, kWhite, 0.45),
+                 DEMO_OPAQUE, false);
+  canvas.Ellipse(x - rx * 0.45, y - ry * 0.5, rx * 0.22, ry * 0.16, DemoMix(look.body, kWhite, 0.8),
+                 DEMO_OPAQUE, false);
   if (look.direction == 0) {
     return;
   }
@@ -303,20 +287,20 @@ void DrawSlime(Canvas& canvas, const SlimeLook& look, double cx, double feetY = 
     if (look.eyesClosed) {
       canvas.Line(at - 1.5, eyeY, at + 1.5, eyeY, 0.6, kEyeColour);
     } else {
-      canvas.Ellipse(at, eyeY, 1.6, 2.4, kEyeColour, kOpaque, false);
-      canvas.Ellipse(at - 0.5, eyeY - 1, 0.6, 0.6, kWhite, kOpaque, false);
+      canvas.Ellipse(at, eyeY, 1.6, 2.4, kEyeColour, DEMO_OPAQUE, false);
+      canvas.Ellipse(at - 0.5, eyeY - 1, 0.6, 0.6, kWhite, DEMO_OPAQUE, false);
     }
   }
   if (look.mouth > 0) {
     canvas.Ellipse(eyeX + fx * 2, eyeY + ry * 0.4, rx * 0.18 + look.mouth, look.mouth,
-                   Colour{90, 20, 50}, kOpaque, false);
+                   DemoColour{90, 20, 50}, DEMO_OPAQUE, false);
   }
 }
 
 // A slime's upright frame: walking (and idling) it squashes and stretches;
 // striking it leans in with its mouth opening wider frame by frame; hurt it
 // flinches back flattened, blanched, its eyes shut.
-PictureFrame SlimeFrame(Colour body, int action, int direction, int step) {
+PictureFrame SlimeFrame(DemoColour body, int action, int direction, int step) {
   Canvas canvas(kSheetWidth, kSheetHeight);
   SlimeLook look{body, direction};
   if (action == 0) {
@@ -330,7 +314,7 @@ PictureFrame SlimeFrame(Colour body, int action, int direction, int step) {
     look.high = 1.05 - 0.04 * step;
     look.mouth = 1.0 + 0.6 * step;
   } else {
-    look.body = Mixed(body, kWhite, 0.4);
+    look.body = DemoMix(body, kWhite, 0.4);
     look.lean = -2;
     look.wide = 1.1;
     look.high = 0.82;
@@ -343,12 +327,13 @@ PictureFrame SlimeFrame(Colour body, int action, int direction, int step) {
 
 // A slime falling: it slumps flatter and wider frame by frame into a puddle,
 // its colour draining, its eyes shut in the last.
-PictureFrame SlimeFallenFrame(Colour body, int direction, int step) {
+PictureFrame SlimeFallenFrame(DemoColour body, int direction, int step) {
   Canvas canvas(DEMO_SHEET_FALLEN_WIDTH, kSheetHeight);
   const double slumped = (step + 1) / static_cast<double>(DEMO_SHEET_FRAMES_PER_DIRECTION);
   const auto drained = [](int c) { return (c * 2 + 128) / 3; };
-  SlimeLook look{Mixed(body, Colour{drained(body.r), drained(body.g), drained(body.b)}, slumped),
-                 direction};
+  SlimeLook look{
+      DemoMix(body, DemoColour{drained(body.r), drained(body.g), drained(body.b)}, slumped),
+      direction};
   look.wide = 1.0 + 0.8 * slumped;
   look.high = 1.0 - 0.62 * slumped;
   look.eyesClosed = step + 1 == DEMO_SHEET_FRAMES_PER_DIRECTION;
@@ -360,7 +345,7 @@ PictureFrame SlimeFallenFrame(Colour body, int direction, int step) {
 // How an ogre is drawn: a hunched brute, legs apart, arms hanging to its
 // knees; the striking arm swings out the way it faces.
 struct OgreLook {
-  Colour hide;
+  DemoColour hide;
   int direction = 0;
   double legSwing = 0;
   double reach = 0;  // 0 the arm hangs
@@ -371,16 +356,17 @@ void DrawOgre(Canvas& canvas, const OgreLook& look, const FigurePlacement& place
   const double fx = kDirections[static_cast<std::size_t>(look.direction)][0];
   const double fy = kDirections[static_cast<std::size_t>(look.direction)][1];
   const double cx = place.centreX;
-  const Colour dark = Darker(look.hide);
-  const auto line = [&](double x0, double y0, double x1, double y1, double width, Colour c) {
+  const DemoColour dark = Darker(look.hide);
+  const auto line = [&](double x0, double y0, double x1, double y1, double width, DemoColour c) {
     const auto [ax, ay] = place.At(x0, y0);
     const auto [bx, by] = place.At(x1, y1);
     canvas.Line(ax, ay, bx, by, width, c);
   };
-  const auto blob = [&](double x, double y, double rx, double ry, Colour c, bool shaded) {
+  const auto blob = [&](double x, double y, double rx, double ry, DemoColour c, bool shaded) {
     const auto [px, py] = place.At(x, y);
     const double turned = std::abs(std::sin(place.angle));
-    canvas.Ellipse(px, py, rx + (ry - rx) * turned, ry + (rx - ry) * turned, c, kOpaque, shaded);
+    canvas.Ellipse(px, py, rx + (ry - rx) * turned, ry + (rx - ry) * turned, c, DEMO_OPAQUE,
+                   shaded);
   };
   line(cx - 6, 32, cx - 7 + look.legSwing, 42, 3.4, dark);
   line(cx + 6, 32, cx + 7 - look.legSwing, 42, 3.4, dark);
@@ -394,8 +380,8 @@ void DrawOgre(Canvas& canvas, const OgreLook& look, const FigurePlacement& place
     blob(handX, handY, 3.2, 3.2, dark, false);
   }
   blob(cx, 23, 12.5, 12, look.hide, true);
-  blob(cx, 33, 10, 2.5, Colour{110, 80, 50}, false);  // the loincloth
-  blob(cx, 8, 6, 6, Mixed(look.hide, kWhite, 0.1), true);
+  blob(cx, 33, 10, 2.5, DemoColour{110, 80, 50}, false);  // the loincloth
+  blob(cx, 8, 6, 6, DemoMix(look.hide, kWhite, 0.1), true);
   const auto [headX, headY] = place.At(cx, 8);
   if (look.eyesClosed) {
     canvas.Line(headX - 3, headY - 1, headX + 2, headY - 1, 0.7, kEyeColour);
@@ -405,18 +391,18 @@ void DrawOgre(Canvas& canvas, const OgreLook& look, const FigurePlacement& place
     return;
   }
   for (const double side : {-1.0, 1.0}) {
-    canvas.Ellipse(headX + fx * 3 + side * 2.2, headY - 1 + fy, 1.2, 1.2, Colour{230, 60, 30},
-                   kOpaque, false);
+    canvas.Ellipse(headX + fx * 3 + side * 2.2, headY - 1 + fy, 1.2, 1.2, DemoColour{230, 60, 30},
+                   DEMO_OPAQUE, false);
     canvas.Line(headX + fx * 3 + side * 1.6, headY + 3 + fy, headX + fx * 3 + side * 1.8,
-                headY + 1.5 + fy, 0.6, Colour{245, 240, 220});  // the tusks
+                headY + 1.5 + fy, 0.6, DemoColour{245, 240, 220});  // the tusks
   }
 }
 
-PictureFrame OgreFrame(Colour hide, int action, int direction, int step) {
+PictureFrame OgreFrame(DemoColour hide, int action, int direction, int step) {
   Canvas canvas(kSheetWidth, kSheetHeight);
   const double fx = kDirections[static_cast<std::size_t>(direction)][0];
   DrawShadow(canvas, 16, 14);
-  OgreLook look{action == 2 ? Mixed(hide, Colour{255, 60, 60}, 0.5) : hide, direction};
+  OgreLook look{action == 2 ? DemoMix(hide, DemoColour{255, 60, 60}, 0.5) : hide, direction};
   look.legSwing = action == 0 ? Stride(step, 2.5) : 0.0;
   look.reach = action == 1 ? 2.0 + 2.0 * step : 0.0;
   DrawOgre(canvas, look, FigurePlacement{16 + (action == 2 ? -1.5 * fx : 0.0)});
@@ -425,20 +411,20 @@ PictureFrame OgreFrame(Colour hide, int action, int direction, int step) {
 }
 
 // An ogre toppling backwards as a character does, the last frame flat out.
-PictureFrame OgreFallenFrame(Colour hide, int direction, int step) {
+PictureFrame OgreFallenFrame(DemoColour hide, int direction, int step) {
   Canvas canvas(DEMO_SHEET_FALLEN_WIDTH, kSheetHeight);
   const auto [tipped, angle] = FallAt(direction, step);
   const double centre = DEMO_SHEET_FALLEN_WIDTH / 2.0;
   DrawShadow(canvas, centre, 14 + 10 * tipped);
-  OgreLook look{Mixed(hide, Colour{128, 128, 128}, 0.35), direction};
+  OgreLook look{DemoMix(hide, DemoColour{128, 128, 128}, 0.35), direction};
   look.eyesClosed = step + 1 == DEMO_SHEET_FRAMES_PER_DIRECTION;
   DrawOgre(canvas, look, FigurePlacement{centre, angle, 8 * std::sin(std::abs(angle))});
   canvas.frame.hotX = DEMO_SHEET_FALLEN_WIDTH / 2;
   return Finished(canvas);
 }
 
-constexpr Colour kSlimeBody{50, 190, 235};
-constexpr Colour kOgreHide{120, 145, 105};
+constexpr DemoColour kSlimeBody{50, 190, 235};
+constexpr DemoColour kOgreHide{120, 145, 105};
 
 std::vector<PictureFrame> SlimeSheet() {
   return Sheet(kSlimeBody, SlimeFrame, SlimeFallenFrame);
@@ -460,9 +446,9 @@ std::vector<PictureFrame> EffectFrames() {
         const double d = std::hypot(x + 0.5 - 32, y + 0.5 - 32);
         const double band = std::max(0.0, 1.0 - std::abs(d - radius) / 6.0);
         if (band > 0) {
-          canvas.Put(x, y,
-                     Colour{255, static_cast<int>(160 + 95 * band), static_cast<int>(60 * band)},
-                     static_cast<int>(kOpaque * band * fade));
+          canvas.Put(
+              x, y, DemoColour{255, static_cast<int>(160 + 95 * band), static_cast<int>(60 * band)},
+              static_cast<int>(DEMO_OPAQUE * band * fade));
         }
       }
     }
@@ -481,23 +467,23 @@ enum class Actor { kPerson, kSlime, kOgre };
 struct ActionLook {
   bool strike;
   int direction;
-  Colour light;
+  DemoColour light;
   Actor actor = Actor::kPerson;
 };
 
-constexpr Colour kStrikeFlash{255, 240, 150};
-constexpr Colour kFireLight{255, 150, 50};
-constexpr Colour kVenomLight{170, 110, 220};
+constexpr DemoColour kStrikeFlash{255, 240, 150};
+constexpr DemoColour kFireLight{255, 150, 50};
+constexpr DemoColour kVenomLight{170, 110, 220};
 
 constexpr std::array<ActionLook, static_cast<std::size_t>(DemoAction::kCount)> kActionLooks = {{
     {true, DEMO_MEMBER_BATTLE_FACING, kStrikeFlash},
     {true, DEMO_MONSTER_BATTLE_FACING, kStrikeFlash, Actor::kSlime},
-    {false, DEMO_MEMBER_BATTLE_FACING, Colour{110, 230, 130}},
+    {false, DEMO_MEMBER_BATTLE_FACING, DemoColour{110, 230, 130}},
     {false, DEMO_MEMBER_BATTLE_FACING, kFireLight},
-    {false, DEMO_MEMBER_BATTLE_FACING, Colour{120, 170, 255}},
-    {false, DEMO_MEMBER_BATTLE_FACING, Colour{255, 230, 80}},
-    {false, DEMO_MEMBER_BATTLE_FACING, Colour{240, 200, 90}},
-    {false, DEMO_MEMBER_BATTLE_FACING, Colour{200, 170, 255}},
+    {false, DEMO_MEMBER_BATTLE_FACING, DemoColour{120, 170, 255}},
+    {false, DEMO_MEMBER_BATTLE_FACING, DemoColour{255, 230, 80}},
+    {false, DEMO_MEMBER_BATTLE_FACING, DemoColour{240, 200, 90}},
+    {false, DEMO_MEMBER_BATTLE_FACING, DemoColour{200, 170, 255}},
     {false, 4, kFireLight},
     {false, 4, kVenomLight},
     {false, 4, kVenomLight, Actor::kSlime},
@@ -514,7 +500,7 @@ constexpr double kActionLift = kActionFeetY - 44;
 
 // A ring of `light` around (cx, cy), wider and fainter frame by frame, its
 // alpha falling off from its middle.
-void DrawLightRing(Canvas& canvas, double cx, double cy, int frame, Colour light) {
+void DrawLightRing(Canvas& canvas, double cx, double cy, int frame, DemoColour light) {
   const double radius = 6.0 + 4.5 * frame;
   const double fade = 1.0 - frame / 7.0;
   for (int y = 0; y < canvas.frame.height; ++y) {
@@ -523,17 +509,17 @@ void DrawLightRing(Canvas& canvas, double cx, double cy, int frame, Colour light
           std::max(0.0, 1.0 - std::abs(std::hypot(x + 0.5 - cx, y + 0.5 - cy) - radius) / 6.0);
       if (band > 0) {
         const auto lit = [band](int c) { return c + static_cast<int>((255 - c) * band / 2); };
-        canvas.Put(x, y, Colour{lit(light.r), lit(light.g), lit(light.b)},
-                   static_cast<int>(kOpaque * band * fade));
+        canvas.Put(x, y, DemoColour{lit(light.r), lit(light.g), lit(light.b)},
+                   static_cast<int>(DEMO_OPAQUE * band * fade));
       }
     }
   }
 }
 
 // The flash where a strike lands, wider frame by frame.
-void DrawStrikeFlash(Canvas& canvas, double x, double y, int frame, Colour light) {
+void DrawStrikeFlash(Canvas& canvas, double x, double y, int frame, DemoColour light) {
   const double flash = 1.5 * frame;
-  canvas.Ellipse(x, y, flash, flash, light, kOpaque * 3 / 4, false);
+  canvas.Ellipse(x, y, flash, flash, light, DEMO_OPAQUE * 3 / 4, false);
 }
 
 // A monster's action frame: the monster in its own colours touched by the
@@ -548,7 +534,7 @@ void DrawMonsterAction(Canvas& canvas, const ActionLook& action, int frame) {
     DrawLightRing(canvas, cx, kActionFeetY - 14, frame, action.light);
   }
   if (action.actor == Actor::kSlime) {
-    SlimeLook look{Mixed(kSlimeBody, action.light, 0.25), action.direction};
+    SlimeLook look{DemoMix(kSlimeBody, action.light, 0.25), action.direction};
     if (action.strike) {
       look.lean = 1.0 + step;
       look.mouth = 1.0 + 0.6 * step;
@@ -565,7 +551,7 @@ void DrawMonsterAction(Canvas& canvas, const ActionLook& action, int frame) {
     return;
   }
   DrawShadow(canvas, cx, 14, kActionFeetY);
-  OgreLook look{Mixed(kOgreHide, action.light, 0.25), action.direction};
+  OgreLook look{DemoMix(kOgreHide, action.light, 0.25), action.direction};
   look.reach = action.strike ? 2.0 + 2.0 * step : 0.0;
   const FigurePlacement place{cx, 0, kActionLift};
   DrawOgre(canvas, look, place);
@@ -582,7 +568,8 @@ void DrawPersonAction(Canvas& canvas, const ActionLook& action, int frame) {
   const double cx = kActionWidth / 2.0;
   // A pale coat with a hint of the light.
   const auto lit = [](int light, int base) { return (light + 3 * base) / 4; };
-  const Colour coat{lit(action.light.r, 220), lit(action.light.g, 220), lit(action.light.b, 230)};
+  const DemoColour coat{lit(action.light.r, 220), lit(action.light.g, 220),
+                        lit(action.light.b, 230)};
   FigureLook look{coat, Darker(coat), action.direction};
   const FigurePlacement place{cx, 0, kActionLift};
   if (action.strike) {
@@ -641,28 +628,23 @@ std::vector<PictureFrame> CursorFrames() {
   return frames;
 }
 
-bool WritePicture(const std::string& outDir, std::int32_t id,
-                  const std::vector<PictureFrame>& frames) {
+bool WriteArtPicture(const std::string& outDir, std::int32_t id,
+                     const std::vector<PictureFrame>& frames) {
   return WriteNamedPicture(outDir, {DemoTableTexts(), kArtTexts}, id, frames);
 }
 
-struct ScriptSource {
-  std::int32_t number;
-  std::string_view source;
-};
-
 // Direction 2 (right) is frames 8-11 of an action.
-constexpr std::array kScriptSources = {
-    ScriptSource{kDemoScriptCursor, "Label 1  Play 0 0 0 4 6  Jump"},
-    ScriptSource{kDemoScriptEffect,
-                 "DrawMode 8  Light 128 112 80  Alpha 112\n"
-                 "Play 0 0 0 6 3\n"
-                 "End"},
-    ScriptSource{kDemoScriptHeroShowcase,
-                 "SetShift 8\n"
-                 "Label 3  Play 4 0 0 4 3  Shadow  Loop   # walk right, leaving afterimages\n"
-                 "SetShift 40  Call 5063 30001 20 -20  Play 0 0 0 4 4   # strike\n"
-                 "SetShift 8  Label 1  Play 0 0 0 1 30  Jump            # stand"},
+constexpr std::array kArtScripts = {
+    DemoScriptSource{kDemoScriptCursor, "Label 1  Play 0 0 0 4 6  Jump"},
+    DemoScriptSource{kDemoScriptEffect,
+                     "DrawMode 8  Light 128 112 80  Alpha 112\n"
+                     "Play 0 0 0 6 3\n"
+                     "End"},
+    DemoScriptSource{kDemoScriptHeroShowcase,
+                     "SetShift 8\n"
+                     "Label 3  Play 4 0 0 4 3  Shadow  Loop   # walk right, leaving afterimages\n"
+                     "SetShift 40  Call 5063 30001 20 -20  Play 0 0 0 4 4   # strike\n"
+                     "SetShift 8  Label 1  Play 0 0 0 1 30  Jump            # stand"},
 };
 
 }  // namespace
@@ -673,7 +655,7 @@ std::span<const DemoText> DemoArtTexts() {
 
 std::vector<DemoArtScript> DemoArtScripts() {
   std::vector<DemoArtScript> scripts;
-  for (const ScriptSource& source : kScriptSources) {
+  for (const DemoScriptSource& source : kArtScripts) {
     DemoArtScript script{source.number, {}};
     std::string error;
     if (AssembleAnimScript(source.source, script.words, error)) {
@@ -684,16 +666,16 @@ std::vector<DemoArtScript> DemoArtScripts() {
 }
 
 std::vector<PictureFrame> DemoCharacterSheet(int r, int g, int b) {
-  return CharacterSheet(Colour{r, g, b});
+  return CharacterSheet(DemoColour{r, g, b});
 }
 
 std::vector<PictureFrame> DemoArtSheet(std::int32_t picture) {
   switch (picture) {
-    case kTextHeroPicture:
-      return CharacterSheet(Colour{60, 110, 220});
-    case kTextFriendPicture:
-      return CharacterSheet(Colour{70, 180, 90});
-    case kTextSlimePicture:
+    case DEMO_HERO_PICTURE_TEXT:
+      return CharacterSheet(DemoColour{60, 110, 220});
+    case DEMO_FRIEND_PICTURE_TEXT:
+      return CharacterSheet(DemoColour{70, 180, 90});
+    case DEMO_SLIME_PICTURE_TEXT:
       return SlimeSheet();
     case DEMO_OGRE_PICTURE_TEXT:
       return OgreSheet();
@@ -721,13 +703,13 @@ void AddDemoArtScripts(GameScriptFile& file) {
 bool WriteDemoArt(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\pic");
-  return WritePicture(outDir, kTextCursorPicture, CursorFrames()) &&
+  return WriteArtPicture(outDir, kTextCursorPicture, CursorFrames()) &&
          std::ranges::all_of(kSheetPictures,
                              [&outDir](std::int32_t picture) {
-                               return WritePicture(outDir, picture, DemoArtSheet(picture));
+                               return WriteArtPicture(outDir, picture, DemoArtSheet(picture));
                              }) &&
-         WritePicture(outDir, kTextEffectPicture, EffectFrames()) &&
-         WritePicture(outDir, DEMO_ACTION_PICTURE_TEXT, DemoActionFrames());
+         WriteArtPicture(outDir, DEMO_EFFECT_PICTURE_TEXT, EffectFrames()) &&
+         WriteArtPicture(outDir, DEMO_ACTION_PICTURE_TEXT, DemoActionFrames());
 }
 
 }  // namespace datakit

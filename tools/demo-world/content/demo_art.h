@@ -25,6 +25,9 @@ inline constexpr std::int32_t DEMO_SHEET_FRAMES_PER_ACTION = 32;
 inline constexpr std::int32_t DEMO_SHEET_STANDING_FRAME = 96;
 inline constexpr std::int32_t DEMO_SHEET_FALLEN_FRAME = 104;
 inline constexpr std::int32_t DEMO_SHEET_FALLEN_WIDTH = 56;
+// An actor placed by a script faces a sheet direction: 4 is down the
+// screen, toward the viewer.
+inline constexpr std::int32_t DEMO_FACING_DOWN = 4;
 
 // Animation scripts of the demo art.
 enum : std::int32_t {

@@ -22,12 +22,7 @@ namespace {
 // Texts the battle names files by: the tables' (5070-5072 and the duel's
 // bank) and the HP bar; the battle screen's bank and its other pictures are
 // the battle commands' (demo_battle_ui.h).
-enum : std::int32_t {
-  kTextHpBar = 14,
-  kTextBackground = 5070,
-  kTextMusic = 5071,
-  kTextZoneBank = 5072,
-};
+constexpr std::int32_t kTextHpBar = 14;
 
 constexpr std::array kFileTexts = {
     DemoText{kTextHpBar, "pic\\battle_hp.pic"},
@@ -163,12 +158,6 @@ Track BattleMusic() {
   return track;
 }
 
-bool WriteBank(const std::string& name, ScriptBankBuilder& builder) {
-  ScriptBankImage bank;
-  std::vector<std::string> errors;
-  return builder.Build(bank, errors) && plat::WriteWholeFile(name, EncodeScriptBank(bank));
-}
-
 // The zone's bank leaves escape on; the duel's turns it off and says so,
 // with the guide to aiming.
 bool WriteFightBanks(const std::string& outDir) {
@@ -180,8 +169,8 @@ bool WriteFightBanks(const std::string& outDir) {
   SayBox warning = DemoLine(DEMO_TEXT_DUEL_WARNING);
   warning.typewriter = 0;
   duel.Script(duel.ScriptAt(0)).Op(EV_SET_ESCAPE_ALLOWED, {0}).SayRightClick(warning);
-  return WriteBank(TableFile(outDir, kTextZoneBank), zone) &&
-         WriteBank(TableFile(outDir, DEMO_TEXT_DUEL_BANK), duel);
+  return WriteScriptBankFile(TableFile(outDir, DEMO_BATTLE_BANK_TEXT), zone) &&
+         WriteScriptBankFile(TableFile(outDir, DEMO_TEXT_DUEL_BANK), duel);
 }
 
 }  // namespace
@@ -307,8 +296,8 @@ bool WriteDemoBattle(const std::string& outDir) {
     return WriteNamedPicture(outDir, {kFileTexts}, id, frames);
   };
   const WaveSpec mono16{1, 1, 22050, 16};
-  return WritePictureFile(TableFile(outDir, kTextBackground), BackgroundFrames()) &&
-         plat::WriteWholeFile(TableFile(outDir, kTextMusic),
+  return WritePictureFile(TableFile(outDir, DEMO_BATTLE_BACKGROUND_TEXT), BackgroundFrames()) &&
+         plat::WriteWholeFile(TableFile(outDir, DEMO_BATTLE_MUSIC_TEXT),
                               BuildPcmWave(mono16, Pcm16Bytes(ToPcm16(BattleMusic())))) &&
          WriteFightBanks(outDir) && named(kTextHpBar, Bar(90, 8, PackRgb565(220, 60, 60)));
 }

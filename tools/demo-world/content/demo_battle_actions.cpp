@@ -1,10 +1,7 @@
 #include "demo-world/content/demo_battle_actions.h"
 
 #include <array>
-#include <string>
-#include <string_view>
 
-#include "datakit/anim_script_assembler.h"
 #include "datakit/tables/game_script_writer.h"
 #include "datakit/tables/table_writer.h"
 #include "demo-world/content/demo_files.h"
@@ -38,7 +35,7 @@ enum : std::int32_t {
   kTextCrystalDesc,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kBattleActionTexts = {
     DemoText{kTextPunch, "\xAE\xB1\xC0\xBB" /* 拳擊 */},
     DemoText{kTextJab, "\xA8\xEB\xAE\xB1" /* 刺拳 */},
     DemoText{kTextBite, "\xAB\x72" /* 咬 */},
@@ -80,21 +77,6 @@ constexpr std::array kTexts = {
              "\xA5\x6C\xB3\xEA\xC5\x5D\xAA\xAB\xA7\x55\xBE\xD4\xA1\x43" /* 召喚魔物助戰。 */},
 };
 
-// Texts and rows of the tables' builder this content extends.
-constexpr std::int32_t kTextEffectPicture = 5063;
-constexpr std::int32_t kEffectHeal = 0;
-constexpr std::int32_t kEffectStrike = 1;
-constexpr std::int32_t kMagicHeal = 0;
-constexpr std::int32_t kMagicFlame = 1;
-constexpr std::int32_t kMagicPoison = 2;
-constexpr std::int32_t kPersonHero = 0;
-constexpr std::int32_t kPersonFriend = 1;
-constexpr std::int32_t kPersonSlime = 2;
-// People row 3, the third member, is also what a summoned creature fights with.
-constexpr std::int32_t kPersonThird = 3;
-constexpr std::int32_t kPersonBoss = 4;
-constexpr std::int32_t kNone = -1;
-
 enum : std::int32_t {
   kMagicPunch = 3,
   kMagicJab,
@@ -107,11 +89,8 @@ enum : std::int32_t {
 
 enum : std::int32_t {
   kEffectRevive = 3,
-  kEffectAntidote,
-  kEffectStone,
+  kEffectStone = DEMO_EFFECT_ANTIDOTE + 1,
 };
-
-constexpr std::int32_t kItemCrystal = 270;
 
 // Animation scripts: those on the acting actor's own sprite play a strip of
 // the action picture and end with SetFlag 1 (the action's end), the last
@@ -133,7 +112,7 @@ enum : std::int32_t {
   kScriptItemStone,
 };
 
-constexpr std::array kScripts = {
+constexpr std::array kBattleActionScripts = {
     // The punch reaches out, lands, and follows through.
     DemoScriptSource{
         kScriptPunch,
@@ -200,7 +179,7 @@ ItemRecord DemoBattleItem(std::int32_t id, std::int32_t name, std::int32_t desc,
                           std::int32_t effect) {
   ItemRecord item{};
   item.id = id;
-  item.type = 0x80000;  // usable
+  item.type = DEMO_ITEM_TYPE_SUPPLY;
   item.nameTextId = name;
   item.descTextId = desc;
   item.price = price;
@@ -220,67 +199,57 @@ ToolFunctionRecord DemoBattleEffect(std::int32_t kind, std::int32_t subtype, std
   effect.subtype = subtype;
   effect.chance = 100;
   effect.turns = 3;
-  effect.effectPicture = kTextEffectPicture;
+  effect.effectPicture = DEMO_EFFECT_PICTURE_TEXT;
   effect.effectScript = script;
   effect.targetVariant = 1;
-  effect.menuPicture = kTextEffectPicture;
+  effect.menuPicture = DEMO_EFFECT_PICTURE_TEXT;
   effect.menuScript = script;
   return effect;
 }
 
-void AddDemoAssembledScripts(GameScriptFile& file, std::span<const DemoScriptSource> scripts) {
-  for (const DemoScriptSource& script : scripts) {
-    std::vector<std::int32_t> words;
-    std::string error;
-    if (AssembleAnimScript(script.source, words, error)) {
-      file.SetWords(script.number, words);
-    }
-  }
-}
-
 std::span<const DemoText> DemoBattleActionTexts() {
-  return kTexts;
+  return kBattleActionTexts;
 }
 
 void AddDemoActionMagics(std::vector<MagicRecord>& magics) {
   // The heal, the flame and the poison get scripts of their own, played on
   // the caster. The flame and the poison are cast by both sides: the caster
   // faces the viewer.
-  SetAllScripts(magics[kMagicHeal], kScriptHeal);
-  SetDemoActionStrip(magics[kMagicHeal], DemoAction::kHeal);
-  SetAllScripts(magics[kMagicFlame], kScriptFlame);
-  SetDemoActionStrip(magics[kMagicFlame], DemoAction::kFireFacingFront);
-  SetAllScripts(magics[kMagicPoison], kScriptVenom);
-  SetDemoActionStrip(magics[kMagicPoison], DemoAction::kVenomFacingFront);
-  DemoRowAt(magics, kMagicPunch) =
-      DemoBattleMagic(kTextPunch, kNone, kEffectStrike, kScriptPunch, DemoAction::kMemberStrike, 0);
-  DemoRowAt(magics, kMagicJab) =
-      DemoBattleMagic(kTextJab, kNone, kEffectStrike, kScriptJab, DemoAction::kMemberStrike, 0);
-  DemoRowAt(magics, kMagicBite) =
-      DemoBattleMagic(kTextBite, kNone, kEffectStrike, kScriptBite, DemoAction::kSlimeBite, 0);
-  MagicRecord blaze = DemoBattleMagic(kTextBlaze, kTextBlazeDesc, kEffectStrike, kScriptBlaze,
+  SetAllScripts(magics[DEMO_MAGIC_HEAL], kScriptHeal);
+  SetDemoActionStrip(magics[DEMO_MAGIC_HEAL], DemoAction::kHeal);
+  SetAllScripts(magics[DEMO_MAGIC_FLAME], kScriptFlame);
+  SetDemoActionStrip(magics[DEMO_MAGIC_FLAME], DemoAction::kFireFacingFront);
+  SetAllScripts(magics[DEMO_MAGIC_POISON], kScriptVenom);
+  SetDemoActionStrip(magics[DEMO_MAGIC_POISON], DemoAction::kVenomFacingFront);
+  DemoRowAt(magics, kMagicPunch) = DemoBattleMagic(kTextPunch, DEMO_NONE, DEMO_EFFECT_STRIKE,
+                                                   kScriptPunch, DemoAction::kMemberStrike, 0);
+  DemoRowAt(magics, kMagicJab) = DemoBattleMagic(kTextJab, DEMO_NONE, DEMO_EFFECT_STRIKE,
+                                                 kScriptJab, DemoAction::kMemberStrike, 0);
+  DemoRowAt(magics, kMagicBite) = DemoBattleMagic(kTextBite, DEMO_NONE, DEMO_EFFECT_STRIKE,
+                                                  kScriptBite, DemoAction::kSlimeBite, 0);
+  MagicRecord blaze = DemoBattleMagic(kTextBlaze, kTextBlazeDesc, DEMO_EFFECT_STRIKE, kScriptBlaze,
                                       DemoAction::kFire, 10);
   blaze.targetPattern = 2;
   blaze.requiredLevel = 2;
   DemoRowAt(magics, kMagicBlaze) = blaze;
-  MagicRecord mendAll = DemoBattleMagic(kTextMendAll, kTextMendAllDesc, kEffectHeal, kScriptMendAll,
-                                        DemoAction::kHeal, 12);
+  MagicRecord mendAll = DemoBattleMagic(kTextMendAll, kTextMendAllDesc, DEMO_EFFECT_HEAL,
+                                        kScriptMendAll, DemoAction::kHeal, 12);
   mendAll.side = 1;
   mendAll.targetPattern = 4;
   mendAll.menuUsable = 1;
   DemoRowAt(magics, kMagicMendAll) = mendAll;
   // The summon's animation sends no events: its effect never acts.
   DemoRowAt(magics, kMagicCall) =
-      DemoBattleMagic(kTextCall, kNone, kEffectHeal, kScriptCall, DemoAction::kCall, 15);
-  DemoRowAt(magics, kMagicWhirl) =
-      DemoBattleMagic(kTextWhirl, kNone, kEffectStrike, kScriptWhirl, DemoAction::kMemberStrike, 6);
+      DemoBattleMagic(kTextCall, DEMO_NONE, DEMO_EFFECT_HEAL, kScriptCall, DemoAction::kCall, 15);
+  DemoRowAt(magics, kMagicWhirl) = DemoBattleMagic(kTextWhirl, DEMO_NONE, DEMO_EFFECT_STRIKE,
+                                                   kScriptWhirl, DemoAction::kMemberStrike, 6);
 }
 
 void AddDemoActionEffects(std::vector<ToolFunctionRecord>& effects) {
   effects.resize(kEffectStone + 1);
   effects[kEffectRevive] = DemoBattleEffect(10, 17, kScriptItemHeal);
-  effects[kEffectAntidote] = DemoBattleEffect(10, 8, kScriptItemCure);  // cure: poison
-  effects[kEffectStone] = DemoBattleEffect(12, 0, kScriptItemStone);    // damage only
+  effects[DEMO_EFFECT_ANTIDOTE] = DemoBattleEffect(10, 8, kScriptItemCure);  // cure: poison
+  effects[kEffectStone] = DemoBattleEffect(12, 0, kScriptItemStone);         // damage only
 }
 
 void AddDemoActionItems(std::vector<ItemRecord>& items) {
@@ -291,10 +260,10 @@ void AddDemoActionItems(std::vector<ItemRecord>& items) {
     items.push_back(DemoBattleItem(row, name, desc, price, effect));
     return items.back();
   };
-  add(kTextPotion, kTextPotionDesc, 30, kEffectHeal).hpRestore = 80;
-  add(kTextEther, kTextEtherDesc, 50, kEffectHeal).mpRestore = 30;
+  add(kTextPotion, kTextPotionDesc, 30, DEMO_EFFECT_HEAL).hpRestore = 80;
+  add(kTextEther, kTextEtherDesc, 50, DEMO_EFFECT_HEAL).mpRestore = 30;
   add(kTextRevive, kTextReviveDesc, 120, kEffectRevive).hpRestore = 20;
-  add(kTextAntidote, kTextAntidoteDesc, 15, kEffectAntidote);
+  add(kTextAntidote, kTextAntidoteDesc, 15, DEMO_EFFECT_ANTIDOTE);
   ItemRecord& stone = add(kTextStone, kTextStoneDesc, 5, kEffectStone);
   stone.scope = 2;
   stone.targetKind = 2;
@@ -304,11 +273,11 @@ void AddDemoActionItems(std::vector<ItemRecord>& items) {
   // monsters strike the weakest opponent they reach and a hit grows with the
   // square of attack over defence, so a creature weaker than every member
   // falls to the first bite that reaches it.
-  if (items.size() <= kItemCrystal) {
-    items.resize(kItemCrystal + 1);
+  if (items.size() <= DEMO_ITEM_SUMMON_CRYSTAL) {
+    items.resize(DEMO_ITEM_SUMMON_CRYSTAL + 1);
   }
-  ItemRecord& crystal = items[kItemCrystal] =
-      DemoBattleItem(kItemCrystal, kTextCrystal, kTextCrystalDesc, 200, kNone);
+  ItemRecord& crystal = items[DEMO_ITEM_SUMMON_CRYSTAL] =
+      DemoBattleItem(DEMO_ITEM_SUMMON_CRYSTAL, kTextCrystal, kTextCrystalDesc, 200, DEMO_NONE);
   crystal.type = 0x2000000;
   crystal.usable = 0;
   crystal.craftGrade = 3;
@@ -323,24 +292,24 @@ void AddDemoActionItems(std::vector<ItemRecord>& items) {
 }
 
 void AddDemoActionPeople(std::vector<CharacterRecord>& people) {
-  CharacterRecord& hero = people[kPersonHero];
+  CharacterRecord& hero = people[DEMO_HERO_ROW];
   hero.basicAttackMagic = kMagicPunch;
   hero.specialSkill = 5;
   hero.magics[2] = kMagicBlaze;
-  CharacterRecord& friendly = people[kPersonFriend];
+  CharacterRecord& friendly = people[DEMO_FRIEND_ROW];
   friendly.basicAttackMagic = kMagicJab;
   friendly.magics[1] = kMagicMendAll;
-  people[kPersonSlime].basicAttackMagic = kMagicBite;
-  people[kPersonBoss].basicAttackMagic = kMagicBite;
+  people[DEMO_SLIME_ROW].basicAttackMagic = kMagicBite;
+  people[DEMO_BOSS_ROW].basicAttackMagic = kMagicBite;
   // A summoned creature takes the third member's magics, field set and
   // basic attack.
-  CharacterRecord& third = people[kPersonThird];
+  CharacterRecord& third = people[DEMO_THIRD_ROW];
   third.basicAttackMagic = kMagicJab;
   third.magics[0] = kMagicBlaze;
 }
 
 void AddDemoActionScripts(GameScriptFile& file) {
-  AddDemoAssembledScripts(file, kScripts);
+  AddDemoAssembledScripts(file, kBattleActionScripts);
 }
 
 }  // namespace datakit

@@ -8,9 +8,9 @@
 // with; and their animation scripts. The tables' builder hands its rows here.
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
+#include "demo-world/content/demo_anim_scripts.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_tables.h"
 #include "game/tables/battle_records.h"
@@ -20,6 +20,11 @@
 namespace datakit {
 
 class GameScriptFile;
+
+// Rows of this content that others give or use: the antidote's effect and
+// the summon crystal.
+inline constexpr std::int32_t DEMO_EFFECT_ANTIDOTE = 4;
+inline constexpr std::int32_t DEMO_ITEM_SUMMON_CRYSTAL = 270;
 
 // Texts 6060-6099.
 std::span<const DemoText> DemoBattleActionTexts();
@@ -41,18 +46,12 @@ void AddDemoActionScripts(GameScriptFile& file);
 // may use in battle on one ally (medicine, 0x80000) on the row its id names;
 // an effect row of a sure chance, three turns and the tables' effect
 // picture, playing `script` in and out of battle; an animation script by
-// number and its source.
+// number and its source (demo_anim_scripts.h).
 void SetDemoActionStrip(MagicRecord& magic, DemoAction action);
 MagicRecord DemoBattleMagic(std::int32_t name, std::int32_t desc, std::int32_t effect,
                             std::int32_t script, DemoAction action, std::int32_t mpCost);
 ItemRecord DemoBattleItem(std::int32_t id, std::int32_t name, std::int32_t desc, std::int32_t price,
                           std::int32_t effect);
 ToolFunctionRecord DemoBattleEffect(std::int32_t kind, std::int32_t subtype, std::int32_t script);
-struct DemoScriptSource {
-  std::int32_t number;
-  std::string_view source;
-};
-// Assembles each script into the file; one that does not assemble is left out.
-void AddDemoAssembledScripts(GameScriptFile& file, std::span<const DemoScriptSource> scripts);
 
 }  // namespace datakit

@@ -11,7 +11,7 @@ namespace datakit {
 
 namespace {
 
-constexpr std::array kTexts = {
+constexpr std::array kBattleAiTexts = {
     DemoText{DEMO_AI_SLIME_BANK_TEXT, "script\\ai_slime.scr"},
     DemoText{DEMO_AI_BOSS_BANK_TEXT, "script\\ai_boss.scr"},
     DemoText{AI_CONFUSION_BANK_TEXT, "script\\ai_confused.scr"},
@@ -45,7 +45,7 @@ bool WriteSlimeBank(const std::string& outDir) {
       .AiOp(AI_IF_RANDOM, {30, strike})
       .AiOp(AI_CAST_MAGIC_CLASS, {AI_CLASS_POISON, AI_ANY_PATTERN, 0});
   builder.Script(strike).AiOp(AI_ATTACK, {});
-  return WriteNamedScriptBank(outDir, {kTexts}, DEMO_AI_SLIME_BANK_TEXT, builder);
+  return WriteNamedScriptBank(outDir, {kBattleAiTexts}, DEMO_AI_SLIME_BANK_TEXT, builder);
 }
 
 // Against several members: the flame on a random one every few turns while it
@@ -67,7 +67,7 @@ bool WriteBossBank(const std::string& outDir) {
       .AiOp(AI_SELECT_REACHABLE_TARGET, {AI_SIDE_OPPOSING, AI_PICK_LOWEST_HP, NO_SCRIPT})
       .AiOp(AI_ATTACK, {});
   builder.Script(strike).AiOp(AI_ATTACK, {});
-  return WriteNamedScriptBank(outDir, {kTexts}, DEMO_AI_BOSS_BANK_TEXT, builder);
+  return WriteNamedScriptBank(outDir, {kBattleAiTexts}, DEMO_AI_BOSS_BANK_TEXT, builder);
 }
 
 // A confused actor strikes one of its own side half of the time.
@@ -82,7 +82,7 @@ bool WriteConfusionBank(const std::string& outDir) {
   builder.Script(foe)
       .AiOp(AI_SELECT_TARGET, {AI_SIDE_OPPOSING, AI_PICK_RANDOM_LIVING, NO_SCRIPT})
       .AiOp(AI_ATTACK, {});
-  return WriteNamedScriptBank(outDir, {kTexts}, AI_CONFUSION_BANK_TEXT, builder);
+  return WriteNamedScriptBank(outDir, {kBattleAiTexts}, AI_CONFUSION_BANK_TEXT, builder);
 }
 
 // Mends the party once a member is below half HP while it can; else looks
@@ -106,13 +106,13 @@ bool WriteFriendBank(const std::string& outDir) {
       .AiOp(AI_SELECT_REACHABLE_TARGET, {AI_SIDE_OPPOSING, AI_PICK_LOWEST_HP, NO_SCRIPT})
       .AiOp(AI_ATTACK, {});
   builder.Script(strike).AiOp(AI_ATTACK, {});
-  return WriteNamedScriptBank(outDir, {kTexts}, DEMO_AI_FRIEND_BANK_TEXT, builder);
+  return WriteNamedScriptBank(outDir, {kBattleAiTexts}, DEMO_AI_FRIEND_BANK_TEXT, builder);
 }
 
 }  // namespace
 
 std::span<const DemoText> DemoBattleAiTexts() {
-  return kTexts;
+  return kBattleAiTexts;
 }
 
 bool WriteDemoBattleAi(const std::string& outDir) {

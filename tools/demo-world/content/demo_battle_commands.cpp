@@ -7,6 +7,7 @@
 #include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_menu_tabs.h"
 #include "game/script/event_script_opcodes.h"
 
 namespace datakit {
@@ -16,7 +17,7 @@ namespace {
 enum : std::int32_t {
   kTextName1 = 6600,
   kTextName2,
-  kTextGreeting,
+  kTextSummonerGreeting,
   kTextFrost,
   kTextFrostCaption,
   kTextStorm,
@@ -35,10 +36,10 @@ enum : std::int32_t {
   kTextSaltsDesc,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kBattleCommandTexts = {
     DemoText{kTextName1, "\xB1\xF6" /* 梅 */},
     DemoText{kTextName2, "\xB5\x59" /* 琳 */},
-    DemoText{kTextGreeting,
+    DemoText{kTextSummonerGreeting,
              "\xa7\xda\xaf\xe0\xa5\x6c\xb3\xea\xba\xeb\xc6\x46\xa1\x41\xb1\x61\xa7\xda\xa4\x40"
              "\xb0\x5f\xa5\x68\xa7\x61\xa1\x49\xb3\x6f\xa8\xc7\xb9\x44\xa8\xe3\xa4\x5d\xb5\xb9"
              "\xa7\x41\xad\xcc\xa1\x43" /* 我能召喚精靈，帶我一起去吧！這些道具也給你們。 */},
@@ -68,28 +69,20 @@ constexpr std::array kTexts = {
              "\xB3\xEA\xBF\xF4\xB7\x77\xAF\x74\xAA\xBA\xA6\x50\xA6\xF1\xA1\x43" /* 喚醒暈眩的同伴。 */},
 };
 
-// Rows of the tables' builder this content uses.
-constexpr std::int32_t kEffectStrike = 1;
-constexpr std::int32_t kItemHerb = 0;
-constexpr std::int32_t kItemCrystal = 270;
-constexpr std::int32_t kPersonThird = 3;
 constexpr std::int32_t kSkillSummon = 2;
-constexpr std::int32_t kNone = -1;
 
 // The summoner's magics in slot order: the tables' heal, poison and
 // mend-all, then this content's spark, gale, frost and storm; the second page
 // of his list shows the last two.
 enum : std::int32_t {
-  kMagicHeal = 0,
-  kMagicPoison = 2,
-  kMagicMendAll = 7,
   kMagicSpark = 660,
   kMagicGale,
   kMagicFrost,
   kMagicStorm,
 };
 constexpr std::array<std::int32_t, DEMO_SUMMONER_MAGIC_COUNT> kSummonerMagics = {
-    kMagicHeal, kMagicPoison, kMagicMendAll, kMagicSpark, kMagicGale, kMagicFrost, kMagicStorm};
+    DEMO_MAGIC_HEAL, DEMO_MAGIC_POISON, DEMO_MAGIC_MEND_ALL, kMagicSpark,
+    kMagicGale,      kMagicFrost,       kMagicStorm};
 
 enum : std::int32_t {
   kEffectBlast = 66,
@@ -117,7 +110,7 @@ enum : std::int32_t {
   kScriptWake,
 };
 
-constexpr std::array kScripts = {
+constexpr std::array kBattleCommandScripts = {
     DemoScriptSource{kScriptFrost,
                      "Play 0 0 0 6 2  Message 2  Message 1  SetFlag 1  ShowWait 1  Clear"},
     DemoScriptSource{
@@ -132,15 +125,16 @@ constexpr std::array kScripts = {
 
 // His gifts, two boxes of three.
 constexpr std::array<ItemGift, 6> kGifts = {
-    ItemGift{DEMO_ITEM_FIRE_BOMB, 2}, ItemGift{DEMO_ITEM_FROST_SHARD, 2}, ItemGift{kItemHerb, 3},
-    ItemGift{DEMO_ITEM_WAR_DRUM, 1},  ItemGift{DEMO_ITEM_SALTS, 2},       ItemGift{kItemCrystal, 1},
+    ItemGift{DEMO_ITEM_FIRE_BOMB, 2}, ItemGift{DEMO_ITEM_FROST_SHARD, 2},
+    ItemGift{DEMO_ITEM_HERB, 3},      ItemGift{DEMO_ITEM_WAR_DRUM, 1},
+    ItemGift{DEMO_ITEM_SALTS, 2},     ItemGift{DEMO_ITEM_SUMMON_CRYSTAL, 1},
 };
 
 // A damage magic at enemies: a caption of its own, a pattern and variant.
 MagicRecord DamageMagic(std::int32_t name, std::int32_t caption, std::int32_t script,
                         DemoAction action, std::int32_t mpCost, std::int32_t pattern,
                         std::int32_t variant = 1) {
-  MagicRecord magic = DemoBattleMagic(name, caption, kEffectStrike, script, action, mpCost);
+  MagicRecord magic = DemoBattleMagic(name, caption, DEMO_EFFECT_STRIKE, script, action, mpCost);
   magic.captionTextId = caption;
   magic.targetPattern = pattern;
   magic.patternVariant = variant;
@@ -159,7 +153,7 @@ ItemRecord BattleItem(std::int32_t id, std::int32_t type, std::int32_t name, std
 }  // namespace
 
 std::span<const DemoText> DemoBattleCommandTexts() {
-  return kTexts;
+  return kBattleCommandTexts;
 }
 
 std::span<const ItemGift> DemoSummonerGifts() {
@@ -185,25 +179,25 @@ void AddDemoCommandEffects(std::vector<ToolFunctionRecord>& effects) {
 }
 
 void AddDemoCommandItems(std::vector<ItemRecord>& items) {
-  constexpr std::int32_t kThrown = 0x4000000;
-  constexpr std::int32_t kSupport = 0x200000;
-  ItemRecord& bomb = DemoRowAt(items, DEMO_ITEM_FIRE_BOMB) = BattleItem(
-      DEMO_ITEM_FIRE_BOMB, kThrown, kTextFireBomb, kTextFireBombDesc, kEffectBlast, 2, 4);
+  ItemRecord& bomb = DemoRowAt(items, DEMO_ITEM_FIRE_BOMB) =
+      BattleItem(DEMO_ITEM_FIRE_BOMB, DEMO_ITEM_TYPE_THROWN, kTextFireBomb, kTextFireBombDesc,
+                 kEffectBlast, 2, 4);
   bomb.hpRestore = -30;
-  ItemRecord& shard = DemoRowAt(items, DEMO_ITEM_FROST_SHARD) = BattleItem(
-      DEMO_ITEM_FROST_SHARD, kThrown, kTextFrostShard, kTextFrostShardDesc, kEffectBlast, 2, 3);
+  ItemRecord& shard = DemoRowAt(items, DEMO_ITEM_FROST_SHARD) =
+      BattleItem(DEMO_ITEM_FROST_SHARD, DEMO_ITEM_TYPE_THROWN, kTextFrostShard, kTextFrostShardDesc,
+                 kEffectBlast, 2, 3);
   shard.hpRestore = -20;
   shard.speedBonus = -3;
-  ItemRecord& drum = DemoRowAt(items, DEMO_ITEM_WAR_DRUM) =
-      BattleItem(DEMO_ITEM_WAR_DRUM, kSupport, kTextWarDrum, kTextWarDrumDesc, kEffectRally, 1, 4);
+  ItemRecord& drum = DemoRowAt(items, DEMO_ITEM_WAR_DRUM) = BattleItem(
+      DEMO_ITEM_WAR_DRUM, DEMO_ITEM_TYPE_GEM, kTextWarDrum, kTextWarDrumDesc, kEffectRally, 1, 4);
   drum.attackBonus = 5;
-  DemoRowAt(items, DEMO_ITEM_SALTS) =
-      BattleItem(DEMO_ITEM_SALTS, kSupport, kTextSalts, kTextSaltsDesc, kEffectWake, 1, 1);
+  DemoRowAt(items, DEMO_ITEM_SALTS) = BattleItem(DEMO_ITEM_SALTS, DEMO_ITEM_TYPE_GEM, kTextSalts,
+                                                 kTextSaltsDesc, kEffectWake, 1, 1);
 }
 
 void AddDemoSummoner(std::vector<CharacterRecord>& people) {
   CharacterRecord& summoner = DemoRowAt(people, DEMO_SUMMONER_PERSON - 1);
-  summoner = people[kPersonThird];
+  summoner = people[DEMO_THIRD_ROW];
   summoner.id = DEMO_SUMMONER_PERSON;
   summoner.namePart1TextId = kTextName1;
   summoner.namePart2TextId = kTextName2;
@@ -214,16 +208,16 @@ void AddDemoSummoner(std::vector<CharacterRecord>& people) {
   summoner.formationSlot = DEMO_SUMMONER_FORMATION_SLOT;
   summoner.battlePortraitFrame = 3;
   summoner.autoBattle = 0;
-  std::fill(std::begin(summoner.magics), std::end(summoner.magics), kNone);
+  std::fill(std::begin(summoner.magics), std::end(summoner.magics), DEMO_NONE);
   std::copy(kSummonerMagics.begin(), kSummonerMagics.end(), std::begin(summoner.magics));
 }
 
 void AddDemoCommandScripts(GameScriptFile& file) {
-  AddDemoAssembledScripts(file, kScripts);
+  AddDemoAssembledScripts(file, kBattleCommandScripts);
 }
 
 void AddDemoSummonerWelcome(ScriptWriter& talk) {
-  talk.Say(DemoLine(kTextGreeting))
+  talk.Say(DemoLine(kTextSummonerGreeting))
       .GiveItems({kGifts[0], kGifts[1], kGifts[2]})
       .GiveItems({kGifts[3], kGifts[4], kGifts[5]});
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "datakit/anim_script_assembler.h"
 #include "datakit/picture_writer.h"
+#include "demo-world/content/demo_anim_scripts.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
@@ -25,7 +25,7 @@ enum : std::int32_t {
   kTextUnrulyIcon = 4214,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kBattleHitsTexts = {
     DemoText{700, "\xA7\xF0\xC0\xBB" /* 攻擊 */},
     DemoText{701, "\xA8\xBE\xBFm" /* 防禦 */},
     DemoText{702, "\xC5]\xA4O" /* 魔力 */},
@@ -42,25 +42,20 @@ constexpr std::array kTexts = {
              "\xA4\xB5\xA4\xD1\xA4\xD1\xAE\xF0\xAFu\xA6n" /* 今天天氣真好 */},
 };
 
-struct ScriptSource {
-  std::int32_t number;
-  std::string_view source;
-};
-
-constexpr std::array kScriptSources = {
+constexpr std::array kHitScripts = {
     // The hurt actor's way back: its pose by HP, which takes over from the
     // next frame on; until then the hurt pose's last picture stays, so that
     // the actor never drops out of sight for a frame.
-    ScriptSource{3, "Message 3  ShowWait 1  Clear"},
+    DemoScriptSource{3, "Message 3  ShowWait 1  Clear"},
     // The icons pulse between their two frames.
-    ScriptSource{1510, "Label 1  Play 0 0 0 2 8  Jump"},
-    ScriptSource{1511, "Label 1  Play 0 0 0 2 8  Jump"},
-    ScriptSource{1512, "Label 1  Play 0 0 0 2 8  Jump"},
-    ScriptSource{1513, "Label 1  Play 0 0 0 2 8  Jump"},
-    ScriptSource{1514, "Label 1  Play 0 0 0 2 8  Jump"},
+    DemoScriptSource{1510, "Label 1  Play 0 0 0 2 8  Jump"},
+    DemoScriptSource{1511, "Label 1  Play 0 0 0 2 8  Jump"},
+    DemoScriptSource{1512, "Label 1  Play 0 0 0 2 8  Jump"},
+    DemoScriptSource{1513, "Label 1  Play 0 0 0 2 8  Jump"},
+    DemoScriptSource{1514, "Label 1  Play 0 0 0 2 8  Jump"},
     // Texts float slower and longer than numbers.
-    ScriptSource{20008, "Light 0 0 0  Label 40  Move 0 -1  Wait 2  Loop  End"},
-    ScriptSource{20009, "Light 255 255 255  Label 40  Move 0 -1  Wait 2  Loop  End"},
+    DemoScriptSource{20008, "Light 0 0 0  Label 40  Move 0 -1  Wait 2  Loop  End"},
+    DemoScriptSource{20009, "Light 255 255 255  Label 40  Move 0 -1  Wait 2  Loop  End"},
 };
 
 struct PopupColour {
@@ -88,14 +83,6 @@ std::string NumberPopupSource(const PopupColour& colour) {
   return "Light " + std::to_string(colour.r) + " " + std::to_string(colour.g) + " " +
          std::to_string(colour.b) +
          "  Label 20  Move 0 -1  Wait 1  Loop  Label 6  Wait 1  Loop  End";
-}
-
-void SetAssembled(GameScriptFile& file, std::int32_t number, std::string_view source) {
-  std::vector<std::int32_t> words;
-  std::string error;
-  if (AssembleAnimScript(source, words, error)) {
-    file.SetWords(number, words);
-  }
 }
 
 struct IconColour {
@@ -147,15 +134,13 @@ std::vector<PictureFrame> IconFrames(const IconColour& colour) {
 }  // namespace
 
 std::span<const DemoText> DemoBattleHitsTexts() {
-  return kTexts;
+  return kBattleHitsTexts;
 }
 
 void AddDemoBattleHitsScripts(GameScriptFile& file) {
-  for (const ScriptSource& source : kScriptSources) {
-    SetAssembled(file, source.number, source.source);
-  }
+  AddDemoAssembledScripts(file, kHitScripts);
   for (const PopupColour& colour : kPopupColours) {
-    SetAssembled(file, colour.script, NumberPopupSource(colour));
+    AddDemoAssembledScript(file, colour.script, NumberPopupSource(colour));
   }
 }
 
@@ -171,7 +156,7 @@ bool WriteDemoBattleHits(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\pic");
   for (const IconColour& icon : kIcons) {
-    if (!WriteNamedPicture(outDir, {kTexts}, icon.id, IconFrames(icon))) {
+    if (!WriteNamedPicture(outDir, {kBattleHitsTexts}, icon.id, IconFrames(icon))) {
       return false;
     }
   }

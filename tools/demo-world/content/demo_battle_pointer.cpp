@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "demo-world/content/demo_paint.h"
 #include "engine/pixel_funcs.h"
 
 namespace datakit {
@@ -12,33 +13,28 @@ namespace {
 
 constexpr int kSide = DEMO_BATTLE_POINTER_SIDE;
 constexpr int kCentre = kSide / 2;
-constexpr std::uint8_t kOpaque = 128;
 constexpr double kPi = 3.14159265358979;
 
-struct Colour {
-  int r, g, b;
-};
-
-constexpr Colour kOutline{20, 16, 24};
-constexpr Colour kAim{245, 245, 245};
-constexpr Colour kAimDim{200, 200, 210};
-constexpr Colour kFoeCommand{235, 45, 35};
-constexpr Colour kAllyMagic{70, 225, 95};
-constexpr Colour kFoeItem{255, 160, 30};
-constexpr Colour kAllyItem{70, 165, 255};
+constexpr DemoColour kOutline{20, 16, 24};
+constexpr DemoColour kAim{245, 245, 245};
+constexpr DemoColour kAimDim{200, 200, 210};
+constexpr DemoColour kFoeCommand{235, 45, 35};
+constexpr DemoColour kAllyMagic{70, 225, 95};
+constexpr DemoColour kFoeItem{255, 160, 30};
+constexpr DemoColour kAllyItem{70, 165, 255};
 
 // The marks of one frame, each drawn with a dark edge so that it reads on the
 // sky as on the grass.
 class Marks {
  public:
-  void Put(int x, int y, Colour c) {
+  void Put(int x, int y, DemoColour c) {
     if (x >= 0 && y >= 0 && x < kSide && y < kSide) {
       at_[static_cast<std::size_t>(y * kSide + x)] = c;
       set_[static_cast<std::size_t>(y * kSide + x)] = true;
     }
   }
   // Offsets from the centre.
-  void PutAround(int dx, int dy, Colour c) { Put(kCentre + dx, kCentre + dy, c); }
+  void PutAround(int dx, int dy, DemoColour c) { Put(kCentre + dx, kCentre + dy, c); }
 
   PictureFrame Frame() const {
     PictureFrame frame;
@@ -53,10 +49,10 @@ class Marks {
         const auto at = static_cast<std::size_t>(y * kSide + x);
         if (set_[at]) {
           frame.pixels[at] = PackRgb565(at_[at].r, at_[at].g, at_[at].b);
-          frame.alpha[at] = kOpaque;
+          frame.alpha[at] = DEMO_OPAQUE;
         } else if (NextToMark(x, y)) {
           frame.pixels[at] = PackRgb565(kOutline.r, kOutline.g, kOutline.b);
-          frame.alpha[at] = kOpaque;
+          frame.alpha[at] = DEMO_OPAQUE;
         }
       }
     }
@@ -78,7 +74,7 @@ class Marks {
     return false;
   }
 
-  std::array<Colour, kSide * kSide> at_{};
+  std::array<DemoColour, kSide * kSide> at_{};
   std::array<bool, kSide * kSide> set_{};
 };
 
@@ -89,7 +85,7 @@ double Breath(int f, int count) {
 
 // The aiming crosshair: four arms, two pixels thick, around an open middle,
 // and a dot.
-void Crosshair(Marks& marks, Colour c) {
+void Crosshair(Marks& marks, DemoColour c) {
   for (int d = 4; d <= 10; ++d) {
     for (int t = 0; t < 2; ++t) {
       marks.PutAround(d, t, c);
@@ -103,7 +99,7 @@ void Crosshair(Marks& marks, Colour c) {
 }
 
 // Four corner brackets `reach` pixels from the centre, two pixels thick.
-void Brackets(Marks& marks, int reach, Colour c) {
+void Brackets(Marks& marks, int reach, DemoColour c) {
   constexpr int kArm = 5;
   for (int sx : {-1, 1}) {
     for (int sy : {-1, 1}) {
@@ -117,7 +113,7 @@ void Brackets(Marks& marks, int reach, Colour c) {
   }
 }
 
-void Ring(Marks& marks, double radius, Colour c) {
+void Ring(Marks& marks, double radius, DemoColour c) {
   for (int y = -kCentre; y < kCentre; ++y) {
     for (int x = -kCentre; x < kCentre; ++x) {
       if (std::abs(std::hypot(x, y) - radius) < 1.0) {
@@ -128,7 +124,7 @@ void Ring(Marks& marks, double radius, Colour c) {
 }
 
 // A cross in the middle, `arm` pixels each way, two pixels thick.
-void Cross(Marks& marks, int arm, int dx, int dy, Colour c) {
+void Cross(Marks& marks, int arm, int dx, int dy, DemoColour c) {
   for (int d = -arm; d <= arm; ++d) {
     for (int t = 0; t < 2; ++t) {
       marks.PutAround(dx + d, dy + t, c);
@@ -138,7 +134,7 @@ void Cross(Marks& marks, int arm, int dx, int dy, Colour c) {
 }
 
 // A strike: two crossed diagonals.
-void Strike(Marks& marks, Colour c) {
+void Strike(Marks& marks, DemoColour c) {
   for (int d = -3; d <= 3; ++d) {
     marks.PutAround(d, d, c);
     marks.PutAround(d + 1, d, c);
@@ -148,7 +144,7 @@ void Strike(Marks& marks, Colour c) {
 }
 
 // A pouch: a round bag with its tied neck.
-void Pouch(Marks& marks, Colour c) {
+void Pouch(Marks& marks, DemoColour c) {
   for (int y = -2; y <= 4; ++y) {
     for (int x = -4; x <= 4; ++x) {
       if (std::hypot(x, y - 1) <= 4.0) {

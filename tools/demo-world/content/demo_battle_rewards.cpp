@@ -25,7 +25,7 @@ enum : std::int32_t {
   kTextRewardWords,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kBattleRewardTexts = {
     // The title stands left of the level-up panel's stat grid, which starts
     // 65 pixels on: a short word.
     DemoText{kTextTitleLine, "-x"},
@@ -82,7 +82,7 @@ Track VictorySound() {
 }  // namespace
 
 std::span<const DemoText> DemoRewardTexts() {
-  return kTexts;
+  return kBattleRewardTexts;
 }
 
 void AddDemoRewardWaves(std::vector<WaveRecord>& waves) {

@@ -10,6 +10,7 @@
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
 #include "datakit/script_builder.h"
+#include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "engine/pixel_funcs.h"
@@ -132,7 +133,7 @@ PictureFrame Disc(std::int32_t size, std::array<int, 3> colour, bool pressed) {
 
 // Magic (blue), escape (grey), item (green), attack (red), each with its
 // word: pressed 2i, normal 2i + 1.
-std::vector<PictureFrame> RingFrames() {
+std::vector<PictureFrame> CommandRingFrames() {
   constexpr std::array<std::array<int, 3>, 4> kColours = {
       {{60, 90, 220}, {150, 150, 150}, {60, 180, 80}, {210, 60, 50}}};
   constexpr std::array<const char*, 4> kWords = {"法", "逃", "物", "攻"};
@@ -149,7 +150,7 @@ std::vector<PictureFrame> RingFrames() {
 
 // Frame k is the member of menu looks k (his name's first character), the
 // last a summoned creature.
-std::vector<PictureFrame> Portraits(std::int32_t size) {
+std::vector<PictureFrame> BattlePortraits(std::int32_t size) {
   std::vector<PictureFrame> frames;
   for (int i = 0; i < kPortraitFrames; ++i) {
     PictureFrame face = Panel(size, size, {90 + 15 * i, 140 - 8 * i, 60 + 12 * i});
@@ -166,7 +167,7 @@ bool Write(const std::string& outDir, const StrResFile& texts, std::int32_t id,
   return !name.empty() && WritePictureFile(outDir + "\\" + name, frames);
 }
 
-bool WriteBank(const std::string& outDir, const StrResFile& texts) {
+bool WriteBattleUiBank(const std::string& outDir, const StrResFile& texts) {
   ScriptBankBuilder builder;
   WriteBattleUiWidgets(builder.Script(builder.ScriptAt(0)),
                        BattleUiPictures{kDemoRingPicture,
@@ -183,11 +184,8 @@ bool WriteBank(const std::string& outDir, const StrResFile& texts) {
                                         kDemoRewardPanelPicture,
                                         kDemoLevelUpPanelPicture,
                                         kPortraitsText});
-  ScriptBankImage bank;
-  std::vector<std::string> errors;
   const std::string& name = TextOf(texts, kBankText);
-  return !name.empty() && builder.Build(bank, errors) &&
-         plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
+  return !name.empty() && WriteScriptBankFile(outDir + "\\" + name, builder);
 }
 
 struct PlacedWord {
@@ -284,7 +282,8 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
   const PictureFrame bar = Panel(6, 40, {40, 40, 40});
   plat::MakeFolder(outDir + "\\pic");
   plat::MakeFolder(outDir + "\\script");
-  return WriteBank(outDir, texts) && Write(outDir, texts, kDemoRingPicture, RingFrames()) &&
+  return WriteBattleUiBank(outDir, texts) &&
+         Write(outDir, texts, kDemoRingPicture, CommandRingFrames()) &&
          Write(outDir, texts, kDemoPartyPanelPicture, PartyPanelFrames()) &&
          Write(outDir, texts, kDemoItemMenuPicture, {Panel(180, 230, kItemListFace, 128)}) &&
          Write(outDir, texts, kDemoMagicMenuPicture, {Panel(180, 230, kMagicListFace, 128)}) &&
@@ -302,8 +301,8 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
          Write(outDir, texts, kDemoRewardPanelPicture,
                {PanelWithWords(260, 280, {{98, 8, "戰鬥勝利"}})}) &&
          Write(outDir, texts, kDemoLevelUpPanelPicture, {LevelUpPanel()}) &&
-         Write(outDir, texts, kPortraitsText, Portraits(40)) &&
-         Write(outDir, texts, kGaugePortraitsText, Portraits(28)) &&
+         Write(outDir, texts, kPortraitsText, BattlePortraits(40)) &&
+         Write(outDir, texts, kGaugePortraitsText, BattlePortraits(28)) &&
          Write(outDir, texts, kGaugeMarkersText,
                {Panel(8, 8, {240, 220, 80}), Panel(8, 8, {255, 255, 255}),
                 Panel(8, 8, {240, 120, 40})}) &&

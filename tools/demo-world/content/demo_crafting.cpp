@@ -31,7 +31,7 @@ enum : std::int32_t {
   kTextSpecialName = 901,
   kTextNamePrompt = 996,
   kTextCaret = 997,
-  kTextBackground = 7700,
+  kTextCraftBackground = 7700,
   kTextPanel,
   kTextTitles,
   kTextSlot,
@@ -45,8 +45,8 @@ enum : std::int32_t {
   kTextCaptionLeave,
   kTextCaptionAccept,
   kTextCaptionBack,
-  kTextItemNames = 7720,     // + item id - DEMO_ITEM_FLASK
-  kTextSpecialNames = 7735,  // hilt, star, moon, sun
+  kTextCraftItemNames = 7720,  // + item id - DEMO_ITEM_FLASK
+  kTextSpecialNames = 7735,    // hilt, star, moon, sun
   kTextBrewerName1 = 7740,
   kTextBrewerName2,
   kTextMerchantName1,
@@ -58,7 +58,7 @@ enum : std::int32_t {
   kTextSummonDesc,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kCraftTexts = {
     DemoText{kTextIntroC, "pic\\craft_c.pic"},
     DemoText{kTextIntroB, "pic\\craft_b.pic"},
     DemoText{kTextIntroForge, "pic\\forge.pic"},
@@ -67,7 +67,7 @@ constexpr std::array kTexts = {
     DemoText{kTextSpecialName, "\xAC\x50\xA8\xB0\xBC\x43" /* 星辰劍 */},
     DemoText{kTextNamePrompt, "-c255230150\xAC\xB0\xB0\xB5\xA6\x6E\xAA\xBA\xAA\x46\xA6\xE8\xA8\xFA\xA6\x57\xA1\x47" /* 為做好的東西取名：, light gold over the dimmed screen */},
     DemoText{kTextCaret, "_"},
-    DemoText{kTextBackground, "pic\\craft_bg.pic"},
+    DemoText{kTextCraftBackground, "pic\\craft_bg.pic"},
     DemoText{kTextPanel, "pic\\craft_panel.pic"},
     DemoText{kTextTitles, "pic\\craft_title.pic"},
     DemoText{kTextSlot, "pic\\craft_slot.pic"},
@@ -81,18 +81,18 @@ constexpr std::array kTexts = {
     DemoText{kTextCaptionLeave, "\xC2\xF7\xB6\x7D" /* 離開 */},
     DemoText{kTextCaptionAccept, "\xB1\xB5\xA8\xFC" /* 接受 */},
     DemoText{kTextCaptionBack, "\xAA\xF0\xA6\x5E" /* 返回 */},
-    DemoText{kTextItemNames + 0, "\xC3\xC4\xB2\x7E" /* 藥瓶 */},
-    DemoText{kTextItemNames + 1, "\xAC\xF5\xAA\xE1\xC3\xA4" /* 紅花瓣 */},
-    DemoText{kTextItemNames + 2, "\xC2\xC5\xAA\xE1\xC3\xA4" /* 藍花瓣 */},
-    DemoText{kTextItemNames + 3, "\xA4\xF5\xBA\xD8\xA4\x6C" /* 火種子 */},
-    DemoText{kTextItemNames + 4, "\xAB\x43\xBB\xC9\xA4\x62" /* 青銅刃 */},
-    DemoText{kTextItemNames + 5, "\xC5\x4B\xA9\xF2" /* 鐵斧 */},
-    DemoText{kTextItemNames + 6, "\xBF\xFB\xBF\xF5" /* 鋼錠 */},
-    DemoText{kTextItemNames + 7, "\xA4\xF5\xB4\xB9\xA5\xDB" /* 火晶石 */},
-    DemoText{kTextItemNames + 8, "\xAE\x65\xBE\xB9" /* 容器 */},
-    DemoText{kTextItemNames + 9, "\xC6\x46\xAD\x61" /* 靈苔 */},
-    DemoText{kTextItemNames + 10, "\xC6\x46\xB0\xA9" /* 靈骨 */},
-    DemoText{kTextItemNames + 11, "\xC6\x46\xA5\xC9" /* 靈玉 */},
+    DemoText{kTextCraftItemNames + 0, "\xC3\xC4\xB2\x7E" /* 藥瓶 */},
+    DemoText{kTextCraftItemNames + 1, "\xAC\xF5\xAA\xE1\xC3\xA4" /* 紅花瓣 */},
+    DemoText{kTextCraftItemNames + 2, "\xC2\xC5\xAA\xE1\xC3\xA4" /* 藍花瓣 */},
+    DemoText{kTextCraftItemNames + 3, "\xA4\xF5\xBA\xD8\xA4\x6C" /* 火種子 */},
+    DemoText{kTextCraftItemNames + 4, "\xAB\x43\xBB\xC9\xA4\x62" /* 青銅刃 */},
+    DemoText{kTextCraftItemNames + 5, "\xC5\x4B\xA9\xF2" /* 鐵斧 */},
+    DemoText{kTextCraftItemNames + 6, "\xBF\xFB\xBF\xF5" /* 鋼錠 */},
+    DemoText{kTextCraftItemNames + 7, "\xA4\xF5\xB4\xB9\xA5\xDB" /* 火晶石 */},
+    DemoText{kTextCraftItemNames + 8, "\xAE\x65\xBE\xB9" /* 容器 */},
+    DemoText{kTextCraftItemNames + 9, "\xC6\x46\xAD\x61" /* 靈苔 */},
+    DemoText{kTextCraftItemNames + 10, "\xC6\x46\xB0\xA9" /* 靈骨 */},
+    DemoText{kTextCraftItemNames + 11, "\xC6\x46\xA5\xC9" /* 靈玉 */},
     DemoText{kTextSpecialNames + 0, "\xA5\x6A\xBC\x43\xAC\x60" /* 古劍柄 */},
     DemoText{kTextSpecialNames + 1, "\xAC\x50\xA4\xA7\xB8\x48\xA4\xF9" /* 星之碎片 */},
     DemoText{kTextSpecialNames + 2, "\xA4\xEB\xA4\xA7\xB8\x48\xA4\xF9" /* 月之碎片 */},
@@ -123,22 +123,9 @@ struct Place {
 constexpr Place kSlotButtons[4] = {{64, 90}, {64, 310}, {244, 310}, {244, 90}};
 constexpr Place kSlotPictures[4] = {{91, 133}, {91, 354}, {277, 354}, {277, 133}};
 
-// Item categories.
-constexpr std::int32_t kWeapon = 0x10000;
-constexpr std::int32_t kTrinket = 0x40000;
-constexpr std::int32_t kSupply = 0x80000;
-constexpr std::int32_t kScroll = 0x100000;
-constexpr std::int32_t kGem = 0x200000;
-constexpr std::int32_t kSummonMaterial = 0x400000;
+// The type of screen C's bases (its materials are the tables' type).
 constexpr std::int32_t kSummonBase = 0x800000;
-constexpr std::int32_t kThrown = 0x4000000;
-constexpr std::int32_t kEffectHeal = 0;
 
-// Table rows this content reads.
-constexpr std::int32_t kPersonFriend = 1;
-constexpr std::int32_t kPersonThird = 3;
-constexpr std::int32_t kFriendAniSet = 1;
-constexpr std::int32_t kMagicHeal = 0;
 constexpr std::int32_t kBrewerLooks = 4;  // SetDemoMenuLooks' members
 constexpr std::int32_t kMerchantLooks = 5;
 
@@ -158,27 +145,14 @@ std::uint16_t Hue(std::int32_t n) {
   return PackRgb565(channel(0.0), channel(0.33), channel(0.66));
 }
 
-void FillDisc(PictureFrame& frame, double cx, double cy, double radius, std::uint16_t colour,
-              std::uint8_t alpha) {
-  for (std::int32_t y = 0; y < frame.height; ++y) {
-    for (std::int32_t x = 0; x < frame.width; ++x) {
-      if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= radius) {
-        const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
-        frame.pixels[at] = colour;
-        frame.alpha[at] = alpha;
-      }
-    }
-  }
-}
-
 PictureFrame ItemFrame(std::int32_t n) {
   PictureFrame frame = NewAlphaFrame(kItemFrameSize, kItemFrameSize);
   const std::uint16_t dark = PackRgb565(40, 30, 20);
   if (n >= kFirstSummonFrame && n <= kLastSummonFrame) {
     // An orb that glows larger with the grade.
     const std::int32_t grade = n - kFirstSummonFrame;
-    FillDisc(frame, 24, 24, 12 + grade, Hue(n), 96);
-    FillDisc(frame, 24, 24, 8, PackRgb565(240, 240, 255), 128);
+    FillAlphaDisc(frame, 24, 24, 12 + grade, Hue(n), 96);
+    FillAlphaDisc(frame, 24, 24, 8, PackRgb565(240, 240, 255), 128);
   } else if (n >= kFirstForgedFrame) {
     // A blade; its colour tells the kind, its length the tier.
     const std::int32_t tier = (n - kFirstForgedFrame) % 7;
@@ -206,10 +180,10 @@ std::vector<PictureFrame> IntroFrames(std::uint16_t colour) {
     const double radius = 20.0 + 4.5 * f;
     for (std::int32_t spark = 0; spark < 10; ++spark) {
       const double angle = 0.628318 * spark + 0.2 * f;
-      FillDisc(frame, centre + radius * std::cos(angle), centre + radius * std::sin(angle),
-               5.0 - 0.25 * f, colour, static_cast<std::uint8_t>(128 - 6 * f));
+      FillAlphaDisc(frame, centre + radius * std::cos(angle), centre + radius * std::sin(angle),
+                    5.0 - 0.25 * f, colour, static_cast<std::uint8_t>(128 - 6 * f));
     }
-    FillDisc(frame, centre, centre, 14.0 - f, PackRgb565(255, 250, 220), 100);
+    FillAlphaDisc(frame, centre, centre, 14.0 - f, PackRgb565(255, 250, 220), 100);
     frames.push_back(frame);
   }
   return frames;
@@ -218,7 +192,7 @@ std::vector<PictureFrame> IntroFrames(std::uint16_t colour) {
 // The right panel (at 440, 60), with a frame around the pick list: its nine
 // rows (253 + 26 r to 283 + 26 r on the screen, r 0 to 8) and the scroll bar
 // beside them.
-PictureFrame PanelFrame() {
+PictureFrame CraftPanelFrame() {
   constexpr std::int32_t kLeft = 448 - 440;
   constexpr std::int32_t kTop = 249 - 60;
   constexpr std::int32_t kRight = 690 - 440;
@@ -299,7 +273,7 @@ ItemRecord& Put(std::vector<ItemRecord>& items, const ItemRecord& item) {
 
 ItemRecord& Own(std::vector<ItemRecord>& items, std::int32_t id, std::int32_t type,
                 std::int32_t desc) {
-  return Put(items, CraftItem(id, type, kTextItemNames + id - DEMO_ITEM_FLASK, desc,
+  return Put(items, CraftItem(id, type, kTextCraftItemNames + id - DEMO_ITEM_FLASK, desc,
                               kFirstOwnFrame + id - DEMO_ITEM_FLASK));
 }
 
@@ -336,7 +310,7 @@ CharacterRecord Crafter(const CharacterRecord& like, std::int32_t id, std::int32
   person.specialSkill = skill;
   person.skillTier = tier;
   std::fill(std::begin(person.magics), std::end(person.magics), -1);
-  person.magics[0] = kMagicHeal;
+  person.magics[0] = DEMO_MAGIC_HEAL;
   SetDemoMenuLooks(person, looks);
   return person;
 }
@@ -344,11 +318,11 @@ CharacterRecord Crafter(const CharacterRecord& like, std::int32_t id, std::int32
 }  // namespace
 
 std::span<const DemoText> DemoCraftTexts() {
-  return kTexts;
+  return kCraftTexts;
 }
 
 void AddDemoCraftWidgets(ScriptWriter& s) {
-  s.Op(EV_NEW_SPRITE_WIDGET, {kTextBackground, 0, 0, 10});
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextCraftBackground, 0, 0, 10});
   s.Op(EV_NEW_SPRITE_WIDGET, {kTextPanel, 440, 60, 11});
   for (std::int32_t k = 0; k < 4; ++k) {
     s.Op(EV_NEW_BUTTON, {kTextSlot, kSlotButtons[k].x, kSlotButtons[k].y, 0, 1, 9 + k, -1, 0});
@@ -385,32 +359,33 @@ void AppendDemoItemFrames(std::vector<PictureFrame>& frames) {
 void AddDemoCraftItems(std::vector<ItemRecord>& items) {
   // Screen B: a flask and petals; the ember seed turns the brew into a
   // thrown item.
-  ItemRecord& flask = Own(items, DEMO_ITEM_FLASK, kSupply, kTextMaterialDesc);
+  ItemRecord& flask = Own(items, DEMO_ITEM_FLASK, DEMO_ITEM_TYPE_SUPPLY, kTextMaterialDesc);
   flask.targetKind = 1;
   flask.scope = 1;
   flask.usable = 1;
-  flask.effect = kEffectHeal;
+  flask.effect = DEMO_EFFECT_HEAL;
   SetValues(flask, {10, 0, 0, 0, 0, 0, 0}, {80, 40, 0, 0, 0, 0, 0});
-  SetValues(Own(items, DEMO_ITEM_RED_PETAL, kGem, kTextMaterialDesc), {30, 0, 0, 0, 0, 0, 0},
-            {150, 0, 0, 0, 0, 0, 0});
+  SetValues(Own(items, DEMO_ITEM_RED_PETAL, DEMO_ITEM_TYPE_GEM, kTextMaterialDesc),
+            {30, 0, 0, 0, 0, 0, 0}, {150, 0, 0, 0, 0, 0, 0});
   items[DEMO_ITEM_RED_PETAL].targetKind = 1;
-  SetValues(Own(items, DEMO_ITEM_BLUE_PETAL, kGem, kTextMaterialDesc), {0, 15, 0, 0, 0, 0, 0},
-            {0, 60, 0, 0, 0, 0, 0});
+  SetValues(Own(items, DEMO_ITEM_BLUE_PETAL, DEMO_ITEM_TYPE_GEM, kTextMaterialDesc),
+            {0, 15, 0, 0, 0, 0, 0}, {0, 60, 0, 0, 0, 0, 0});
   items[DEMO_ITEM_BLUE_PETAL].targetKind = 2;
-  SetValues(Own(items, DEMO_ITEM_EMBER_SEED, kThrown, kTextMaterialDesc), {0, 0, 8, 0, 0, 0, 0},
-            {0, 0, 40, 0, 0, 0, 0});
+  SetValues(Own(items, DEMO_ITEM_EMBER_SEED, DEMO_ITEM_TYPE_THROWN, kTextMaterialDesc),
+            {0, 0, 8, 0, 0, 0, 0}, {0, 0, 40, 0, 0, 0, 0});
   items[DEMO_ITEM_EMBER_SEED].targetKind = 1;
   // The forge: two bases of kinds 1 and 2, two materials.
-  ItemRecord& blade = Own(items, DEMO_ITEM_BRONZE_BLADE, kWeapon | 1, kTextMaterialDesc);
+  ItemRecord& blade =
+      Own(items, DEMO_ITEM_BRONZE_BLADE, DEMO_ITEM_TYPE_WEAPON | 1, kTextMaterialDesc);
   blade.equipSlot = 1;
   SetValues(blade, {0, 0, 6, 0, 0, 0, 0}, {0, 0, 20, 0, 0, 0, 0});
-  ItemRecord& axe = Own(items, DEMO_ITEM_IRON_AXE, kWeapon | 2, kTextMaterialDesc);
+  ItemRecord& axe = Own(items, DEMO_ITEM_IRON_AXE, DEMO_ITEM_TYPE_WEAPON | 2, kTextMaterialDesc);
   axe.equipSlot = 1;
   SetValues(axe, {0, 0, 8, 0, 0, 0, 0}, {0, 0, 24, 0, 0, 0, 0});
-  SetValues(Own(items, DEMO_ITEM_STEEL_INGOT, kScroll, kTextMaterialDesc), {0, 0, 5, 1, 0, 0, 0},
-            {0, 0, 25, 5, 0, 0, 0});
-  SetValues(Own(items, DEMO_ITEM_FIRE_CRYSTAL, kTrinket, kTextMaterialDesc), {0, 0, 3, 0, 4, 0, 0},
-            {0, 0, 15, 0, 20, 0, 0});
+  SetValues(Own(items, DEMO_ITEM_STEEL_INGOT, DEMO_ITEM_TYPE_SCROLL, kTextMaterialDesc),
+            {0, 0, 5, 1, 0, 0, 0}, {0, 0, 25, 5, 0, 0, 0});
+  SetValues(Own(items, DEMO_ITEM_FIRE_CRYSTAL, DEMO_ITEM_TYPE_TRINKET, kTextMaterialDesc),
+            {0, 0, 3, 0, 4, 0, 0}, {0, 0, 15, 0, 20, 0, 0});
   // Screen C: a vessel and spirit materials of three grades.
   Own(items, DEMO_ITEM_VESSEL, kSummonBase, kTextSummonDesc);
   struct Graded {
@@ -420,7 +395,7 @@ void AddDemoCraftItems(std::vector<ItemRecord>& items) {
   for (const Graded& m : {Graded{DEMO_ITEM_SPIRIT_MOSS, 20, {40, 10, 4, 3, 2, 3, 2}},
                           Graded{DEMO_ITEM_SPIRIT_BONE, 30, {60, 5, 9, 6, 1, 4, 5}},
                           Graded{DEMO_ITEM_SPIRIT_GEM, 41, {30, 30, 5, 4, 9, 6, 4}}}) {
-    ItemRecord& material = Own(items, m.id, kSummonMaterial, kTextSummonDesc);
+    ItemRecord& material = Own(items, m.id, DEMO_ITEM_TYPE_MATERIAL, kTextSummonDesc);
     material.craftGrade = m.grade;
     SetValues(material, m.values, {});
   }
@@ -432,7 +407,8 @@ void AddDemoCraftItems(std::vector<ItemRecord>& items) {
                                   DEMO_ITEM_SUN_SHARD};
   for (std::int32_t k = 0; k < 4; ++k) {
     ItemRecord& piece =
-        Put(items, CraftItem(special[k], k == 0 ? kWeapon | kHiltKind : kScroll,
+        Put(items, CraftItem(special[k],
+                             k == 0 ? DEMO_ITEM_TYPE_WEAPON | kHiltKind : DEMO_ITEM_TYPE_SCROLL,
                              kTextSpecialNames + k, kTextSpecialDesc, kFirstOwnFrame + 12 + k));
     piece.equipSlot = k == 0 ? 1 : 0;
     SetValues(piece, {0, 0, k == 0 ? 10 : 6, 0, 0, 0, 0}, {0, 0, 30, 0, 0, 0, 0});
@@ -440,8 +416,8 @@ void AddDemoCraftItems(std::vector<ItemRecord>& items) {
 }
 
 void AddDemoCrafters(std::vector<CharacterRecord>& people) {
-  people[kPersonFriend].specialSkill = 0;  // the forge, at the friend's tier (1)
-  const CharacterRecord& third = people[kPersonThird];
+  people[DEMO_FRIEND_ROW].specialSkill = 0;  // the forge, at the friend's tier (1)
+  const CharacterRecord& third = people[DEMO_THIRD_ROW];
   CharacterRecord brewer = Crafter(third, DEMO_PERSON_BREWER, kTextBrewerName1, 1, 2, kBrewerLooks);
   brewer.formationSlot = 0;
   CharacterRecord merchant =
@@ -452,7 +428,7 @@ void AddDemoCrafters(std::vector<CharacterRecord>& people) {
 }
 
 void AddDemoCrafterLooks(std::vector<AniSetRecord>& sets) {
-  const AniSetRecord like = sets[kFriendAniSet];
+  const AniSetRecord like = sets[DEMO_FRIEND_ANI_SET];
   for (const auto& [set, sheet] : {std::pair{DEMO_PERSON_BREWER, kTextBrewerSheet},
                                    std::pair{DEMO_PERSON_MERCHANT, kTextMerchantSheet}}) {
     AniSetRecord& looks = DemoRowAt(sets, set) = like;
@@ -496,13 +472,13 @@ bool WriteDemoCrafting(const std::string& outDir) {
     return false;
   }
   const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
-    return WriteNamedPicture(outDir, {kTexts}, id, frames);
+    return WriteNamedPicture(outDir, {kCraftTexts}, id, frames);
   };
   PictureFrame background = NewAlphaFrame(800, 600);
   for (std::int32_t band = 0; band < 600; band += 20) {
     FillAlphaRect(background, 0, band, 800, band + 20, PackRgb565(40 + band / 24, 28, 24));
   }
-  return named(kTextBackground, {background}) && named(kTextPanel, {PanelFrame()}) &&
+  return named(kTextCraftBackground, {background}) && named(kTextPanel, {CraftPanelFrame()}) &&
          named(kTextTitles, TitleFrames()) && named(kTextSlot, SlotFrames()) &&
          named(kTextSlotMark,
                {RimmedFrame(kSlotWidth + 4, kSlotHeight + 4, 0, PackRgb565(255, 240, 120), 0)}) &&

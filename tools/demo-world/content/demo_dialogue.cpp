@@ -23,7 +23,7 @@ enum : std::int32_t {
   kTextReminder,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kDialogueTexts = {
     DemoText{kTextBoxPicture, "pic\\msgbox.pic"},
     DemoText{kTextGreeting, "\xC5\x77\xAA\xEF\xA7\x41\xA1\x41\xAE\xC8\xA4\x48\xA1\x43\xA7\xDA\xAD\xCC\xAA\xBA\xC5\x4B\xA6\x4B\xA8\x53\xA6\xB3\xC5\x4B\xA4\x46\xA1\x43" /* 歡迎你，旅人。我們的鐵匠沒有鐵了。 */},
     DemoText{kTextQuestion, "\xA7\x41\xC4\x40\xB7\x4E\xC0\xB0\xA5\x4C\xB1\x61\xA8\xC7\xC5\x4B\xC4\x71\xA8\xD3\xB6\xDC\xA1\x48" /* 你願意幫他帶些鐵礦來嗎？ */},
@@ -81,7 +81,7 @@ std::vector<PictureFrame> BoxFrames() {
 }  // namespace
 
 std::span<const DemoText> DemoDialogueTexts() {
-  return kTexts;
+  return kDialogueTexts;
 }
 
 void AddDemoDialogue(ScriptBankBuilder& bank) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_crafting.h"
 #include "demo-world/content/demo_dialogue.h"
@@ -11,7 +12,6 @@ namespace datakit {
 
 namespace {
 
-constexpr std::int32_t kFacingDown = 4;
 constexpr std::int32_t kCrafterSpeed = 4;
 constexpr std::int32_t kFighterLooks = 0;  // the summoner wears the fighter's looks
 
@@ -21,7 +21,7 @@ enum : std::int32_t {
   kTextSummonerAgain,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kExpertTexts = {
     DemoText{kTextBrewerAgain,
              "\xA6\x6E\xA1\x41\xC3\xC4\xBD\x63\xA7\xDA\xAD\x49\xB5\xDB\xA1\x41\xA6\x41\xB8\xF2\xA7"
              "\x41\xAD\xCC\xA8\xAB\xA4\x40\xBD\xEB\xA1\x49" /* 好，藥箱我背著，再跟你們走一趟！ */},
@@ -50,9 +50,9 @@ ScriptWriter& JumpTo(ScriptWriter& script, const DemoExpert& who, ScriptLabel ta
   return script.IfVarLess(who.joinedVar, 0, target);
 }
 
-ScriptWriter& Place(ScriptWriter& script, const DemoExpert& who) {
-  script.Op(EV_ADD_ACTOR,
-            {who.actor, 0, kFacingDown, who.column, who.row, who.speed, who.talkScript, who.npc});
+ScriptWriter& PlaceExpert(ScriptWriter& script, const DemoExpert& who) {
+  script.Op(EV_ADD_ACTOR, {who.actor, 0, DEMO_FACING_DOWN, who.column, who.row, who.speed,
+                           who.talkScript, who.npc});
   return who.scheduleOff ? script.Op(EV_SET_ACTOR_SCHEDULE_OFF, {who.actor, 1}) : script;
 }
 
@@ -73,7 +73,7 @@ std::span<const DemoExpert> DemoExperts() {
 }
 
 std::span<const DemoText> DemoExpertTexts() {
-  return kTexts;
+  return kExpertTexts;
 }
 
 void PlaceDemoExperts(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel next) {
@@ -93,7 +93,7 @@ void PlaceDemoExperts(ScriptBankBuilder& village, ScriptLabel from, ScriptLabel 
     // With the party: nothing to place; else he stands at his place.
     JumpTo(village.Script(checks[k]).IfVarEqual(who.joinedVar, DEMO_EXPERT_WITH_PARTY, places[k]),
            who, after);
-    JumpTo(Place(village.Script(places[k]), who), who, after);
+    JumpTo(PlaceExpert(village.Script(places[k]), who), who, after);
   }
 }
 
@@ -127,7 +127,7 @@ void AddDemoExpertTalks(ScriptBankBuilder& village) {
       script.IfVarEqual(other.joinedVar, DEMO_EXPERT_WITH_PARTY, after)
           .Op(EV_LEAVE_PARTY, {other.person})
           .SetVar(other.joinedVar, DEMO_EXPERT_WAITING);
-      JumpTo(Place(script, other), other, after);
+      JumpTo(PlaceExpert(script, other), other, after);
     }
     village.Script(join)
         .Op(EV_JOIN_PARTY, {who.person, 0})

@@ -1,6 +1,7 @@
 #include "demo-world/content/demo_files.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/file.h"
 
@@ -24,14 +25,17 @@ bool WriteNamedPicture(const std::string& outDir,
   return name != nullptr && WritePictureFile(outDir + "\\" + name, frames);
 }
 
+bool WriteScriptBankFile(const std::string& path, ScriptBankBuilder& builder) {
+  ScriptBankImage bank;
+  std::vector<std::string> errors;
+  return builder.Build(bank, errors) && plat::WriteWholeFile(path, EncodeScriptBank(bank));
+}
+
 bool WriteNamedScriptBank(const std::string& outDir,
                           std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
                           ScriptBankBuilder& builder) {
-  ScriptBankImage bank;
-  std::vector<std::string> errors;
   const char* name = FindDemoText(lists, id);
-  return name != nullptr && builder.Build(bank, errors) &&
-         plat::WriteWholeFile(outDir + "\\" + name, EncodeScriptBank(bank));
+  return name != nullptr && WriteScriptBankFile(outDir + "\\" + name, builder);
 }
 
 PictureFrame NewAlphaFrame(std::int32_t width, std::int32_t height) {
@@ -49,6 +53,19 @@ void FillAlphaRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::i
     for (std::int32_t x = std::max(0, x0); x < std::min(frame.width, x1); ++x) {
       frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = colour;
       frame.alpha[static_cast<std::size_t>(y) * frame.width + x] = alpha;
+    }
+  }
+}
+
+void FillAlphaDisc(PictureFrame& frame, double cx, double cy, double radius, std::uint16_t colour,
+                   std::uint8_t alpha) {
+  for (std::int32_t y = 0; y < frame.height; ++y) {
+    for (std::int32_t x = 0; x < frame.width; ++x) {
+      if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= radius) {
+        const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+        frame.pixels[at] = colour;
+        frame.alpha[at] = alpha;
+      }
     }
   }
 }

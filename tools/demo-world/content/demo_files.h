@@ -22,6 +22,10 @@ bool WriteNamedPicture(const std::string& outDir,
                        std::initializer_list<std::span<const DemoText>> lists, std::int32_t id,
                        const std::vector<PictureFrame>& frames);
 
+// Builds the bank and writes it to `path`; false when the build fails or the
+// file cannot be written.
+bool WriteScriptBankFile(const std::string& path, ScriptBankBuilder& builder);
+
 // Builds the bank and writes it as the file named by text `id`; false when no
 // list names it, the build fails or the file cannot be written.
 bool WriteNamedScriptBank(const std::string& outDir,
@@ -33,6 +37,10 @@ bool WriteNamedScriptBank(const std::string& outDir,
 PictureFrame NewAlphaFrame(std::int32_t width, std::int32_t height);
 void FillAlphaRect(PictureFrame& frame, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                    std::int32_t y1, std::uint16_t colour, std::uint8_t alpha = 128);
+// A disc of radius `radius` about (cx, cy) painted on one: the pixels whose
+// middles lie within it.
+void FillAlphaDisc(PictureFrame& frame, double cx, double cy, double radius, std::uint16_t colour,
+                   std::uint8_t alpha);
 // A frame of one colour, fully opaque in its alpha plane when `alpha`, else
 // without one.
 PictureFrame SolidFrame(std::int32_t width, std::int32_t height, std::uint16_t colour, bool alpha);

@@ -21,7 +21,7 @@ namespace {
   "\n\xB3\x74\xAB\xD7" /* 速度 */ \
   "\n\xB1\xD3\xB1\xB6" /* 敏捷 */
 
-constexpr DemoText kTexts[] = {
+constexpr DemoText kMemberTabTexts[] = {
     DemoText{400, "-c000000000-x" DEMO_STATUS_LABELS},
     DemoText{401, "-c080050030-x" DEMO_STATUS_LABELS},
     DemoText{405, "\xB5\xA5\xAF\xC5" /* 等級 */},
@@ -34,11 +34,13 @@ constexpr DemoText kTexts[] = {
     DemoText{503, "\xB7\x77\xAF\x74" /* 暈眩 */},
     DemoText{504, "\xAB\xCA\xA6\x4C" /* 封印 */},
 };
+// Only the status texts above use the labels.
+#undef DEMO_STATUS_LABELS
 
 }  // namespace
 
 std::span<const DemoText> DemoMemberTabsTexts() {
-  return kTexts;
+  return kMemberTabTexts;
 }
 
 }  // namespace datakit

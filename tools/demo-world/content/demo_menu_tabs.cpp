@@ -5,6 +5,7 @@
 
 #include "datakit/anim_script_assembler.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_battle_actions.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_widgets.h"
@@ -30,8 +31,8 @@ enum : std::int32_t {
   kTextConditionsCaption,
   kTextPartyCaption,
   kTextFilterCaption,
-  kTextItemNames = 7620,  // + item id - DEMO_ITEM_GREAT_SWORD
-  kTextItemDescs = 7630,
+  kTextGearNames = 7620,  // + item id - DEMO_ITEM_GREAT_SWORD
+  kTextGearDescs = 7630,
   kTextCureName = 7640,
   kTextCureDesc,
   kTextHighName,
@@ -41,7 +42,7 @@ enum : std::int32_t {
   kTextMerchantPicture = 1512,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kMenuTabTexts = {
     DemoText{kTextMemberPage, "pic\\tab_page.pic"},
     DemoText{kTextStatusPage, "pic\\tab_status.pic"},
     DemoText{kTextMagicPage, "pic\\tab_magic.pic"},
@@ -55,31 +56,31 @@ constexpr std::array kTexts = {
     DemoText{kTextConditionsCaption, "\xAA\xAC\xBA\x41" /* 狀態 */},
     DemoText{kTextPartyCaption, "\xB6\xA4\xA5\xEE" /* 隊伍 */},
     DemoText{kTextFilterCaption, "\xC5\xE3\xA5\xDC" /* 顯示 */},
-    DemoText{kTextItemNames + 0, "\xA5\xA8\xBC\x43" /* 巨劍 */},
-    DemoText{kTextItemNames + 1, "\xA9\xF2\xC0\x59" /* 斧頭 */},
-    DemoText{kTextItemNames + 2, "\xAA\x6B\xA7\xFA" /* 法杖 */},
-    DemoText{kTextItemNames + 3, "\xC0\x59\xB2\xAF" /* 頭盔 */},
-    DemoText{kTextItemNames + 4, "\xB9\x75\xA4\x6C" /* 靴子 */},
-    DemoText{kTextItemNames + 5, "\xA4\xE6\xC1\x4F" /* 斗篷 */},
-    DemoText{kTextItemNames + 6, "\xC5\x40\xB2\xC5" /* 護符 */},
-    DemoText{kTextItemNames + 7, "\xB6\xB5\xC1\xE5" /* 項鍊 */},
-    DemoText{kTextItemNames + 8, "\xB8\x55\xC6\x46\xC3\xC4" /* 萬靈藥 */},
-    DemoText{kTextItemDescs + 0,
+    DemoText{kTextGearNames + 0, "\xA5\xA8\xBC\x43" /* 巨劍 */},
+    DemoText{kTextGearNames + 1, "\xA9\xF2\xC0\x59" /* 斧頭 */},
+    DemoText{kTextGearNames + 2, "\xAA\x6B\xA7\xFA" /* 法杖 */},
+    DemoText{kTextGearNames + 3, "\xC0\x59\xB2\xAF" /* 頭盔 */},
+    DemoText{kTextGearNames + 4, "\xB9\x75\xA4\x6C" /* 靴子 */},
+    DemoText{kTextGearNames + 5, "\xA4\xE6\xC1\x4F" /* 斗篷 */},
+    DemoText{kTextGearNames + 6, "\xC5\x40\xB2\xC5" /* 護符 */},
+    DemoText{kTextGearNames + 7, "\xB6\xB5\xC1\xE5" /* 項鍊 */},
+    DemoText{kTextGearNames + 8, "\xB8\x55\xC6\x46\xC3\xC4" /* 萬靈藥 */},
+    DemoText{kTextGearDescs + 0,
              "-c080050030\n\xA4\x40\xA7\xE2\xA8\x49\xAD\xAB\xAA\xBA\xBC\x43\xA1\x43\n\xA7\xF0"
              "\xC0\xBB\xA5\x5B\xA4\x51\xA4\x47\xA1\x43" /* 一把沉重的劍。 攻擊加十二。 */},
-    DemoText{kTextItemDescs + 1,
+    DemoText{kTextGearDescs + 1,
              "-c080050030\n\xA5\x75\xA6\xB3\xA5\x44\xA8\xA4\n\xB4\xA7\xB1\x6F\xB0\xCA\xA1"
              "\x43" /* 只有主角 揮得動。 */},
-    DemoText{kTextItemDescs + 3,
+    DemoText{kTextGearDescs + 3,
              "-c080050030\n\xA8\xBE\xBF\x6D\xA5\x5B\xA4\x47\xA1\x43" /* 防禦加二。 */},
-    DemoText{kTextItemDescs + 4,
+    DemoText{kTextGearDescs + 4,
              "-c080050030\n\xB5\xB9\xC4\x5F\xA9\xD4\xA9\x4D\n\xC6\x43\xC3\xC4\xAE\x76\xAC"
              "\xEF\xA1\x43" /* 給寶拉和 釀藥師穿。 */},
-    DemoText{kTextItemDescs + 5,
+    DemoText{kTextGearDescs + 5,
              "-c080050030\n\xB1\xD3\xB1\xB6\xA5\x5B\xA4\x47\xA1\x43" /* 敏捷加二。 */},
-    DemoText{kTextItemDescs + 6,
+    DemoText{kTextGearDescs + 6,
              "-c080050030\n\xAA\x6B\xB3\x4E\xA5\x5B\xA4\x47\xA1\x43" /* 法術加二。 */},
-    DemoText{kTextItemDescs + 8,
+    DemoText{kTextGearDescs + 8,
              "-c080050030\n\xB6\xA4\xA5\xEE\xA5\xFE\xC5\xE9\xAB\xEC\xB4\x5F\n\xA5\x7C\xA4"
              "\x51\xC2\x49\xC5\xE9\xA4\x4F\xA1\x43" /* 隊伍全體恢復 四十點體力。 */},
     DemoText{kTextCureName, "\xB8\xD1\xAC\x72" /* 解毒 */},
@@ -94,30 +95,21 @@ constexpr std::array kTexts = {
 };
 
 // Pool numbers and places.
-constexpr std::int32_t kPageX = 20;
-constexpr std::int32_t kPageY = 70;
+constexpr std::int32_t kMemberPageX = 20;
+constexpr std::int32_t kMemberPageY = 70;
 constexpr std::int32_t kRightX = 440;
 constexpr std::int32_t kRightY = 96;
-constexpr std::int32_t kRowLabelX = 296;
+constexpr std::int32_t kRowHighlightX = 296;
 constexpr std::int32_t kBagBarX = 668;
 constexpr std::int32_t kBagBarTop = 304;
 constexpr std::int32_t kListHighlightX = 472;
 constexpr std::int32_t kListHighlightY = 301;
 constexpr std::int32_t kIconFrames = 4;
 
-// Table rows this content uses.
-constexpr std::int32_t kEffectHeal = 0;
-constexpr std::int32_t kEffectAntidote = 4;
-constexpr std::int32_t kPersonFriend = 1;
-constexpr std::int32_t kUsersAnyone = 10;
+// User codes beside the tables'.
 constexpr std::int32_t kUsersGroup1 = 11;
 constexpr std::int32_t kUsersGroup0 = 12;
-constexpr std::int32_t kUsersFriend = 3;
-constexpr std::int32_t kUsersBrewer = 4;  // character 7
-constexpr std::int32_t kWeapon = 0x10000;
-constexpr std::int32_t kArmour = 0x20000;
-constexpr std::int32_t kTrinket = 0x40000;
-constexpr std::int32_t kSupply = 0x80000;
+constexpr std::int32_t kUsersBrewer = 4;        // character 7
 constexpr std::int32_t kMerchantScript = 1655;  // 1654 + the request of tier 0
 constexpr std::int32_t kFirstItemFrame = 20;
 
@@ -153,23 +145,32 @@ struct GearRow {
 
 constexpr GearRow kGear[] = {
     {DEMO_ITEM_GREAT_SWORD,
-     kWeapon,
+     DEMO_ITEM_TYPE_WEAPON,
      1,
      400,
-     {kUsersAnyone, 0},
+     {DEMO_USERS_ANYONE, 0},
      DEMO_GREAT_SWORD_ATTACK,
      0,
      0,
      0,
      0},
-    {DEMO_ITEM_AXE, kWeapon, 1, 300, {kUsersGroup1, 0}, 10, 0, 0, 0, 0},
-    {DEMO_ITEM_STAFF, kWeapon, 1, 250, {kUsersGroup0, 0}, 4, 0, 6, 0, 0},
-    {DEMO_ITEM_HELMET, kArmour, 3, 90, {kUsersAnyone, 0}, 0, 2, 0, 0, 0},
-    {DEMO_ITEM_BOOTS, kArmour, 4, 70, {kUsersFriend, kUsersBrewer}, 0, 0, 0, 2, 0},
-    {DEMO_ITEM_CLOAK, kArmour, 5, 80, {kUsersAnyone, 0}, 0, 0, 0, 0, 2},
-    {DEMO_ITEM_CHARM, kTrinket, 6, 120, {kUsersAnyone, 0}, 0, 0, 2, 0, 0},
-    {DEMO_ITEM_AMULET, kTrinket, 6, 150, {kUsersAnyone, 0}, 0, 1, 1, 0, 0},
-    {DEMO_ITEM_ELIXIR, kSupply, 0, 60, {kUsersAnyone, 0}, 0, 0, 0, 0, 0},
+    {DEMO_ITEM_AXE, DEMO_ITEM_TYPE_WEAPON, 1, 300, {kUsersGroup1, 0}, 10, 0, 0, 0, 0},
+    {DEMO_ITEM_STAFF, DEMO_ITEM_TYPE_WEAPON, 1, 250, {kUsersGroup0, 0}, 4, 0, 6, 0, 0},
+    {DEMO_ITEM_HELMET, DEMO_ITEM_TYPE_ARMOUR, 3, 90, {DEMO_USERS_ANYONE, 0}, 0, 2, 0, 0, 0},
+    {DEMO_ITEM_BOOTS,
+     DEMO_ITEM_TYPE_ARMOUR,
+     4,
+     70,
+     {DEMO_USERS_FRIEND, kUsersBrewer},
+     0,
+     0,
+     0,
+     2,
+     0},
+    {DEMO_ITEM_CLOAK, DEMO_ITEM_TYPE_ARMOUR, 5, 80, {DEMO_USERS_ANYONE, 0}, 0, 0, 0, 0, 2},
+    {DEMO_ITEM_CHARM, DEMO_ITEM_TYPE_TRINKET, 6, 120, {DEMO_USERS_ANYONE, 0}, 0, 0, 2, 0, 0},
+    {DEMO_ITEM_AMULET, DEMO_ITEM_TYPE_TRINKET, 6, 150, {DEMO_USERS_ANYONE, 0}, 0, 1, 1, 0, 0},
+    {DEMO_ITEM_ELIXIR, DEMO_ITEM_TYPE_SUPPLY, 0, 60, {DEMO_USERS_ANYONE, 0}, 0, 0, 0, 0, 0},
 };
 
 ItemRecord Gear(const GearRow& row) {
@@ -178,11 +179,11 @@ ItemRecord Gear(const GearRow& row) {
   item.id = row.id;
   item.type = row.type;
   item.equipSlot = row.slot;
-  item.nameTextId = kTextItemNames + n;
-  const bool described = std::any_of(kTexts.begin(), kTexts.end(), [n](const DemoText& text) {
-    return text.id == kTextItemDescs + n;
-  });
-  item.descTextId = described ? kTextItemDescs + n : -1;
+  item.nameTextId = kTextGearNames + n;
+  const bool described =
+      std::any_of(kMenuTabTexts.begin(), kMenuTabTexts.end(),
+                  [n](const DemoText& text) { return text.id == kTextGearDescs + n; });
+  item.descTextId = described ? kTextGearDescs + n : -1;
   item.price = row.price;
   item.sellPrice = row.price / 2;
   item.pictureFrame = kFirstItemFrame + n;
@@ -214,11 +215,11 @@ MagicRecord PartyMagic(const MagicRecord& like, std::int32_t name, std::int32_t 
 }  // namespace
 
 std::span<const DemoText> DemoMenuTabTexts() {
-  return kTexts;
+  return kMenuTabTexts;
 }
 
 void AddDemoMenuTabWidgets(ScriptWriter& s) {
-  s.Op(EV_NEW_SPRITE_WIDGET, {kTextMemberPage, kPageX, kPageY, 2});
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextMemberPage, kMemberPageX, kMemberPageY, 2});
   s.Op(EV_NEW_SPRITE_WIDGET, {kTextStatusPage, kRightX, kRightY, 4});
   s.Op(EV_NEW_SPRITE_WIDGET, {kTextMagicPage, kRightX, kRightY, 5});
   s.Op(EV_NEW_SPRITE_WIDGET, {kTextBagPage, kRightX, kRightY, 6});
@@ -226,7 +227,7 @@ void AddDemoMenuTabWidgets(ScriptWriter& s) {
   s.Op(EV_NEW_LABEL, {kTextStatsFrame, 48, 236, 0, 1, -1});
   s.Op(EV_NEW_LABEL, {-1, 263, 238, 0, 2, kTextConditionsCaption});
   s.Op(EV_NEW_LABEL, {kTextMagicIcons, 404, 104, 0, 4, -1});
-  s.Op(EV_NEW_LABEL, {kTextRowHighlight, kRowLabelX, 343, 0, 7, -1});
+  s.Op(EV_NEW_LABEL, {kTextRowHighlight, kRowHighlightX, 343, 0, 7, -1});
   s.Op(EV_NEW_LABEL, {-1, DEMO_MENU_PICK_X, DEMO_MENU_PICK_Y - 22, 0, 18, kTextPartyCaption});
   s.Op(EV_NEW_LABEL, {-1, DEMO_MENU_FILTER_X + 2 * DEMO_MENU_FILTER_STEP_X, DEMO_MENU_FILTER_Y + 4,
                       0, 19, kTextFilterCaption});
@@ -243,24 +244,25 @@ void AddDemoMenuTabItems(std::vector<ItemRecord>& items) {
   elixir.targetKind = 3;
   elixir.scope = 1;
   elixir.usable = 1;
-  elixir.effect = kEffectHeal;
+  elixir.effect = DEMO_EFFECT_HEAL;
   elixir.hpRestore = DEMO_ELIXIR_HP;
 }
 
 void AddDemoMenuTabMagics(std::vector<MagicRecord>& magics) {
   const MagicRecord& mendAll = magics[DEMO_MAGIC_MEND_ALL];
-  MagicRecord cure = PartyMagic(mendAll, kTextCureName, kTextCureDesc, kEffectAntidote, 3, 1);
+  MagicRecord cure = PartyMagic(mendAll, kTextCureName, kTextCureDesc, DEMO_EFFECT_ANTIDOTE, 3, 1);
   cure.targetPattern = 1;
-  MagicRecord high = PartyMagic(mendAll, kTextHighName, kTextHighDesc, kEffectHeal, 8, 2);
+  MagicRecord high = PartyMagic(mendAll, kTextHighName, kTextHighDesc, DEMO_EFFECT_HEAL, 8, 2);
   high.requiredLevel = 5;
-  MagicRecord costly = PartyMagic(mendAll, kTextCostlyName, kTextCostlyDesc, kEffectHeal, 40, 3);
+  MagicRecord costly =
+      PartyMagic(mendAll, kTextCostlyName, kTextCostlyDesc, DEMO_EFFECT_HEAL, 40, 3);
   DemoRowAt(magics, DEMO_MAGIC_CURE) = cure;
   DemoRowAt(magics, DEMO_MAGIC_HIGH) = high;
   DemoRowAt(magics, DEMO_MAGIC_COSTLY) = costly;
 }
 
 void AddDemoMenuTabPeople(std::vector<CharacterRecord>& people) {
-  CharacterRecord& friendly = people[kPersonFriend];
+  CharacterRecord& friendly = people[DEMO_FRIEND_ROW];
   std::int32_t* free = std::find(std::begin(friendly.magics), std::end(friendly.magics), -1);
   for (const std::int32_t magic : {DEMO_MAGIC_CURE, DEMO_MAGIC_HIGH, DEMO_MAGIC_COSTLY}) {
     if (free != std::end(friendly.magics)) {
@@ -305,7 +307,7 @@ bool WriteDemoMenuTabs(const std::string& outDir) {
     return false;
   }
   const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
-    return WriteNamedPicture(outDir, {kTexts}, id, frames);
+    return WriteNamedPicture(outDir, {kMenuTabTexts}, id, frames);
   };
   const std::uint16_t rim = PackRgb565(150, 150, 200);
   return named(kTextMemberPage, {RimmedFrame(760, 456, PackRgb565(30, 44, 70), rim, 128)}) &&

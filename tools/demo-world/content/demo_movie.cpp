@@ -16,8 +16,8 @@ namespace datakit {
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhitePixel = 0xFFFFFF;
+constexpr std::uint32_t kBlackPixel = 0x000000;
 constexpr int kTitleCardFrames = 25;  // the first second
 constexpr int kBitRate = 128000;
 
@@ -129,11 +129,11 @@ std::vector<AviChunk> Interleave(const std::vector<AviChunk>& video, const MpegA
 std::uint32_t DemoMoviePixel(int frame, int x, int y) {
   for (int bit = 0; bit < DEMO_MOVIE_BLOCK_COUNT; ++bit) {
     if (InBlock(bit, x, y)) {
-      return (frame >> (DEMO_MOVIE_BLOCK_COUNT - 1 - bit) & 1) != 0 ? kWhite : kBlack;
+      return (frame >> (DEMO_MOVIE_BLOCK_COUNT - 1 - bit) & 1) != 0 ? kWhitePixel : kBlackPixel;
     }
   }
   if (InFlash(frame)) {
-    return kWhite;
+    return kWhitePixel;
   }
   return frame < kTitleCardFrames ? TitleCard(frame, x, y) : MovingShapes(frame, x, y);
 }

@@ -27,7 +27,7 @@ constexpr std::int32_t kTextFaces = 7501;
 constexpr std::int32_t kTextElements = 7502;
 constexpr std::int32_t kTextCraft = 7503;
 constexpr std::int32_t kTextAutoPair = 7504;
-constexpr std::int32_t kTextBackground = 7505;
+constexpr std::int32_t kTextMenuBackground = 7505;
 constexpr std::int32_t kTextBand = 7506;
 constexpr std::int32_t kTextPage = 7507;
 constexpr std::int32_t kTextTabCaptions = 7510;  // 7510-7516
@@ -36,21 +36,15 @@ constexpr std::int32_t kTextManual = 7520;
 constexpr std::int32_t kTextAuto = 7521;
 constexpr std::int32_t kTextFilterCaptions = 7522;  // 7522-7525
 constexpr std::int32_t kTextSystemCaptions = 7526;  // 7526-7530
-// The pictures of the title's options and of the saves' load screen.
-constexpr std::int32_t kTextOptionsBackdrop = 5210;
-constexpr std::int32_t kTextOptionsHeader = 5211;
-constexpr std::int32_t kTextSlotBackdrop = 5900;
-constexpr std::int32_t kTextSlotButton = 5901;
-constexpr std::int32_t kTextSlotPanel = 5902;
 
-constexpr DemoText kTexts[] = {
+constexpr DemoText kPartyMenuTexts[] = {
     DemoText{kTextMenuBank, "script\\menu.scr"},
     DemoText{kTextPortraits, "pic\\portraits.pic"},
     DemoText{kTextFaces, "pic\\menu_faces.pic"},
     DemoText{kTextElements, "pic\\elements.pic"},
     DemoText{kTextCraft, "pic\\craft_button.pic"},
     DemoText{kTextAutoPair, "pic\\auto_pair.pic"},
-    DemoText{kTextBackground, "pic\\menu_bg.pic"},
+    DemoText{kTextMenuBackground, "pic\\menu_bg.pic"},
     DemoText{kTextBand, "pic\\menu_band.pic"},
     DemoText{kTextPage, "pic\\menu_page.pic"},
     DemoText{kTextTabCaptions + 0, "\xAA\xAC\xBA\x41" /* 狀態 */},
@@ -85,8 +79,8 @@ constexpr std::int32_t kMemberElements = 5;
 constexpr std::int32_t kCraftFrames = 33;
 constexpr std::int32_t kPortraitWidth = 100;
 constexpr std::int32_t kPortraitHeight = 120;
-constexpr std::int32_t kPageX = 90;
-constexpr std::int32_t kPageY = 120;
+constexpr std::int32_t kMenuPageX = 90;
+constexpr std::int32_t kMenuPageY = 120;
 
 // A solid face with a one-pixel rim in `rim`.
 PictureFrame Framed(std::int32_t width, std::int32_t height, std::uint16_t face,
@@ -106,7 +100,7 @@ std::uint16_t Dim(std::uint16_t colour) {
   return static_cast<std::uint16_t>((colour >> 1) & 0x7BEF);
 }
 
-std::vector<PictureFrame> Portraits() {
+std::vector<PictureFrame> MenuPortraits() {
   std::vector<PictureFrame> frames;
   for (std::int32_t k = 0; k < kMemberCount; ++k) {
     PictureFrame portrait = Framed(kPortraitWidth, kPortraitHeight, kMemberColours[k], 0xFFFF);
@@ -182,23 +176,23 @@ std::vector<PictureFrame> AutoPair() {
           Framed(36, 20, PackRgb565(255, 225, 140), 0xFFFF)};
 }
 
-bool WritePictures(const std::string& outDir) {
+bool WriteMenuPictures(const std::string& outDir) {
   const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
-    return WriteNamedPicture(outDir, {kTexts}, id, frames);
+    return WriteNamedPicture(outDir, {kPartyMenuTexts}, id, frames);
   };
-  return named(kTextPortraits, Portraits()) && named(kTextFaces, Faces()) &&
+  return named(kTextPortraits, MenuPortraits()) && named(kTextFaces, Faces()) &&
          named(kTextElements, Elements()) && named(kTextCraft, CraftFrames()) &&
          named(kTextAutoPair, AutoPair()) &&
-         named(kTextBackground, {SolidFrame(800, 600, PackRgb565(24, 36, 40), false)}) &&
+         named(kTextMenuBackground, {SolidFrame(800, 600, PackRgb565(24, 36, 40), false)}) &&
          named(kTextBand, {Framed(800, 64, PackRgb565(40, 60, 90), PackRgb565(200, 180, 120))}) &&
          named(kTextPage, {Framed(620, 400, PackRgb565(30, 44, 70), PackRgb565(150, 150, 200))});
 }
 
 void AddFrame(ScriptWriter& s) {
-  s.Op(EV_NEW_SPRITE_WIDGET, {kTextBackground, 0, 0, 0});
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextMenuBackground, 0, 0, 0});
   s.Op(EV_NEW_SPRITE_WIDGET, {kTextBand, 0, 0, 1});
   for (const std::int32_t page : {7, 8, 9}) {
-    s.Op(EV_NEW_SPRITE_WIDGET, {kTextPage, kPageX, kPageY, page});
+    s.Op(EV_NEW_SPRITE_WIDGET, {kTextPage, kMenuPageX, kMenuPageY, page});
   }
   for (std::int32_t i = 0; i < 7; ++i) {
     s.Op(EV_NEW_TOGGLE, {kDemoTogglePicture, DEMO_MENU_TAB_X + i * DEMO_MENU_TAB_STEP,
@@ -258,24 +252,26 @@ void AddFrame(ScriptWriter& s) {
 
 // The options page, laid out as the title's options.
 void AddOptionsPage(ScriptWriter& s) {
-  s.Op(EV_NEW_SPRITE_WIDGET, {kTextOptionsBackdrop, 0, 0, 12});
-  s.Op(EV_NEW_LABEL, {kTextOptionsHeader, 300, 30, 0, 16, -1});
+  s.Op(EV_NEW_SPRITE_WIDGET, {DEMO_OPTIONS_BACKDROP_PICTURE, 0, 0, 12});
+  s.Op(EV_NEW_LABEL, {DEMO_OPTIONS_HEADER_PICTURE, 300, 30, 0, 16, -1});
   AddDemoOptionsWidgets(s, OPTIONS_MENU_POOLS);
 }
 
 // The save and load pages, as the title's load screen lays out its own.
 void AddSlotPages(ScriptWriter& s) {
-  s.Op(EV_NEW_SPRITE_WIDGET, {kTextSlotBackdrop, 0, 0, 13});
-  s.Op(EV_NEW_LABEL, {kTextSlotPanel, 52, 440, 0, 17, -1});
+  s.Op(EV_NEW_SPRITE_WIDGET, {DEMO_SLOT_BACKDROP_PICTURE, 0, 0, 13});
+  s.Op(EV_NEW_LABEL, {DEMO_SLOT_PANEL_PICTURE, 52, 440, 0, 17, -1});
   for (std::int32_t k = 0; k < 10; ++k) {
-    s.Op(EV_NEW_BUTTON, {kTextSlotButton, DEMO_SLOT_BUTTON_X,
+    s.Op(EV_NEW_BUTTON, {DEMO_SLOT_BUTTON_PICTURE, DEMO_SLOT_BUTTON_X,
                          DEMO_SLOT_BUTTON_Y + k * DEMO_SLOT_BUTTON_STEP, 0, 1, 30 + k, -1, 0});
   }
-  s.Op(EV_NEW_BUTTON, {kTextSlotButton, DEMO_SLOT_BUTTON_X, DEMO_LOAD_BUTTON_Y, 0, 1, 40, -1, 0});
-  s.Op(EV_NEW_BUTTON, {kTextSlotButton, DEMO_SLOT_BUTTON_X, DEMO_BACK_BUTTON_Y, 0, 1, 41, -1, 0});
+  s.Op(EV_NEW_BUTTON,
+       {DEMO_SLOT_BUTTON_PICTURE, DEMO_SLOT_BUTTON_X, DEMO_LOAD_BUTTON_Y, 0, 1, 40, -1, 0});
+  s.Op(EV_NEW_BUTTON,
+       {DEMO_SLOT_BUTTON_PICTURE, DEMO_SLOT_BUTTON_X, DEMO_BACK_BUTTON_Y, 0, 1, 41, -1, 0});
 }
 
-bool WriteBank(const std::string& outDir) {
+bool WriteMenuBank(const std::string& outDir) {
   ScriptBankBuilder builder;
   ScriptWriter& script = builder.Script(builder.ScriptAt(0));
   AddFrame(script);
@@ -283,17 +279,13 @@ bool WriteBank(const std::string& outDir) {
   AddDemoCraftWidgets(script);
   AddOptionsPage(script);
   AddSlotPages(script);
-  ScriptBankImage bank;
-  std::vector<std::string> errors;
-  return builder.Build(bank, errors) &&
-         plat::WriteWholeFile(outDir + "\\" + FindDemoText({kTexts}, kTextMenuBank),
-                              EncodeScriptBank(bank));
+  return WriteNamedScriptBank(outDir, {kPartyMenuTexts}, kTextMenuBank, builder);
 }
 
 }  // namespace
 
 std::span<const DemoText> DemoPartyMenuTexts() {
-  return kTexts;
+  return kPartyMenuTexts;
 }
 
 const char* DemoMemberGlyph(std::int32_t member) {
@@ -328,7 +320,7 @@ void AddDemoFirstVisitJoins(ScriptBankBuilder& bank, ScriptLabel zero, ScriptLab
 
 bool WriteDemoPartyMenu(const std::string& outDir) {
   return plat::MakeFolder(outDir + "\\pic") && plat::MakeFolder(outDir + "\\script") &&
-         WritePictures(outDir) && WriteBank(outDir);
+         WriteMenuPictures(outDir) && WriteMenuBank(outDir);
 }
 
 }  // namespace datakit

@@ -17,15 +17,12 @@ namespace datakit {
 namespace {
 
 constexpr std::int32_t kTextLoadBank = 158;
-constexpr std::int32_t kTextBackdrop = 5900;
-constexpr std::int32_t kTextSlotButton = 5901;
-constexpr std::int32_t kTextHeaderPanel = 5902;
 
-constexpr DemoText kTexts[] = {
+constexpr DemoText kSaveTexts[] = {
     DemoText{kTextLoadBank, "script\\load.scr"},
-    DemoText{kTextBackdrop, "pic\\load_bg.pic"},
-    DemoText{kTextSlotButton, "pic\\load_button.pic"},
-    DemoText{kTextHeaderPanel, "pic\\load_panel.pic"},
+    DemoText{DEMO_SLOT_BACKDROP_PICTURE, "pic\\load_bg.pic"},
+    DemoText{DEMO_SLOT_BUTTON_PICTURE, "pic\\load_button.pic"},
+    DemoText{DEMO_SLOT_PANEL_PICTURE, "pic\\load_panel.pic"},
     DemoText{480, "\xA6\x73\xC0\xC9\xA4\x40" /* 存檔一 */},
     DemoText{481, "\xA6\x73\xC0\xC9\xA4\x47" /* 存檔二 */},
     DemoText{482, "\xA6\x73\xC0\xC9\xA4\x54" /* 存檔三 */},
@@ -78,38 +75,35 @@ constexpr std::int32_t kPanelX = 52;
 constexpr std::int32_t kPanelY = 440;
 constexpr std::int32_t kRowY = 451;
 constexpr std::int32_t kRowStep = 20;
-constexpr std::int32_t kRowLabelX = 116;
+constexpr std::int32_t kHeaderLabelX = 116;
 constexpr const char* kRowLabels[] = {"日期", "時間", "地點", "金錢"};
 
 PictureFrame HeaderPanel() {
   PictureFrame frame = SolidFrame(490, 100, PackRgb565(45, 50, 95), true);
-  Box(frame, kRowLabelX - 2 - kPanelX, 6, kRowLabelX + 34 - kPanelX, 94, PackRgb565(60, 68, 125));
+  Box(frame, kHeaderLabelX - 2 - kPanelX, 6, kHeaderLabelX + 34 - kPanelX, 94,
+      PackRgb565(60, 68, 125));
   std::int32_t y = kRowY - kPanelY;
   for (const char* label : kRowLabels) {
-    DrawDemoWords(frame, kRowLabelX - kPanelX, y, label, Lettering{DEMO_PANEL_WORD_COLOUR, 1});
+    DrawDemoWords(frame, kHeaderLabelX - kPanelX, y, label, Lettering{DEMO_PANEL_WORD_COLOUR, 1});
     y += kRowStep;
   }
   return frame;
 }
 
-bool WriteBank(const std::string& outDir) {
+bool WriteLoadBank(const std::string& outDir) {
   ScriptBankBuilder builder;
   ScriptWriter& script = builder.Script(builder.ScriptAt(0));
-  script.Op(EV_NEW_SPRITE_WIDGET, {kTextBackdrop, 0, 0, 0});
-  script.Op(EV_NEW_LABEL, {kTextHeaderPanel, kPanelX, kPanelY, 0, 0, -1});
+  script.Op(EV_NEW_SPRITE_WIDGET, {DEMO_SLOT_BACKDROP_PICTURE, 0, 0, 0});
+  script.Op(EV_NEW_LABEL, {DEMO_SLOT_PANEL_PICTURE, kPanelX, kPanelY, 0, 0, -1});
   for (std::int32_t k = 0; k < 10; ++k) {
-    script.Op(EV_NEW_BUTTON, {kTextSlotButton, DEMO_SLOT_BUTTON_X,
+    script.Op(EV_NEW_BUTTON, {DEMO_SLOT_BUTTON_PICTURE, DEMO_SLOT_BUTTON_X,
                               DEMO_SLOT_BUTTON_Y + k * DEMO_SLOT_BUTTON_STEP, 0, 1, k, -1, 0});
   }
   script.Op(EV_NEW_BUTTON,
-            {kTextSlotButton, DEMO_SLOT_BUTTON_X, DEMO_LOAD_BUTTON_Y, 0, 1, 10, -1, 0});
+            {DEMO_SLOT_BUTTON_PICTURE, DEMO_SLOT_BUTTON_X, DEMO_LOAD_BUTTON_Y, 0, 1, 10, -1, 0});
   script.Op(EV_NEW_BUTTON,
-            {kTextSlotButton, DEMO_SLOT_BUTTON_X, DEMO_BACK_BUTTON_Y, 0, 1, 11, -1, 0});
-  ScriptBankImage bank;
-  std::vector<std::string> errors;
-  return builder.Build(bank, errors) &&
-         plat::WriteWholeFile(outDir + "\\" + FindDemoText({kTexts}, kTextLoadBank),
-                              EncodeScriptBank(bank));
+            {DEMO_SLOT_BUTTON_PICTURE, DEMO_SLOT_BUTTON_X, DEMO_BACK_BUTTON_Y, 0, 1, 11, -1, 0});
+  return WriteNamedScriptBank(outDir, {kSaveTexts}, kTextLoadBank, builder);
 }
 
 // The shipped slot holds no snapshot of play: its thumbnail names the place.
@@ -150,7 +144,7 @@ SaveState HouseSave() {
 }  // namespace
 
 std::span<const DemoText> DemoSaveTexts() {
-  return kTexts;
+  return kSaveTexts;
 }
 
 bool WriteDemoSaves(const std::string& outDir) {
@@ -159,10 +153,10 @@ bool WriteDemoSaves(const std::string& outDir) {
     return false;
   }
   const SaveState save = HouseSave();
-  return WriteNamedPicture(outDir, {kTexts}, kTextBackdrop, {Backdrop()}) &&
-         WriteNamedPicture(outDir, {kTexts}, kTextSlotButton, SlotButton()) &&
-         WriteNamedPicture(outDir, {kTexts}, kTextHeaderPanel, {HeaderPanel()}) &&
-         WriteBank(outDir) &&
+  return WriteNamedPicture(outDir, {kSaveTexts}, DEMO_SLOT_BACKDROP_PICTURE, {Backdrop()}) &&
+         WriteNamedPicture(outDir, {kSaveTexts}, DEMO_SLOT_BUTTON_PICTURE, SlotButton()) &&
+         WriteNamedPicture(outDir, {kSaveTexts}, DEMO_SLOT_PANEL_PICTURE, {HeaderPanel()}) &&
+         WriteLoadBank(outDir) &&
          plat::WriteWholeFile(outDir + "\\save\\Save00.Img", SaveImageBytes(save)) &&
          plat::WriteWholeFile(outDir + "\\save\\Save00.Dat", SaveBodyBytes(save));
 }

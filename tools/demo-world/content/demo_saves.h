@@ -20,6 +20,11 @@ inline constexpr std::int32_t DEMO_SLOT_BUTTON_WIDTH = 150;
 inline constexpr std::int32_t DEMO_SLOT_BUTTON_HEIGHT = 30;
 inline constexpr std::int32_t DEMO_LOAD_BUTTON_Y = 450;
 inline constexpr std::int32_t DEMO_BACK_BUTTON_Y = 500;
+// The load screen's pictures (texts), which the party menu's save and load
+// pages show too: the backdrop, the slot buttons, the slot's header panel.
+inline constexpr std::int32_t DEMO_SLOT_BACKDROP_PICTURE = 5900;
+inline constexpr std::int32_t DEMO_SLOT_BUTTON_PICTURE = 5901;
+inline constexpr std::int32_t DEMO_SLOT_PANEL_PICTURE = 5902;
 
 // The demo save of slot 0: the house, leader and villager cells, money.
 inline constexpr std::int32_t DEMO_SAVE_SCENE = 1;

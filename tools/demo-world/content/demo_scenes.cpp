@@ -1,7 +1,6 @@
 #include "demo-world/content/demo_scenes.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "datakit/map_writer.h"
 #include "datakit/picture_writer.h"
 #include "datakit/script_bank_writer.h"
+#include "demo-world/content/demo_backdrop.h"
 #include "demo-world/content/demo_battle.h"
 #include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_battle_hits.h"
@@ -23,6 +23,7 @@
 #include "demo-world/content/demo_sounds.h"
 #include "demo-world/content/demo_village.h"
 #include "engine/pixel_funcs.h"
+#include "game/world/map_view.h"
 #include "platform/file.h"
 
 namespace datakit {
@@ -41,91 +42,31 @@ constexpr std::int32_t kPictureClock = 15;
 constexpr std::int32_t kPictureLoading = 60;
 constexpr std::int32_t kChestObject = 0;
 
-constexpr std::array kTexts = {
+constexpr std::array kSceneTexts = {
     DemoText{kPictureItems, "pic\\items.pic"},     DemoText{kPictureHud, "pic\\hud.pic"},
     DemoText{kPictureVigor, "pic\\vigor.pic"},     DemoText{kPictureClock, "pic\\clock.pic"},
     DemoText{kPictureLoading, "pic\\loading.pic"}, DemoText{kTextFountain, "pic\\fountain.pic"},
     DemoText{kTextTreeCrown, "pic\\crown.pic"},    DemoText{kTextSceneMusic, kDemoMusic},
 };
 
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-
-// An RGB canvas for the JPEG backgrounds.
-struct Canvas {
-  std::int32_t width;
-  std::int32_t height;
-  std::vector<Rgb> pixels;
-
-  Canvas(std::int32_t w, std::int32_t h, Rgb fill) : width(w), height(h), pixels(w * h, fill) {}
-  void Rect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Rgb colour) {
-    for (std::int32_t y = std::max(0, y0); y < std::min(height, y1); ++y) {
-      for (std::int32_t x = std::max(0, x0); x < std::min(width, x1); ++x) {
-        pixels[y * width + x] = colour;
-      }
-    }
-  }
-  void Disc(std::int32_t cx, std::int32_t cy, std::int32_t radius, Rgb colour) {
-    for (std::int32_t y = cy - radius; y <= cy + radius; ++y) {
-      for (std::int32_t x = cx - radius; x <= cx + radius; ++x) {
-        if (x >= 0 && y >= 0 && x < width && y < height &&
-            (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) {
-          pixels[y * width + x] = colour;
-        }
-      }
-    }
-  }
-  // A gentle diagonal shading so the camera's movement shows.
-  void Shade() {
-    for (std::int32_t y = 0; y < height; ++y) {
-      for (std::int32_t x = 0; x < width; ++x) {
-        Rgb& p = pixels[y * width + x];
-        const int d = ((x / 24 + y / 24) % 2) * 8;
-        p = Rgb{static_cast<std::uint8_t>(std::max(0, p.r - d)),
-                static_cast<std::uint8_t>(std::max(0, p.g - d)),
-                static_cast<std::uint8_t>(std::max(0, p.b - d))};
-      }
-    }
-  }
-  JpegImage Image() const {
-    JpegImage image{width, height, 3, {}};
-    for (const Rgb& p : pixels) {
-      image.samples.insert(image.samples.end(), {p.r, p.g, p.b});
-    }
-    return image;
-  }
-};
-
-// Cell rectangles [c0, c1) x [r0, r1), in cells and in pixels.
-struct CellRect {
-  std::int32_t c0, r0, c1, r1;
-};
-
-constexpr std::int32_t kCell = 12;
-
-constexpr CellRect ToCellRect(const std::array<std::int32_t, 4>& cells) {
+constexpr DemoCellRect ToCellRect(const std::array<std::int32_t, 4>& cells) {
   return {cells[0], cells[1], cells[2], cells[3]};
-}
-
-void PaintCells(Canvas& canvas, CellRect cells, Rgb colour) {
-  canvas.Rect(cells.c0 * kCell, cells.r0 * kCell, cells.c1 * kCell, cells.r1 * kCell, colour);
 }
 
 // A door: the wood in a pale frame, the leaves parted and a knob; the ground
 // in front, painted after, covers the frame's near side.
-void PaintDoor(Canvas& canvas, CellRect door, Rgb wood) {
-  const std::int32_t x0 = door.c0 * kCell;
-  const std::int32_t y0 = door.r0 * kCell;
-  const std::int32_t x1 = door.c1 * kCell;
-  const std::int32_t y1 = door.r1 * kCell;
-  canvas.Rect(x0 - 3, y0 - 3, x1 + 3, y1 + 3, Rgb{214, 200, 172});
-  canvas.Rect(x0, y0, x1, y1, wood);
-  canvas.Rect((x0 + x1) / 2 - 1, y0, (x0 + x1) / 2 + 1, y1, Rgb{40, 26, 16});
-  canvas.Disc(x1 - 6, (y0 + y1) / 2, 2, Rgb{230, 200, 60});
+void PaintDoor(DemoBackdropPainter& paint, DemoCellRect door, DemoColour wood) {
+  const std::int32_t x0 = door.c0 * MAP_CELL_PIXELS;
+  const std::int32_t y0 = door.r0 * MAP_CELL_PIXELS;
+  const std::int32_t x1 = door.c1 * MAP_CELL_PIXELS;
+  const std::int32_t y1 = door.r1 * MAP_CELL_PIXELS;
+  paint.Rect(x0 - 3, y0 - 3, x1 + 3, y1 + 3, DemoColour{214, 200, 172});
+  paint.Rect(x0, y0, x1, y1, wood);
+  paint.Rect((x0 + x1) / 2 - 1, y0, (x0 + x1) / 2 + 1, y1, DemoColour{40, 26, 16});
+  paint.Disc(x1 - 6, (y0 + y1) / 2, 2, DemoColour{230, 200, 60});
 }
 
-void SetCells(MapFile& map, CellRect cells, std::int32_t flags, std::int16_t exitTarget = 0) {
+void SetCells(MapFile& map, DemoCellRect cells, std::int32_t flags, std::int16_t exitTarget = 0) {
   for (std::int32_t r = cells.r0; r < cells.r1; ++r) {
     for (std::int32_t c = cells.c0; c < cells.c1; ++c) {
       for (int layer = 0; layer < 2; ++layer) {
@@ -148,27 +89,27 @@ void SetCells(MapFile& map, CellRect cells, std::int32_t flags, std::int16_t exi
 // needs a way into the cell under the pointer.
 constexpr std::int32_t kVillageColumns = 100;
 constexpr std::int32_t kVillageRows = 70;
-constexpr CellRect kVillageHouse{14, 2, 28, 8};
-constexpr CellRect kVillageRoof{14, 2, 28, 4};
-constexpr CellRect kVillageDoor = ToCellRect(DEMO_VILLAGE_DOOR);
-constexpr CellRect kVillageExit{17, 8, 25, 14};
+constexpr DemoCellRect kVillageHouse{14, 2, 28, 8};
+constexpr DemoCellRect kVillageRoof{14, 2, 28, 4};
+constexpr DemoCellRect kVillageDoor = ToCellRect(DEMO_VILLAGE_DOOR);
+constexpr DemoCellRect kVillageExit{17, 8, 25, 14};
 // The fighter stands for good by the strip's south-west corner. The cells
 // where the leader's two-by-two footprint would meet his are blocked too, so
 // that a leader finding his way round him to the door is not sent into him.
-constexpr CellRect kFighterGround{DEMO_FIGHTER_COLUMN - 1, DEMO_FIGHTER_ROW - 1,
-                                  DEMO_FIGHTER_COLUMN + 2, DEMO_FIGHTER_ROW + 2};
-constexpr CellRect kPathSouth{19, 14, 23, 62};
-constexpr CellRect kPathAcross{4, 30, 96, 34};
-constexpr CellRect kFountainBase{47, 40, 53, 45};
+constexpr DemoCellRect kFighterGround{DEMO_FIGHTER_COLUMN - 1, DEMO_FIGHTER_ROW - 1,
+                                      DEMO_FIGHTER_COLUMN + 2, DEMO_FIGHTER_ROW + 2};
+constexpr DemoCellRect kPathSouth{19, 14, 23, 62};
+constexpr DemoCellRect kPathAcross{4, 30, 96, 34};
+constexpr DemoCellRect kFountainBase{47, 40, 53, 45};
 constexpr std::int32_t kPondColumn = 75;
 constexpr std::int32_t kPondRow = 50;
 constexpr std::int32_t kPondRadius = 9;
 constexpr std::int32_t kChestColumn = 30;
 constexpr std::int32_t kChestRow = 20;
-constexpr Rgb kGrass{96, 160, 72};
-constexpr Rgb kSand{206, 182, 128};
-constexpr Rgb kWater{52, 104, 188};
-constexpr Rgb kHedge{40, 92, 44};
+constexpr DemoColour kGrass{96, 160, 72};
+constexpr DemoColour kSand{206, 182, 128};
+constexpr DemoColour kWater{52, 104, 188};
+constexpr DemoColour kHedge{40, 92, 44};
 
 MapFile VillageMap() {
   MapFile map = NewMapFile(kVillageColumns, kVillageRows, MCF_WALKABLE);
@@ -179,7 +120,7 @@ MapFile VillageMap() {
   SetCells(map, {0, 0, 1, kVillageRows}, 0);
   SetCells(map, {kVillageColumns - 1, 0, kVillageColumns, kVillageRows}, 0);
   SetCells(map, kVillageHouse, 0);
-  for (CellRect exit : {kVillageDoor, kVillageExit}) {
+  for (DemoCellRect exit : {kVillageDoor, kVillageExit}) {
     SetCells(map, exit, MCF_WALKABLE | MCF_EXIT, DEMO_HOUSE_SCENE);
   }
   SetCells(map, kFighterGround, 0);
@@ -197,9 +138,11 @@ MapFile VillageMap() {
   chest.eventObject = kChestObject;
   map.objects = {
       // The fountain plays its four frames, over its base.
-      MapObjectRecord{kTextFountain, 50 * kCell, 42 * kCell + 6, 1, MAP_OBJECT_MODE_ALPHA, 6},
+      MapObjectRecord{kTextFountain, 50 * MAP_CELL_PIXELS, 42 * MAP_CELL_PIXELS + 6, 1,
+                      MAP_OBJECT_MODE_ALPHA, 6},
       // The crown shows only where it covers someone walking under it.
-      MapObjectRecord{kTextTreeCrown, 31 * kCell, 31 * kCell, 1, MAP_OBJECT_MODE_OVERLAY, 1},
+      MapObjectRecord{kTextTreeCrown, 31 * MAP_CELL_PIXELS, 31 * MAP_CELL_PIXELS, 1,
+                      MAP_OBJECT_MODE_OVERLAY, 1},
   };
   AddDemoVillageCells(map);
   MarkDemoEncounterZone(map);
@@ -207,23 +150,28 @@ MapFile VillageMap() {
   return map;
 }
 
-Canvas VillageBackground() {
-  Canvas canvas(kVillageColumns * kCell, kVillageRows * kCell, kGrass);
-  canvas.Shade();
-  PaintCells(canvas, kPathSouth, kSand);
-  PaintCells(canvas, kPathAcross, kSand);
-  canvas.Disc(kPondColumn * kCell + 6, kPondRow * kCell + 6, kPondRadius * kCell, kWater);
-  PaintCells(canvas, kFountainBase, Rgb{150, 150, 160});
-  PaintCells(canvas, kVillageHouse, Rgb{150, 110, 80});
-  PaintCells(canvas, kVillageRoof, Rgb{160, 60, 48});
-  PaintDoor(canvas, kVillageDoor, Rgb{90, 56, 34});
-  PaintCells(canvas, kVillageExit, kSand);
-  for (CellRect edge : {CellRect{0, 0, kVillageColumns, 1}, CellRect{0, 69, kVillageColumns, 70},
-                        CellRect{0, 0, 1, kVillageRows}, CellRect{99, 0, 100, kVillageRows}}) {
-    PaintCells(canvas, edge, kHedge);
+JpegImage VillageBackground() {
+  JpegImage image =
+      NewDemoBackdrop(kVillageColumns * MAP_CELL_PIXELS, kVillageRows * MAP_CELL_PIXELS, kGrass);
+  DemoBackdropPainter paint(image);
+  paint.Shade();
+  paint.Cells(kPathSouth, kSand);
+  paint.Cells(kPathAcross, kSand);
+  paint.Disc(kPondColumn * MAP_CELL_PIXELS + 6, kPondRow * MAP_CELL_PIXELS + 6,
+             kPondRadius * MAP_CELL_PIXELS, kWater);
+  paint.Cells(kFountainBase, DemoColour{150, 150, 160});
+  paint.Cells(kVillageHouse, DemoColour{150, 110, 80});
+  paint.Cells(kVillageRoof, DemoColour{160, 60, 48});
+  PaintDoor(paint, kVillageDoor, DemoColour{90, 56, 34});
+  paint.Cells(kVillageExit, kSand);
+  for (DemoCellRect edge :
+       {DemoCellRect{0, 0, kVillageColumns, 1}, DemoCellRect{0, 69, kVillageColumns, 70},
+        DemoCellRect{0, 0, 1, kVillageRows}, DemoCellRect{99, 0, 100, kVillageRows}}) {
+    paint.Cells(edge, kHedge);
   }
-  canvas.Disc(31 * kCell, 33 * kCell, 8, Rgb{90, 60, 30});  // the tree's trunk
-  return canvas;
+  // The tree's trunk.
+  paint.Disc(31 * MAP_CELL_PIXELS, 33 * MAP_CELL_PIXELS, 8, DemoColour{90, 60, 30});
+  return image;
 }
 
 // The house: one screen, walls all round, a table, the door in the bottom
@@ -235,17 +183,17 @@ Canvas VillageBackground() {
 // this door walks on down the village's path, neither back out again.
 constexpr std::int32_t kHouseColumns = 66;
 constexpr std::int32_t kHouseRows = 50;
-constexpr CellRect kHouseFloor{3, 9, 63, 47};
-constexpr CellRect kHouseDoor = ToCellRect(DEMO_HOUSE_DOOR);
-constexpr CellRect kHouseExit{8, 46, 14, 47};
-constexpr CellRect kHouseTable{30, 20, 40, 26};
+constexpr DemoCellRect kHouseFloor{3, 9, 63, 47};
+constexpr DemoCellRect kHouseDoor = ToCellRect(DEMO_HOUSE_DOOR);
+constexpr DemoCellRect kHouseExit{8, 46, 14, 47};
+constexpr DemoCellRect kHouseTable{30, 20, 40, 26};
 
 MapFile HouseMap() {
   MapFile map = NewMapFile(kHouseColumns, kHouseRows, 0);
   map.objectFormat = MAP_OBJECTS_5_WORDS;
   map.pictureName = "house.jpg";
   SetCells(map, kHouseFloor, MCF_WALKABLE);
-  for (CellRect exit : {kHouseDoor, kHouseExit}) {
+  for (DemoCellRect exit : {kHouseDoor, kHouseExit}) {
     SetCells(map, exit, MCF_WALKABLE | MCF_EXIT, DEMO_VILLAGE_SCENE);
   }
   SetCells(map, kHouseTable, 0);
@@ -253,16 +201,18 @@ MapFile HouseMap() {
   return map;
 }
 
-Canvas HouseBackground() {
-  Canvas canvas(800, 600, Rgb{84, 64, 56});
-  PaintCells(canvas, kHouseFloor, Rgb{176, 132, 86});
-  PaintDoor(canvas, kHouseDoor, Rgb{130, 86, 44});
-  PaintCells(canvas, kHouseExit, Rgb{236, 220, 150});
-  PaintCells(canvas, kHouseTable, Rgb{110, 70, 40});
-  return canvas;
+JpegImage HouseBackground() {
+  JpegImage image = NewDemoBackdrop(800, 600, DemoColour{84, 64, 56});
+  DemoBackdropPainter paint(image);
+  paint.Cells(kHouseFloor, DemoColour{176, 132, 86});
+  PaintDoor(paint, kHouseDoor, DemoColour{130, 86, 44});
+  paint.Cells(kHouseExit, DemoColour{236, 220, 150});
+  paint.Cells(kHouseTable, DemoColour{110, 70, 40});
+  return image;
 }
 
-void FillDisc(PictureFrame& frame, std::int32_t radius, std::uint16_t colour, std::uint8_t alpha) {
+void FillCentredDisc(PictureFrame& frame, std::int32_t radius, std::uint16_t colour,
+                     std::uint8_t alpha) {
   const std::int32_t cx = frame.width / 2;
   const std::int32_t cy = frame.height / 2;
   for (std::int32_t y = 0; y < frame.height; ++y) {
@@ -333,18 +283,18 @@ std::vector<PictureFrame> VigorFrames() {
 // hour hand's tip, drawn at the hour's place.
 std::vector<PictureFrame> ClockFrames() {
   PictureFrame face = NewAlphaFrame(64, 64);
-  FillDisc(face, 31, PackRgb565(60, 50, 40), 128);
-  FillDisc(face, 27, PackRgb565(240, 230, 200), 128);
+  FillCentredDisc(face, 31, PackRgb565(60, 50, 40), 128);
+  FillCentredDisc(face, 27, PackRgb565(240, 230, 200), 128);
   DrawDemoWordsCentred(face, 0, 0, 64, 64, "時", Lettering{DEMO_DARK_LETTER_COLOUR, 1});
   std::vector<PictureFrame> frames = {face};
   for (const std::uint16_t colour : {PackRgb565(250, 200, 40), PackRgb565(150, 170, 250)}) {
     PictureFrame marker = NewAlphaFrame(8, 8);
-    FillDisc(marker, 4, colour, 128);
+    FillCentredDisc(marker, 4, colour, 128);
     frames.push_back(marker);
   }
   for (std::int32_t hour = 0; hour < 12; ++hour) {
     PictureFrame hand = NewAlphaFrame(6, 6);
-    FillDisc(hand, 3, PackRgb565(20 + 10 * hour, 20, 20), 128);
+    FillCentredDisc(hand, 3, PackRgb565(20 + 10 * hour, 20, 20), 128);
     frames.push_back(hand);
   }
   return frames;
@@ -354,9 +304,9 @@ std::vector<PictureFrame> FountainFrames() {
   std::vector<PictureFrame> frames;
   for (std::int32_t f = 0; f < 4; ++f) {
     PictureFrame frame = NewAlphaFrame(72, 60);
-    FillDisc(frame, 28, PackRgb565(170, 170, 180), 128);
-    FillDisc(frame, 20 + 2 * f, PackRgb565(90, 150, 230), 110);
-    FillDisc(frame, 4 + f, PackRgb565(230, 240, 255), 128);
+    FillCentredDisc(frame, 28, PackRgb565(170, 170, 180), 128);
+    FillCentredDisc(frame, 20 + 2 * f, PackRgb565(90, 150, 230), 110);
+    FillCentredDisc(frame, 4 + f, PackRgb565(230, 240, 255), 128);
     frames.push_back(Centred(frame));
   }
   return frames;
@@ -364,8 +314,8 @@ std::vector<PictureFrame> FountainFrames() {
 
 std::vector<PictureFrame> CrownFrames() {
   PictureFrame crown = NewAlphaFrame(80, 64);
-  FillDisc(crown, 30, PackRgb565(36, 110, 40), 120);
-  FillDisc(crown, 18, PackRgb565(60, 140, 56), 120);
+  FillCentredDisc(crown, 30, PackRgb565(36, 110, 40), 120);
+  FillCentredDisc(crown, 18, PackRgb565(60, 140, 56), 120);
   return {Centred(crown)};
 }
 
@@ -382,7 +332,7 @@ std::vector<PictureFrame> LoadingFrames() {
   return {screen};
 }
 
-bool WriteBank(const std::string& name, ScriptBankBuilder& builder) {
+bool WriteSceneBank(const std::string& name, ScriptBankBuilder& builder) {
   ScriptBankImage bank;
   std::vector<std::string> errors;
   if (!builder.Build(bank, errors)) {
@@ -397,7 +347,7 @@ bool WriteBank(const std::string& name, ScriptBankBuilder& builder) {
 }  // namespace
 
 std::span<const DemoText> DemoSceneTexts() {
-  return kTexts;
+  return kSceneTexts;
 }
 
 bool WriteDemoScenes(const std::string& outDir) {
@@ -407,9 +357,9 @@ bool WriteDemoScenes(const std::string& outDir) {
   const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
     return WriteNamedPicture(outDir, {DemoSceneTexts()}, id, frames);
   };
-  JpegImage village = VillageBackground().Image();
+  JpegImage village = VillageBackground();
   PaintDemoVillage(village);
-  JpegImage house = HouseBackground().Image();
+  JpegImage house = HouseBackground();
   PaintDemoHouse(house);
   return WriteMapFile(outDir + "\\map\\village.map", VillageMap()) &&
          WriteJpegFile(outDir + "\\map\\village.tcs", village, 90) &&
@@ -443,8 +393,8 @@ bool WriteDemoSceneBanks(const std::string& outDir) {
   house.Script(house.ScriptAt(0)).PlayMusic(kTextSceneMusic);
   AddDemoHouseScripts(house);
   AddDemoHouseVillagerPopup(house);
-  return WriteBank(outDir + "\\script\\village.scr", village) &&
-         WriteBank(outDir + "\\script\\house.scr", house);
+  return WriteSceneBank(outDir + "\\script\\village.scr", village) &&
+         WriteSceneBank(outDir + "\\script\\house.scr", house);
 }
 
 }  // namespace datakit

@@ -58,7 +58,7 @@ enum : std::int32_t {
 };
 
 // Item descriptions start a line down, under the sell list's price line.
-constexpr std::array kTexts = {
+constexpr std::array kShopTexts = {
     DemoText{kShopItemPicture, "pic\\goods.pic"},
     DemoText{kShopBank, "script\\shop.scr"},
     DemoText{kCheckoutBuyHeader, "\xC1\xCA\xAA\xAB\xB2\x4D\xB3\xE6" /* 購物清單 */},
@@ -131,18 +131,8 @@ constexpr std::array kTexts = {
              "\x43" /* 一顆明亮的石頭。 */},
 };
 
-// Item categories as the shop's tabs show them, and the user codes.
-constexpr std::int32_t kWeapon = 0x10000;
-constexpr std::int32_t kArmour = 0x20000;
-constexpr std::int32_t kTrinket = 0x40000;
-constexpr std::int32_t kSupply = 0x80000;
-constexpr std::int32_t kScroll = 0x100000;
-constexpr std::int32_t kGem = 0x200000;
+// The hero's user code, beside the tables'.
 constexpr std::int32_t kUsersHero = 1;
-constexpr std::int32_t kUsersFriend = 3;
-constexpr std::int32_t kUsersAnyone = 10;
-constexpr std::int32_t kDemoHerb = 0;
-constexpr std::int32_t kDemoSword = 1;
 
 ItemRecord ShopItem(std::int32_t id, std::int32_t type, std::int32_t price,
                     std::array<std::int32_t, ITEM_ALLOWED_USER_COUNT> users, bool described) {
@@ -327,36 +317,38 @@ bool WriteShopBank(const std::string& name) {
   AddDemoScrollBar(script, 1, 596, 180);
   AddLabels(script);
   script.Op(EV_NEW_ANIM_WIDGET, {0, kDemoAnimationPicture, 740, 548, AWM_ONCE, 1, 3});
-  ScriptBankImage bank;
-  std::vector<std::string> errors;
-  return builder.Build(bank, errors) && plat::WriteWholeFile(name, EncodeScriptBank(bank));
+  return WriteScriptBankFile(name, builder);
 }
 
 }  // namespace
 
 std::span<const DemoText> DemoShopTexts() {
-  return kTexts;
+  return kShopTexts;
 }
 
 std::vector<ItemRecord> DemoShopItems() {
-  ItemRecord spear =
-      ShopItem(DEMO_ITEM_SPEAR, kWeapon, 150, {kUsersHero, kUsersFriend, 0, 0}, true);
+  ItemRecord spear = ShopItem(DEMO_ITEM_SPEAR, DEMO_ITEM_TYPE_WEAPON, 150,
+                              {kUsersHero, DEMO_USERS_FRIEND, 0, 0}, true);
   spear.equipSlot = 1;
   spear.attackBonus = 8;
-  ItemRecord shield = ShopItem(DEMO_ITEM_SHIELD, kArmour, 60, {kUsersAnyone, 0, 0, 0}, true);
+  ItemRecord shield =
+      ShopItem(DEMO_ITEM_SHIELD, DEMO_ITEM_TYPE_ARMOUR, 60, {DEMO_USERS_ANYONE, 0, 0, 0}, true);
   shield.equipSlot = 2;
   shield.defenceBonus = 3;
   // No description: the shop shows its stat lines.
-  ItemRecord ring = ShopItem(DEMO_ITEM_RING, kTrinket, 200, {kUsersFriend, 0, 0, 0}, false);
+  ItemRecord ring =
+      ShopItem(DEMO_ITEM_RING, DEMO_ITEM_TYPE_TRINKET, 200, {DEMO_USERS_FRIEND, 0, 0, 0}, false);
   ring.speedBonus = 3;
   ring.magicBonus = 2;
-  ItemRecord tonic = ShopItem(DEMO_ITEM_TONIC, kSupply, 15, {kUsersAnyone, 0, 0, 0}, true);
+  ItemRecord tonic =
+      ShopItem(DEMO_ITEM_TONIC, DEMO_ITEM_TYPE_SUPPLY, 15, {DEMO_USERS_ANYONE, 0, 0, 0}, true);
   tonic.hpRestore = 20;
   tonic.usable = 1;
   tonic.scope = 1;
   tonic.targetKind = 1;
-  const ItemRecord scroll = ShopItem(DEMO_ITEM_SCROLL, kScroll, 40, {0, 0, 0, 0}, true);
-  const ItemRecord gem = ShopItem(DEMO_ITEM_GEM, kGem, 300, {0, 0, 0, 0}, true);
+  const ItemRecord scroll =
+      ShopItem(DEMO_ITEM_SCROLL, DEMO_ITEM_TYPE_SCROLL, 40, {0, 0, 0, 0}, true);
+  const ItemRecord gem = ShopItem(DEMO_ITEM_GEM, DEMO_ITEM_TYPE_GEM, 300, {0, 0, 0, 0}, true);
   return {spear, shield, ring, tonic, scroll, gem};
 }
 
@@ -364,8 +356,8 @@ ShopRecord DemoShopRow() {
   ShopRecord shop{};
   shop.priceRate = DEMO_SHOP_RATE;
   std::fill(std::begin(shop.items), std::end(shop.items), -1);
-  const std::int32_t listed[] = {kDemoHerb,        kDemoSword,     DEMO_ITEM_SPEAR,
-                                 DEMO_ITEM_SHIELD, DEMO_ITEM_RING, DEMO_ITEM_TONIC,
+  const std::int32_t listed[] = {DEMO_ITEM_HERB,   DEMO_ITEM_SWORD, DEMO_ITEM_SPEAR,
+                                 DEMO_ITEM_SHIELD, DEMO_ITEM_RING,  DEMO_ITEM_TONIC,
                                  DEMO_ITEM_SCROLL, DEMO_ITEM_GEM};
   std::copy(std::begin(listed), std::end(listed), shop.items);
   return shop;

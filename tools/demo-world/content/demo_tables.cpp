@@ -54,18 +54,11 @@ enum : std::int32_t {
   kTextFriendName2,
   kTextSlimeName1,
   kTextSlimeName2,
-  kTextHeroPicture = 5060,
-  kTextFriendPicture,
-  kTextSlimePicture,
-  kTextEffectPicture,
-  kTextBattleBackground = 5070,
-  kTextBattleMusic,
-  kTextBattleScript,
   kTextJournalStart = 5080,
   kTextJournalOre,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kTableTexts = {
     DemoText{kTextVillageName, "\xA7\xF8\xB2\xF8" /* 村莊 */},
     DemoText{kTextVillageMap, "map\\village.map"},
     DemoText{kTextVillageScript, "script\\village.scr"},
@@ -106,13 +99,13 @@ constexpr std::array kTexts = {
     DemoText{kTextSlimeName2, "\xA9\x69" /* 姆 */},
     DemoText{DEMO_TEXT_THIRD_NAME1, "\xA6\xAB" /* 托 */},
     DemoText{DEMO_TEXT_THIRD_NAME2, "\xA4\xE5" /* 文 */},
-    DemoText{kTextHeroPicture, "pic\\hero.pic"},
-    DemoText{kTextFriendPicture, "pic\\friend.pic"},
-    DemoText{kTextSlimePicture, "pic\\slime.pic"},
-    DemoText{kTextEffectPicture, "pic\\effect.pic"},
-    DemoText{kTextBattleBackground, "pic\\battle.pic"},
-    DemoText{kTextBattleMusic, "music\\battle.wav"},
-    DemoText{kTextBattleScript, "script\\battle.scr"},
+    DemoText{DEMO_HERO_PICTURE_TEXT, "pic\\hero.pic"},
+    DemoText{DEMO_FRIEND_PICTURE_TEXT, "pic\\friend.pic"},
+    DemoText{DEMO_SLIME_PICTURE_TEXT, "pic\\slime.pic"},
+    DemoText{DEMO_EFFECT_PICTURE_TEXT, "pic\\effect.pic"},
+    DemoText{DEMO_BATTLE_BACKGROUND_TEXT, "pic\\battle.pic"},
+    DemoText{DEMO_BATTLE_MUSIC_TEXT, "music\\battle.wav"},
+    DemoText{DEMO_BATTLE_BANK_TEXT, "script\\battle.scr"},
     DemoText{DEMO_TEXT_DUEL_BANK, "script\\duel.scr"},
     DemoText{kTextJournalStart,
              "\xA9\x4D\xA7\xF8\xA5\xC1\xAD\xCC\xBD\xCD\xBD\xCD\xA1\x43" /* 和村民們談談。 */},
@@ -138,34 +131,19 @@ enum : std::int32_t {
   kScriptHealEffect = 11,
 };
 
-// Rows of the demo tables.
+// Rows of the demo tables beside those demo_tables.h gives.
 enum : std::int32_t {
-  kEffectHeal = 0,
-  kEffectStrike = 1,
-  kMagicHeal = 0,
-  kMagicFlame = 1,
-  kItemHerb = 0,
-  kItemSword = 1,
-  kItemArmour = 2,
   kItemOre = 3,
   kAniSetHero = 0,
-  kAniSetFriend = 1,
   kAniSetSlime = 2,
   kAniSetHeroIndoors = 3,
-  kPersonSlime = 2,
 };
 
-constexpr std::int32_t kNone = -1;
 // The field's actions and the pace of walking, outdoors and (slower) indoors.
 constexpr std::size_t kActionStand = 0;
 constexpr std::size_t kActionRun = 2;
 constexpr std::int32_t kWalkTicks = 4;
 constexpr std::int32_t kIndoorWalkTicks = 6;
-constexpr std::int32_t kUserAnyone = 10;
-constexpr std::int32_t kItemUsable = 0x80000;
-constexpr std::int32_t kItemWeapon = 0x10000;
-constexpr std::int32_t kItemArmourType = 0x20000;
-constexpr std::int32_t kItemMaterial = 0x400000;
 constexpr std::int32_t kHighestLevel = 99;
 constexpr std::int32_t kGirlLooks = 6;  // SetDemoMenuLooks' members
 
@@ -202,17 +180,17 @@ std::vector<ToolFunctionRecord> Effects() {
   heal.subtype = 13;  // of HP
   heal.chance = 100;
   heal.value = 50;
-  heal.effectPicture = kTextEffectPicture;
+  heal.effectPicture = DEMO_EFFECT_PICTURE_TEXT;
   heal.effectScript = kScriptHealEffect;
-  heal.menuPicture = kTextEffectPicture;
+  heal.menuPicture = DEMO_EFFECT_PICTURE_TEXT;
   heal.menuScript = kScriptHealEffect;
   ToolFunctionRecord strike{};
   strike.kind = 12;  // damage only
   strike.chance = 100;
-  strike.effectPicture = kTextEffectPicture;
+  strike.effectPicture = DEMO_EFFECT_PICTURE_TEXT;
   strike.effectScript = kScriptStrike;
-  strike.menuPicture = kNone;
-  strike.menuScript = kNone;
+  strike.menuPicture = DEMO_NONE;
+  strike.menuScript = DEMO_NONE;
   ToolFunctionRecord poison = strike;
   poison.kind = 9;     // ailment
   poison.subtype = 8;  // poison
@@ -234,7 +212,7 @@ MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc, st
   magic.descTextId = desc;
   magic.effect = effect;
   magic.targetPattern = 1;
-  magic.effectPicture = kTextEffectPicture;
+  magic.effectPicture = DEMO_EFFECT_PICTURE_TEXT;
   magic.hitCount = 1;
   for (auto& row : magic.aniScripts) {
     for (std::int32_t& entry : row) {
@@ -246,13 +224,13 @@ MagicRecord Magic(std::int32_t name, std::int32_t caption, std::int32_t desc, st
 
 std::vector<MagicRecord> Magics() {
   MagicRecord heal =
-      Magic(kTextHealName, kTextHealCaption, kTextHealDesc, kEffectHeal, kScriptHealEffect);
+      Magic(kTextHealName, kTextHealCaption, kTextHealDesc, DEMO_EFFECT_HEAL, kScriptHealEffect);
   heal.mpCost = 5;
   heal.side = 1;
   heal.requiredLevel = 1;
   heal.menuUsable = 1;
   MagicRecord flame =
-      Magic(kTextFlameName, kTextFlameCaption, kTextFlameDesc, kEffectStrike, kScriptStrike);
+      Magic(kTextFlameName, kTextFlameCaption, kTextFlameDesc, DEMO_EFFECT_STRIKE, kScriptStrike);
   flame.mpCost = 8;
   flame.side = 2;
   flame.requiredLevel = 2;
@@ -261,7 +239,8 @@ std::vector<MagicRecord> Magics() {
   poison.mpCost = 6;
   poison.side = 2;
   poison.requiredLevel = 1;
-  static_assert(DEMO_AI_FLAME_MAGIC == kMagicFlame && DEMO_AI_POISON_MAGIC == 2);
+  static_assert(DEMO_AI_FLAME_MAGIC == DEMO_MAGIC_FLAME &&
+                DEMO_AI_POISON_MAGIC == DEMO_MAGIC_POISON);
   std::vector<MagicRecord> magics = {heal, flame, poison};
   AddDemoActionMagics(magics);
   AddDemoMonsterMagics(magics);
@@ -275,9 +254,9 @@ std::vector<MagicRecord> Magics() {
 
 void LetAnyoneUse(ItemRecord& item) {
   for (std::int32_t& user : item.allowedUsers) {
-    user = kNone;
+    user = DEMO_NONE;
   }
-  item.allowedUsers[0] = kUserAnyone;
+  item.allowedUsers[0] = DEMO_USERS_ANYONE;
 }
 
 namespace {
@@ -292,25 +271,27 @@ ItemRecord Item(std::int32_t id, std::int32_t type, std::int32_t name, std::int3
   item.price = price;
   item.sellPrice = price / 2;
   item.pictureFrame = id;
-  item.effect = kNone;
+  item.effect = DEMO_NONE;
   LetAnyoneUse(item);
   return item;
 }
 
 std::vector<ItemRecord> Items() {
-  ItemRecord herb = Item(kItemHerb, kItemUsable, kTextHerbName, kTextHerbDesc, 10);
+  ItemRecord herb = Item(DEMO_ITEM_HERB, DEMO_ITEM_TYPE_SUPPLY, kTextHerbName, kTextHerbDesc, 10);
   herb.targetKind = 1;
   herb.scope = 1;
   herb.usable = 1;
-  herb.effect = kEffectHeal;
+  herb.effect = DEMO_EFFECT_HEAL;
   herb.hpRestore = 30;
-  ItemRecord sword = Item(kItemSword, kItemWeapon, kTextSwordName, kTextSwordDesc, 100);
+  ItemRecord sword =
+      Item(DEMO_ITEM_SWORD, DEMO_ITEM_TYPE_WEAPON, kTextSwordName, kTextSwordDesc, 100);
   sword.equipSlot = 1;
   sword.attackBonus = 5;
-  ItemRecord armour = Item(kItemArmour, kItemArmourType, kTextArmourName, kTextArmourDesc, 80);
+  ItemRecord armour =
+      Item(DEMO_ITEM_ARMOUR, DEMO_ITEM_TYPE_ARMOUR, kTextArmourName, kTextArmourDesc, 80);
   armour.equipSlot = 2;
   armour.defenceBonus = 4;
-  ItemRecord ore = Item(kItemOre, kItemMaterial, kTextOreName, kTextOreDesc, 20);
+  ItemRecord ore = Item(kItemOre, DEMO_ITEM_TYPE_MATERIAL, kTextOreName, kTextOreDesc, 20);
   ore.forgeMaterial = 1;
   ore.craftGrade = 1;
   std::vector<ItemRecord> items = {herb, sword, armour, ore};
@@ -330,11 +311,11 @@ std::vector<ShopRecord> Shops() {
   ShopRecord shop{};
   shop.priceRate = 100;
   for (std::int32_t& item : shop.items) {
-    item = kNone;
+    item = DEMO_NONE;
   }
-  shop.items[0] = kItemHerb;
-  shop.items[1] = kItemSword;
-  shop.items[2] = kItemArmour;
+  shop.items[0] = DEMO_ITEM_HERB;
+  shop.items[1] = DEMO_ITEM_SWORD;
+  shop.items[2] = DEMO_ITEM_ARMOUR;
   shop.items[3] = kItemOre;
   std::vector<ShopRecord> shops = {shop, DemoShopRow()};
   AddDemoMerchantShop(shops);
@@ -351,7 +332,7 @@ std::vector<EventObjectRecord> EventObjects() {
   chest.reachHalfW = DEMO_OBJECT_REACH;
   chest.reachHalfH = DEMO_OBJECT_REACH;
   EventObjectRecord sign{};
-  sign.frame = kNone;  // drawn by the map itself
+  sign.frame = DEMO_NONE;  // drawn by the map itself
   sign.script = 2;
   sign.cursor = 10;
   sign.clickHalfW = 1;
@@ -372,7 +353,7 @@ AniSetRecord AniSet(std::int32_t picture, std::int32_t walkTicks) {
     action.framesPerDirection = DEMO_SHEET_FRAMES_PER_DIRECTION;
     action.directional = 1;
     action.ticksPerFrame = walkTicks;
-    action.script = kNone;
+    action.script = DEMO_NONE;
   }
   set.actions[kActionStand].startFrame = DEMO_SHEET_STANDING_FRAME;
   set.actions[kActionStand].framesPerDirection = 1;
@@ -381,14 +362,15 @@ AniSetRecord AniSet(std::int32_t picture, std::int32_t walkTicks) {
 }
 
 std::vector<AniSetRecord> AniSets() {
-  std::vector<AniSetRecord> sets = {
-      AniSet(kTextHeroPicture, kWalkTicks), AniSet(kTextFriendPicture, kWalkTicks),
-      AniSet(kTextSlimePicture, kWalkTicks), AniSet(kTextHeroPicture, kIndoorWalkTicks)};
+  std::vector<AniSetRecord> sets = {AniSet(DEMO_HERO_PICTURE_TEXT, kWalkTicks),
+                                    AniSet(DEMO_FRIEND_PICTURE_TEXT, kWalkTicks),
+                                    AniSet(DEMO_SLIME_PICTURE_TEXT, kWalkTicks),
+                                    AniSet(DEMO_HERO_PICTURE_TEXT, kIndoorWalkTicks)};
   sets.resize(DEMO_SMITH_ANI_SET);
   sets.push_back(AniSet(DEMO_SMITH_PICTURE_TEXT, kWalkTicks));
   sets.push_back(AniSet(DEMO_GIRL_PICTURE_TEXT, kWalkTicks));
   AddDemoBattleActions(sets[kAniSetHero], DEMO_MEMBER_BATTLE_FACING);
-  AddDemoBattleActions(sets[kAniSetFriend], DEMO_MEMBER_BATTLE_FACING);
+  AddDemoBattleActions(sets[DEMO_FRIEND_ANI_SET], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[DEMO_GIRL_ANI_SET], DEMO_MEMBER_BATTLE_FACING);
   AddDemoBattleActions(sets[kAniSetSlime], DEMO_MONSTER_BATTLE_FACING);
   AddDemoCrafterLooks(sets);
@@ -426,13 +408,13 @@ std::vector<NpcRecord> Npcs() {
 std::vector<FightRecord> Fights() {
   FightRecord field{};
   for (std::int32_t& group : field.groups) {
-    group = kNone;
+    group = DEMO_NONE;
   }
   field.groups[0] = 1;
   field.groups[1] = 2;
-  field.backgroundTextId = kTextBattleBackground;
-  field.musicTextId = kTextBattleMusic;
-  field.scriptTextId = kTextBattleScript;
+  field.backgroundTextId = DEMO_BATTLE_BACKGROUND_TEXT;
+  field.musicTextId = DEMO_BATTLE_MUSIC_TEXT;
+  field.scriptTextId = DEMO_BATTLE_BANK_TEXT;
   std::vector<FightRecord> fights = {field, DemoQuietFight(field), DemoDuelFight(field)};
   AddDemoStrongFight(fights);
   return fights;
@@ -441,10 +423,10 @@ std::vector<FightRecord> Fights() {
 MonsterGroupRecord MonsterGroup(std::span<const int> slimeSlots) {
   MonsterGroupRecord group{};
   for (MonsterGroupSlot& slot : group.slots) {
-    slot.person = kNone;
+    slot.person = DEMO_NONE;
   }
   for (int slot : slimeSlots) {
-    group.slots[slot] = MonsterGroupSlot{kPersonSlime, 1, 5};
+    group.slots[slot] = MonsterGroupSlot{DEMO_SLIME_ROW, 1, 5};
   }
   return group;
 }
@@ -523,19 +505,19 @@ CharacterRecord Person(std::int32_t id, std::int32_t name1, std::int32_t name2, 
   person.skill = stat;
   person.speed = stat;
   person.agility = stat;
-  person.aiScriptTextId = kNone;
+  person.aiScriptTextId = DEMO_NONE;
   person.fieldAnimSet = aniSet;
   person.otherAnimSet = aniSet;
-  person.specialSkill = kNone;
-  person.basicAttackMagic = kMagicFlame;
+  person.specialSkill = DEMO_NONE;
+  person.basicAttackMagic = DEMO_MAGIC_FLAME;
   for (std::int32_t& item : person.startItems) {
-    item = kNone;
+    item = DEMO_NONE;
   }
   for (std::int32_t& item : person.dropItems) {
-    item = kNone;
+    item = DEMO_NONE;
   }
   for (std::int32_t& magic : person.magics) {
-    magic = kNone;
+    magic = DEMO_NONE;
   }
   person.nextLevelExp = LevelThreshold(person.level);
   person.vigor = MaxVigor(person.level);
@@ -548,16 +530,17 @@ std::vector<CharacterRecord> People() {
   hero.userGroup = 1;
   hero.skillTier = 2;  // base skill 10
   hero.specialSkill = 0;
-  hero.startItems[0] = kItemSword;
-  hero.startItems[1] = kItemArmour;
-  hero.magics[0] = kMagicHeal;
-  hero.magics[1] = kMagicFlame;
-  CharacterRecord friendly = Person(2, kTextFriendName1, kTextFriendName2, kAniSetFriend, 100, 8);
+  hero.startItems[0] = DEMO_ITEM_SWORD;
+  hero.startItems[1] = DEMO_ITEM_ARMOUR;
+  hero.magics[0] = DEMO_MAGIC_HEAL;
+  hero.magics[1] = DEMO_MAGIC_FLAME;
+  CharacterRecord friendly =
+      Person(2, kTextFriendName1, kTextFriendName2, DEMO_FRIEND_ANI_SET, 100, 8);
   friendly.growthClass = 1;
   friendly.skillTier = 1;  // base skill 8
   friendly.formationSlot = 1;
-  friendly.startItems[0] = kItemSword;
-  friendly.magics[0] = kMagicHeal;
+  friendly.startItems[0] = DEMO_ITEM_SWORD;
+  friendly.magics[0] = DEMO_MAGIC_HEAL;
   friendly.autoBattle = 1;
   friendly.aiScriptTextId = DEMO_AI_FRIEND_BANK_TEXT;
   // Id 3 names row 2, the template a recruited slime is made from. Its
@@ -568,10 +551,10 @@ std::vector<CharacterRecord> People() {
   slime.monsterKind = 1;
   slime.expReward = 20;
   slime.moneyReward = 5;
-  slime.dropItems[0] = kItemHerb;
+  slime.dropItems[0] = DEMO_ITEM_HERB;
   slime.autoBattle = 1;
-  CharacterRecord third =
-      Person(DEMO_PERSON_THIRD, DEMO_TEXT_THIRD_NAME1, DEMO_TEXT_THIRD_NAME2, kAniSetFriend, 90, 7);
+  CharacterRecord third = Person(DEMO_PERSON_THIRD, DEMO_TEXT_THIRD_NAME1, DEMO_TEXT_THIRD_NAME2,
+                                 DEMO_FRIEND_ANI_SET, 90, 7);
   third.formationSlot = 3;
   SetDemoMenuLooks(hero, 0);
   SetDemoMenuLooks(friendly, 1);
@@ -587,10 +570,10 @@ std::vector<CharacterRecord> People() {
   boss.moneyReward = 40;
   boss.autoBattle = 1;
   boss.aiScriptTextId = DEMO_AI_BOSS_BANK_TEXT;
-  boss.magics[0] = kMagicFlame;
+  boss.magics[0] = DEMO_MAGIC_FLAME;
   // People rows follow the vector: the third member's (id 4) is row 3.
-  static_assert(DEMO_PERSON_THIRD - 1 == kPersonSlime + 1);
-  static_assert(DEMO_AI_BOSS_PERSON == kPersonSlime + 2);
+  static_assert(DEMO_PERSON_THIRD - 1 == DEMO_THIRD_ROW);
+  static_assert(DEMO_AI_BOSS_PERSON == DEMO_BOSS_ROW);
   std::vector<CharacterRecord> people = {hero, friendly, slime, third, boss};
   AddDemoActionPeople(people);
   AddDemoOgre(people);
@@ -607,7 +590,7 @@ std::vector<CharacterRecord> People() {
 }  // namespace
 
 std::span<const DemoText> DemoTableTexts() {
-  return kTexts;
+  return kTableTexts;
 }
 
 std::vector<CharacterRecord> DemoPeople() {

@@ -21,6 +21,50 @@ struct DemoText {
   std::string_view text;
 };
 
+// No row, text or script: what a table's unused places hold.
+inline constexpr std::int32_t DEMO_NONE = -1;
+
+// The tables' own rows, which the other contents extend and refer to.
+inline constexpr std::int32_t DEMO_EFFECT_HEAL = 0;
+inline constexpr std::int32_t DEMO_EFFECT_STRIKE = 1;
+inline constexpr std::int32_t DEMO_MAGIC_HEAL = 0;
+inline constexpr std::int32_t DEMO_MAGIC_FLAME = 1;
+inline constexpr std::int32_t DEMO_MAGIC_POISON = 2;
+inline constexpr std::int32_t DEMO_ITEM_HERB = 0;
+inline constexpr std::int32_t DEMO_ITEM_SWORD = 1;
+inline constexpr std::int32_t DEMO_ITEM_ARMOUR = 2;
+inline constexpr std::int32_t DEMO_FRIEND_ANI_SET = 1;
+// People rows (a character's row is his id - 1).
+inline constexpr std::int32_t DEMO_HERO_ROW = 0;
+inline constexpr std::int32_t DEMO_FRIEND_ROW = 1;
+inline constexpr std::int32_t DEMO_SLIME_ROW = 2;  // the template a recruited slime is made from
+inline constexpr std::int32_t DEMO_THIRD_ROW = 3;  // also what a summoned creature fights with
+inline constexpr std::int32_t DEMO_BOSS_ROW = 4;
+
+// Texts of the tables that name the pictures the art draws and the battle's files.
+inline constexpr std::int32_t DEMO_HERO_PICTURE_TEXT = 5060;
+inline constexpr std::int32_t DEMO_FRIEND_PICTURE_TEXT = 5061;
+inline constexpr std::int32_t DEMO_SLIME_PICTURE_TEXT = 5062;
+inline constexpr std::int32_t DEMO_EFFECT_PICTURE_TEXT = 5063;
+inline constexpr std::int32_t DEMO_BATTLE_BACKGROUND_TEXT = 5070;
+inline constexpr std::int32_t DEMO_BATTLE_MUSIC_TEXT = 5071;
+inline constexpr std::int32_t DEMO_BATTLE_BANK_TEXT = 5072;
+
+// Item types: the category bits the shop's tabs, the bag's filters, the
+// battle's item menu and the crafts sort items by.
+inline constexpr std::int32_t DEMO_ITEM_TYPE_WEAPON = 0x10000;
+inline constexpr std::int32_t DEMO_ITEM_TYPE_ARMOUR = 0x20000;
+inline constexpr std::int32_t DEMO_ITEM_TYPE_TRINKET = 0x40000;
+inline constexpr std::int32_t DEMO_ITEM_TYPE_SUPPLY = 0x80000;  // usable: medicine in battle
+inline constexpr std::int32_t DEMO_ITEM_TYPE_SCROLL = 0x100000;
+inline constexpr std::int32_t DEMO_ITEM_TYPE_GEM = 0x200000;  // support in battle
+inline constexpr std::int32_t DEMO_ITEM_TYPE_MATERIAL = 0x400000;
+inline constexpr std::int32_t DEMO_ITEM_TYPE_THROWN = 0x4000000;
+
+// Codes of an item's allowed users.
+inline constexpr std::int32_t DEMO_USERS_FRIEND = 3;
+inline constexpr std::int32_t DEMO_USERS_ANYONE = 10;
+
 // Every text number the demo tables use, with its text.
 std::span<const DemoText> DemoTableTexts();
 

@@ -12,6 +12,7 @@
 #include "demo-world/content/demo_battle_pointer.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_lettering.h"
+#include "demo-world/content/demo_paint.h"
 #include "demo-world/content/demo_sounds.h"
 #include "engine/anim_widget.h"
 #include "engine/pixel_funcs.h"
@@ -30,8 +31,6 @@ constexpr std::int32_t kTextTitleBackdrop = 5200;
 constexpr std::int32_t kTextTitleLogo = 5201;
 constexpr std::int32_t kTextTitleHoverFirst = 5202;  // one per button, 5202-5206
 constexpr std::int32_t kTextTitleButtons = 5207;
-constexpr std::int32_t kTextOptionsBackdrop = 5210;
-constexpr std::int32_t kTextOptionsHeader = 5211;
 constexpr std::int32_t kTextOptionButton = 5212;
 constexpr std::int32_t kTextOptionToggle = 5213;
 constexpr std::int32_t kTextOptionSlider = 5214;
@@ -58,8 +57,8 @@ constexpr std::array kTitleTexts = {
     DemoText{kTextTitleHoverFirst + 3, "pic\\title_quit.pic"},
     DemoText{kTextTitleHoverFirst + 4, "pic\\title_movie.pic"},
     DemoText{kTextTitleButtons, "pic\\title_buttons.pic"},
-    DemoText{kTextOptionsBackdrop, "pic\\options_bg.pic"},
-    DemoText{kTextOptionsHeader, "pic\\options_header.pic"},
+    DemoText{DEMO_OPTIONS_BACKDROP_PICTURE, "pic\\options_bg.pic"},
+    DemoText{DEMO_OPTIONS_HEADER_PICTURE, "pic\\options_header.pic"},
     DemoText{kTextOptionButton, "pic\\options_button.pic"},
     DemoText{kTextOptionToggle, "pic\\options_toggle.pic"},
     DemoText{kTextOptionSlider, "pic\\options_slider.pic"},
@@ -69,46 +68,14 @@ constexpr std::array kTitleTexts = {
 constexpr std::array<std::string_view, DEMO_TITLE_BUTTON_COUNT> kTitleCaptions = {
     "新遊戲", "讀檔", "設定", "離開", "片頭動畫"};
 
-constexpr std::int32_t kOpaque = 128;
+// A frame of the title screens: panels and shadowed words over it.
+struct TitlePainter : DemoPainter {
+  using DemoPainter::DemoPainter;
 
-struct Rgb {
-  int r;
-  int g;
-  int b;
-};
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return Rgb{static_cast<int>(a.r + (b.r - a.r) * t), static_cast<int>(a.g + (b.g - a.g) * t),
-             static_cast<int>(a.b + (b.b - a.b) * t)};
-}
-
-// One frame being painted; `withAlpha` frames start fully transparent,
-// the others black.
-struct Painter {
-  PictureFrame frame;
-
-  Painter(int width, int height, bool withAlpha) {
-    frame.width = width;
-    frame.height = height;
-    frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
-    if (withAlpha) {
-      frame.alpha.assign(static_cast<std::size_t>(width) * height, 0);
-    }
-  }
-  void Put(int x, int y, Rgb c, int alpha = kOpaque) {
-    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) {
-      return;
-    }
-    const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
-    frame.pixels[at] =
-        PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
-    if (!frame.alpha.empty()) {
-      frame.alpha[at] = static_cast<std::uint8_t>(std::clamp(alpha, 0, kOpaque));
-    }
-  }
   // A panel with rounded corners, shaded from `top` to `bottom`, with a
   // one-pixel `edge`.
-  void Panel(int left, int top, int width, int height, Rgb topColour, Rgb bottomColour, Rgb edge) {
+  void Panel(int left, int top, int width, int height, DemoColour topColour,
+             DemoColour bottomColour, DemoColour edge) {
     constexpr int kRadius = 6;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
@@ -121,13 +88,13 @@ struct Painter {
         const bool border =
             d > kRadius - 1.5 || x == 0 || y == 0 || x == width - 1 || y == height - 1;
         Put(left + x, top + y,
-            border ? edge : Mix(topColour, bottomColour, static_cast<double>(y) / height));
+            border ? edge : DemoMix(topColour, bottomColour, static_cast<double>(y) / height));
       }
     }
   }
   // Text from Unifont's glyphs, each pixel `scale` times, with a dark shadow
   // one scaled pixel down and right.
-  void Text(std::string_view text, int x, int y, int scale, Rgb c) {
+  void Text(std::string_view text, int x, int y, int scale, DemoColour c) {
     DrawDemoWords(frame, x + scale, y + scale, text, Lettering{PackRgb565(10, 10, 30), scale});
     DrawDemoWords(frame, x, y, text, Lettering{PackRgb565(c.r, c.g, c.b), scale});
   }
@@ -135,21 +102,21 @@ struct Painter {
 
 // A night sky over two rows of hills, with stars.
 PictureFrame TitleBackdrop() {
-  Painter p(800, 600, false);
+  TitlePainter p(800, 600, false);
   for (int y = 0; y < 600; ++y) {
-    const Rgb sky = Mix(Rgb{8, 10, 40}, Rgb{90, 50, 120}, y / 600.0);
+    const DemoColour sky = DemoMix(DemoColour{8, 10, 40}, DemoColour{90, 50, 120}, y / 600.0);
     for (int x = 0; x < 800; ++x) {
       const double far = 430 + 30 * std::sin(x / 90.0) + 12 * std::sin(x / 23.0);
       const double near = 500 + 40 * std::sin(x / 140.0 + 1.3) + 8 * std::sin(x / 31.0);
       if (y > near) {
-        p.Put(x, y, Mix(Rgb{20, 40, 30}, Rgb{5, 12, 10}, (y - near) / 100.0));
+        p.Put(x, y, DemoMix(DemoColour{20, 40, 30}, DemoColour{5, 12, 10}, (y - near) / 100.0));
       } else if (y > far) {
-        p.Put(x, y, Mix(Rgb{40, 50, 80}, Rgb{25, 30, 60}, (y - far) / 80.0));
+        p.Put(x, y, DemoMix(DemoColour{40, 50, 80}, DemoColour{25, 30, 60}, (y - far) / 80.0));
       } else {
         // A fixed scatter of stars: a pixel is a star when its hash is small.
         const unsigned hash =
             (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
-        p.Put(x, y, hash % 997 == 0 ? Rgb{230, 230, 255} : sky);
+        p.Put(x, y, hash % 997 == 0 ? DemoColour{230, 230, 255} : sky);
       }
     }
   }
@@ -165,8 +132,8 @@ std::vector<PictureFrame> TitleLogo() {
   const int height = 16 * kScale + kScale;
   std::vector<PictureFrame> frames;
   for (int f = 0; f < kFrames; ++f) {
-    Painter p(width, height, true);
-    p.Text(kName, 0, 0, kScale, Rgb{240, 200, 90});
+    TitlePainter p(width, height, true);
+    p.Text(kName, 0, 0, kScale, DemoColour{240, 200, 90});
     const double band = (f + 0.5) * (width + 120.0) / kFrames - 60.0;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
@@ -186,15 +153,15 @@ std::vector<PictureFrame> TitleLogo() {
 // A title button at hover level t (0 resting, 1 lit), its caption pushed by
 // `press` pixels.
 PictureFrame TitleButton(std::string_view caption, double t, int press) {
-  Painter p(DEMO_TITLE_BUTTON_WIDTH, DEMO_TITLE_BUTTON_HEIGHT, true);
-  const Rgb top = Mix(Rgb{40, 40, 90}, Rgb{110, 90, 200}, t);
-  const Rgb bottom = Mix(Rgb{20, 20, 50}, Rgb{60, 40, 130}, t);
-  const Rgb edge = Mix(Rgb{120, 120, 170}, Rgb{255, 230, 140}, t);
+  TitlePainter p(DEMO_TITLE_BUTTON_WIDTH, DEMO_TITLE_BUTTON_HEIGHT, true);
+  const DemoColour top = DemoMix(DemoColour{40, 40, 90}, DemoColour{110, 90, 200}, t);
+  const DemoColour bottom = DemoMix(DemoColour{20, 20, 50}, DemoColour{60, 40, 130}, t);
+  const DemoColour edge = DemoMix(DemoColour{120, 120, 170}, DemoColour{255, 230, 140}, t);
   p.Panel(0, 0, DEMO_TITLE_BUTTON_WIDTH, DEMO_TITLE_BUTTON_HEIGHT, press != 0 ? bottom : top,
           press != 0 ? top : bottom, edge);
   p.Text(caption, (DEMO_TITLE_BUTTON_WIDTH - DemoWordsWidth(caption, 1)) / 2 + press,
          (DEMO_TITLE_BUTTON_HEIGHT - 16) / 2 + press, 1,
-         Mix(Rgb{200, 200, 220}, Rgb{255, 255, 255}, t));
+         DemoMix(DemoColour{200, 200, 220}, DemoColour{255, 255, 255}, t));
   return p.frame;
 }
 
@@ -218,21 +185,23 @@ std::vector<PictureFrame> TitleButtons() {
 
 // A dim backdrop with the options panel.
 PictureFrame OptionsBackdrop() {
-  Painter p(800, 600, false);
+  TitlePainter p(800, 600, false);
   for (int y = 0; y < 600; ++y) {
     for (int x = 0; x < 800; ++x) {
-      p.Put(x, y, Mix(Rgb{15, 20, 45}, Rgb{40, 25, 60}, (x + y) / 1400.0));
+      p.Put(x, y, DemoMix(DemoColour{15, 20, 45}, DemoColour{40, 25, 60}, (x + y) / 1400.0));
     }
   }
-  p.Panel(140, 80, 520, 450, Rgb{45, 50, 95}, Rgb{25, 28, 60}, Rgb{150, 150, 200});
+  p.Panel(140, 80, 520, 450, DemoColour{45, 50, 95}, DemoColour{25, 28, 60},
+          DemoColour{150, 150, 200});
   return p.frame;
 }
 
 PictureFrame OptionsHeader() {
   constexpr std::string_view kHeader = "設定";
-  Painter p(200, 44, true);
-  p.Panel(0, 0, 200, 44, Rgb{110, 90, 200}, Rgb{60, 40, 130}, Rgb{255, 230, 140});
-  p.Text(kHeader, (200 - DemoWordsWidth(kHeader, 2)) / 2, 6, 2, Rgb{255, 240, 200});
+  TitlePainter p(200, 44, true);
+  p.Panel(0, 0, 200, 44, DemoColour{110, 90, 200}, DemoColour{60, 40, 130},
+          DemoColour{255, 230, 140});
+  p.Text(kHeader, (200 - DemoWordsWidth(kHeader, 2)) / 2, 6, 2, DemoColour{255, 240, 200});
   return p.frame;
 }
 
@@ -240,11 +209,11 @@ PictureFrame OptionsHeader() {
 std::vector<PictureFrame> OptionButton() {
   std::vector<PictureFrame> frames;
   for (int pressed = 0; pressed < 2; ++pressed) {
-    Painter p(DEMO_OPTION_BUTTON_WIDTH, DEMO_OPTION_BUTTON_HEIGHT, true);
-    const Rgb top{70, 80, 150};
-    const Rgb bottom{30, 35, 80};
+    TitlePainter p(DEMO_OPTION_BUTTON_WIDTH, DEMO_OPTION_BUTTON_HEIGHT, true);
+    const DemoColour top{70, 80, 150};
+    const DemoColour bottom{30, 35, 80};
     p.Panel(0, 0, DEMO_OPTION_BUTTON_WIDTH, DEMO_OPTION_BUTTON_HEIGHT, pressed ? bottom : top,
-            pressed ? top : bottom, Rgb{170, 180, 230});
+            pressed ? top : bottom, DemoColour{170, 180, 230});
     frames.push_back(p.frame);
   }
   return frames;
@@ -254,14 +223,14 @@ std::vector<PictureFrame> OptionButton() {
 // toggles, so that the caption the screen draws low in it stays inside.
 std::vector<PictureFrame> OptionToggle() {
   constexpr int kHeight = DEMO_TOGGLE_HEIGHT + 4;
-  const std::array<std::array<Rgb, 3>, 3> looks = {{
-      {Rgb{60, 60, 60}, Rgb{40, 40, 40}, Rgb{90, 90, 90}},
-      {Rgb{40, 45, 90}, Rgb{25, 28, 60}, Rgb{140, 140, 190}},
-      {Rgb{230, 200, 110}, Rgb{190, 150, 60}, Rgb{255, 250, 200}},
+  const std::array<std::array<DemoColour, 3>, 3> looks = {{
+      {DemoColour{60, 60, 60}, DemoColour{40, 40, 40}, DemoColour{90, 90, 90}},
+      {DemoColour{40, 45, 90}, DemoColour{25, 28, 60}, DemoColour{140, 140, 190}},
+      {DemoColour{230, 200, 110}, DemoColour{190, 150, 60}, DemoColour{255, 250, 200}},
   }};
   std::vector<PictureFrame> frames;
   for (const auto& look : looks) {
-    Painter p(DEMO_TOGGLE_WIDTH, kHeight, true);
+    TitlePainter p(DEMO_TOGGLE_WIDTH, kHeight, true);
     p.Panel(0, 0, DEMO_TOGGLE_WIDTH, kHeight, look[0], look[1], look[2]);
     frames.push_back(p.frame);
   }
@@ -270,14 +239,14 @@ std::vector<PictureFrame> OptionToggle() {
 
 // An arrow button pointing left (dir -1) or right (dir 1).
 PictureFrame SliderArrow(int dir, bool pressed) {
-  Painter p(DEMO_SLIDER_THUMB_WIDTH + 2, DEMO_SLIDER_THUMB_HEIGHT, true);
+  TitlePainter p(DEMO_SLIDER_THUMB_WIDTH + 2, DEMO_SLIDER_THUMB_HEIGHT, true);
   p.Panel(0, 0, DEMO_SLIDER_THUMB_WIDTH + 2, DEMO_SLIDER_THUMB_HEIGHT,
-          pressed ? Rgb{30, 35, 80} : Rgb{70, 80, 150},
-          pressed ? Rgb{70, 80, 150} : Rgb{30, 35, 80}, Rgb{170, 180, 230});
+          pressed ? DemoColour{30, 35, 80} : DemoColour{70, 80, 150},
+          pressed ? DemoColour{70, 80, 150} : DemoColour{30, 35, 80}, DemoColour{170, 180, 230});
   for (int y = 6; y < 18; ++y) {
     const int half = 6 - std::abs(y - 12);
     for (int k = 0; k <= half; ++k) {
-      p.Put(dir < 0 ? 14 - k : 7 + k, y, Rgb{240, 240, 255});
+      p.Put(dir < 0 ? 14 - k : 7 + k, y, DemoColour{240, 240, 255});
     }
   }
   return p.frame;
@@ -287,16 +256,17 @@ PictureFrame SliderArrow(int dir, bool pressed) {
 // 5 the thumb.
 std::vector<PictureFrame> OptionSlider() {
   std::vector<PictureFrame> frames;
-  Painter track(DEMO_SLIDER_MAX_X - DEMO_SLIDER_MIN_X + DEMO_SLIDER_THUMB_WIDTH, 12, true);
-  track.Panel(0, 0, track.frame.width, 12, Rgb{15, 15, 35}, Rgb{35, 35, 70}, Rgb{110, 110, 160});
+  TitlePainter track(DEMO_SLIDER_MAX_X - DEMO_SLIDER_MIN_X + DEMO_SLIDER_THUMB_WIDTH, 12, true);
+  track.Panel(0, 0, track.frame.width, 12, DemoColour{15, 15, 35}, DemoColour{35, 35, 70},
+              DemoColour{110, 110, 160});
   frames.push_back(track.frame);
   frames.push_back(SliderArrow(-1, false));
   frames.push_back(SliderArrow(-1, true));
   frames.push_back(SliderArrow(1, false));
   frames.push_back(SliderArrow(1, true));
-  Painter thumb(DEMO_SLIDER_THUMB_WIDTH, DEMO_SLIDER_THUMB_HEIGHT, true);
-  thumb.Panel(0, 0, DEMO_SLIDER_THUMB_WIDTH, DEMO_SLIDER_THUMB_HEIGHT, Rgb{250, 220, 130},
-              Rgb{200, 150, 60}, Rgb{255, 255, 220});
+  TitlePainter thumb(DEMO_SLIDER_THUMB_WIDTH, DEMO_SLIDER_THUMB_HEIGHT, true);
+  thumb.Panel(0, 0, DEMO_SLIDER_THUMB_WIDTH, DEMO_SLIDER_THUMB_HEIGHT, DemoColour{250, 220, 130},
+              DemoColour{200, 150, 60}, DemoColour{255, 255, 220});
   frames.push_back(thumb.frame);
   return frames;
 }
@@ -309,24 +279,24 @@ std::vector<PictureFrame> OptionSlider() {
 constexpr int kPointerSide = 16;
 constexpr int kPointerFrames = 261;
 
-Rgb PulseColour(int f, int count, Rgb dim) {
+DemoColour PulseColour(int f, int count, DemoColour dim) {
   const double pulse = 0.5 + 0.5 * std::cos(f * 2.0 * 3.14159265358979 / count);
-  return Mix(dim, Rgb{255, 255, 255}, pulse);
+  return DemoMix(dim, DemoColour{255, 255, 255}, pulse);
 }
 
-void PaintArrow(Painter& p, Rgb fill) {
+void PaintArrow(TitlePainter& p, DemoColour fill) {
   for (int y = 0; y < kPointerSide; ++y) {
     for (int x = 0; x < kPointerSide; ++x) {
       if (x <= y && x + y / 2 < 14) {
         const bool edge = x == 0 || x == y || x + y / 2 == 13;
-        p.Put(x, y, edge ? Rgb{20, 20, 40} : fill);
+        p.Put(x, y, edge ? DemoColour{20, 20, 40} : fill);
       }
     }
   }
 }
 
 // An arrow from the centre toward direction d (0 up, clockwise).
-void PaintDirection(Painter& p, int d, Rgb fill) {
+void PaintDirection(TitlePainter& p, int d, DemoColour fill) {
   const double angle = d * 3.14159265358979 / 4;
   const double ux = std::sin(angle);
   const double uy = -std::cos(angle);
@@ -345,7 +315,7 @@ void PaintDirection(Painter& p, int d, Rgb fill) {
   }
 }
 
-void PaintRing(Painter& p, double radius, Rgb fill) {
+void PaintRing(TitlePainter& p, double radius, DemoColour fill) {
   for (int y = 0; y < kPointerSide; ++y) {
     for (int x = 0; x < kPointerSide; ++x) {
       if (std::abs(std::hypot(x - 7.5, y - 7.5) - radius) < 1.2) {
@@ -355,7 +325,7 @@ void PaintRing(Painter& p, double radius, Rgb fill) {
   }
 }
 
-void PaintHand(Painter& p, Rgb fill) {
+void PaintHand(TitlePainter& p, DemoColour fill) {
   for (int finger = 0; finger < 4; ++finger) {
     for (int y = 2 + (finger == 0 || finger == 3 ? 2 : 0); y < 9; ++y) {
       p.Put(4 + finger * 2, y, fill);
@@ -374,13 +344,13 @@ void PaintHand(Painter& p, Rgb fill) {
 }
 
 // A door with an arrow leaving it.
-void PaintExit(Painter& p, int f, Rgb fill) {
+void PaintExit(TitlePainter& p, int f, DemoColour fill) {
   for (int y = 1; y < 15; ++y) {
-    p.Put(1, y, Rgb{200, 160, 90});
-    p.Put(8, y, Rgb{200, 160, 90});
+    p.Put(1, y, DemoColour{200, 160, 90});
+    p.Put(8, y, DemoColour{200, 160, 90});
   }
   for (int x = 1; x < 9; ++x) {
-    p.Put(x, 1, Rgb{200, 160, 90});
+    p.Put(x, 1, DemoColour{200, 160, 90});
   }
   const int shift = f % 4;
   for (int x = 4; x < 12; ++x) {
@@ -392,7 +362,7 @@ void PaintExit(Painter& p, int f, Rgb fill) {
   }
 }
 
-void PaintBubble(Painter& p, int f, Rgb fill) {
+void PaintBubble(TitlePainter& p, int f, DemoColour fill) {
   for (int y = 2; y < 11; ++y) {
     for (int x = 1; x < 15; ++x) {
       const bool corner = (x == 1 || x == 14) && (y == 2 || y == 10);
@@ -406,7 +376,7 @@ void PaintBubble(Painter& p, int f, Rgb fill) {
   }
   for (int dot = 0; dot < 3; ++dot) {
     if (dot <= f / 4 % 4) {
-      p.Put(4 + dot * 3, 6, Rgb{20, 20, 40});
+      p.Put(4 + dot * 3, 6, DemoColour{20, 20, 40});
     }
   }
 }
@@ -415,22 +385,22 @@ PictureFrame PointerFrame(int shape, int f, int count) {
   if (IsDemoBattlePointerShape(shape)) {
     return DemoBattlePointerFrame(shape, f, count);
   }
-  Painter p(kPointerSide, kPointerSide, true);
-  const Rgb fill = PulseColour(f, count, Rgb{150, 160, 230});
+  TitlePainter p(kPointerSide, kPointerSide, true);
+  const DemoColour fill = PulseColour(f, count, DemoColour{150, 160, 230});
   if (shape >= 1 && shape <= 8) {
     PaintDirection(p, shape - 1, fill);
     p.frame.hotX = 8;
     p.frame.hotY = 8;
   } else if (shape == 9) {
-    PaintRing(p, 3.0 + 4.0 * f / count, Rgb{250, 230, 120});
+    PaintRing(p, 3.0 + 4.0 * f / count, DemoColour{250, 230, 120});
     p.frame.hotX = 8;
     p.frame.hotY = 8;
   } else if (shape == 10) {
-    PaintHand(p, PulseColour(f, count, Rgb{230, 190, 150}));
+    PaintHand(p, PulseColour(f, count, DemoColour{230, 190, 150}));
   } else if (shape == 11) {
     PaintExit(p, f, fill);
   } else if (shape == 12) {
-    PaintBubble(p, f, Rgb{250, 250, 250});
+    PaintBubble(p, f, DemoColour{250, 250, 250});
   } else {
     PaintArrow(p, fill);
   }
@@ -449,30 +419,26 @@ std::vector<PictureFrame> Pointer() {
   return frames;
 }
 
-bool WritePicture(const std::string& outDir, std::int32_t id,
-                  const std::vector<PictureFrame>& frames) {
+bool WriteTitlePicture(const std::string& outDir, std::int32_t id,
+                       const std::vector<PictureFrame>& frames) {
   return WriteNamedPicture(outDir, {kTitleTexts}, id, frames);
 }
 
-bool WritePictures(const std::string& outDir) {
-  bool ok = WritePicture(outDir, kTextPointer, Pointer()) &&
-            WritePicture(outDir, kTextTitleBackdrop, {TitleBackdrop()}) &&
-            WritePicture(outDir, kTextTitleLogo, TitleLogo()) &&
-            WritePicture(outDir, kTextTitleButtons, TitleButtons()) &&
-            WritePicture(outDir, kTextOptionsBackdrop, {OptionsBackdrop()}) &&
-            WritePicture(outDir, kTextOptionsHeader, {OptionsHeader()}) &&
-            WritePicture(outDir, kTextOptionButton, OptionButton()) &&
-            WritePicture(outDir, kTextOptionToggle, OptionToggle()) &&
-            WritePicture(outDir, kTextOptionSlider, OptionSlider());
+bool WriteTitlePictures(const std::string& outDir) {
+  bool ok = WriteTitlePicture(outDir, kTextPointer, Pointer()) &&
+            WriteTitlePicture(outDir, kTextTitleBackdrop, {TitleBackdrop()}) &&
+            WriteTitlePicture(outDir, kTextTitleLogo, TitleLogo()) &&
+            WriteTitlePicture(outDir, kTextTitleButtons, TitleButtons()) &&
+            WriteTitlePicture(outDir, DEMO_OPTIONS_BACKDROP_PICTURE, {OptionsBackdrop()}) &&
+            WriteTitlePicture(outDir, DEMO_OPTIONS_HEADER_PICTURE, {OptionsHeader()}) &&
+            WriteTitlePicture(outDir, kTextOptionButton, OptionButton()) &&
+            WriteTitlePicture(outDir, kTextOptionToggle, OptionToggle()) &&
+            WriteTitlePicture(outDir, kTextOptionSlider, OptionSlider());
   for (int i = 0; ok && i < DEMO_TITLE_BUTTON_COUNT; ++i) {
-    ok = WritePicture(outDir, kTextTitleHoverFirst + i,
-                      TitleHover(kTitleCaptions[static_cast<std::size_t>(i)]));
+    ok = WriteTitlePicture(outDir, kTextTitleHoverFirst + i,
+                           TitleHover(kTitleCaptions[static_cast<std::size_t>(i)]));
   }
   return ok;
-}
-
-bool WriteBank(const std::string& outDir, std::int32_t id, ScriptBankBuilder& builder) {
-  return WriteNamedScriptBank(outDir, {kTitleTexts}, id, builder);
 }
 
 // Title menu: the backdrop, the name's shimmer, five buttons each under its
@@ -492,7 +458,7 @@ bool WriteTitleBank(const std::string& outDir) {
               {1 + i, kTextTitleHoverFirst + i, DEMO_TITLE_BUTTON_X, y, AWM_BACKWARD, 1, 2});
   }
   script.PlayMusic(kTextTitleMusic);
-  return WriteBank(outDir, kTextTitleBank, builder);
+  return WriteNamedScriptBank(outDir, {kTitleTexts}, kTextTitleBank, builder);
 }
 
 // Title options: the backdrop and header, then the options' widgets.
@@ -501,10 +467,10 @@ bool WriteOptionsBank(const std::string& outDir) {
   constexpr std::int32_t kHeaderY = 30;
   ScriptBankBuilder builder;
   ScriptWriter& script = builder.Script(builder.ScriptAt(0));
-  script.Op(EV_NEW_SPRITE_WIDGET, {kTextOptionsBackdrop, 0, 0, 0});
-  script.Op(EV_NEW_LABEL, {kTextOptionsHeader, kHeaderX, kHeaderY, 0, 0, -1});
+  script.Op(EV_NEW_SPRITE_WIDGET, {DEMO_OPTIONS_BACKDROP_PICTURE, 0, 0, 0});
+  script.Op(EV_NEW_LABEL, {DEMO_OPTIONS_HEADER_PICTURE, kHeaderX, kHeaderY, 0, 0, -1});
   AddDemoOptionsWidgets(script, OPTIONS_TITLE_POOLS);
-  return WriteBank(outDir, kTextOptionsBank, builder);
+  return WriteNamedScriptBank(outDir, {kTitleTexts}, kTextOptionsBank, builder);
 }
 
 }  // namespace
@@ -557,7 +523,7 @@ bool WriteDemoTitle(const std::string& outDir) {
   plat::MakeFolder(outDir);
   plat::MakeFolder(outDir + "\\pic");
   plat::MakeFolder(outDir + "\\script");
-  return WritePictures(outDir) && WriteTitleBank(outDir) && WriteOptionsBank(outDir);
+  return WriteTitlePictures(outDir) && WriteTitleBank(outDir) && WriteOptionsBank(outDir);
 }
 
 }  // namespace datakit

@@ -37,6 +37,10 @@ inline constexpr std::int32_t DEMO_SLIDER_THUMB_WIDTH = 20;
 inline constexpr std::int32_t DEMO_SLIDER_THUMB_HEIGHT = 24;
 inline constexpr std::int32_t DEMO_TOGGLE_X[2] = {300, 410};
 inline constexpr std::int32_t DEMO_TOGGLE_Y = 322;
+// The options' backdrop and header pictures (texts), which the party menu's
+// options page shows too.
+inline constexpr std::int32_t DEMO_OPTIONS_BACKDROP_PICTURE = 5210;
+inline constexpr std::int32_t DEMO_OPTIONS_HEADER_PICTURE = 5211;
 
 // The options' buttons, toggles and sliders on the pool numbers given, at the
 // places above: the title's bank and the party menu's options page use it.

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "datakit/anim_script_assembler.h"
 #include "demo-world/content/demo_art.h"
+#include "demo-world/content/demo_backdrop.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_lettering.h"
 #include "demo-world/content/demo_party_menu.h"
 #include "engine/pixel_funcs.h"
 #include "game/script/event_script_opcodes.h"
+#include "game/world/map_view.h"
 #include "platform/file.h"
 
 namespace datakit {
@@ -30,7 +31,7 @@ enum : std::int32_t {
   kTextSmoke = 5655,
 };
 
-constexpr std::array kTexts = {
+constexpr std::array kVillageTexts = {
     DemoText{kTextShowFirst, "pic\\defeat1.pic"},
     DemoText{kTextShowSecond, "pic\\defeat2.pic"},
     DemoText{kTextGiftBox, "pic\\giftbox.pic"},
@@ -77,19 +78,13 @@ constexpr std::array kBookTexts = {
 constexpr std::int32_t kMainTextFile = 0;
 constexpr std::int32_t kBookTextFile = 1;
 
-// Rows of the demo tables.
-constexpr std::int32_t kItemHerb = 0;
-constexpr std::int32_t kItemArmour = 2;
-constexpr std::int32_t kFriendAniSet = 1;
 constexpr std::int32_t kHandCursor = 10;
 constexpr std::int32_t kLeaderId = 1;
 constexpr std::int32_t kSmokeId = 1;  // the only sprite script 0 places
 constexpr std::int32_t kSmokeLayer = 3;
 constexpr std::int32_t kWalkerSpeed = 4;
-constexpr std::int32_t kFacingDown = 4;
 constexpr std::int32_t kNoTalk = -1;
 constexpr std::int32_t kCameraStep = 8;
-constexpr std::int32_t kCell = 12;
 // A number no script takes: a test that jumps there ends the run.
 constexpr std::int32_t kEndOfRun = 999;
 
@@ -100,56 +95,13 @@ constexpr std::int32_t kCameraStays = 2;
 constexpr std::int32_t kCameraOnFocus = 1;
 constexpr std::int32_t kVarFirstObjectUsed = 1000;
 
-struct CellRect {
-  std::int32_t c0, r0, c1, r1;  // [c0, c1) x [r0, r1)
-};
+constexpr DemoCellRect kWell{DEMO_WELL_COLUMN - 2, DEMO_WELL_ROW - 2, DEMO_WELL_COLUMN + 3,
+                             DEMO_WELL_ROW + 3};
+constexpr DemoCellRect kMarketStalls{4, 48, 16, 53};
+constexpr DemoCellRect kSmithy{54, 6, 63, 14};
+constexpr DemoCellRect kChimney{26, 1, 29, 4};
 
-constexpr CellRect kWell{DEMO_WELL_COLUMN - 2, DEMO_WELL_ROW - 2, DEMO_WELL_COLUMN + 3,
-                         DEMO_WELL_ROW + 3};
-constexpr CellRect kMarketStalls{4, 48, 16, 53};
-constexpr CellRect kSmithy{54, 6, 63, 14};
-constexpr CellRect kChimney{26, 1, 29, 4};
-
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-
-// Paints over an RGB background.
-class Painter {
- public:
-  explicit Painter(JpegImage& image) : image_(image) {}
-  void Rect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Rgb c) {
-    for (std::int32_t y = std::max(0, y0); y < std::min(image_.height, y1); ++y) {
-      for (std::int32_t x = std::max(0, x0); x < std::min(image_.width, x1); ++x) {
-        Put(x, y, c);
-      }
-    }
-  }
-  void Cells(CellRect cells, Rgb c) {
-    Rect(cells.c0 * kCell, cells.r0 * kCell, cells.c1 * kCell, cells.r1 * kCell, c);
-  }
-  void Disc(std::int32_t cx, std::int32_t cy, std::int32_t radius, Rgb c) {
-    for (std::int32_t y = cy - radius; y <= cy + radius; ++y) {
-      for (std::int32_t x = cx - radius; x <= cx + radius; ++x) {
-        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius && x >= 0 && y >= 0 &&
-            x < image_.width && y < image_.height) {
-          Put(x, y, c);
-        }
-      }
-    }
-  }
-
- private:
-  void Put(std::int32_t x, std::int32_t y, Rgb c) {
-    const std::size_t at = (static_cast<std::size_t>(y) * image_.width + x) * 3;
-    image_.samples[at] = c.r;
-    image_.samples[at + 1] = c.g;
-    image_.samples[at + 2] = c.b;
-  }
-  JpegImage& image_;
-};
-
-void SetRect(MapFile& map, CellRect cells, std::int32_t flags) {
+void SetRect(MapFile& map, DemoCellRect cells, std::int32_t flags) {
   for (std::int32_t r = cells.r0; r < cells.r1; ++r) {
     for (std::int32_t c = cells.c0; c < cells.c1; ++c) {
       for (int layer = 0; layer < 2; ++layer) {
@@ -178,24 +130,12 @@ void SetQuietZone(MapFile& map) {
 
 ScriptWriter& AddActor(ScriptWriter& script, std::int32_t id, std::int32_t column, std::int32_t row,
                        std::int32_t talk, std::int32_t npc) {
-  return script.Op(EV_ADD_ACTOR, {id, 0, kFacingDown, column, row, kWalkerSpeed, talk, npc});
+  return script.Op(EV_ADD_ACTOR, {id, 0, DEMO_FACING_DOWN, column, row, kWalkerSpeed, talk, npc});
 }
 
 ScriptWriter& MoveActor(ScriptWriter& script, std::int32_t id, std::int32_t column,
                         std::int32_t row) {
   return script.Op(EV_MOVE_ACTOR, {id, column, row, 0});
-}
-
-void FillDisc(PictureFrame& frame, double cx, double cy, double radius, std::uint16_t colour,
-              std::uint8_t alpha) {
-  for (std::int32_t y = 0; y < frame.height; ++y) {
-    for (std::int32_t x = 0; x < frame.width; ++x) {
-      if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= radius) {
-        frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = colour;
-        frame.alpha[static_cast<std::size_t>(y) * frame.width + x] = alpha;
-      }
-    }
-  }
 }
 
 // Grey puffs that rise and thin out, centred over the chimney.
@@ -206,8 +146,8 @@ std::vector<PictureFrame> SmokeFrames() {
     for (std::int32_t puff = 0; puff < 3; ++puff) {
       const double y = 40.0 - 12.0 * puff - 3.0 * f;
       const double x = 14.0 + ((puff + f) % 2 == 0 ? -3.0 : 3.0);
-      FillDisc(frame, x, y, 5.0 + 1.5 * puff, PackRgb565(200, 200, 205),
-               static_cast<std::uint8_t>(110 - 28 * puff));
+      FillAlphaDisc(frame, x, y, 5.0 + 1.5 * puff, PackRgb565(200, 200, 205),
+                    static_cast<std::uint8_t>(110 - 28 * puff));
     }
     frame.hotX = 14;
     frame.hotY = 48;
@@ -229,7 +169,7 @@ std::vector<PictureFrame> GiftBoxFrames() {
 // with a band across its middle that carries the caption (and under it, when
 // given, a smaller line).
 struct ShowLook {
-  Rgb top, bottom, band, words;
+  DemoColour top, bottom, band, words;
 };
 
 bool ShowPicture(const std::string& outDir, std::int32_t id, std::span<const DemoText> names,
@@ -238,7 +178,7 @@ bool ShowPicture(const std::string& outDir, std::int32_t id, std::span<const Dem
   frame.width = 800;
   frame.height = 600;
   for (std::int32_t y = 0; y < 600; ++y) {
-    const auto mix = [y](std::uint8_t a, std::uint8_t b) { return (a * (599 - y) + b * y) / 599; };
+    const auto mix = [y](int a, int b) { return (a * (599 - y) + b * y) / 599; };
     const bool inBand = y >= 260 && y < 340;
     for (std::int32_t x = 0; x < 800; ++x) {
       frame.pixels.push_back(inBand && x >= 120 && x < 680
@@ -258,7 +198,7 @@ bool ShowPicture(const std::string& outDir, std::int32_t id, std::span<const Dem
 }  // namespace
 
 std::span<const DemoText> DemoVillageTexts() {
-  return kTexts;
+  return kVillageTexts;
 }
 
 std::span<const DemoText> DemoBookShowTexts() {
@@ -295,7 +235,7 @@ void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
             {DEMO_SMITH_CHEST_OBJECT, DEMO_SMITH_CHEST_COLUMN, DEMO_SMITH_CHEST_ROW});
   }
 
-  bank.Script(bank.ScriptAt(DEMO_CHEST_SCRIPT)).GiveItems({ItemGift{kItemHerb, 1}, {}, {}});
+  bank.Script(bank.ScriptAt(DEMO_CHEST_SCRIPT)).GiveItems({ItemGift{DEMO_ITEM_HERB, 1}, {}, {}});
   // The sign's five lines show whole at once: a newcomer reads them at his pace.
   SayBox sign = DemoLine(kTextSign);
   sign.typewriter = 0;
@@ -316,18 +256,19 @@ void AddDemoVillageScripts(ScriptBankBuilder& bank, ScriptLabel zeroLabel) {
       .Op(EV_JOIN_PARTY, {DEMO_GIRL_PERSON, 0})
       .SetVar(DEMO_GIRL_JOINED_VAR, 1)
       .Op(EV_REMOVE_ACTOR, {DEMO_GIRL_ID});
-  bank.Script(bank.ScriptAt(DEMO_SMITH_CHEST_SCRIPT)).GiveItems({ItemGift{kItemHerb, 2}, {}, {}});
+  bank.Script(bank.ScriptAt(DEMO_SMITH_CHEST_SCRIPT))
+      .GiveItems({ItemGift{DEMO_ITEM_HERB, 2}, {}, {}});
 }
 
 void AddDemoSmithGift(ScriptWriter& accept) {
   // A cutscene: the camera first glides to the smithy, then follows the
   // smith home; the chest he leaves there is the smith's chest object.
-  accept.GiveItems({ItemGift{kItemArmour, 1}, {}, {}})
+  accept.GiveItems({ItemGift{DEMO_ITEM_ARMOUR, 1}, {}, {}})
       .Op(EV_CHANGE_MONEY, {DEMO_SMITH_MONEY})
       .SetVar(kVarCutscene, 1)
       .SetVar(kVarCameraTarget, kCameraStays)
-      .Op(EV_SCROLL_CAMERA,
-          {DEMO_SMITHY_DOOR_COLUMN * kCell, DEMO_SMITHY_DOOR_ROW * kCell, kCameraStep})
+      .Op(EV_SCROLL_CAMERA, {DEMO_SMITHY_DOOR_COLUMN * MAP_CELL_PIXELS,
+                             DEMO_SMITHY_DOOR_ROW * MAP_CELL_PIXELS, kCameraStep})
       .Op(EV_SET_FOCUS_ACTOR, {DEMO_SMITH_ID})
       .SetVar(kVarCameraTarget, kCameraOnFocus);
   MoveActor(accept, DEMO_SMITH_ID, DEMO_SMITHY_DOOR_COLUMN, DEMO_SMITHY_DOOR_ROW)
@@ -369,47 +310,51 @@ void AddDemoHouseCells(MapFile& map) {
 }
 
 void PaintDemoVillage(JpegImage& image) {
-  Painter paint(image);
+  DemoBackdropPainter paint(image);
   // The sign: a post and a board.
-  const std::int32_t signX = DEMO_SIGN_COLUMN * kCell;
-  const std::int32_t signY = DEMO_SIGN_ROW * kCell;
-  paint.Rect(signX + 4, signY - 4, signX + 8, signY + 12, Rgb{90, 60, 30});
-  paint.Rect(signX - 4, signY - 12, signX + 16, signY, Rgb{200, 160, 100});
+  const std::int32_t signX = DEMO_SIGN_COLUMN * MAP_CELL_PIXELS;
+  const std::int32_t signY = DEMO_SIGN_ROW * MAP_CELL_PIXELS;
+  paint.Rect(signX + 4, signY - 4, signX + 8, signY + 12, DemoColour{90, 60, 30});
+  paint.Rect(signX - 4, signY - 12, signX + 16, signY, DemoColour{200, 160, 100});
   // The well: a stone ring around dark water, the rim's stones lighter.
-  const std::int32_t wellX = DEMO_WELL_COLUMN * kCell + 6;
-  const std::int32_t wellY = DEMO_WELL_ROW * kCell + 6;
-  paint.Rect(DEMO_WELL_RIM_COLUMN * kCell, (DEMO_WELL_ROW - 1) * kCell,
-             (DEMO_WELL_RIM_COLUMN + 1) * kCell, (DEMO_WELL_ROW + 2) * kCell, Rgb{170, 170, 160});
-  paint.Disc(wellX, wellY, 30, Rgb{130, 130, 125});
-  paint.Disc(wellX, wellY, 20, Rgb{20, 40, 90});
+  const std::int32_t wellX = DEMO_WELL_COLUMN * MAP_CELL_PIXELS + 6;
+  const std::int32_t wellY = DEMO_WELL_ROW * MAP_CELL_PIXELS + 6;
+  paint.Rect(DEMO_WELL_RIM_COLUMN * MAP_CELL_PIXELS, (DEMO_WELL_ROW - 1) * MAP_CELL_PIXELS,
+             (DEMO_WELL_RIM_COLUMN + 1) * MAP_CELL_PIXELS, (DEMO_WELL_ROW + 2) * MAP_CELL_PIXELS,
+             DemoColour{170, 170, 160});
+  paint.Disc(wellX, wellY, 30, DemoColour{130, 130, 125});
+  paint.Disc(wellX, wellY, 20, DemoColour{20, 40, 90});
   // The market: three striped stalls.
   for (std::int32_t stall = 0; stall < 3; ++stall) {
     const std::int32_t c0 = kMarketStalls.c0 + 4 * stall;
-    paint.Cells({c0, kMarketStalls.r0, c0 + 3, kMarketStalls.r1}, Rgb{150, 100, 60});
+    paint.Cells({c0, kMarketStalls.r0, c0 + 3, kMarketStalls.r1}, DemoColour{150, 100, 60});
     for (std::int32_t stripe = 0; stripe < 3; ++stripe) {
-      paint.Rect(c0 * kCell + stripe * kCell, kMarketStalls.r0 * kCell,
-                 c0 * kCell + stripe * kCell + 6, (kMarketStalls.r0 + 2) * kCell,
-                 stall % 2 == 0 ? Rgb{220, 60, 50} : Rgb{60, 90, 200});
+      paint.Rect(c0 * MAP_CELL_PIXELS + stripe * MAP_CELL_PIXELS,
+                 kMarketStalls.r0 * MAP_CELL_PIXELS,
+                 c0 * MAP_CELL_PIXELS + stripe * MAP_CELL_PIXELS + 6,
+                 (kMarketStalls.r0 + 2) * MAP_CELL_PIXELS,
+                 stall % 2 == 0 ? DemoColour{220, 60, 50} : DemoColour{60, 90, 200});
     }
   }
   // The smithy: dark stone, a glowing forge, a door.
-  paint.Cells(kSmithy, Rgb{80, 76, 76});
-  paint.Cells({kSmithy.c0, kSmithy.r0, kSmithy.c1, kSmithy.r0 + 3}, Rgb{50, 46, 50});
-  paint.Cells({kSmithy.c0 + 1, kSmithy.r0 + 5, kSmithy.c0 + 3, kSmithy.r0 + 7}, Rgb{255, 120, 30});
+  paint.Cells(kSmithy, DemoColour{80, 76, 76});
+  paint.Cells({kSmithy.c0, kSmithy.r0, kSmithy.c1, kSmithy.r0 + 3}, DemoColour{50, 46, 50});
+  paint.Cells({kSmithy.c0 + 1, kSmithy.r0 + 5, kSmithy.c0 + 3, kSmithy.r0 + 7},
+              DemoColour{255, 120, 30});
   paint.Cells(
       {DEMO_SMITHY_DOOR_COLUMN - 1, kSmithy.r1 - 2, DEMO_SMITHY_DOOR_COLUMN + 1, kSmithy.r1},
-      Rgb{60, 36, 20});
+      DemoColour{60, 36, 20});
   // The chimney on the house's roof.
-  paint.Cells(kChimney, Rgb{120, 60, 50});
-  paint.Cells({kChimney.c0, kChimney.r0, kChimney.c1, kChimney.r0 + 1}, Rgb{60, 40, 36});
+  paint.Cells(kChimney, DemoColour{120, 60, 50});
+  paint.Cells({kChimney.c0, kChimney.r0, kChimney.c1, kChimney.r0 + 1}, DemoColour{60, 40, 36});
 }
 
 void PaintDemoHouse(JpegImage& image) {
-  Painter paint(image);
-  const std::int32_t x = DEMO_BOOK_COLUMN * kCell;
-  const std::int32_t y = DEMO_BOOK_ROW * kCell;
-  paint.Rect(x - 2, y + 1, x + 14, y + 11, Rgb{150, 30, 40});
-  paint.Rect(x + 5, y + 1, x + 7, y + 11, Rgb{230, 210, 160});
+  DemoBackdropPainter paint(image);
+  const std::int32_t x = DEMO_BOOK_COLUMN * MAP_CELL_PIXELS;
+  const std::int32_t y = DEMO_BOOK_ROW * MAP_CELL_PIXELS;
+  paint.Rect(x - 2, y + 1, x + 14, y + 11, DemoColour{150, 30, 40});
+  paint.Rect(x + 5, y + 1, x + 7, y + 11, DemoColour{230, 210, 160});
 }
 
 void AddDemoVillageObjects(std::vector<EventObjectRecord>& rows) {
@@ -432,7 +377,7 @@ void AddDemoVillageObjects(std::vector<EventObjectRecord>& rows) {
 void AddDemoVillageNpcs(std::vector<NpcRecord>& rows) {
   rows.resize(std::max<std::size_t>(rows.size(), DEMO_GIRL_NPC + 1));
   NpcRecord& walker = rows[DEMO_WALKER_NPC];
-  walker.aniSet = kFriendAniSet;
+  walker.aniSet = DEMO_FRIEND_ANI_SET;
   for (std::int32_t hour = 0; hour < NPC_HOUR_SCRIPT_COUNT; ++hour) {
     walker.hourScripts[hour] = hour % 2 == 1 ? DEMO_TO_WELL_SCRIPT : DEMO_TO_MARKET_SCRIPT;
   }
@@ -446,9 +391,8 @@ void AddDemoVillageNpcs(std::vector<NpcRecord>& rows) {
 }
 
 void AddDemoGirl(std::vector<CharacterRecord>& people, std::int32_t looks) {
-  constexpr std::size_t kThirdRow = 3;
   CharacterRecord& girl = DemoRowAt(people, DEMO_GIRL_PERSON - 1);
-  girl = people[kThirdRow];
+  girl = people[DEMO_THIRD_ROW];
   girl.id = DEMO_GIRL_PERSON;
   girl.namePart1TextId = DEMO_GIRL_NAME_TEXT;
   girl.namePart2TextId = DEMO_GIRL_NAME_TEXT + 1;
@@ -477,24 +421,28 @@ bool WriteDemoVillage(const std::string& outDir) {
     return false;
   }
   const auto named = [&outDir](std::int32_t id, const std::vector<PictureFrame>& frames) {
-    return WriteNamedPicture(outDir, {kTexts, DemoTableTexts()}, id, frames);
+    return WriteNamedPicture(outDir, {kVillageTexts, DemoTableTexts()}, id, frames);
   };
   return named(DEMO_SMITH_PICTURE_TEXT, DemoCharacterSheet(150, 96, 56)) &&
          named(DEMO_GIRL_PICTURE_TEXT, DemoCharacterSheet(230, 110, 170)) &&
          named(kTextSmoke, SmokeFrames()) && named(kTextGiftBox, GiftBoxFrames()) &&
          // The defeat: the party falls, then the way back to the title.
-         ShowPicture(outDir, kTextShowFirst, kTexts,
-                     {Rgb{120, 30, 30}, Rgb{20, 0, 0}, Rgb{60, 10, 10}, Rgb{250, 220, 200}},
+         ShowPicture(outDir, kTextShowFirst, kVillageTexts,
+                     {DemoColour{120, 30, 30}, DemoColour{20, 0, 0}, DemoColour{60, 10, 10},
+                      DemoColour{250, 220, 200}},
                      "全軍覆沒", "") &&
-         ShowPicture(outDir, kTextShowSecond, kTexts,
-                     {Rgb{30, 40, 90}, Rgb{10, 10, 30}, Rgb{220, 220, 255}, Rgb{40, 30, 80}},
+         ShowPicture(outDir, kTextShowSecond, kVillageTexts,
+                     {DemoColour{30, 40, 90}, DemoColour{10, 10, 30}, DemoColour{220, 220, 255},
+                      DemoColour{40, 30, 80}},
                      "勝敗乃兵家常事", "點一下滑鼠左鍵回到標題") &&
          // The book: the village's old tale, then its end.
          ShowPicture(outDir, kTextShowFirst, kBookTexts,
-                     {Rgb{250, 200, 120}, Rgb{200, 80, 60}, Rgb{250, 240, 210}, Rgb{90, 50, 20}},
+                     {DemoColour{250, 200, 120}, DemoColour{200, 80, 60}, DemoColour{250, 240, 210},
+                      DemoColour{90, 50, 20}},
                      "古書記載著村子的往事", "") &&
          ShowPicture(outDir, kTextShowSecond, kBookTexts,
-                     {Rgb{60, 90, 60}, Rgb{10, 30, 20}, Rgb{240, 230, 190}, Rgb{40, 60, 30}},
+                     {DemoColour{60, 90, 60}, DemoColour{10, 30, 20}, DemoColour{240, 230, 190},
+                      DemoColour{40, 60, 30}},
                      "全劇終", "點一下滑鼠左鍵回到標題");
 }
 

@@ -7,6 +7,7 @@
 
 #include "datakit/picture_writer.h"
 #include "demo-world/content/demo_files.h"
+#include "demo-world/content/demo_paint.h"
 #include "engine/pixel_funcs.h"
 #include "platform/file.h"
 
@@ -22,41 +23,16 @@ constexpr std::array kWidgetTexts = {
     DemoText{kDemoPanelPicture, "pic\\panel.pic"},
 };
 
-constexpr int kOpaque = 128;
-
-struct Rgb {
-  int r;
-  int g;
-  int b;
-};
-
-Rgb Mix(Rgb a, Rgb b, double t) {
+// The widgets' blends round to the nearest channel value.
+DemoColour MixRounded(DemoColour a, DemoColour b, double t) {
   const auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
   return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b)};
 }
 
 // A frame painted shape by shape; pixels outside every shape stay fully
 // transparent.
-struct Painter {
-  PictureFrame frame;
-
-  Painter(int width, int height) {
-    frame.width = width;
-    frame.height = height;
-    frame.pixels.assign(static_cast<std::size_t>(width) * height, 0);
-    frame.alpha.assign(static_cast<std::size_t>(width) * height, 0);
-    frame.packed = true;
-  }
-
-  void Put(int x, int y, Rgb c, int alpha) {
-    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) {
-      return;
-    }
-    const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
-    frame.pixels[at] =
-        PackRgb565(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
-    frame.alpha[at] = static_cast<std::uint8_t>(std::clamp(alpha, 0, kOpaque));
-  }
+struct WidgetPainter : DemoPainter {
+  WidgetPainter(int width, int height) : DemoPainter(width, height, true) { frame.packed = true; }
 
   // Inside a rectangle of the frame's size whose corners (only the top two
   // for tabs) are rounded with `radius`.
@@ -77,8 +53,8 @@ struct Painter {
 
   // A bevelled body: a vertical gradient, light edges at the top and left and
   // dark ones at the bottom and right (swapped when sunk), in a rounded shape.
-  void Bevel(Rgb top, Rgb bottom, Rgb light, Rgb dark, int edge, int radius, bool topOnly,
-             bool sunk, int bodyAlpha) {
+  void Bevel(DemoColour top, DemoColour bottom, DemoColour light, DemoColour dark, int edge,
+             int radius, bool topOnly, bool sunk, int bodyAlpha) {
     const int w = frame.width;
     const int h = frame.height;
     for (int y = 0; y < h; ++y) {
@@ -90,23 +66,24 @@ struct Painter {
         const bool nearBottomRight = x >= w - edge || (!topOnly && y >= h - edge);
         if (nearTopLeft || nearBottomRight) {
           const bool lit = nearTopLeft != sunk;
-          Put(x, y, lit ? light : dark, kOpaque);
+          Put(x, y, lit ? light : dark, DEMO_OPAQUE);
         } else {
-          Put(x, y, Mix(top, bottom, static_cast<double>(y) / std::max(1, h - 1)), bodyAlpha);
+          Put(x, y, MixRounded(top, bottom, static_cast<double>(y) / std::max(1, h - 1)),
+              bodyAlpha);
         }
       }
     }
   }
 
   // A filled triangle pointing up (or down) in the middle of the frame.
-  void Arrow(bool up, int shift, Rgb c) {
+  void Arrow(bool up, int shift, DemoColour c) {
     const int w = frame.width;
     const int h = frame.height;
     const int rows = h / 3;
     for (int i = 0; i < rows; ++i) {
       const int y = (up ? h / 2 - rows / 2 + i : h / 2 + rows / 2 - i) + shift;
       for (int x = w / 2 - i; x <= w / 2 + i - 1; ++x) {
-        Put(x + shift, y, c, kOpaque);
+        Put(x + shift, y, c, DEMO_OPAQUE);
       }
     }
   }
@@ -114,18 +91,18 @@ struct Painter {
 
 // The widgets draw their captions at their top-left corner: the captioned
 // art gives them a light strip across its top, a line under it, to sit on.
-void CaptionStrip(Painter& p, Rgb strip, Rgb line) {
+void CaptionStrip(WidgetPainter& p, DemoColour strip, DemoColour line) {
   for (int y = 0; y <= DEMO_CAPTION_STRIP_HEIGHT; ++y) {
     for (int x = 0; x < p.frame.width; ++x) {
       if (p.frame.alpha[static_cast<std::size_t>(y) * p.frame.width + x] != 0) {
-        p.Put(x, y, y < DEMO_CAPTION_STRIP_HEIGHT ? strip : line, kOpaque);
+        p.Put(x, y, y < DEMO_CAPTION_STRIP_HEIGHT ? strip : line, DEMO_OPAQUE);
       }
     }
   }
 }
 
 struct ButtonFace {
-  Rgb top, bottom, pressedTop, pressedBottom;
+  DemoColour top, bottom, pressedTop, pressedBottom;
 };
 constexpr ButtonFace kBlueFace{{100, 130, 200}, {40, 60, 120}, {50, 70, 130}, {70, 95, 160}};
 // The small buttons carry a member's name, which the game draws in red: a
@@ -134,44 +111,45 @@ constexpr ButtonFace kNameFace{{40, 52, 100}, {16, 22, 50}, {16, 22, 50}, {30, 4
 
 PictureFrame ButtonFrame(int width, int height, bool pressed, bool captioned = false,
                          const ButtonFace& face = kBlueFace) {
-  Painter p(width, height);
-  const Rgb top = pressed ? face.pressedTop : face.top;
-  const Rgb bottom = pressed ? face.pressedBottom : face.bottom;
-  const Rgb dark{20, 28, 60};
-  p.Bevel(top, bottom, Rgb{180, 200, 245}, dark, 2, 4, false, pressed, kOpaque);
+  WidgetPainter p(width, height);
+  const DemoColour top = pressed ? face.pressedTop : face.top;
+  const DemoColour bottom = pressed ? face.pressedBottom : face.bottom;
+  const DemoColour dark{20, 28, 60};
+  p.Bevel(top, bottom, DemoColour{180, 200, 245}, dark, 2, 4, false, pressed, DEMO_OPAQUE);
   if (captioned) {
-    CaptionStrip(p, pressed ? Rgb{190, 200, 225} : Rgb{225, 230, 245}, dark);
+    CaptionStrip(p, pressed ? DemoColour{190, 200, 225} : DemoColour{225, 230, 245}, dark);
   }
   return p.frame;
 }
 
-PictureFrame ToggleFrame(Rgb top, Rgb bottom) {
-  Painter p(DEMO_TOGGLE_WIDTH, DEMO_TOGGLE_HEIGHT);
-  p.Bevel(top, bottom, Mix(top, Rgb{255, 255, 255}, 0.5), Mix(bottom, Rgb{0, 0, 0}, 0.5), 2, 3,
-          true, false, kOpaque);
-  CaptionStrip(p, Mix(top, Rgb{255, 250, 235}, 0.7), Mix(bottom, Rgb{0, 0, 0}, 0.5));
+PictureFrame ToggleFrame(DemoColour top, DemoColour bottom) {
+  WidgetPainter p(DEMO_TOGGLE_WIDTH, DEMO_TOGGLE_HEIGHT);
+  p.Bevel(top, bottom, MixRounded(top, DemoColour{255, 255, 255}, 0.5),
+          MixRounded(bottom, DemoColour{0, 0, 0}, 0.5), 2, 3, true, false, DEMO_OPAQUE);
+  CaptionStrip(p, MixRounded(top, DemoColour{255, 250, 235}, 0.7),
+               MixRounded(bottom, DemoColour{0, 0, 0}, 0.5));
   return p.frame;
 }
 
 PictureFrame ArrowFrame(bool up, bool pressed) {
-  Painter p(DEMO_SCROLL_WIDTH, DEMO_ARROW_HEIGHT);
-  p.Bevel(Rgb{130, 140, 185}, Rgb{80, 90, 140}, Rgb{200, 210, 240}, Rgb{30, 35, 60}, 1, 2, false,
-          pressed, kOpaque);
-  p.Arrow(up, pressed ? 1 : 0, Rgb{240, 240, 255});
+  WidgetPainter p(DEMO_SCROLL_WIDTH, DEMO_ARROW_HEIGHT);
+  p.Bevel(DemoColour{130, 140, 185}, DemoColour{80, 90, 140}, DemoColour{200, 210, 240},
+          DemoColour{30, 35, 60}, 1, 2, false, pressed, DEMO_OPAQUE);
+  p.Arrow(up, pressed ? 1 : 0, DemoColour{240, 240, 255});
   return p.frame;
 }
 
 PictureFrame TrackFrame(std::int32_t height) {
-  Painter track(DEMO_SCROLL_WIDTH, height);
-  track.Bevel(Rgb{24, 26, 40}, Rgb{36, 38, 56}, Rgb{16, 16, 24}, Rgb{90, 95, 120}, 1, 3, false,
-              false, kOpaque);
+  WidgetPainter track(DEMO_SCROLL_WIDTH, height);
+  track.Bevel(DemoColour{24, 26, 40}, DemoColour{36, 38, 56}, DemoColour{16, 16, 24},
+              DemoColour{90, 95, 120}, 1, 3, false, false, DEMO_OPAQUE);
   return track.frame;
 }
 
 std::vector<PictureFrame> ScrollBarFrames() {
-  Painter thumb(DEMO_SCROLL_WIDTH, DEMO_THUMB_HEIGHT);
-  thumb.Bevel(Rgb{170, 180, 220}, Rgb{110, 120, 170}, Rgb{230, 235, 255}, Rgb{40, 45, 80}, 2, 3,
-              false, false, kOpaque);
+  WidgetPainter thumb(DEMO_SCROLL_WIDTH, DEMO_THUMB_HEIGHT);
+  thumb.Bevel(DemoColour{170, 180, 220}, DemoColour{110, 120, 170}, DemoColour{230, 235, 255},
+              DemoColour{40, 45, 80}, 2, 3, false, false, DEMO_OPAQUE);
   return {TrackFrame(DEMO_TRACK_HEIGHT),     thumb.frame,
           ArrowFrame(true, false),           ArrowFrame(true, true),
           ArrowFrame(false, false),          ArrowFrame(false, true),
@@ -180,12 +158,12 @@ std::vector<PictureFrame> ScrollBarFrames() {
 
 // Eight lights on a ring; in frame i light i is brightest and the ones
 // behind it fade.
-std::vector<PictureFrame> RingFrames() {
+std::vector<PictureFrame> LightRingFrames() {
   std::vector<PictureFrame> frames;
   constexpr double kPi = 3.14159265358979323846;
   const double centre = DEMO_ANIMATION_SIZE / 2.0;
   for (int i = 0; i < DEMO_ANIMATION_FRAMES; ++i) {
-    Painter p(DEMO_ANIMATION_SIZE, DEMO_ANIMATION_SIZE);
+    WidgetPainter p(DEMO_ANIMATION_SIZE, DEMO_ANIMATION_SIZE);
     for (int light = 0; light < DEMO_ANIMATION_FRAMES; ++light) {
       const int behind = (i - light + DEMO_ANIMATION_FRAMES) % DEMO_ANIMATION_FRAMES;
       const double strength = 1.0 - behind / static_cast<double>(DEMO_ANIMATION_FRAMES);
@@ -197,8 +175,8 @@ std::vector<PictureFrame> RingFrames() {
           const double d = std::hypot(x + 0.5 - lx, y + 0.5 - ly);
           if (d <= 3.5) {
             const double soft = std::min(1.0, (3.5 - d) / 1.5);
-            p.Put(x, y, Mix(Rgb{90, 70, 30}, Rgb{255, 235, 130}, strength),
-                  static_cast<int>(kOpaque * soft * (0.35 + 0.65 * strength)));
+            p.Put(x, y, MixRounded(DemoColour{90, 70, 30}, DemoColour{255, 235, 130}, strength),
+                  static_cast<int>(DEMO_OPAQUE * soft * (0.35 + 0.65 * strength)));
           }
         }
       }
@@ -210,15 +188,15 @@ std::vector<PictureFrame> RingFrames() {
   return frames;
 }
 
-PictureFrame PanelFrame() {
-  Painter p(DEMO_PANEL_WIDTH, DEMO_PANEL_HEIGHT);
-  p.Bevel(Rgb{50, 44, 30}, Rgb{26, 22, 14}, Rgb{190, 160, 90}, Rgb{90, 70, 40}, 1, 4, false, false,
-          112);
+PictureFrame LabelPanelFrame() {
+  WidgetPainter p(DEMO_PANEL_WIDTH, DEMO_PANEL_HEIGHT);
+  p.Bevel(DemoColour{50, 44, 30}, DemoColour{26, 22, 14}, DemoColour{190, 160, 90},
+          DemoColour{90, 70, 40}, 1, 4, false, false, 112);
   return p.frame;
 }
 
-bool WritePicture(const std::string& outDir, std::int32_t id,
-                  const std::vector<PictureFrame>& frames) {
+bool WriteWidgetPicture(const std::string& outDir, std::int32_t id,
+                        const std::vector<PictureFrame>& frames) {
   return WriteNamedPicture(outDir, {kWidgetTexts}, id, frames);
 }
 
@@ -267,14 +245,15 @@ bool WriteDemoWidgetArt(const std::string& outDir) {
       ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, false, false, kNameFace),
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, true, true),
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, false, true)};
-  const std::vector<PictureFrame> toggles = {ToggleFrame(Rgb{96, 96, 96}, Rgb{60, 60, 60}),
-                                             ToggleFrame(Rgb{80, 100, 150}, Rgb{40, 55, 95}),
-                                             ToggleFrame(Rgb{230, 200, 120}, Rgb{170, 130, 60})};
-  return WritePicture(outDir, kDemoButtonPicture, buttons) &&
-         WritePicture(outDir, kDemoTogglePicture, toggles) &&
-         WritePicture(outDir, kDemoScrollBarPicture, ScrollBarFrames()) &&
-         WritePicture(outDir, kDemoAnimationPicture, RingFrames()) &&
-         WritePicture(outDir, kDemoPanelPicture, {PanelFrame()});
+  const std::vector<PictureFrame> toggles = {
+      ToggleFrame(DemoColour{96, 96, 96}, DemoColour{60, 60, 60}),
+      ToggleFrame(DemoColour{80, 100, 150}, DemoColour{40, 55, 95}),
+      ToggleFrame(DemoColour{230, 200, 120}, DemoColour{170, 130, 60})};
+  return WriteWidgetPicture(outDir, kDemoButtonPicture, buttons) &&
+         WriteWidgetPicture(outDir, kDemoTogglePicture, toggles) &&
+         WriteWidgetPicture(outDir, kDemoScrollBarPicture, ScrollBarFrames()) &&
+         WriteWidgetPicture(outDir, kDemoAnimationPicture, LightRingFrames()) &&
+         WriteWidgetPicture(outDir, kDemoPanelPicture, {LabelPanelFrame()});
 }
 
 }  // namespace datakit
