@@ -11,6 +11,7 @@
 #include "datakit/battle_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kAttackScript = 900;
 constexpr int kFrameLimit = 5000;
@@ -103,4 +104,5 @@ TEST_F(AiAutoBattleTest, AnAllAutoBattlePartyPlaysTheBattleToItsEnd) {
   EXPECT_EQ(second.generator, first.generator);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

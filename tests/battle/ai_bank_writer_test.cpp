@@ -3,6 +3,7 @@
 #include "ai_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using datakit::ScriptBankBuilder;
 using datakit::ScriptLabel;
@@ -44,4 +45,5 @@ TEST(AiBankWriterTest, WrongOperandCountsAndUnknownOpcodesFailTheBuild) {
   EXPECT_EQ(errors.size(), 4U);  // three operations, and a script left empty
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

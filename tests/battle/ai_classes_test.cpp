@@ -7,6 +7,7 @@
 #include "ai_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct FunctionCase {
   std::int32_t effectClass;
@@ -206,4 +207,5 @@ TEST_F(AiTest, MonstersLookAtTheirDrops) {
   EXPECT_FALSE(AiHasItemOfClass(game_, monster, AI_CLASS_MP_RECOVERY));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ai_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using datakit::NO_SCRIPT;
 using datakit::ScriptBankBuilder;
@@ -314,4 +315,5 @@ TEST_F(AiSealsTest, AMagicWithoutALauncherPasses) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

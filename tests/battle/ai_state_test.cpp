@@ -3,6 +3,7 @@
 #include "ai_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST_F(AiTest, AnActorLeavingIsForgottenWhereverItIsHeld) {
   Actor& a = AddActor(1, 0, 10);
@@ -46,4 +47,5 @@ TEST_F(AiTest, BattleEntryAndExitForgetTheLastSelection) {
   expectForgotten();
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ai_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class AiTargetsTest : public AiTest {
  protected:
@@ -193,4 +194,5 @@ TEST_F(AiTargetsTest, FormationTestsOverTheLastScan) {
   EXPECT_TRUE(AiTargetIsExposed(&a4));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

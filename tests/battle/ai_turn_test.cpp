@@ -10,6 +10,7 @@
 #include "engine/int_stack.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using datakit::NO_SCRIPT;
 using datakit::ScriptBankBuilder;
@@ -418,4 +419,5 @@ TEST_F(AiTurnScriptTest, ATargetThatLeftTheBattleIsForgotten) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

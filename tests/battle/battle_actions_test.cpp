@@ -15,6 +15,7 @@
 #include "game/ui/cursor_shape.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kAttackMagic = 7;
 constexpr std::int32_t kSpellMagic = 9;
@@ -393,4 +394,5 @@ TEST(SummonRecordTest, AnUnterminatedNameIsCutOnACharacterAndTerminated) {
   EXPECT_EQ(RecordText(record.summonName), std::string(31, 'B'));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

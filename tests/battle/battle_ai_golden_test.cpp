@@ -27,6 +27,7 @@
 #include "engine/input.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using datakit::NO_SCRIPT;
 using datakit::ScriptBankBuilder;
@@ -243,4 +244,5 @@ TEST_F(BattleAiGoldenTest, ACounteredAttackerEndsItsActionOnItsIdleRound) {
   EXPECT_EQ(knight.action, BATTLE_ACTION_IDLE);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/spine/battle_flags.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr int kSlideFrames = 19;  // 18 steps, then Clear
 constexpr int kPanelFrames = 10;  // 9 steps, then Show and Clear
@@ -266,4 +267,5 @@ TEST_F(BattleRingTest, ARingWithoutButtonsEndsTheBattleAsAnEscape) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kFullHp = 10000;
 
@@ -211,4 +212,5 @@ TEST_F(HitRollTest, AStunnedDefenderDrawsNothingAndIsHitAndTheFallenAreLeftAlone
   EXPECT_EQ(g_LivingMonsters, 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

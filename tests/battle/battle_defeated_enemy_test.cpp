@@ -6,6 +6,7 @@
 #include "engine/script_vars.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class DefeatedEnemyTest : public HitsTest {};
 
@@ -54,4 +55,5 @@ TEST_F(DefeatedEnemyTest, ADeathCountsEachSide) {
   EXPECT_EQ(member_->gauge, 0.0F);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class BattleEnterTest : public BattleTest {
  protected:
@@ -303,4 +304,5 @@ TEST_F(BattleEnterTest, MonsterLevelsAreClampedAndDrawOnlyWithASpread) {
   Actor_Destruct(actor);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

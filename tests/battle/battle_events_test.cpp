@@ -14,6 +14,7 @@
 #include "game/world/actor_list.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class EventsTest : public HitsTest {
  protected:
@@ -334,4 +335,5 @@ TEST_F(PopupsTest, StatusIconsFollowTheirActorWhileItLives) {
   EXPECT_EQ(icon.x, 40);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

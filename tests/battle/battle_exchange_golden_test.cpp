@@ -27,6 +27,7 @@
 #include "engine/input.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr const char* kGoldenFile = "tests/battle/golden/battle_exchanges_trace.txt";
 constexpr int kFrames = 160;
@@ -232,4 +233,5 @@ TEST_F(BattleExchangeGoldenTest, ARowMagicAndASummonMatchTheCheckedInTrace) {
   ExpectGoldenTrace(trace, kGoldenFile);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/hits_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // What the attack sends the falling monster, in the order it sends it.
 enum class Exchange { kLoneHitCheck, kHurtThenHit, kHitThenHurt };
@@ -61,4 +62,5 @@ INSTANTIATE_TEST_SUITE_P(Exchanges, FallenDefenderTest,
                                            Exchange::kHitThenHurt),
                          ExchangeName);
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

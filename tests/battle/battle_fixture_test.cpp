@@ -11,6 +11,7 @@
 #include "engine/anim_script.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST(BattleFixtureRules, ActionScriptsEndFlaggedAndPosesSendTheEntryMessageOnce) {
   struct Case {
@@ -111,4 +112,5 @@ TEST_F(BattleFixtureTest, EntriesFinishOncePerActorAndLeaveEveryoneIdle) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

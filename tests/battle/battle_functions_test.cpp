@@ -10,6 +10,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class FunctionsTest : public HitsTest {
  protected:
@@ -306,4 +307,5 @@ TEST_F(FunctionsTest, StealTakesEachDropThenShowsNothing) {
   EXPECT_EQ(DrawnText(*Popups().back()), "-c255254197NOTHING");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 std::uint32_t Bits(float value) {
   std::uint32_t bits = 0;
@@ -44,4 +45,5 @@ TEST(BattleGauge, AGaugeFromZeroFillsInFramesSetByTheSpeedSum) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

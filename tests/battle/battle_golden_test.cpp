@@ -18,6 +18,7 @@
 #include "engine/script_vars.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr int kFrames = 200;
 constexpr const char* kGoldenFile = "tests/battle/golden/battle_trace.txt";
@@ -107,4 +108,5 @@ TEST_F(BattleGoldenTest, TwoHundredSeededFramesMatchTheCheckedInTrace) {
   ExpectGoldenTrace(trace, kGoldenFile);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/surface.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // The colour of frame `frame` of a fixture picture whose first shade is `shade`.
 std::uint16_t FrameColour(std::int32_t shade, std::int32_t frame) {
@@ -204,4 +205,5 @@ TEST_F(BattleHudTest, MarkersLightForHandPlayedMembersWaitingForACommand) {
   EXPECT_EQ(game_->anims[3]->drawFlag, 7);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

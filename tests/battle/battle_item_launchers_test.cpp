@@ -14,6 +14,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kEffectRow = 30;
 
@@ -369,4 +370,5 @@ TEST_F(ItemKillTest, TheLastMonsterKilledByAnItemFallsAndTheBattleIsWon) {
   EXPECT_EQ(game_->battleActors->count, 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

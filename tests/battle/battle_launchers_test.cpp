@@ -11,6 +11,7 @@
 #include "battle/battle_magic_play.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kAttackMagic = 7;
 constexpr std::int32_t kSpellMagic = 9;
@@ -216,4 +217,5 @@ TEST_F(BattleLaunchersTest, AFallenFrontActorShieldsTheOneBehindIt) {
   EXPECT_EQ(game_->battleActors->cursor, Monster(2));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class BattleLeaveTest : public BattleTest {
  protected:
@@ -130,4 +131,5 @@ TEST_F(BattleLeaveTest, AGameClosedMidBattleTakesTheBattleDownFirst) {
   ASSERT_TRUE(Enter());
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

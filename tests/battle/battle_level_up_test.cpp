@@ -6,6 +6,7 @@
 #include "battle/rewards_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class LevelUpTest : public RewardsTest {
  protected:
@@ -161,4 +162,5 @@ TEST_F(LevelUpTest, ThePanelPutsTheMembersPortraitBesideItAndDrawsTheStatGrid) {
             "78            9             10000");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

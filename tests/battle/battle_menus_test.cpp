@@ -12,6 +12,7 @@
 #include "support/text_recorder.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kBattleItem = 0x4000000;
 constexpr std::int32_t kOtherItem = 0x80000;
@@ -411,4 +412,5 @@ TEST_F(BattleMenuTest, LinesFromLongAndUnterminatedTextsStayBounded) {
   Frame();  // the panels draw the summoned creature's name
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/random.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class RecruitsTest : public RewardsTest {
  protected:
@@ -133,4 +134,5 @@ TEST_F(RecruitsTest, ADefeatedRecruitableMonsterIsNotedWithItsLevel) {
   Actor_Destruct(actor);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

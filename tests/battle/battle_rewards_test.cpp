@@ -17,6 +17,7 @@
 #include "support/text_recorder.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using RewardList = std::array<std::int32_t, BATTLE_REWARD_LIST_SIZE>;
 
@@ -300,4 +301,5 @@ TEST_F(BattleRewardsTest, ABoxOpenAtTheVictoryStaysOverThePanelsAndGoesWithTheBa
   EXPECT_EQ(game_->party[0]->level, 2);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

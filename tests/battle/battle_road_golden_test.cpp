@@ -9,6 +9,7 @@
 #include "battle/battle_road_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kZoneFight = 0;
 constexpr std::int32_t kDuelFight = 2;
@@ -88,4 +89,5 @@ TEST_F(BattleRoadTest, TheStrongZoneBeatsThePartyToTheDefeatPictures) {
   ExpectGoldenTrace(trace, "tests/battle/golden/road_strong_zone.txt");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

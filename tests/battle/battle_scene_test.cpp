@@ -13,6 +13,7 @@
 #include "datakit/anim_script_assembler.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kWaitScript = 901;
 constexpr std::int32_t kEndScript = 902;
@@ -112,4 +113,5 @@ TEST_F(BattleSceneTest, AnIconWhoseScriptEndedIsNoLongerTheActorsIcon) {
   EXPECT_EQ(game_->battleDrawList->count, sprites - 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/int_stack.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr int kScriptRanVar = 30;
 
@@ -330,4 +331,5 @@ TEST_F(BattleTickTest, DefeatIsDecidedOnlyWhileTheClockRuns) {
   EXPECT_EQ(g_ScriptVars[1], -1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/battle_rewards.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST_F(CommandsTest, TheKitsBattleScreenBankMakesEveryWidget) {
   WriteKitBattleScreenBank(texts_);
@@ -40,4 +41,5 @@ TEST_F(CommandsTest, TheKitsBattleScreenBankMakesEveryWidget) {
   EXPECT_EQ(game_->labels[BATTLE_LEVEL_UP_PORTRAIT_LABEL]->y, datakit::BATTLE_UI_LEVEL_UP_Y);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

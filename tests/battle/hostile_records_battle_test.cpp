@@ -18,6 +18,7 @@
 #include "engine/input.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr int kFrames = 400;
 constexpr int kMembers = 3;
@@ -166,4 +167,5 @@ INSTANTIATE_TEST_SUITE_P(Seeds, HostileRecordsBattleTest,
                                   std::to_string(std::get<0>(info.param));
                          });
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/script/script_bank.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class TextPopupOpTest : public HitsTest {
  protected:
@@ -52,4 +53,5 @@ TEST_F(TextPopupOpTest, WithoutAPopupOrADrawListNothingShows) {
   EXPECT_TRUE(Popups().empty());
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/headless/headless_display.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // The demo world's hero plays its showcase script on a headless frame: it
 // walks right leaving afterimages, strikes and spawns the effect.
@@ -112,4 +113,5 @@ TEST(DemoArtTest, HeroShowcaseAnimatesInAHeadlessCapture) {
   plat::Backend_Shutdown();
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

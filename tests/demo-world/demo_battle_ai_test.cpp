@@ -10,6 +10,7 @@
 #include "game/script/script_bank.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST(DemoBattleAiTest, EveryBankLoadsWithAnEntryScript) {
   ASSERT_TRUE(datakit::WriteDemoBattleAi("."));
@@ -29,4 +30,5 @@ TEST(DemoBattleAiTest, EveryBankLoadsWithAnEntryScript) {
   EXPECT_EQ(banks, 4);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/tables/tables_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kSummonMagic = 46;  // special skill 2's row
 constexpr std::int32_t kRowsAPage = 6;
@@ -74,4 +75,5 @@ TEST_F(DemoBattleCommandsTest, HisGiftsFillEveryItemCategoryAndTheSummonList) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

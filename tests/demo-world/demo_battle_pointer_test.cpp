@@ -8,6 +8,7 @@
 #include "game/ui/cursor_shape.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kPointerPicture = 1;
 
@@ -95,4 +96,5 @@ TEST_F(DemoBattlePointer, EachTargetKindHasAMarkerOfItsOwnColour) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/tables/tables_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using DemoRewardsTest = GameTablesTest;
 
@@ -65,4 +66,5 @@ TEST(DemoStrongZone, TheSouthEastCornerHoldsTheOgresCellsAndNothingElseChanges) 
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

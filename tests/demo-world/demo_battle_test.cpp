@@ -23,6 +23,7 @@
 #include "game/tables/tables_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class DemoBattleTest : public GameTablesTest {};
 
@@ -271,10 +272,6 @@ TEST_F(DemoBattleTest, MonstersAreDrawnAsWhatTheyAreNotAsPeople) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The duel's opening words guide a newcomer's first aim: a command is aimed
 // by the pointer's marker over the target, and a right click takes it back.
 TEST(DemoBattleGuideTest, TheDuelsOpeningWordsSayARightClickCancels) {
@@ -285,4 +282,5 @@ TEST(DemoBattleGuideTest, TheDuelsOpeningWordsSayARightClickCancels) {
   EXPECT_NE(guide.find(datakit::Big5("目標")), std::string::npos);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

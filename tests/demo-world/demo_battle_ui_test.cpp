@@ -14,6 +14,7 @@
 #include "platform/headless/headless_display.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // The battle UI content names what it writes: the bank of text 53, its own
 // widget pictures, and the HUD pictures with the frames the battle draws
@@ -102,4 +103,5 @@ TEST(DemoBattleUiTest, WhatTheBattleDrawsStandsOnItsPanelApart) {
   plat::Backend_Shutdown();
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

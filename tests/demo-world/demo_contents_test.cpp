@@ -12,6 +12,7 @@
 #include "platform/file.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 void WriteFile(demo::World& world, const char* name, const char* bytes) {
   const std::string text = bytes;
@@ -97,4 +98,5 @@ TEST(DemoContents, AFailedContentIsNamed) {
   EXPECT_FALSE(world.ok);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/picture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct Rgb {
   double r, g, b;
@@ -134,4 +135,5 @@ TEST_F(DemoContrast, WordsReadOnWhatTheyAreDrawnOver) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

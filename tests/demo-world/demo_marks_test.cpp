@@ -23,6 +23,7 @@
 #include "platform/text_encoding.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kGreyFace = 0xC618;  // the letters of a member not chosen
@@ -212,4 +213,5 @@ TEST_F(DemoMarks, EveryMemberShowsHisNamesFirstCharacter) {
   Picture_Destruct(portraits);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

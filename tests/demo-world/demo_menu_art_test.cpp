@@ -24,6 +24,7 @@
 #include "platform/headless/headless_display.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class DemoMenuArt : public BuiltWorldArt {};
 
@@ -168,4 +169,5 @@ TEST_F(DemoMenuArt, TheShippedSaveNamesItsPlaceInItsThumbnail) {
   EXPECT_GT(letters, 1000);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/headless/headless_audio.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST(DemoSounds, EveryFileLoadsAndTheMusicLoopsClean) {
   datakit::WriteDemoSounds("world");
@@ -47,4 +48,5 @@ TEST(DemoSounds, EveryFileLoadsAndTheMusicLoopsClean) {
   plat::headless::ResetAudio();
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/file.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class DemoTablesTest : public GameTablesTest {
  protected:
@@ -261,4 +262,5 @@ TEST(DemoTables, AreWrittenUnderTheGivenFolder) {
   EXPECT_TRUE(plat::FileExists("build\\demo\\_Debug\\People.dat"));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

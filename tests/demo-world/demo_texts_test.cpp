@@ -19,6 +19,7 @@
 #include "platform/file.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 std::filesystem::path BuiltWorld() {
   const char* build = std::getenv("QUORVEL_BUILD_DIR");
@@ -160,4 +161,5 @@ TEST_F(DemoTexts, EveryMembersNameFitsHisMemberButton) {
   TextRes_Destruct(&texts);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

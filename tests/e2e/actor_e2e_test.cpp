@@ -32,6 +32,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -350,4 +351,5 @@ TEST_F(ActorEndToEnd, TheNameLabelBrightensInAndFadesOut) {
   EXPECT_EQ(Shot(), without);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -12,6 +12,7 @@
 #include "e2e/village_e2e_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // The hero's punch ends by this frame; the run closes after it.
 constexpr int kActedUntil = 920;
@@ -68,4 +69,5 @@ TEST(BattleActionsEndToEnd, WhoeverActsStaysDrawnInItsPlace) {
   EXPECT_EQ(missing, "");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -8,15 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "e2e/battle_capture_support.h"
 #include "e2e/village_e2e_support.h"
 #include "support/built_program.h"
+#include "support/capture_png.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr int kFirstShot = 180;
 constexpr int kShotStep = 5;
@@ -82,12 +83,6 @@ void RunDuel() {
   EXPECT_NE(errors.find("frames " + std::to_string(kLastFrame)), std::string::npos) << errors;
 }
 
-std::string ShotName(int frame) {
-  char name[32];
-  std::snprintf(name, sizeof name, "shots/frame_%06d.png", frame);
-  return name;
-}
-
 TEST(BattleAiEndToEnd, TheDuelPlaysOnItsOwnWithPoisonAndAHerbForTheWoundedSlime) {
   ASSERT_NO_FATAL_FAILURE(RunDuel());
   int firstPoisoned = -1;
@@ -113,10 +108,12 @@ TEST(BattleAiEndToEnd, TheDuelPlaysOnItsOwnWithPoisonAndAHerbForTheWoundedSlime)
   RunDuel();
   std::filesystem::current_path("..");
   for (int frame = kFirstShot; frame < kLastFrame; frame += kShotStep) {
-    const std::string first = ReadText(ShotName(frame));
-    ASSERT_FALSE(first.empty()) << ShotName(frame);
-    EXPECT_EQ(first, ReadText("repeat/" + ShotName(frame))) << ShotName(frame);
+    const std::string path = CapturedFramePath("shots", frame);
+    const std::string first = ReadText(path);
+    ASSERT_FALSE(first.empty()) << path;
+    EXPECT_EQ(first, ReadText("repeat/" + path)) << path;
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

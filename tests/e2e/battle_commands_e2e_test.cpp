@@ -30,6 +30,7 @@
 #include "game/world/actor_list.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // "New game" hovered and clicked; the village follows.
 constexpr const char* kNewGame = "5 move 400 272\n10 down left\n11 up left\n";
@@ -334,4 +335,5 @@ TEST_F(CommandsRun, TheHeroEscapesFromTheEncounter) {
   EXPECT_FALSE(IsBattleSky(Shot(660).Pixel(400, 150))) << "back in the village";
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -5,7 +5,6 @@
 // window mid-battle and end with exit code 0.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "e2e/battle_capture_support.h"
@@ -14,6 +13,7 @@
 #include "village_e2e_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // "New game" hovered and clicked; the village follows.
 constexpr const char* kNewGame = "5 move 400 272\n10 down left\n11 up left\n";
@@ -26,15 +26,10 @@ bool IsMpBar(const std::uint8_t* p) {
   return p[2] > 180 && p[0] < 90 && p[1] < 140;
 }
 
-std::string ShotName(int frame) {
-  char name[32];
-  std::snprintf(name, sizeof name, "shots/frame_%06d.png", frame);
-  return name;
-}
-
 CapturedPicture Shot(int frame) {
   CapturedPicture picture;
-  EXPECT_TRUE(ReadCapturedPng(ShotName(frame), picture)) << ShotName(frame);
+  const std::string path = CapturedFramePath("shots", frame);
+  EXPECT_TRUE(ReadCapturedPng(path, picture)) << path;
   if (picture.rgb.empty()) {
     picture.width = picture.height = 1;
     picture.rgb.assign(3, 0);
@@ -147,4 +142,5 @@ TEST(BattleEndToEnd, TheFightersDuelsLostWoundedThenFoughtUntilTheWindowCloses) 
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -15,6 +15,7 @@
 #include "e2e/village_e2e_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr const char* kNewGame = "5 move 400 272\n10 down left\n11 up left\n";
 
@@ -214,4 +215,5 @@ TEST(FallenMemberEndToEnd, TheFallenLieOnTheGroundBesideTheStanding) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -38,9 +38,7 @@ inline RoadRun PlayRoadSession(const std::string& folderName, const std::string&
 }
 
 inline std::filesystem::path RoadShotPath(const RoadRun& run, int frame) {
-  char name[32];
-  std::snprintf(name, sizeof name, "frame_%06d.png", frame);
-  return run.folder / "shots" / name;
+  return run.folder / CapturedFramePath("shots", frame);
 }
 
 // The capture of `frame`; a black screen (and a failure) without it, so that

@@ -28,6 +28,7 @@
 #include "village_e2e_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct Noted {
   std::int32_t state = 0;
@@ -253,4 +254,5 @@ TEST(CraftingEndToEnd, ForgeAndBrewNamedItemsThatEquipAndSurviveASave) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

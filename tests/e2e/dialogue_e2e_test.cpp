@@ -40,6 +40,7 @@
 #include "platform/messages.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -264,4 +265,5 @@ TEST_F(DialogueEndToEnd, AnswerNoLeavesTheQuestOpen) {
   EXPECT_EQ(g_ScriptVars[datakit::DEMO_QUEST_VAR], 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

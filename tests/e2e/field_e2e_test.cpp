@@ -11,6 +11,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // Frame by frame (the village is on screen from about frame 20; the hero
 // steps a cell in two frames outdoors, one running, four indoors).
@@ -170,4 +171,5 @@ TEST_F(FieldEndToEnd, NightFallsOnAnIdleHero) {
   EXPECT_LT(Brightness(Shot(3600), kGrass), 0.8 * Brightness(Shot(100), kGrass));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

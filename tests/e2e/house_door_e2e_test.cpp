@@ -21,6 +21,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct Noted {
   std::int32_t scene = 0;
@@ -171,4 +172,5 @@ TEST(HouseDoorEndToEnd, WalkingIntoTheDoorFromAnySideEnters) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/headless/input_script.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // What the game held when a frame of the title state ran.
 struct FrameImeState {
@@ -101,4 +102,5 @@ TEST(ImeEndToEnd, TypesChineseThroughTheInputMethodLines) {
             "a");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

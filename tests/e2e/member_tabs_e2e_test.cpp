@@ -36,6 +36,7 @@
 #include "village_e2e_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct Noted {
   std::int32_t state = 0;
@@ -180,11 +181,6 @@ constexpr const char* kCaptures[] = {"frame_000490.png", "frame_000505.png", "fr
                                      "frame_000560.png", "frame_000600.png", "frame_000630.png",
                                      "frame_000650.png", "frame_000700.png"};
 
-// The summoned merchant's golden coat.
-bool IsMerchantCoat(const std::uint8_t* p) {
-  return p[0] > 150 && p[1] > 120 && p[1] < 200 && p[2] < 80;
-}
-
 void RunSession(const std::string& shots) {
   g_noted.clear();
   g_missingWidgets.clear();
@@ -274,4 +270,5 @@ TEST(MemberTabsEndToEnd, EquipDrinkCastAndCallTheMerchant) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

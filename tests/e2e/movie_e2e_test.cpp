@@ -9,7 +9,6 @@ extern "C" {
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -24,17 +23,12 @@ extern "C" {
 #include "support/capture_png.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr int kBandTop = 50;  // the movie is stretched 2x into (0, 50)-(800, 550)
 constexpr int kScale = 2;
 constexpr const char* kRun =
     "QUORVEL_HEADLESS=1 QUORVEL_INPUT=input.txt QUORVEL_CAPTURE=shots QUORVEL_AUDIO=sound.wav";
-
-std::string ShotPath(int frame) {
-  char name[64];
-  std::snprintf(name, sizeof(name), "shots/frame_%06d.png", frame);
-  return name;
-}
 
 int Brightness(const std::uint8_t* rgb) {
   return (rgb[0] + rgb[1] + rgb[2]) / 3;
@@ -89,7 +83,7 @@ std::map<int, int> CapturedMovieFrames(int first, int last) {
   std::map<int, int> shown;
   for (int frame = first; frame <= last; ++frame) {
     CapturedPicture picture;
-    if (ReadCapturedPng(ShotPath(frame), picture)) {
+    if (ReadCapturedPng(CapturedFramePath("shots", frame), picture)) {
       shown[frame] = MovieFrameNumber(picture);
     }
   }
@@ -169,7 +163,7 @@ TEST(MovieEndToEnd, AFreshStartPlaysTheMovieInStepWithItsSoundThenTheTitle) {
   for (const int flash : datakit::DEMO_MOVIE_FLASH_FRAMES) {
     for (const auto& [frame, number] : shown) {
       CapturedPicture picture;
-      ASSERT_TRUE(ReadCapturedPng(ShotPath(frame), picture));
+      ASSERT_TRUE(ReadCapturedPng(CapturedFramePath("shots", frame), picture));
       if (number == flash || (number == flash + 1 && ShowsWhiteFlash(picture))) {
         flashMs.push_back(times.at(frame));
         break;
@@ -216,7 +210,7 @@ TEST(MovieEndToEnd, AFreshStartPlaysTheMovieInStepWithItsSoundThenTheTitle) {
   }
 
   CapturedPicture title;
-  ASSERT_TRUE(ReadCapturedPng(ShotPath(260), title));
+  ASSERT_TRUE(ReadCapturedPng(CapturedFramePath("shots", 260), title));
   EXPECT_EQ(MovieFrameNumber(title), -1) << "the title follows";
   EXPECT_NE(ReadText("zefconfig.ini").find("PlayMovie=0000000000"), std::string::npos);
 }
@@ -272,7 +266,7 @@ TEST(MovieEndToEnd, WithoutTheFileTheTitleComesAtOnce) {
   WriteText("input.txt", "1 capture\n2 close\n");
   ASSERT_EQ(RunBuiltProgram(kRun), 0) << ReadText("stderr.txt");
   CapturedPicture picture;
-  ASSERT_TRUE(ReadCapturedPng(ShotPath(1), picture));
+  ASSERT_TRUE(ReadCapturedPng(CapturedFramePath("shots", 1), picture));
   EXPECT_EQ(MovieFrameNumber(picture), -1);
   int lit = 0;
   for (std::size_t i = 0; i < picture.rgb.size(); i += 3) {
@@ -281,4 +275,5 @@ TEST(MovieEndToEnd, WithoutTheFileTheTitleComesAtOnce) {
   EXPECT_GT(lit, 800 * 600 / 4) << "the title screen is drawn";
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -30,6 +30,7 @@
 #include "village_e2e_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct Noted {
   std::int32_t state = 0;
@@ -173,9 +174,6 @@ bool IsTierWords(const std::uint8_t* p) {
 bool IsButtonWords(const std::uint8_t* p) {
   return p[0] + p[1] + p[2] < 200;
 }
-bool IsMerchantCoat(const std::uint8_t* p) {
-  return p[0] > 150 && p[1] > 120 && p[1] < 200 && p[2] < 80;
-}
 bool IsListWords(const std::uint8_t* p) {
   return p[0] + p[1] + p[2] < 300;
 }
@@ -267,4 +265,5 @@ TEST(NewcomerRoadEndToEnd, AfterAVictoryTheMerchantJoinsAndHisTiersShopOpens) {
   ExpectSameCaptures(PlayedInto("first"), PlayedInto("again"));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -28,9 +28,11 @@
 #include "menus/shop_screen.h"
 #include "platform/file.h"
 #include "support/built_program.h"
+#include "support/capture_png.h"
 #include "village_e2e_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct Noted {
   std::int32_t state = 0;
@@ -144,12 +146,6 @@ void RunRoad(const char* session, const std::string& shots) {
                     {GS_SHOP, NotingAfter<RunShopScreen, Note>}});
 }
 
-std::string ShotName(const std::string& folder, int frame) {
-  char name[32];
-  std::snprintf(name, sizeof name, "/frame_%06d.png", frame);
-  return folder + name;
-}
-
 TEST(NewcomerRoadEndToEnd, TheControlsAndTheGirl) {
   ASSERT_TRUE(CopyDemoWorldHere());
   RunRoad(kRoad, "shots");
@@ -216,7 +212,9 @@ TEST(NewcomerRoadEndToEnd, TheControlsAndTheGirl) {
   // Again: the same frames.
   RunRoad(kRoad, "again");
   for (const int frame : kCaptures) {
-    EXPECT_EQ(ReadText(ShotName("shots", frame)), ReadText(ShotName("again", frame))) << frame;
+    EXPECT_EQ(ReadText(CapturedFramePath("shots", frame)),
+              ReadText(CapturedFramePath("again", frame)))
+        << frame;
   }
 }
 
@@ -293,8 +291,11 @@ TEST(NewcomerRoadEndToEnd, TheNaturalPartySummonsIntoItsFreePlace) {
   // Again: the same frames.
   RunRoad(kSummonRoad, "again");
   for (const int frame : {700, 728, 758, 850}) {
-    EXPECT_TRUE(ReadText(ShotName("shots", frame)) == ReadText(ShotName("again", frame))) << frame;
+    EXPECT_TRUE(ReadText(CapturedFramePath("shots", frame)) ==
+                ReadText(CapturedFramePath("again", frame)))
+        << frame;
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // Each click is held five frames. Captures: the status, magic, equipment and
 // items tabs (130, 165, 195, 225), the formation before and after the swap
@@ -175,4 +176,5 @@ TEST(PartyMenuEndToEnd, SwapJournalOptionsSaveLoadTitleQuit) {
   EXPECT_EQ(atFive, 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // "Load" hovered and clicked; on the load screen (slot 0 selected) the load
 // button; then the field runs past its 9,000 frames to the auto-save.
@@ -59,4 +60,5 @@ TEST(SaveEndToEnd, TheDemoSaveLoadsAndTheFieldSavesItAgain) {
   ASSERT_EQ(body.actors.size(), 1u);  // the villager, still on the house floor
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // F11, then "New game" hovered and clicked.
 constexpr const char* kSession =
@@ -34,4 +35,5 @@ TEST(SceneEndToEnd, NewGameBuildsTheVillage) {
   EXPECT_TRUE(std::filesystem::exists("shots/frame_000060.png"));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

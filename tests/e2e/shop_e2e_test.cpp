@@ -20,6 +20,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct Noted {
   std::int32_t state;
@@ -108,4 +109,5 @@ TEST(ShopEndToEnd, BuysTwoKindsSellsOneAndLeaves) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -29,6 +29,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 const std::string kRule(66, '-');
 // The headless backend's fixed date, 2000-01-01, with the Big5 units.
@@ -101,4 +102,5 @@ TEST(StartUp, BuiltProgramRunsTheDemoWorldHeadless) {
   EXPECT_NE(ReadText("stderr.txt").find("frames 100"), std::string::npos) << ReadText("stderr.txt");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

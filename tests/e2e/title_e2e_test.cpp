@@ -9,6 +9,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // Frame by frame: "Options" hovered and clicked; the gamma thumb dragged from
 // level 20 to level 10; OK; "Quit". The window is closed only if Quit fails.
@@ -58,4 +59,5 @@ TEST(TitleEndToEnd, ATapOnQuitEndsTheRun) {
   EXPECT_EQ(errors.find("frames 400"), std::string::npos) << errors;
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

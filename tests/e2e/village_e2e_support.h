@@ -13,7 +13,7 @@ struct PixelBox {
 };
 
 // The hero's blue coat, the smith's brown one, the girl's pink one, the
-// walker's green one, the chest's wood.
+// walker's green one, the summoned merchant's golden one, the chest's wood.
 inline bool IsHeroCoat(const std::uint8_t* p) {
   return p[0] < 90 && p[1] > 80 && p[1] < 150 && p[2] > 170;
 }
@@ -25,6 +25,9 @@ inline bool IsGirlCoat(const std::uint8_t* p) {
 }
 inline bool IsWalkerCoat(const std::uint8_t* p) {
   return p[0] < 80 && p[1] > 140 && p[2] > 70 && p[2] < 120;
+}
+inline bool IsMerchantCoat(const std::uint8_t* p) {
+  return p[0] > 150 && p[1] > 120 && p[1] < 200 && p[2] < 80;
 }
 inline bool IsChestWood(const std::uint8_t* p) {
   return p[0] > 100 && p[0] < 140 && p[1] > 55 && p[1] < 90 && p[2] > 15 && p[2] < 50;
@@ -38,8 +41,7 @@ inline bool IsSayBoxParchment(const std::uint8_t* p) {
 using PixelTest = std::function<bool(const std::uint8_t*)>;
 
 inline CapturedPicture Shot(int frame) {
-  char name[64];
-  std::snprintf(name, sizeof name, "shots/frame_%06d.png", frame);
+  const std::string name = CapturedFramePath("shots", frame);
   CapturedPicture picture;
   EXPECT_TRUE(ReadCapturedPng(name, picture)) << name;
   return picture;

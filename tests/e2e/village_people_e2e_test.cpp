@@ -21,6 +21,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::uint64_t kSetUp = 20;  // the village is up and the field free
 
@@ -108,4 +109,5 @@ TEST(VillagePeopleEndToEnd, TheSummonerJoinsAtTheLeadersLevel) {
   EXPECT_EQ(joined->second.summonerLevel, 2);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

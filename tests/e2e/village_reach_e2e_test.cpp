@@ -16,6 +16,7 @@
 #include "village_e2e_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // The leader's cell once he stands, noted at the right click.
 std::int32_t g_column = 0;
@@ -68,4 +69,5 @@ TEST(VillageReachEndToEnd, TheSignAnswersFromWhereAPlayerStops) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

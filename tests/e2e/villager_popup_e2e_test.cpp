@@ -3,7 +3,6 @@
 // which the villager's hourly script floats its text popup up the screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "demo-world/content/demo_battle_hits.h"
@@ -11,6 +10,7 @@
 #include "support/capture_png.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr int kFirstShot = 60;
 constexpr int kLastShot = 560;
@@ -55,8 +55,7 @@ TEST(VillagerPopupEndToEnd, TheHourlyScriptFloatsItsText) {
   int lastTop = 0;
   int rises = 0;
   for (int frame = kFirstShot; frame <= kLastShot; frame += kShotStep) {
-    char name[64];
-    std::snprintf(name, sizeof name, "shots/frame_%06d.png", frame);
+    const std::string name = CapturedFramePath("shots", frame);
     CapturedPicture picture;
     ASSERT_TRUE(ReadCapturedPng(name, picture)) << name;
     const PopupSeen seen = FindPopup(picture);
@@ -74,4 +73,5 @@ TEST(VillagerPopupEndToEnd, TheHourlyScriptFloatsItsText) {
   EXPECT_GE(withoutPopup, 3);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

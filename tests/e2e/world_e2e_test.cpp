@@ -12,6 +12,7 @@
 #include "support/built_program.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr const char* kSession =
     "5 move 400 272\n"  // "New game"; the village from about frame 20
@@ -112,4 +113,5 @@ TEST(WorldEndToEnd, TheVillagersWalkTalkGiveJoinAndTheWellWarns) {
   EXPECT_EQ(DifferingPixels(rim, Shot(1160), kSayBox), 0) << "closed by a click";
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

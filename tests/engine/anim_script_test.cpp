@@ -20,6 +20,7 @@ struct Actor {
 };
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kNone = -1;
 
@@ -388,4 +389,5 @@ TEST_F(AnimScriptTest, KeywordTableAndWordCounts) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

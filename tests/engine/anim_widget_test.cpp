@@ -10,6 +10,7 @@
 #include "widget_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace widget_test;
 
@@ -125,4 +126,5 @@ TEST_F(AnimWidgetTest, ScriptedSpriteRunsItsScriptInsteadOfStepping) {
   Sprite_SetScript(*widget_.sprite, nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using AppBaseTest = EngineTest;
 
@@ -32,4 +33,5 @@ TEST_F(AppBaseTest, DefaultHandlerKeepsThePointerAsUnsignedHalvesAndQuitsOnDestr
   EXPECT_FALSE(plat::GetMessage(message));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

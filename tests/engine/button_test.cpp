@@ -17,6 +17,7 @@
 #include "widget_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace widget_test;
 
@@ -307,4 +308,5 @@ TEST_F(ButtonSoundTest, ClickSoundsOnTheInterfaceChannel) {
   EXPECT_EQ(plat::headless::MixedAudio()[before], 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/pixel_funcs.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::uint16_t kCanary = 0xA5C3;
 constexpr int kMargin = 8;
@@ -98,4 +99,5 @@ TEST_P(ColorSpanFastTest, WeightZeroKeepsThePixelAndFullWeightMissesTheTopByOne)
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

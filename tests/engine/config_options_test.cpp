@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using ConfigOptionsTest = EngineTest;
 
@@ -143,4 +144,5 @@ TEST_F(ConfigOptionsTest, WorkCopyDefaultsAndPlayMovieWrite) {
   EXPECT_EQ(config.playMovie, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

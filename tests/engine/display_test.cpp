@@ -13,6 +13,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 std::vector<std::string> g_lines;
 
@@ -312,4 +313,5 @@ TEST_F(DisplayTest, The555DisplayGivesA555BackSurface) {
   EXPECT_FALSE(plat::headless::LastPresentedFrame().is565);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "font_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace font_test;
 
@@ -113,4 +114,5 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"FarOutside", 50, 50, {0, 0, 100, 100}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

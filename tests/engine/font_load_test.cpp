@@ -11,6 +11,7 @@
 #include "font_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace font_test;
 
@@ -139,4 +140,5 @@ TEST_F(FontLoadTest, LoadFontsRemembersTheTextSourceEveryTime) {
   EXPECT_EQ(GetFontText(4), nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class GameScriptTest : public testing::Test {
  protected:
@@ -51,4 +52,5 @@ TEST_F(GameScriptTest, EmptyBytesAndFreeingLeaveNoScript) {
   EXPECT_EQ(g_GameScript[2].byteLength, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ime.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::BuildCandidateList;
 using plat::headless::HeadlessIme;
@@ -262,4 +263,5 @@ TEST_F(ImeInputTest, DispatchesNotifications) {
   EXPECT_STREQ(ime_.candidateLine, "");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::Step;
 
@@ -102,4 +103,5 @@ TEST_F(InputTest, CursorStepsByOneAndAHalfAndStaysClamped) {
   EXPECT_EQ(input_.cursorX, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

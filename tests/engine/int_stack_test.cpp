@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST(IntStackTest, LastInFirstOutUntilEmpty) {
   IntStack stack;
@@ -22,4 +23,5 @@ TEST(IntStackTest, LastInFirstOutUntilEmpty) {
   EXPECT_FALSE(IntStack_Pop(stack, value));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

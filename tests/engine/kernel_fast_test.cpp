@@ -15,6 +15,7 @@
 #include "platform/cpu.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::uint16_t kCanary = 0xA5C3;
 constexpr std::uint8_t kAlphaCanary = 0x5A;
@@ -211,4 +212,5 @@ TEST(KernelFast, FullFrameMatchesTheReference) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/pixel_funcs.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class KernelGolden : public testing::TestWithParam<bool> {
  protected:
@@ -229,4 +230,5 @@ TEST_P(KernelGolden, WeightedBlendsDivideBy256) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using LogTest = EngineTest;
 
@@ -37,4 +38,5 @@ TEST_F(LogTest, NeverConstructedLogWritesNothing) {
   EXPECT_FALSE(plat::FileExists(LOG_FILE_NAME));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

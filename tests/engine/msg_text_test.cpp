@@ -10,6 +10,7 @@
 #include "font_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace font_test;
 
@@ -188,4 +189,5 @@ TEST_F(MsgChoicesTest, WithoutAFirstAnswerThereAreNone) {
   EXPECT_EQ(canvas_.Drawn().bottom, kY + CELL_SIZE);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_audio.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -113,4 +114,5 @@ TEST_F(MusicStreamTest, TimeHoldsWhileStoppedAndGoesOnWhenPlayed) {
   EXPECT_EQ(headless::MixedAudio().back(), 700);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -5,6 +5,7 @@
 #include "picture_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr const char* kReadFailed = "\xC5\xAA\xC0\xC9\xA5\xA2\xB1\xD1"; /* 讀檔失敗 */
 constexpr const char* kOpenPictureFailed =
@@ -119,4 +120,5 @@ TEST_F(PictureCacheTest, RemovingTheCursorMovesItBackOrToTheNewHead) {
   EXPECT_EQ(cache_.count, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

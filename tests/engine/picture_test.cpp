@@ -7,6 +7,7 @@
 #include "platform/file.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using picture_test::Blend565;
 using picture_test::NumberedFrame;
@@ -377,4 +378,5 @@ TEST_F(PictureTest, AlphaModeOneCopiesOpaqueGroupsAndOtherModesChangeNothing) {
   EXPECT_EQ(picture.alphaKernel, g_PixelFuncs.alpha);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/cpu.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class PixelFuncsTest : public testing::Test {
  protected:
@@ -98,4 +99,5 @@ TEST_F(PixelFuncsTest, CopyScreenCopies800x600WithOwnPitches) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

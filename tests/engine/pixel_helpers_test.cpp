@@ -12,6 +12,7 @@
 #include "engine/pixel_funcs.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::uint16_t kCanary = 0xA5C3;
 
@@ -149,4 +150,5 @@ TEST(Blur3x3BytesTest, KeepsFlatPlanesAndPlanesTooSmallToHaveAnInside) {
   Blur3x3Bytes(nullptr, 0, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

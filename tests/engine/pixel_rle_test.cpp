@@ -7,6 +7,7 @@
 #include "engine/rle_decode.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -69,4 +70,5 @@ TEST(PixelRle8, PackedRowsCutRunsAndShortStreams) {
   EXPECT_FALSE(DecodeRle8(Bytes{0x83}, out.data(), 2, 1));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

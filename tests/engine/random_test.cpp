@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class RandomTest : public testing::Test {
  protected:
@@ -25,4 +26,5 @@ TEST_F(RandomTest, WarmUpDrawsClockModThousand) {
   EXPECT_EQ(GameRand(), 41);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -11,6 +11,7 @@
 #include "widget_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace widget_test;
 
@@ -175,4 +176,5 @@ TEST_F(ScrollBarTest, DragWithoutTravelShowsTheBoxAndGivesPositionZero) {
   EXPECT_EQ(bar_.position, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_audio.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -171,4 +172,5 @@ TEST(SoundBufferWithoutDevice, IsSilent) {
   SoundBuffer_Destruct(channel);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

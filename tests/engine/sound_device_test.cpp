@@ -8,6 +8,7 @@
 #include "platform/headless/headless_audio.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -63,4 +64,5 @@ TEST(SoundDeviceSinks, DropTextUntilSetAndAfterReset) {
   EXPECT_EQ(g_boxes, std::vector<std::string>{"box"});
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

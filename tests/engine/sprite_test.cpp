@@ -9,6 +9,7 @@
 #include "picture_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using picture_test::NumberedFrame;
 
@@ -299,4 +300,5 @@ TEST_F(SpriteListTest, InsertingAndWalkingTheCursor) {
   EXPECT_EQ(SpriteList_Prev(list_), nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_display.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class SurfaceTest : public testing::Test {
  protected:
@@ -273,4 +274,5 @@ TEST_F(SurfaceTest, DrawAlphaBlendsThroughThePlaneClipped) {
             (std::vector<std::uint8_t>{127, 127, 127, 9}));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -7,6 +7,7 @@
 #include "font_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace font_test;
 
@@ -121,4 +122,5 @@ TEST_F(TextDrawTest, WithoutResourceSourceNothingIsDrawn) {
   EXPECT_EQ(canvas.Drawn(), Canvas::Box{});
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "support/text_recorder.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace font_test;
 
@@ -181,4 +182,5 @@ TEST_F(FormatTest, TheObserverSeesEveryCallWithWhatItDrew) {
   EXPECT_EQ(recorder.calls().size(), std::size(expected)) << "no observer, nothing seen";
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -7,6 +7,7 @@
 #include "widget_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace widget_test;
 
@@ -62,4 +63,5 @@ TEST_F(TextLabelTest, CaptionOnlyLabelAndBack) {
   EXPECT_EQ(Pixel(100, 100), NORMAL_COLOUR);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "font_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace font_test;
 
@@ -92,4 +93,5 @@ TEST_F(MarkupTest, WithoutFontsNothingHasWidthAndNoBig5CharacterIsFound) {
             "'A'@0,0 'B'@0,0 break 'C'@0,0");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

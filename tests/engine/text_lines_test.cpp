@@ -11,6 +11,7 @@
 #include "platform/file.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct Line {
   std::string text;
@@ -90,4 +91,5 @@ TEST(GetNthTokenTest, ATokenLongerThanTheBufferIsCut) {
   EXPECT_EQ(std::string(buffer.data()), "alp");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

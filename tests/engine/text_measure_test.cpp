@@ -6,6 +6,7 @@
 #include "font_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace font_test;
 
@@ -96,4 +97,5 @@ TEST_F(HitTest, ResourceStrings) {
   EXPECT_FALSE(IsMouseOverResString(2, 0, 0, 0, 0));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

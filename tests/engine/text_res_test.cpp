@@ -8,6 +8,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class TextResTest : public EngineTest {
  protected:
@@ -183,4 +184,5 @@ TEST(TextResFileNames, TenFilesByIndex) {
   EXPECT_EQ(TextResFileName(-1), nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/headless/headless_display.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace font_test;
 
@@ -107,4 +108,5 @@ TEST_F(TextSurfaceTest, ASurfaceThatCannotBeLockedDrawsNothing) {
   Surface_Destruct(empty);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

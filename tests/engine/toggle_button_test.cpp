@@ -10,6 +10,7 @@
 #include "widget_test_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace widget_test;
 
@@ -117,4 +118,5 @@ TEST_F(ToggleButtonTest, RectangleFollowsNormalOrSelectedFrame) {
   EXPECT_EQ((std::vector{toggle_.right, toggle_.bottom}), (std::vector{10, 20}));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/headless/headless_audio.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class VolumeControlTest : public testing::Test {
  protected:
@@ -52,4 +53,5 @@ TEST_F(VolumeControlTest, WaveAndSynthesizerLinesWriteHalfAndReadDouble) {
   EXPECT_EQ(VolumeControl_GetCdVolume(control_), 50);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

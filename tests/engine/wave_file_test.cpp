@@ -7,6 +7,7 @@
 #include "datakit/wave_writer.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using datakit::RiffChunk;
 
@@ -142,4 +143,5 @@ TEST(WaveFile, RefusesWhatIsNotAWaveWithFormatThenData) {
   EXPECT_FALSE(WaveFile_Load(wave, "missing.wav"));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -14,6 +14,7 @@
 #include "targets/fuzz_target.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 std::vector<std::uint8_t> ReadHostFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -73,4 +74,5 @@ TEST(FuzzInput, PiecesReadBackWhatWasJoined) {
   EXPECT_EQ(cutInput.TakeByte(), 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/world/map_view.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kName = 7100;
 constexpr std::int32_t kLongName = 7101;
@@ -182,4 +183,5 @@ TEST_F(ActorLabelTest, ALabelEndsWhenAnotherActorTakesItsOwnersPlace) {
   Actor_Destruct(actor);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/world/game_battle_actor.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class ActorListTest : public testing::Test {
  protected:
@@ -176,4 +177,5 @@ TEST_F(BattleActorTest, OnlyMembersOfTheBattleListAreBattleActors) {
   Actor_Destruct(stranger);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

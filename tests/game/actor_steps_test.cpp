@@ -13,6 +13,7 @@
 #include "game/world/path_report.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kUp = 0;
 constexpr std::int32_t kRight = 2;
@@ -186,4 +187,5 @@ TEST_F(ActorStepsTest, NextStepWithoutAUsableStartOrGoalReturnsWithoutABox) {
   EXPECT_EQ(g_Boxes, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/world/path_node.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kRight = 2;
 constexpr std::int32_t kDownLeft = 5;
@@ -394,4 +395,5 @@ TEST_F(ActorActionTest, SetDirectionAimsTheCurrentActionAndIgnoresOtherValues) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_display.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kArmour = 0x20000;
 constexpr int kPosition = 2;
@@ -204,4 +205,5 @@ TEST_F(BagDrawTest, TheMaskSlotListSkipsTheUserTestAndReadsPositionSevenAsSix) {
   EXPECT_TRUE(IsRed(At(kListX + 85, kListY + 5)));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

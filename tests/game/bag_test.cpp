@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kWeapon = 0x10000;
 constexpr std::int32_t kArmour = 0x20000;
@@ -198,4 +199,5 @@ TEST_F(BagTest, UsableListsHoldWhatTheCharacterMayEquipThere) {
   EXPECT_EQ(Bag_CountUsable(*bag_, groupOne, kWeapon, 2), 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

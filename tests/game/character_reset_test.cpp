@@ -9,6 +9,7 @@
 #include "game/tables/game_tables.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class CharacterResetTest : public testing::Test {
  protected:
@@ -50,4 +51,5 @@ TEST_F(CharacterResetTest, CurrentValuesComeFromTheBaseAndTheStartingEquipment) 
   EXPECT_EQ(r.agility, 8);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/tables/game_tables.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -299,4 +300,5 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileCase{"LowestTarget", 0, kMin, kMin, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class CursorShapeTest : public GameTest {
  protected:
@@ -40,4 +41,5 @@ TEST_F(CursorShapeTest, ShapesOutsideTheTableAreIgnored) {
   SetCursorShape(0);  // no cursor sprite: nothing to change
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/world/path_report.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // The direction table written as runs of equal values, row by row, and
 // decoded here independently of the program's own form of it.
@@ -229,4 +230,5 @@ TEST(DirectionOffsets, RunClockwiseFromUp) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

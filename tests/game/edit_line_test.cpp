@@ -4,6 +4,7 @@
 #include "game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class EditLineTest : public testing::Test {
  protected:
@@ -84,4 +85,5 @@ TEST_F(EditLineTest, TypedQueueKeepsOnlyWholeCharactersThatFit) {
   EXPECT_EQ(std::string(g_TypedChars, 16), std::string(12, 'z') + "\xA4\x40\xA4\x41");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/world/actor_list.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class EventScriptBattleTest : public EventScriptTest {
  protected:
@@ -81,4 +82,5 @@ TEST_F(EventScriptBattleTest, AnUnknownIdOrNoBattleLeavesTheVariables) {
   EXPECT_EQ(g_ScriptVars[6], 78);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/world/actor.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kMessageText = 20;
 constexpr std::int32_t kYesText = 21;
@@ -390,4 +391,5 @@ TEST_F(DialogueTest, WithoutADrawListBoxesGoOn) {
   SpriteList_Construct(*game_->drawList);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -319,4 +320,5 @@ TEST_F(EventOpsTest, WaveOperationsPlayAndStopAChannel) {
   EXPECT_EQ(headless::MixedAudio().back(), 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/script/event_script_opcodes.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using datakit::ScriptBankBuilder;
 
@@ -189,4 +190,5 @@ TEST_F(InterpreterTest, AnInstructionBudgetBoundsOneCall) {
   EXPECT_EQ(g_EventScriptInstructionBudget, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/world/path_finder.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kNpcRow = 4;
 constexpr std::int32_t kSmith = 10;
@@ -307,4 +308,5 @@ TEST_F(WorldActorsTest, LeaderLayer) {
   EXPECT_EQ(leader_->sprite->layer, 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/script/event_script_dialogue.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kObject = 3;
 constexpr std::int32_t kSmokeScript = 12;
@@ -215,4 +216,5 @@ TEST_F(WorldMapTest, HostileOperandsInASceneAreHarmless) {
   EXPECT_EQ(game_->actors->head, leader_);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/script/event_script_world.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kNewcomer = 7;  // g_People row 6
 
@@ -285,4 +286,5 @@ TEST_F(WorldPartyTest, MoneyClockAndShake) {
   EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_SCREEN_SHAKE], std::numeric_limits<std::int32_t>::min());
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

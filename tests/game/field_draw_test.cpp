@@ -17,6 +17,7 @@
 #include "game/world/light_passes.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 std::vector<std::int32_t> g_Ran;
 
@@ -396,4 +397,5 @@ TEST_F(FieldDrawTest, TheSnapshotScalesTheScreenDown) {
   EXPECT_EQ(game_->previewSurface, nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

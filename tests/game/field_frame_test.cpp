@@ -19,6 +19,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kWaitingScript = 1;
 constexpr std::int32_t kTalker = 5;
@@ -211,4 +212,5 @@ TEST_F(FieldFrameTest, AFrameAfterAScriptsFadeIsNotPresented) {
   EXPECT_EQ(plat::headless::LastPresentedFrame().count - before, 5u);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/world/path_finder.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kUsedVar = 2600;
 
@@ -559,4 +560,5 @@ TEST_F(FieldPlayTest, TheCameraFollowsTheFocusOnlyInCutscenes) {
   EXPECT_EQ(game_->mapView->cameraX, 33);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/world/field_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class FieldStatesTest : public FieldTest {
  protected:
@@ -72,4 +73,5 @@ TEST_F(FieldStatesTest, AScriptShopAsksForTheRowAndTheWayBack) {
   EXPECT_EQ(game_->returnState, GS_FIELD);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct FrameRecord {
   std::uint32_t start;
@@ -189,4 +190,5 @@ TEST_F(FrameTest, AConsumedClickStaysConsumed) {
   EXPECT_EQ(g_frames[2].inputBits, 0x04);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

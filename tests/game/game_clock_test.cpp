@@ -8,6 +8,7 @@
 #include "game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // The day's periods as rules, written apart from the table.
 int LightRowOf(int p) {
@@ -140,4 +141,5 @@ TEST_F(GameClockTest, CountersFromADamagedSaveAreTickedWithoutOverflow) {
                                       DAY_TICKS));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_display.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::Step;
 
@@ -170,4 +171,5 @@ TEST_F(WinMainTest, WithoutAMoviePlayerTheTitleComesAtOnce) {
   EXPECT_TRUE(plat::headless::WindowDestroyed());
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_audio.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -98,4 +99,5 @@ TEST_F(GameMusicTest, UpdateLoopsTheMusicWithoutAGap) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

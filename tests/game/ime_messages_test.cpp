@@ -11,6 +11,7 @@
 #include "platform/ime.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::BackendIme;
 using plat::headless::BuildCandidateList;
@@ -203,4 +204,5 @@ TEST_F(ImeMessagesTest, ALongResultKeepsTheWholeCharactersThatFit) {
   EXPECT_EQ(Typed(), twenty.substr(0, 15) + "z");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

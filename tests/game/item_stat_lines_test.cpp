@@ -12,6 +12,7 @@
 #include "platform/headless/headless_display.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr const char* kYi = "\xA4\x40";  // a two-byte character
 
@@ -143,4 +144,5 @@ TEST_F(ItemStatLinesTest, DrawsBlackLinesWithWhiteCopies) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/headless/headless_display.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kHalf = 0x7BEF;  // white lit by 64
@@ -114,4 +115,5 @@ TEST(LightTable, RowsAsTyped) {
   EXPECT_EQ(g_LightTable[104].b, 126);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/jpeg.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::Step;
 
@@ -320,4 +321,5 @@ TEST_F(JpegPictureTest, CopyHonoursThePitchAndRefusesAnotherSize) {
   Surface_Destruct(surface);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

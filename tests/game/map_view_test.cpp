@@ -9,6 +9,7 @@
 #include "game/world/field.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class MapCameraTest : public MapViewTest {
  protected:
@@ -297,4 +298,5 @@ TEST_F(GroundItemTest, TheLiveObjectListsKeepEveryLiveAnchorInRowOrder) {
   EXPECT_TRUE(g_MapObjectStates[MAP_STATE_LAYER_A].numbers.empty());
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/world/field_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kTier = 1;
 // The walking merchant's script: the trade may start only after a long walk.
@@ -146,4 +147,5 @@ TEST_F(MerchantSaveTest, AScriptsHoldOnTheLeaderIsSavedAndKeptByTheLoad) {
   EXPECT_EQ(g_ScriptVars[SCRIPT_VAR_MERCHANT_TRADE], 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

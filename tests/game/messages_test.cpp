@@ -4,6 +4,7 @@
 #include "game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class MessagesTest : public GameTest {
  protected:
@@ -87,4 +88,5 @@ TEST_F(MessagesTest, DestroyPostsQuit) {
   EXPECT_EQ(message.message, plat::WM_QUIT);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -34,4 +35,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoneyTest,
                                          MoneyCase{kMax, 1, 9999999}, MoneyCase{kMin, -1, 0},
                                          MoneyCase{-50, 60, 10}));
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

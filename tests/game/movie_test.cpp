@@ -4,6 +4,7 @@
 #include "game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct FakeMovie {
   bool opens = true;
@@ -121,4 +122,5 @@ TEST_F(MovieTest, StoppingMusicLeavesBothNumbersUnset) {
   EXPECT_EQ(g_ResumeMusicId, -1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class NewGameTest : public GameTest {
  protected:
@@ -105,4 +106,5 @@ TEST_F(NewGameTest, ResetsADirtyGameToItsStart) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

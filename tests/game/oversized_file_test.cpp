@@ -31,6 +31,7 @@
 #include "platform/jpeg.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::uintmax_t kTwoTerabytes = std::uintmax_t{2} << 40;
 
@@ -237,4 +238,5 @@ TEST_F(OversizedFileTest, EveryLoaderReadsOnlyWhatItsFormatHolds) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

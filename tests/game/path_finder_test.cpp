@@ -11,6 +11,7 @@
 #include "game/world/path_report.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // A map drawn row by row: '.' walkable, '#' blocked, 'S' the start and 'G' the
 // goal on walkable cells, 'X' the goal on a blocked cell. Every cell also
@@ -307,4 +308,5 @@ TEST(IsCellBlocked, TestsTheWalkableBitAndTheMapBounds) {
   EXPECT_TRUE(IsCellBlocked(MapLayer{}, 0, 0));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

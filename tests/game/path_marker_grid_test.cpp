@@ -9,6 +9,7 @@
 #include "game/world/path_report.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 std::vector<std::string> g_FailedChecks;  // "file:line check"
 
@@ -75,4 +76,5 @@ TEST_F(MarkerGridTest, ReportsMisuseAndTreatsItAsAWall) {
   EXPECT_EQ(none, nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/world/path_node.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::Step;
 
@@ -724,4 +725,5 @@ TEST_F(SaveFilesTest, EntriesOutsideTheMapOrTablesAreSkipped) {
   EXPECT_EQ(game_->actors->count, 2);  // it and the leader
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/ui/widget_pools.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kButtonPicture = 3300;
 constexpr std::int32_t kPagePicture = 3301;
@@ -185,4 +186,5 @@ TEST_F(SaveScreensTest, InGameLoadOfAnEmptySlotDoesNothing) {
   DeleteFieldSnapshot(game_);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

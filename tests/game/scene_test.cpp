@@ -36,6 +36,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 enum : std::int32_t {
   kTextMap = 3000,
@@ -379,4 +380,5 @@ TEST_F(SceneTest, TheGameClosesOnATitleScreen) {
   TitleScreen_Enter(game_, kTextBank);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

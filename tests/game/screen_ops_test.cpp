@@ -18,6 +18,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using datakit::ScriptBankBuilder;
 
@@ -199,4 +200,5 @@ TEST_F(ScreenOpsTest, OpenShopSavesTheStateToReturnTo) {
   EXPECT_EQ(*FindScriptVar(0), 7);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class ScriptBankTest : public testing::Test {
  protected:
@@ -122,4 +123,5 @@ TEST_F(ScriptBankTest, FreeDropsTheWordsButKeepsTheLengths) {
   EXPECT_EQ(bank_.length[7], 3);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_audio.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -165,4 +166,5 @@ TEST_F(GameSoundTest, MusicLevelSetsTheMasterLine) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

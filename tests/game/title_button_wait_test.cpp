@@ -10,6 +10,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr int kFirstHeldAnim = 6;
 constexpr int kFirstHoverAnim = 1;
@@ -89,4 +90,5 @@ TEST_F(TitleButtonWaitTest, AWidgetThatCannotFinishEndsTheWaitAtOnce) {
   EXPECT_EQ(pastTheButtons->tick, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/title_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kButtonX = 300;
 constexpr std::int32_t kButtonY = 250;
@@ -75,4 +76,5 @@ TEST_F(TitleMenuTest, EnterAndLeaveCyclesLeaveNothingBehind) {
   EXPECT_NE(game_->buttons[TITLE_QUIT], nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

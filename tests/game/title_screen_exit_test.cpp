@@ -21,6 +21,7 @@
 #include "game/title_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr const char* kMenuBank = "menu.scr";
 constexpr const char* kScreenBank = "screen.scr";
@@ -120,4 +121,5 @@ TEST_F(TitleScreenExitTest, AScreenWithoutItsWayOutLeavesInTheFrameItIsEntered) 
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -26,6 +26,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace datakit;
 
@@ -274,4 +275,5 @@ TEST_F(WidgetPoolsTest, ASetOfWidgetsInAHeadlessCapture) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

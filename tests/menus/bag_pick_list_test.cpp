@@ -10,6 +10,7 @@
 #include "game/game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kPotion = 0x80000;
 constexpr std::int32_t kSword = 0x10000;
@@ -81,4 +82,5 @@ TEST_F(BagPickListTest, TheHighlightMovesToTheHoveredRowOnlyWhenAsked) {
   game_->anims[MENU_BAG_HIGHLIGHT_ANIM] = nullptr;
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

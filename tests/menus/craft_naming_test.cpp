@@ -9,6 +9,7 @@
 #include "gtest/gtest.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class CraftNamingTest : public testing::Test {
  protected:
@@ -58,4 +59,5 @@ TEST_F(CraftNamingTest, CaretXCountsPairsAndSingles) {
   EXPECT_EQ(g_TypedCount, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -14,6 +14,7 @@
 #include "menus/craft_globals.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kSword = 0x10001;  // weapon category, kind 1
 
@@ -360,4 +361,5 @@ TEST_F(ScreenCTest, CapsComeFromTheCrafterAndTier) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

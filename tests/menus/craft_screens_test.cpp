@@ -19,6 +19,7 @@
 #include "support/text_recorder.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 std::string ScreenName(const testing::TestParamInfo<CraftScreen>& info) {
   static const char* const kNames[] = {"Forge", "B", "C"};
@@ -484,4 +485,5 @@ TEST_F(CraftScreenTest, AnUnknownPhaseDoesNothing) {
   EXPECT_EQ(game_->state, GS_CRAFT_B);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "menus/craft_globals.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class CraftSlotsTest : public GameTest {
  protected:
@@ -182,4 +183,5 @@ TEST_F(CraftSlotsTest, TitleNameBonusDrawsOnceOnlyWhenItCanBeWon) {
   EXPECT_EQ(g_TitleNameBonusAvailable, 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

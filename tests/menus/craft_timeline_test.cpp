@@ -12,6 +12,7 @@
 #include "menus/craft_globals.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class CraftTimelineTest : public GameTest {
  protected:
@@ -111,4 +112,5 @@ TEST_F(CraftTimelineTest, LeavingReturnsTheItemsAndEmptiesTheAnimationSlot) {
   EXPECT_EQ(game_->anims[CRAFT_ANIM_WIDGET], nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

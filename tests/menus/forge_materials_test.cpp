@@ -8,6 +8,7 @@
 #include "game/game_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class ForgeMaterialsTest : public GameTest {
  protected:
@@ -72,4 +73,5 @@ TEST_F(ForgeMaterialsTest, TheListDrawsTheFilterFromTheScrollPosition) {
   EXPECT_EQ(underRow(1, FORGE_MASK_MATERIALS, &bar), 4);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -12,6 +12,7 @@
 #include "menus/party_menu_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr int kTabCount = 7;
 constexpr int kSlot = 2;
@@ -63,4 +64,5 @@ TEST_F(HostileSaveMenuTest, EveryPageOfTheMenuTakesDamagedRecordsAndBag) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

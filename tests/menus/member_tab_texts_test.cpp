@@ -12,6 +12,7 @@
 #include "support/text_recorder.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kItemNameText = 7900;
 constexpr std::int32_t kMagicNameText = 7920;
@@ -189,4 +190,5 @@ TEST_F(MemberTabTextsTest, AMagicIsHoveredStrictlyInsideItsBox) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -21,6 +21,7 @@
 #include "support/text_recorder.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kCure = 3;  // effect rows
 constexpr std::int32_t kHeal = 4;
@@ -459,4 +460,5 @@ TEST_F(MemberTabsTest, ACraftSkillEntersItsScreenWhichRunsOnTheMenu) {
   EXPECT_EQ(plat::headless::LastPresentedFrame().count, presented + 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "menus/menu_status_tab.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kMerchantSkill = 3;
 
@@ -196,4 +197,5 @@ TEST_F(MerchantCallTest, ThePartyMenuOpenedOnHisWayLeavesHisShop) {
   EXPECT_EQ(game_->stateArg, 6);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -27,6 +27,7 @@
 #include "menus/menu_options.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kMenuBankText = 52;
 constexpr std::int32_t kMenuBackdropSprite = 12;
@@ -288,4 +289,5 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, OptionsScreensTest, testing::ValuesIn(kCas
                            return std::string(info.param.name);
                          });
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // "人頭讀取失敗", "人物動畫讀取失敗"
 constexpr const char* kPortraitFailed = "\xA4\x48\xC0\x59\xC5\xAA\xA8\xFA\xA5\xA2\xB1\xD1";
@@ -265,8 +266,6 @@ TEST_F(PartyMenuFrameTest, OpenCloseCyclesLeaveNothing) {
   }
 }
 
-}  // namespace
-
 // The window closed on the menu or one of its pages: Game_Destruct (in
 // TearDown) takes the menu down before the scene; the sanitizers see any
 // leak or use after free.
@@ -284,3 +283,6 @@ TEST_P(PartyMenuTeardownTest, ClosingTheWindowOnAPageLeavesNothing) {
 INSTANTIATE_TEST_SUITE_P(Pages, PartyMenuTeardownTest,
                          testing::Values(GS_PARTY_MENU, GS_ENTER_OPTIONS, GS_ENTER_SAVE,
                                          GS_ENTER_LOAD));
+
+}  // namespace QUORVEL_UNITY_FILE
+}  // namespace

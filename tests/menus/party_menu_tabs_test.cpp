@@ -15,6 +15,7 @@
 #include "menus/party_menu_test_support.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using PartyMenuTabsTest = PartyMenuTest;
 
@@ -250,4 +251,5 @@ TEST_F(PartyMenuTabsTest, MemberAutoBattleAndFilterCallbacks) {
   EXPECT_EQ(game_->toggles[27]->selected, 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/file.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kShopRow = 0;
 constexpr std::int32_t kShopItem = 1;
@@ -251,4 +252,5 @@ TEST_F(NamingWithoutExitTest, ANamingWithoutItsWayOutLeavesAtItsFirstFrame) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "menus/shop_widgets.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kWeapon = 0x10000;
 
@@ -223,4 +224,5 @@ TEST_F(ShopCheckoutTest, TheCheckoutShowsTheDarkenedShop) {
   EXPECT_TRUE(lit);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kWeapon = 0x10000;
 constexpr std::int32_t kArmour = 0x20000;
@@ -424,4 +425,5 @@ TEST_F(ShopScreenTest, HostileNamesAndPricesAreDrawnSafely) {
   EXPECT_EQ(CallAt(65, 174).text.substr(0, 11), "-c000000000");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -11,6 +11,7 @@
 #include "menus/shop_widgets.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kWeaponArmour = 0x30000;
 constexpr std::int32_t kItems = 14;
@@ -117,4 +118,5 @@ TEST_F(ShopScrolledTest, TabsAndModesBringThePositionBackToZero) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -14,6 +14,7 @@
 #include "menus/shop_text.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 ItemRecord Priced(std::int32_t price, std::int32_t sellPrice = 0) {
   ItemRecord item{};
@@ -177,4 +178,5 @@ TEST(ShopLinesTest, UnterminatedCustomNameIsReadWithinItsField) {
   EXPECT_EQ(ItemDisplayName(nullptr, item), std::string(32, 'C'));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

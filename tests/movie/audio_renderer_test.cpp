@@ -15,6 +15,7 @@
 
 namespace movie_test {
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -238,5 +239,6 @@ TEST_F(AudioRendererTest, ADecodedTrackLandsInTheMixAtItsClicks) {
   EXPECT_GT(mixed.size() / 2, 150000u);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace
 }  // namespace movie_test

@@ -9,6 +9,7 @@
 #include "movie_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using datakit::AviIndexOffsets;
 using movie_test::MovieShape;
@@ -263,4 +264,5 @@ TEST_F(AviDemuxerIndex, RescanIndexesAgainAndKeepsThePositions) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using movie_test::AudioBytes;
 using movie_test::CountingBytes;
@@ -214,4 +215,5 @@ TEST_F(AviDemuxerRead, TwoThreadsReadTheirOwnStreamsWhole) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using movie_test::MovieSpec;
 using movie_test::MovieTest;
@@ -225,4 +226,5 @@ TEST_F(AviHostile, MutatedFilesNeverCrash) {
   EXPECT_GT(attached, 0) << "some mutations still make a movie";
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -7,6 +7,7 @@
 #include "movie/little_endian.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 datakit::AviRecipe TwoChunks() {
   datakit::AviRecipe recipe;
@@ -79,4 +80,5 @@ TEST(AviWriter, OffersTheOtherLayouts) {
   EXPECT_TRUE(plain.layout.idx1Entry.empty());
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -7,6 +7,7 @@
 #include "movie/little_endian.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST(ByteBuffer, AllocTakesOnlyAnEmptyBufferAndZeroFills) {
   ByteBuffer buffer;
@@ -69,4 +70,5 @@ TEST(LittleEndian, ReadsAndWritesUnsignedFields) {
   EXPECT_EQ(bytes[3], 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

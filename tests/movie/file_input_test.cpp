@@ -8,6 +8,7 @@
 #include "movie_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using movie_test::WriteMovieFile;
 
@@ -132,4 +133,5 @@ TEST(FileInput, OpenForgetsTheEarlierFileAndCloseEndsIt) {
   EXPECT_EQ(input.IsEof(), 1);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -14,6 +14,7 @@
 #include "player_fakes.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using player_test::CallCount;
 using player_test::CallIndex;
@@ -397,4 +398,5 @@ TEST_F(MoviePlayerTest, AGrowingInputOutOfFramesLooksAgainBeforeItEnds) {
   EXPECT_EQ(fakes.log.back(), "videoRenderer.DrawFrame 0,50,800,550 7 1");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -20,6 +20,7 @@
 
 namespace movie_test {
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // A scripted stand-in for the decoding library: every call that is given
 // input answers one frame of `frameBytes` bytes of the next frame number, and
@@ -422,5 +423,6 @@ TEST_F(MovieTest, AdpcmIsHeardThroughTheAudioDecoderWrapper) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace
 }  // namespace movie_test

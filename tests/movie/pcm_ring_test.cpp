@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct RingCase {
   std::uint32_t r, w, n;
@@ -168,4 +169,5 @@ TEST(PcmRing, TheTwoRingsHaveTheirCapacities) {
   EXPECT_EQ(PcmRing_IsFull(1), 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -18,6 +18,7 @@ int CallCount(const CallLog& log, const std::string& call) {
 }
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // "who.Attach" and the upstream component's kind, as the log names it.
 std::string AttachCall(const char* who, MediaComponent* upstream) {
@@ -27,6 +28,7 @@ std::string AttachCall(const char* who, MediaComponent* upstream) {
   return std::string(who) + ".Attach " + (type >= 0 && type < 8 ? kKinds[type] : "?");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace
 
 int FakeInput::Open(const char* name, int mode) {
@@ -47,7 +49,7 @@ std::uint32_t FakeInput::GetAvailableSize() {
 }
 
 int FakeDemuxer::Attach(MediaComponent* upstream) {
-  log_.push_back(AttachCall("demuxer", upstream));
+  log_.push_back(QUORVEL_UNITY_FILE::AttachCall("demuxer", upstream));
   return attachResult;
 }
 
@@ -71,7 +73,7 @@ int FakeDemuxer::Rewind() {
 }
 
 int FakeVideoDecoder::Attach(MediaComponent* upstream) {
-  log_.push_back(AttachCall("videoDecoder", upstream));
+  log_.push_back(QUORVEL_UNITY_FILE::AttachCall("videoDecoder", upstream));
   return attachResult;
 }
 
@@ -81,7 +83,7 @@ int FakeVideoDecoder::SetOutputFormat(int pixelFormat) {
 }
 
 int FakeVideoBuffer::Attach(MediaComponent* upstream) {
-  log_.push_back(AttachCall("videoBuffer", upstream));
+  log_.push_back(QUORVEL_UNITY_FILE::AttachCall("videoBuffer", upstream));
   attached = true;
   return MEDIA_OK;
 }
@@ -121,7 +123,7 @@ int FakeVideoRenderer::Reset() {
 }
 
 int FakeAudioDecoder::Attach(MediaComponent* upstream) {
-  log_.push_back(AttachCall("audioDecoder", upstream));
+  log_.push_back(QUORVEL_UNITY_FILE::AttachCall("audioDecoder", upstream));
   return attachResult;
 }
 

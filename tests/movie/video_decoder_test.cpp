@@ -15,6 +15,7 @@
 #include "video_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using video_test::kMovieHeight;
 using video_test::kMovieWidth;
@@ -404,4 +405,5 @@ TEST_F(VideoDecoderTest, TheBufferTakesOnlyADecoderWithFramesAndResizesItsSlot) 
   EXPECT_EQ(buffer.GetCurrentFrame(), nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

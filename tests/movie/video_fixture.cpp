@@ -11,6 +11,7 @@
 namespace video_test {
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::uint32_t kColours[] = {0xE02020, 0x20C040, 0x2040E0, 0xE0E020,
                                       0x20D0D0, 0xD020D0, 0x808080, 0xF0F0F0};
@@ -26,10 +27,11 @@ std::uint32_t Widen(std::uint32_t value, int bits) {
   return (value << (8 - bits)) | (value >> (2 * bits - 8));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace
 
 std::uint32_t QuadrantColour(int frame, int quadrant) {
-  return kColours[(frame * 3 + quadrant) % kColourCount];
+  return QUORVEL_UNITY_FILE::kColours[(frame * 3 + quadrant) % QUORVEL_UNITY_FILE::kColourCount];
 }
 
 std::vector<datakit::AviChunk> PatternChunks(int width, int height, int frames,
@@ -76,6 +78,7 @@ std::uint32_t FramePixel(const ByteBuffer& frame, int code, int width, int heigh
     return static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
   }
   const std::uint32_t pixel = static_cast<std::uint32_t>(p[0] | p[1] << 8);
+  using QUORVEL_UNITY_FILE::Widen;
   if (code == PIXFMT_RGB565) {
     return Widen(pixel >> 11, 5) << 16 | Widen((pixel >> 5) & 63, 6) << 8 | Widen(pixel & 31, 5);
   }
@@ -84,6 +87,7 @@ std::uint32_t FramePixel(const ByteBuffer& frame, int code, int width, int heigh
 }
 
 bool NearColour(std::uint32_t a, std::uint32_t b, int tolerance) {
+  using QUORVEL_UNITY_FILE::Channel;
   for (int c = 0; c < 3; ++c) {
     if (std::abs(Channel(a, c) - Channel(b, c)) > tolerance) {
       return false;

@@ -18,6 +18,7 @@
 #include "video_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using video_test::kMovieHeight;
 using video_test::kMovieWidth;
@@ -129,4 +130,5 @@ INSTANTIATE_TEST_SUITE_P(Backends, VideoPlaybackTest, testing::Values(true, fals
                            return info.param ? "Headless" : "Sdl";
                          });
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

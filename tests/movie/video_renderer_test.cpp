@@ -12,6 +12,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::uint16_t kBackground = 0x1234;
 constexpr MovieRect kMovieRect{0, 50, 800, 550};
@@ -284,4 +285,5 @@ TEST_F(VideoRendererTest, TheWrapperOpensTheRgbRendererForItsFormats) {
   EXPECT_EQ(wrapper.DrawFrame(&frame_, kMovieRect, 0, 1), MEDIA_FAILED);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -5,6 +5,7 @@
 #include "movie_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using movie_test::MovieSpec;
 using movie_test::MovieTest;
@@ -111,4 +112,5 @@ TEST_F(AviWrapperTest, SelectsTheDemuxerThatAcceptsTheInput) {
   ByteBuffer_Free(&frame);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

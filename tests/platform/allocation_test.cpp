@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // A size beyond what a container can hold is a failed result, the container
 // left as it was; an ordinary size is made.
@@ -20,4 +21,5 @@ TEST(Allocation, RequestsThatCannotBeMetAreResults) {
   EXPECT_EQ(values.size(), 1u);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_audio.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -388,4 +389,5 @@ TEST(SdlAudio, OpensTheRealDeviceUnderTheDummyDriver) {
   plat::UseHeadlessAudio(true);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/headless/presented_frame.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::DisplaySurface;
 using plat::PixelRect;
@@ -291,4 +292,5 @@ TEST_F(DisplayDeviceTest, SdlDeviceWithoutRendererStillRunsEveryStep) {
   EXPECT_EQ(plat::headless::LastPresentedFrame().count, 0u);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

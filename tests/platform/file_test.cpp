@@ -7,6 +7,7 @@
 #include <string>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // The format is asked again after every read and only what it names is read:
 // here a first byte that says how many follow it.
@@ -128,4 +129,5 @@ TEST(WindowsPath, ChoosesAmongSpellingsByByteOrderAndSeesNewFiles) {
   EXPECT_EQ(ReadText("data\\MAP.BIN"), "second");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/window.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::BackendIme;
 using plat::headless::ParseInputScript;
@@ -130,4 +131,5 @@ TEST_F(ImeLines, AMistakeStopsTheScriptWithItsLineNumber) {
       << error;
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/capture_png.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::ScriptEvent;
 
@@ -277,4 +278,5 @@ TEST(HeadlessShutdown, PrintsTheMessageBoxesAndTheFrameCount) {
             "headless: frames 0\n");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

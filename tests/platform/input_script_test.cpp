@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::ParseInputScript;
 using plat::headless::ScriptEvent;
@@ -83,4 +84,5 @@ TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::headless::Step;
 
@@ -131,4 +132,5 @@ TEST_F(JpegTest, EachCallCanBeMadeToFail) {
   EXPECT_FALSE(plat::Jpeg_Free(plat::Jpeg_Init()));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

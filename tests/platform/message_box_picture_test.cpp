@@ -8,6 +8,7 @@
 #include <string>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // "A" 8 wide and U+4E2D (中) 16 wide, each a full block; "O" and "K" for the
 // button.
@@ -118,4 +119,5 @@ TEST(MessageBoxPictureTest, APressedButtonLooksPressed) {
   EXPECT_GT(differing, up.button.width * up.button.height / 2);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

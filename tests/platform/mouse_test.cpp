@@ -6,6 +6,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::InputResult;
 using plat::headless::Step;
@@ -96,4 +97,5 @@ TEST_F(HeadlessMouse, LostDeviceIsAcquiredAgainWithinTheFrame) {
   EXPECT_EQ(plat::headless::FrameCount(), 4u);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

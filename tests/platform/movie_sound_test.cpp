@@ -17,6 +17,7 @@
 #include "platform/stream_sound.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -216,4 +217,5 @@ TEST_F(StreamSound, EachStepCanFailOnDemand) {
   EXPECT_FALSE(plat::StreamSoundBuffer_Lock(buffer_, 0, 4, &pieces));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

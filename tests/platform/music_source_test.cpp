@@ -9,6 +9,7 @@
 #include "platform/headless/headless_audio.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 namespace headless = plat::headless;
 
@@ -159,4 +160,5 @@ TEST_F(MusicSourceTest, ResamplesToTheMixRate) {
   EXPECT_NEAR(static_cast<double>(sounding), 24000.0, 48.0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

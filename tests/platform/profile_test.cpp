@@ -7,6 +7,7 @@
 #include <string>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr const char* kIni = ".\\test.ini";
 
@@ -128,4 +129,5 @@ TEST(ProfileFile, CutsValuesWithoutSplittingBig5Pairs) {
   EXPECT_STREQ(text, "\xA4\xA4");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

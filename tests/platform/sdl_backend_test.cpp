@@ -19,6 +19,7 @@
 #include "platform/window.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 std::vector<plat::Message> g_seen;
 
@@ -359,4 +360,5 @@ TEST_F(SdlMessageBox, AClickBesideTheButtonLeavesItOpenAndAKeyClosesIt) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/window.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 // One message as the window procedure saw it, with what the input method
 // answered at that moment: whether it was on, and the string the message's
@@ -208,4 +209,5 @@ TEST_F(SdlIme, HasAFixedNameAContextAndNoCandidates) {
   ime.ReleaseContext(context);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST(TextEncoding, ConvertsBig5AndUtf8BothWays) {
   EXPECT_EQ(plat::Big5ToUtf8("\xA4\xA4\xA4\xE5"), "\xE4\xB8\xAD\xE6\x96\x87");  // 中文
@@ -24,4 +25,5 @@ TEST(TextEncoding, MarksBytesThatDoNotConvert) {
   EXPECT_EQ(out, "\xE4\xB8\xAD");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_control.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using plat::Message;
 
@@ -180,4 +181,5 @@ TEST(HeadlessBackend, WindowCreationCanBeMadeToFail) {
   plat::Backend_Shutdown();
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ struct CapturedPicture {
                 3];
   }
 };
+
+// The file the headless runner captures `frame` into, in its capture folder.
+inline std::string CapturedFramePath(const std::string& folder, int frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "/frame_%06d.png", frame);
+  return folder + name;
+}
 
 // False when the file is missing or no PNG.
 inline bool ReadCapturedPng(const std::string& path, CapturedPicture& picture) {

@@ -10,6 +10,7 @@
 #include <string>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 class TemporaryWorkingFolder : public testing::EmptyTestEventListener {
  public:
@@ -44,11 +45,13 @@ void SetDefaultEnvironment() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace
 
 int main(int argc, char** argv) {
-  SetDefaultEnvironment();
+  QUORVEL_UNITY_FILE::SetDefaultEnvironment();
   testing::InitGoogleTest(&argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new TemporaryWorkingFolder);
+  testing::UnitTest::GetInstance()->listeners().Append(
+      new QUORVEL_UNITY_FILE::TemporaryWorkingFolder);
   return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include "engine/anim_script.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using Words = std::vector<std::int32_t>;
 
@@ -48,4 +49,5 @@ TEST(AnimScriptAssemblerTest, MistakesNameTheirLine) {
   }
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/text_measure.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using namespace datakit;
 
@@ -149,4 +150,5 @@ TEST(FontBuilderTest, EveryBig5CharacterOfCodePage950Maps) {
       << "0x80 is no trail byte";
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

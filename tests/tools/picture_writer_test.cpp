@@ -8,6 +8,7 @@
 #include "engine/rle_decode.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -66,4 +67,5 @@ TEST(PictureWriterTest, FileLayoutOfRawAndPackedFrames) {
   EXPECT_EQ(file.size(), 64u + 128 + 6 + 128 + 5 + 3);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

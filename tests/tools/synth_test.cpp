@@ -5,6 +5,7 @@
 #include <algorithm>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST(Synth, EnvelopeRisesDecaysHoldsAndReleasesWithinTheNote) {
   const datakit::Envelope envelope{0.1, 0.1, 0.5, 0.2};
@@ -42,4 +43,5 @@ TEST(Synth, NoiseRepeatsForASeedAndPcmClips) {
   EXPECT_NEAR(datakit::NoteFrequency(81), 880.0, 1e-9);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

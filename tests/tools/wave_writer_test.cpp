@@ -7,6 +7,7 @@
 #include "engine/wave_file.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 TEST(WaveWriter, WritesTheStandardHeader) {
   const std::vector<std::uint8_t> file = datakit::BuildPcmWave({1, 2, 44100, 16}, {1, 2, 3, 4});
@@ -40,4 +41,5 @@ TEST(WaveWriter, ConvertsSamplesToBytes) {
   EXPECT_EQ(datakit::Pcm8Bytes(samples), (std::vector<std::uint8_t>{0, 128, 128, 128, 255}));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/file.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr char kGameScriptTxt[] = "_Debug\\GameScript.txt";
 
@@ -95,4 +96,5 @@ TEST_F(GameScriptLoaderTest, LoadingFreesTheScriptsThatWereThere) {
   EXPECT_EQ(GameScript_Get(42), nullptr);
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

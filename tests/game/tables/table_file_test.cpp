@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 struct NameCase {
   const char* given;
@@ -28,4 +29,5 @@ TEST(TableFileName, NameShorterThanAnExtensionOpensNothing) {
   EXPECT_FALSE(ReadTableFile("ab", plat::FirstBytes(64), bytes));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

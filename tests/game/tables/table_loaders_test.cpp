@@ -13,6 +13,7 @@
 #include "platform/file.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 template <typename R, auto& kTable, bool (*kWrite)(std::string_view, std::span<const R>),
           bool (*kLoad)(std::string_view), const char* kTxtName, const char* kTableName,
@@ -277,4 +278,5 @@ TEST_F(TableLoadersTest, LoadGameTablesReportsSuccessWithNoFiles) {
   EXPECT_TRUE(AllZero(std::as_bytes(std::span(g_People))));
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/tables/tables_fixture.h"
 
 namespace {
+namespace QUORVEL_UNITY_FILE {
 
 constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
@@ -97,4 +98,5 @@ TEST(RecordText, ReadsUpToTheFirstZeroOrTheFieldsEnd) {
   EXPECT_EQ(RecordText(item.customName), "xxxxx");
 }
 
+}  // namespace QUORVEL_UNITY_FILE
 }  // namespace
