@@ -12,9 +12,6 @@
 
 namespace {
 
-using MagicLauncher = bool (*)(Game*, Actor*, Actor*);
-using ItemLauncher = bool (*)(Game*, Actor*, Actor*, const ItemRecord*);
-
 // Sides of a magic and scopes of an item.
 constexpr std::int32_t kForAllies = 1;
 constexpr std::int32_t kForOpponents = 2;
@@ -34,7 +31,7 @@ void CursorBack(Game* game, Actor& actor) {
   }
 }
 
-MagicLauncher MagicLauncherFor(const MagicRecord& magic) {
+ActorLauncher MagicLauncherFor(const MagicRecord& magic) {
   const bool plain = magic.patternVariant == 1;
   if (magic.side == kForAllies) {
     switch (magic.targetPattern) {
@@ -162,7 +159,7 @@ void AiCastMagic(Game* game, Actor& actor, std::int32_t magic, Actor* target) {
     return;
   }
   const MagicRecord* record = FindMagic(magic);
-  const MagicLauncher launcher = record != nullptr ? MagicLauncherFor(*record) : nullptr;
+  const ActorLauncher launcher = record != nullptr ? MagicLauncherFor(*record) : nullptr;
   if (launcher == nullptr) {
     AiPass(game, actor);
     return;

@@ -32,9 +32,6 @@ constexpr std::int32_t kSummonReach = 70;
 // Kinds that launch without a click.
 constexpr std::int32_t kAtOnce = -1;
 
-using ActorLauncher = bool (*)(Game*, Actor*, Actor*);
-using ItemLauncher = bool (*)(Game*, Actor*, Actor*, const ItemRecord*);
-
 // How a pending kind finds its target and what it launches. Item kinds take
 // one item from the bag slot g_BattleItemSlot once launched.
 struct KindRow {

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr std::int32_t kTextScript = 20000;
-constexpr std::int32_t kShadowScript = 20001;
-
 void Tint(Sprite& sprite, std::int32_t r, std::int32_t g, std::int32_t b) {
   sprite.tintR = r;
   sprite.tintG = g;
@@ -20,8 +17,8 @@ void Tint(Sprite& sprite, std::int32_t r, std::int32_t g, std::int32_t b) {
 void ShowColouredLabel(Game* game, std::int32_t itemId, std::int32_t x, std::int32_t y) {
   Sprite* shadow = nullptr;
   Sprite* text = nullptr;
-  if (SpawnPopupPair(game, {kShadowScript, WrappingAdd(x, 1), WrappingAdd(y, 1)},
-                     {kTextScript, x, y}, DrawColouredLabel, itemId, &shadow, &text)) {
+  if (SpawnPopupPair(game, {POPUP_NUMBER_SHADOW_SCRIPT, WrappingAdd(x, 1), WrappingAdd(y, 1)},
+                     {POPUP_NUMBER_TEXT_SCRIPT, x, y}, DrawColouredLabel, itemId, &shadow, &text)) {
     Tint(*shadow, 102, 13, 13);
     Tint(*text, 255, 254, 197);
   }

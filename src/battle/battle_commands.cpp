@@ -32,7 +32,7 @@ bool Released(const Game* game, int entry, const Actor* member, std::int32_t sea
   return button != nullptr && button->state == BTN_RELEASED && member != nullptr && sealed < 1;
 }
 
-void Attack(Game* game, Actor& member) {
+void BeginAttack(Game* game, Actor& member) {
   g_BattleDamageBonus = 0;
   game->ringOpen = 0;
   member.state = AS_TARGETING;
@@ -143,7 +143,7 @@ void HandleBattleCommands(Game* game) {
     return record == nullptr ? 0 : record->*seal;
   };
   if (Released(game, RING_ATTACK_BUTTON, member, sealed(&CharacterRecord::attackSealed))) {
-    Attack(game, *member);
+    BeginAttack(game, *member);
   }
   if (Released(game, RING_ITEM_BUTTON, member, sealed(&CharacterRecord::itemSealed))) {
     OpenMenu(game, RING_ITEM_BUTTON, 0);

@@ -44,7 +44,6 @@ constexpr const char* kBackgroundFailedCaption =
 constexpr std::int32_t kPanelPortraitPicture = 21;
 constexpr std::int32_t kSlotMarkerFade = 32;
 constexpr std::int32_t kSlotMarkerGreen = 128;
-constexpr int kCategoryToggles = 3;
 constexpr int kSelectedCategory = 2;
 constexpr std::int32_t kLabelOffsetX = 100;
 
@@ -155,9 +154,9 @@ void WireWidgets(Game* game) {
       marker->sprite->fade = kSlotMarkerFade;
     }
   }
-  constexpr WidgetCallback kCallbacks[kCategoryToggles] = {OnBattleRadio0, OnBattleRadio1,
-                                                           OnBattleRadio2};
-  for (int i = 0; i < kCategoryToggles; ++i) {
+  constexpr WidgetCallback kCallbacks[BATTLE_CATEGORY_TOGGLES] = {OnBattleRadio0, OnBattleRadio1,
+                                                                  OnBattleRadio2};
+  for (int i = 0; i < BATTLE_CATEGORY_TOGGLES; ++i) {
     if (game->toggles[i] != nullptr) {
       game->toggles[i]->onClick = kCallbacks[i];
     }

@@ -10,14 +10,12 @@
 
 namespace {
 
-constexpr int kCategoryToggles = 3;
-
 void SelectCategory(int chosen) {
   Game* game = g_Game;
   if (game == nullptr) {
     return;
   }
-  for (int i = 0; i < kCategoryToggles; ++i) {
+  for (int i = 0; i < BATTLE_CATEGORY_TOGGLES; ++i) {
     if (game->toggles[i] != nullptr) {
       game->toggles[i]->selected = i == chosen ? 1 : 0;
     }

@@ -46,8 +46,10 @@ void LeaveBattle(Game* game);
 // widgets; Game.drawList is the field's again. Nothing without a battle.
 void DeleteBattle(Game* game);
 
-// The item menu's category toggles (Game.toggles 0..2): each selects its own,
-// clears the other two and the frame's mouse-button word.
+// The item menu's category toggles: Game.toggles 0..2.
+inline constexpr int BATTLE_CATEGORY_TOGGLES = 3;
+// Their callbacks: each selects its own toggle, clears the other two and the
+// frame's mouse-button word.
 void OnBattleRadio0();
 void OnBattleRadio1();
 void OnBattleRadio2();

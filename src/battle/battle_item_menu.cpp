@@ -48,7 +48,7 @@ void UpdateWidgets(Game* game, Surface& back) {
 
 // Battle items stop at their last page only when paging forward; the other
 // categories are held to it every frame.
-void TurnPage(const Game* game, int category) {
+void TurnItemPage(const Game* game, int category) {
   if (MenuButtonClicked(game, kPageBack)) {
     g_BattleMenuPage = std::max(g_BattleMenuPage - 1, 0);
   }
@@ -112,7 +112,7 @@ void UpdateBattleItemMenu(Game* game) {
   const int category = SelectedCategory(game);
   const std::int32_t mask = category < 0 ? 0 : ITEM_MENU_MASKS[category];
   g_BattleMenuLastPage = BattleLastPage(Bag_CountByMaskFlagged(game->bag, mask));
-  TurnPage(game, category);
+  TurnItemPage(game, category);
   const std::int32_t hovered = DrawBagItemPage(game, mask);
   if (hovered < 0) {
     return;

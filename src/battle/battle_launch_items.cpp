@@ -30,7 +30,6 @@ constexpr const char* kNoAnimationFormat =
 constexpr const char* kItemErrorCaption = "\xB9\x44\xA8\xE3\xBF\xF9\xBB\x7E";
 
 constexpr std::int32_t kItemPoseAction = 23;
-constexpr std::int32_t kCureKind = 10;
 constexpr std::int32_t kReviveSubtype = 17;
 constexpr std::int32_t kModifierTurns = 5;
 constexpr std::int32_t kPopupStep = 20;
@@ -79,7 +78,7 @@ const ToolFunctionRecord& ItemEffect(const ItemRecord& item) {
 }
 
 bool IsRevival(const ToolFunctionRecord& effect) {
-  return effect.kind == kCureKind && effect.subtype == kReviveSubtype;
+  return effect.kind == TOOL_FUNCTION_CURE && effect.subtype == kReviveSubtype;
 }
 
 BattlePoint ActorPosition(const Actor& actor) {
@@ -89,7 +88,7 @@ BattlePoint ActorPosition(const Actor& actor) {
   return BattlePoint{actor.sprite->x, actor.sprite->y};
 }
 
-bool NeedsTarget(ItemGroup group, ItemSprites sprites) {
+bool ItemNeedsTarget(ItemGroup group, ItemSprites sprites) {
   return group == ItemGroup::kTarget || group == ItemGroup::kRow || group == ItemGroup::kColumn ||
          sprites == ItemSprites::kOnTarget;
 }
@@ -172,7 +171,7 @@ void ReportMissingAnimation(Game* game, const ItemRecord& item) {
 }
 
 bool UseItem(Game* game, Actor* user, Actor* target, const ItemRecord* item, const ItemPlan& plan) {
-  const bool targetMissing = NeedsTarget(plan.group, plan.sprites) && target == nullptr;
+  const bool targetMissing = ItemNeedsTarget(plan.group, plan.sprites) && target == nullptr;
   if (user == nullptr || user->record == nullptr || item == nullptr || targetMissing) {
     return PassBattleTurn(game, user);
   }
@@ -200,7 +199,7 @@ struct ModifierChange {
   std::int32_t* turns;
 };
 
-void RestorePose(Actor& target, bool revival) {
+void RestorePoseAfterItem(Actor& target, bool revival) {
   const CharacterRecord& record = *target.record;
   if (BattleIsWeak(record)) {
     if (revival) {
@@ -327,6 +326,6 @@ bool ApplyItemToTarget(Game* game, Actor* target, const ItemRecord* item) {
   if (target->action != BATTLE_ACTION_WEAK) {
     return false;
   }
-  RestorePose(*target, revival);
+  RestorePoseAfterItem(*target, revival);
   return true;
 }

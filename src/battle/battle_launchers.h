@@ -14,6 +14,10 @@ class Game;
 struct Actor;
 struct ItemRecord;
 
+// The two shapes of launcher, as the tables that choose one hold them.
+using ActorLauncher = bool (*)(Game*, Actor*, Actor*);
+using ItemLauncher = bool (*)(Game*, Actor*, Actor*, const ItemRecord*);
+
 // Basic attack: the user's basicAttackMagic played from its slot to the
 // target's. Costs no MP and leaves gauge and clock alone.
 bool StartActorAttack(Game* game, Actor* user, Actor* target);

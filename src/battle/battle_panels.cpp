@@ -47,7 +47,7 @@ void DrawName(Surface& back, const CharacterRecord& record, const char* colour, 
   DrawFormattedText(line.c_str(), x - width / 2, y, back, 0, 0, names);
 }
 
-void DrawPanel(Game* game, TextLabel& panel, const CharacterRecord& record, Surface& back) {
+void DrawPartyPanel(Game* game, TextLabel& panel, const CharacterRecord& record, Surface& back) {
   const std::int32_t x = panel.sprite->x;
   const std::int32_t y = panel.sprite->y;
   TextLabel_Draw(panel, back, 0, 0);
@@ -70,7 +70,7 @@ void DrawPartyPanels(Game* game) {
       continue;
     }
     if (const Actor* actor = PartyActorInSlot(game, i)) {
-      DrawPanel(game, *panel, *actor->record, *game->backSurface);
+      DrawPartyPanel(game, *panel, *actor->record, *game->backSurface);
     }
   }
 }

@@ -18,8 +18,6 @@ namespace {
 constexpr std::size_t kPopupBufferSize = 256;
 
 enum PopupScript : std::int32_t {
-  kNumberText = 20000,
-  kNumberShadow = 20001,
   kNumber2Text = 20002,
   kNumber2Shadow = 20003,
   kGainText = 20004,
@@ -105,7 +103,8 @@ void DrawPopupLine(const Sprite& sprite, const std::string& line, bool centred) 
 }
 
 void ShowNumberPopup(Game* game, std::int32_t value, std::int32_t x, std::int32_t y) {
-  SpawnNumberPair(game, kNumberShadow, kNumberText, DrawNumberOrMissPopup, value, x, y);
+  SpawnNumberPair(game, POPUP_NUMBER_SHADOW_SCRIPT, POPUP_NUMBER_TEXT_SCRIPT, DrawNumberOrMissPopup,
+                  value, x, y);
 }
 
 void ShowNumberPopup2(Game* game, std::int32_t value, std::int32_t x, std::int32_t y) {

@@ -13,6 +13,9 @@ struct Sprite;
 
 inline constexpr std::int32_t POPUP_SHADOW_LAYER = 3;
 inline constexpr std::int32_t POPUP_TEXT_LAYER = 4;
+// The scripts of ShowNumberPopup, which the battle's floating labels run too.
+inline constexpr std::int32_t POPUP_NUMBER_TEXT_SCRIPT = 20000;
+inline constexpr std::int32_t POPUP_NUMBER_SHADOW_SCRIPT = 20001;
 // The text that a 0 shows, the miss.
 inline constexpr std::int32_t POPUP_MISS_TEXT = 985;
 // The labels of ShowLabelledNumberPopup: attack, defence, magic, speed and

@@ -46,8 +46,8 @@ constexpr std::int32_t kItemY = 90;
 constexpr std::int32_t kItemSpacing = 20;
 
 constexpr std::int32_t kPortraitX = 61;
-constexpr std::int32_t kNameCentreX = 90;
-constexpr std::int32_t kNameY = 65;
+constexpr std::int32_t kLevelUpNameCentreX = 90;
+constexpr std::int32_t kLevelUpNameY = 65;
 constexpr std::int32_t kTitleX = 140;
 constexpr std::int32_t kStatsX = 205;
 constexpr std::int32_t kTopTextY = 20;
@@ -183,7 +183,7 @@ void DrawLevelUpPanel(Game* game) {
     const std::string name = Coded("-x-x");
     const int width =
         MeasureFormattedText(name.c_str(), 0, {record.namePart1TextId, record.namePart2TextId});
-    DrawShadowed(game, name, at.x + kNameCentreX - width / 2, at.y + kNameY, kYellow,
+    DrawShadowed(game, name, at.x + kLevelUpNameCentreX - width / 2, at.y + kLevelUpNameY, kYellow,
                  {record.namePart1TextId, record.namePart2TextId});
     DrawShadowed(game, Coded(PopupText(BATTLE_LEVEL_UP_TITLE_TEXT)), at.x + kTitleX,
                  at.y + kTopTextY, kWhite,

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t kScreenWidth = 800;
-constexpr std::int32_t kScreenHeight = 600;
 constexpr int kSlotMarkers = 6;
 
 std::int32_t DepthKeyOf(const Sprite& sprite) {
@@ -35,7 +33,7 @@ void DrawBackground(Game* game, Surface& back) {
   }
   const PicFrame* background = game->battleBackground;
   if (background != nullptr && background->surface != nullptr) {
-    plat::PixelRect rect{0, 0, kScreenWidth, kScreenHeight};
+    plat::PixelRect rect{0, 0, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT};
     Surface_BltRectTo(*background->surface, back, g_ScreenShakeX, g_ScreenShakeY, rect, 0);
   }
   if (lit) {

@@ -85,8 +85,11 @@ inline constexpr std::int32_t MAX_INSTRUCTIONS_PER_FRAME = 10000;
 // Sound channels a script may play on.
 inline constexpr std::int32_t ANIM_SOUND_CHANNELS = 8;
 
+// The lightRow of Sprite_RunScript that draws unlit.
+inline constexpr std::int32_t ANIM_UNLIT = -1;
+
 // One frame of the sprite's script. lightRow 0 or more lights every draw of
-// the frame with that row of the game's light table; -1 draws unlit. 0 once
+// the frame with that row of the game's light table; ANIM_UNLIT draws unlit. 0 once
 // the script has ended; otherwise the result of Sprite.onFrameEnd when set,
 // else 1.
 std::int32_t Sprite_RunScript(Sprite& sprite, Surface& destination, std::int32_t cameraX,

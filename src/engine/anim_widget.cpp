@@ -18,7 +18,7 @@ std::int64_t Period(const AnimWidget& widget) {
                                 std::numeric_limits<std::int32_t>::max());
 }
 
-void Step(AnimWidget& widget, std::int64_t period) {
+void AdvanceTick(AnimWidget& widget, std::int64_t period) {
   const std::int64_t tick = widget.tick;
   switch (widget.mode) {
     case AWM_ONCE:
@@ -82,6 +82,6 @@ void AnimWidget_Update(AnimWidget& widget, Surface& surface, const void* /*unuse
   Sprite_Draw(*widget.sprite, WrappingAdd(widget.firstFrame, index), surface, 0, 0);
   const std::int64_t period = Period(widget);
   if (widget.sprite->script == nullptr && period > 0) {
-    Step(widget, period);
+    AdvanceTick(widget, period);
   }
 }

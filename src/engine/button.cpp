@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kClickWave = "wav\\1001.wav";
 constexpr const char* kLeftRightWave = "wav\\start.wav";
-// Captions of a pressed button move with its picture.
-constexpr std::int32_t kPressedCaptionShift = 2;
 
 // What sets the four updates apart.
 struct UpdateRules {
@@ -66,7 +64,7 @@ void DrawNormal(Button& button, Surface& surface, std::int32_t cameraX, std::int
 
 void DrawPressed(Button& button, Surface& surface, std::int32_t cameraX, std::int32_t cameraY) {
   DrawFace(button, surface, button.pressedFrame, WrappingAdd(cameraX, button.pressOffsetX),
-           WrappingAdd(cameraY, button.pressOffsetY), kPressedCaptionShift);
+           WrappingAdd(cameraY, button.pressOffsetY), BUTTON_PRESSED_CAPTION_SHIFT);
 }
 
 void RunUpdate(const UpdateRules& rules, Button& button, Surface& surface, std::int32_t mouseX,

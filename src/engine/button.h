@@ -29,6 +29,10 @@ enum ButtonState : std::int32_t {
 // it, the next one reports the release.
 inline constexpr std::int32_t BUTTON_PRESS_FRAMES = 5;
 
+// A pressed button's caption moves this far right and down with its picture;
+// screens that draw their own captions over their buttons move them the same.
+inline constexpr std::int32_t BUTTON_PRESSED_CAPTION_SHIFT = 2;
+
 struct Button {
   Sprite* sprite = nullptr;  // owned; draw mode 0
   std::int32_t state = BTN_IDLE;

@@ -10,7 +10,7 @@
 
 namespace {
 
-__m128i Lanes(std::uint16_t value) {
+__m128i Splat(std::uint16_t value) {
   return _mm_set1_epi16(static_cast<short>(value));
 }
 
@@ -22,9 +22,9 @@ struct ChannelLayout {
   __m128i redShift;
 
   ChannelLayout()
-      : redMask(Lanes(g_PixelFuncs.redMask[0])),
-        greenMask(Lanes(g_PixelFuncs.greenMask[0])),
-        blueMask(Lanes(g_PixelFuncs.blueMask[0])),
+      : redMask(Splat(g_PixelFuncs.redMask[0])),
+        greenMask(Splat(g_PixelFuncs.greenMask[0])),
+        blueMask(Splat(g_PixelFuncs.blueMask[0])),
         redShift(_mm_cvtsi32_si128(g_PixelFuncs.redMask[0] == 0xF800 ? 11 : 10)) {}
 
   __m128i Red(__m128i p) const { return _mm_srl_epi16(_mm_and_si128(p, redMask), redShift); }
@@ -46,12 +46,12 @@ __m128i WeightLanes(__m128i colour, __m128i pixel, __m128i m, __m128i inverse) {
 void BlendColorSpanMaskedMmx(std::uint16_t* pixels, std::uint16_t colour,
                              const std::uint8_t* weights, std::int32_t n) {
   const ChannelLayout layout;
-  const __m128i colourLanes = Lanes(colour);
+  const __m128i colourLanes = Splat(colour);
   const __m128i red = layout.Red(colourLanes);
   const __m128i green = layout.Green(colourLanes);
   const __m128i blue = layout.Blue(colourLanes);
   const __m128i zero = _mm_setzero_si128();
-  const __m128i full = Lanes(255);
+  const __m128i full = Splat(255);
   std::int32_t x = 0;
   for (; x + 8 <= n; x += 8) {
     const __m128i weightBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + x));

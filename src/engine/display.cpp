@@ -21,20 +21,20 @@ void WriteZeroWord() {
 
 // One log line per step: the OK line on success, the error line and the
 // step's number on failure (0 when the step succeeded).
-std::int32_t Step(bool ok, const char* okLine, const char* errorLine, std::int32_t failure) {
+std::int32_t LogStep(bool ok, const char* okLine, const char* errorLine, std::int32_t failure) {
   g_DisplayLog("%s", ok ? okLine : errorLine);
   return ok ? 0 : failure;
 }
 
 std::int32_t CreateDevice(Display& d) {
   d.directDraw = plat::CreateDisplayDevice();
-  return Step(d.directDraw != nullptr, "Create DirectDraw .....OK\n", "Create DirectDraw Error\n",
-              1);
+  return LogStep(d.directDraw != nullptr, "Create DirectDraw .....OK\n",
+                 "Create DirectDraw Error\n", 1);
 }
 
 std::int32_t CreateBack(Display& d, std::int32_t width, std::int32_t height, std::int32_t failure) {
-  return Step(Display_CreateBackSurface(d, width, height, d.backSurface, SURFACE_CAPS_ANY),
-              "Create Back Surface .....OK\n", "Create Back Surface Error\n", failure);
+  return LogStep(Display_CreateBackSurface(d, width, height, d.backSurface, SURFACE_CAPS_ANY),
+                 "Create Back Surface .....OK\n", "Create Back Surface Error\n", failure);
 }
 
 void SetUpGamma(Display& d) {
@@ -74,13 +74,13 @@ std::int32_t Display_InitFullScreen(Display& d, std::int32_t width, std::int32_t
   if (std::int32_t failed = CreateDevice(d)) {
     return failed;
   }
-  if (std::int32_t failed = Step(
+  if (std::int32_t failed = LogStep(
           d.directDraw->SetCooperativeLevel(d.window, plat::CooperativeLevel::FullScreenExclusive),
           "DirectDraw SetCooperativeLevel .....OK\n", "SetCooperativeLevel Error\n", 2)) {
     return failed;
   }
-  if (std::int32_t failed = Step(d.directDraw->SetDisplayMode(width, height, depth),
-                                 "SetDisplayMode .....OK\n", "SetDisplayMode Error\n", 3)) {
+  if (std::int32_t failed = LogStep(d.directDraw->SetDisplayMode(width, height, depth),
+                                    "SetDisplayMode .....OK\n", "SetDisplayMode Error\n", 3)) {
     return failed;
   }
   for (std::int32_t n = backBuffers; n >= 1 && !d.primary; --n) {
@@ -91,8 +91,8 @@ std::int32_t Display_InitFullScreen(Display& d, std::int32_t width, std::int32_t
   }
   if (!d.primary) {
     d.primary = d.directDraw->CreatePrimary();
-    if (std::int32_t failed = Step(d.primary != nullptr, "Create Primary Surface .....OK\n",
-                                   "Create Primary Surface Error\n", 4)) {
+    if (std::int32_t failed = LogStep(d.primary != nullptr, "Create Primary Surface .....OK\n",
+                                      "Create Primary Surface Error\n", 4)) {
       return failed;
     }
     if (std::int32_t failed = CreateBack(d, width, height, 5)) {
@@ -103,8 +103,8 @@ std::int32_t Display_InitFullScreen(Display& d, std::int32_t width, std::int32_t
       return failed;
     }
     d.flipBuffer = d.directDraw->GetAttachedBackBuffer();
-    if (std::int32_t failed = Step(d.flipBuffer != nullptr, "GetAttachedSurface .....OK\n",
-                                   "GetAttachedSurface Error\n", 6)) {
+    if (std::int32_t failed = LogStep(d.flipBuffer != nullptr, "GetAttachedSurface .....OK\n",
+                                      "GetAttachedSurface Error\n", 6)) {
       return failed;
     }
   }
@@ -129,29 +129,29 @@ std::int32_t Display_InitWindowed(Display& d) {
   }
   plat::DisplayDevice& device = *d.directDraw;
   if (std::int32_t failed =
-          Step(device.SetCooperativeLevel(d.window, plat::CooperativeLevel::Normal),
-               "DirectDraw SetCooperativeLevel .....OK\n", "SetCooperativeLevel Error\n", 2)) {
+          LogStep(device.SetCooperativeLevel(d.window, plat::CooperativeLevel::Normal),
+                  "DirectDraw SetCooperativeLevel .....OK\n", "SetCooperativeLevel Error\n", 2)) {
     return failed;
   }
   d.primary = device.CreatePrimary();
-  if (std::int32_t failed = Step(d.primary != nullptr, "Create Primary Surface .....OK\n",
-                                 "Create Primary Surface Error \n", 3)) {
+  if (std::int32_t failed = LogStep(d.primary != nullptr, "Create Primary Surface .....OK\n",
+                                    "Create Primary Surface Error \n", 3)) {
+    return failed;
+  }
+  if (std::int32_t failed = LogStep(device.CreateClipper(), "Create Clipper .....OK\n",
+                                    "Create Clipper Error\n", 4)) {
     return failed;
   }
   if (std::int32_t failed =
-          Step(device.CreateClipper(), "Create Clipper .....OK\n", "Create Clipper Error\n", 4)) {
+          LogStep(device.SetClipperWindow(d.window), "Set HWND .....OK\n", "Set HWND Error\n", 5)) {
     return failed;
   }
   if (std::int32_t failed =
-          Step(device.SetClipperWindow(d.window), "Set HWND .....OK\n", "Set HWND Error\n", 5)) {
+          LogStep(device.AttachClipper(), "Set Clipper .....OK\n", "Set Clipper Error\n", 6)) {
     return failed;
   }
-  if (std::int32_t failed =
-          Step(device.AttachClipper(), "Set Clipper .....OK\n", "Set Clipper Error\n", 6)) {
-    return failed;
-  }
-  if (std::int32_t failed = Step(Display_ReadDisplayMode(d), "GetDisplayMode .....OK\n",
-                                 "GetDisplayMode Error\n", 7)) {
+  if (std::int32_t failed = LogStep(Display_ReadDisplayMode(d), "GetDisplayMode .....OK\n",
+                                    "GetDisplayMode Error\n", 7)) {
     return failed;
   }
   if (std::int32_t failed = CreateBack(d, d.width, d.height, 8)) {

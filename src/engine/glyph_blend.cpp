@@ -1,28 +1,24 @@
 #include "engine/glyph_blend.h"
 
 #include "engine/pixel_funcs.h"
+#include "engine/pixel_math.h"
 
 namespace {
 
 struct Channels {
-  unsigned red, green, blue;
+  std::uint16_t red, green, blue;
 };
 
 Channels Unpack(std::uint16_t pixel, bool is565) {
+  using pixel_math::U16;
   if (is565) {
-    return {static_cast<unsigned>(pixel >> 11), static_cast<unsigned>((pixel & 0x07E0) >> 5),
-            static_cast<unsigned>(pixel & 0x001F)};
+    return {U16(pixel >> 11), U16((pixel & 0x07E0) >> 5), U16(pixel & 0x001F)};
   }
-  return {static_cast<unsigned>((pixel & 0x7C00) >> 10),
-          static_cast<unsigned>((pixel & 0x03E0) >> 5), static_cast<unsigned>(pixel & 0x001F)};
+  return {U16((pixel & 0x7C00) >> 10), U16((pixel & 0x03E0) >> 5), U16(pixel & 0x001F)};
 }
 
 std::uint16_t Pack(Channels c, bool is565) {
   return static_cast<std::uint16_t>((c.red << (is565 ? 11 : 10)) | (c.green << 5) | c.blue);
-}
-
-unsigned Mix(unsigned colour, unsigned pixel, unsigned weight) {
-  return (colour * weight + pixel * (255 - weight)) >> 8;
 }
 
 }  // namespace
@@ -38,9 +34,10 @@ std::uint16_t BlendGlyphPixel(std::uint16_t pixel, std::uint16_t colour, std::ui
                               bool is565) {
   const Channels p = Unpack(pixel, is565);
   const Channels c = Unpack(colour, is565);
-  return Pack(
-      {Mix(c.red, p.red, weight), Mix(c.green, p.green, weight), Mix(c.blue, p.blue, weight)},
-      is565);
+  using pixel_math::WeightBlend;
+  return Pack({WeightBlend(c.red, p.red, weight), WeightBlend(c.green, p.green, weight),
+               WeightBlend(c.blue, p.blue, weight)},
+              is565);
 }
 
 void BlendGlyphSpan(std::uint16_t* pixels, std::uint16_t colour, const std::uint8_t* weights,

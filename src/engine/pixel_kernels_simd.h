@@ -1,4 +1,3 @@
-#pragma once
 // The fast blend kernels, written once over a small vector type V of 16-bit
 // lanes and instantiated for each instruction set by
 // QUORVEL_DEFINE_FAST_KERNELS. Each instruction set's file includes this
@@ -25,6 +24,18 @@
 // The arithmetic is the reference's (low 16 bits of every product, shifts that
 // floor) rearranged to spare multiplies and shifts; it gives the same value
 // for every pixel, and every factor and alpha the kernels accept (0..128).
+//
+// A template takes the target options in force where it is declared, not
+// where it is instantiated: two instruction sets' files in one translation
+// unit (a unity build) would give the second set the first one's options, the
+// SSE2 kernels AVX2 instructions among them. So a second inclusion stops the
+// build instead of being skipped; every set's file but the SSE2 one is
+// compiled on its own.
+#ifdef QUORVEL_PIXEL_KERNELS_SIMD_H
+#error "pixel_kernels_simd.h included twice: compile each instruction set's kernels alone"
+#endif
+#define QUORVEL_PIXEL_KERNELS_SIMD_H
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

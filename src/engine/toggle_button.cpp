@@ -16,8 +16,8 @@ void SizeRect(ToggleButton& toggle) {
   toggle.bottom = WrappingAdd(toggle.top, height);
 }
 
-void DrawFace(ToggleButton& toggle, Surface& surface, std::int32_t frame, std::int32_t cameraX,
-              std::int32_t cameraY, std::uint32_t captionColour) {
+void DrawToggleFace(ToggleButton& toggle, Surface& surface, std::int32_t frame,
+                    std::int32_t cameraX, std::int32_t cameraY, std::uint32_t captionColour) {
   Sprite_DrawFrame(*toggle.sprite, WrappingAdd(toggle.frameBase, frame), surface, cameraX, cameraY);
   DrawWidgetCaption(surface, toggle.caption, toggle.left, toggle.top, captionColour);
 }
@@ -89,8 +89,8 @@ void ToggleButton_Update(ToggleButton& toggle, Surface& surface, std::int32_t mo
     return;
   }
   if (toggle.enabled == 0) {
-    DrawFace(toggle, surface, toggle.disabledFrame, cameraX, cameraY,
-             TOGGLE_DISABLED_CAPTION_COLOUR);
+    DrawToggleFace(toggle, surface, toggle.disabledFrame, cameraX, cameraY,
+                   TOGGLE_DISABLED_CAPTION_COLOUR);
     return;
   }
   if ((inputBits & MB_LEFT_CLICK) != 0 &&
@@ -103,10 +103,10 @@ void ToggleButton_Update(ToggleButton& toggle, Surface& surface, std::int32_t mo
   }
   if (toggle.selected == 0) {
     if (toggle.normalFrame != -1) {
-      DrawFace(toggle, surface, toggle.normalFrame, cameraX, cameraY, TOGGLE_CAPTION_COLOUR);
+      DrawToggleFace(toggle, surface, toggle.normalFrame, cameraX, cameraY, TOGGLE_CAPTION_COLOUR);
     }
     return;
   }
-  DrawFace(toggle, surface, toggle.selectedFrame, WrappingAdd(cameraX, toggle.pressOffsetX),
-           WrappingAdd(cameraY, toggle.pressOffsetY), TOGGLE_CAPTION_COLOUR);
+  DrawToggleFace(toggle, surface, toggle.selectedFrame, WrappingAdd(cameraX, toggle.pressOffsetX),
+                 WrappingAdd(cameraY, toggle.pressOffsetY), TOGGLE_CAPTION_COLOUR);
 }

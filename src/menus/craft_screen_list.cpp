@@ -20,7 +20,6 @@ constexpr std::int32_t kListY = 256;
 constexpr std::int32_t kHitLeft = 455;
 constexpr std::int32_t kHitRight = 660;
 constexpr std::int32_t kHitHeight = 30;
-constexpr int kListBar = 2;
 
 std::int32_t SlotMask(const Game& game, const CraftScreenLayout& layout) {
   return game.listRow == 0 ? layout.baseMask : layout.materialMask;
@@ -105,7 +104,7 @@ std::int32_t RunPickList(Game* game, const CraftScreenLayout& layout, ScrollBar*
 }  // namespace
 
 std::int32_t CraftList_Run(Game* game, const CraftScreenLayout& layout) {
-  ScrollBar* bar = game->scrollBars[kListBar];
+  ScrollBar* bar = game->scrollBars[CRAFT_LIST_BAR];
   if (game->itemHeld != 0) {
     return RunPickList(game, layout, bar);
   }

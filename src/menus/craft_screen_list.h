@@ -13,6 +13,8 @@ struct CraftScreenLayout;
 // so neighbours overlap and the later row wins.
 inline constexpr std::int32_t CRAFT_LIST_ROWS = 9;
 inline constexpr std::int32_t CRAFT_LIST_HIT_TOP = 253;
+// The list's scroll bar: Game.scrollBars[2].
+inline constexpr int CRAFT_LIST_BAR = 2;
 
 // One frame of the list. Returns the bag index whose item the screen may show
 // beside it (the row under the pointer outside pick mode, the picked row's

@@ -14,6 +14,7 @@
 #include "menus/craft_globals.h"
 #include "menus/craft_screen_layout.h"
 #include "menus/craft_screen_list.h"
+#include "menus/craft_slots.h"
 #include "menus/craft_timeline.h"
 #include "menus/menu_member_panels.h"
 #include "menus/party_menu_tabs.h"
@@ -24,11 +25,9 @@ namespace {
 constexpr std::int32_t kDecorationAnims[] = {14, 15};
 constexpr std::int32_t kTitleLabel = 5;
 constexpr std::int32_t kMarkerLabel = 6;
-constexpr std::int32_t kFirstSlotButton = 9;
 constexpr std::int32_t kFirstSlotLabel = 10;
 constexpr std::int32_t kConfirmButton = 13;
 constexpr std::int32_t kLeaveButton = 14;
-constexpr std::int32_t kListBar = 2;
 constexpr MenuPoint kPickPointer{520, 290};
 constexpr std::int32_t kSlideFrames = 10;
 constexpr MenuPoint kInfoAt{460, 80};
@@ -55,7 +54,7 @@ MenuPoint SlotButtonAt(const Game& game, const CraftScreenLayout& layout, int sl
 
 void PlaceSlots(Game* game, const CraftScreenLayout& layout) {
   for (int slot = 0; slot < layout.slotCount; ++slot) {
-    if (Button* button = game->buttons[kFirstSlotButton + slot]) {
+    if (Button* button = game->buttons[CRAFT_FIRST_SLOT_BUTTON + slot]) {
       const MenuPoint at = SlotButtonAt(*game, layout, slot);
       Button_Move(*button, at.x, at.y);
     }
@@ -86,7 +85,7 @@ void DrawSlotPicture(Game* game, const CraftScreenLayout& layout, int slot) {
 
 void EnterPickMode(Game* game, MenuPoint slotAt, int slot) {
   game->itemHeld = 1;
-  if (ScrollBar* bar = game->scrollBars[kListBar]) {
+  if (ScrollBar* bar = game->scrollBars[CRAFT_LIST_BAR]) {
     ScrollBar_SetPosV(*bar, 0);
   }
   plat::SetCursorPos(kPickPointer.x, kPickPointer.y);
@@ -98,7 +97,7 @@ void EnterPickMode(Game* game, MenuPoint slotAt, int slot) {
 int UpdateSlots(Game* game, const CraftScreenLayout& layout) {
   int hovered = -1;
   for (int slot = layout.slotCount - 1; slot >= 0; --slot) {
-    Button* button = game->buttons[kFirstSlotButton + slot];
+    Button* button = game->buttons[CRAFT_FIRST_SLOT_BUTTON + slot];
     if (button == nullptr) {
       continue;
     }
@@ -123,7 +122,7 @@ int UpdateSlots(Game* game, const CraftScreenLayout& layout) {
   return hovered;
 }
 
-void DrawItemInfo(Game* game, const ItemRecord& item, std::int32_t statsY) {
+void DrawCraftItemInfo(Game* game, const ItemRecord& item, std::int32_t statsY) {
   if (game->itemSprite != nullptr) {
     Sprite_SetPos(*game->itemSprite, kInfoAt.x, kInfoAt.y);
     Sprite_DrawFrame(*game->itemSprite, item.pictureFrame, *game->backSurface, 0, 0);
@@ -175,15 +174,15 @@ void CraftSelect_RunFrame(Game* game, const CraftScreenLayout& layout) {
   if (idle) {
     DrawMenuLabels(game, {kMarkerLabel});
   }
-  if (ScrollBar* bar = game->scrollBars[kListBar]) {
+  if (ScrollBar* bar = game->scrollBars[CRAFT_LIST_BAR]) {
     ScrollBar_UpdateV(*bar, back, game->mouseX, game->mouseY, game->inputBits);
   }
   const std::int32_t listed = CraftList_Run(game, layout);
   if (listed >= 0 && !slotHovered) {
-    DrawItemInfo(game, game->bag[static_cast<std::size_t>(listed)], layout.listInfoY);
+    DrawCraftItemInfo(game, game->bag[static_cast<std::size_t>(listed)], layout.listInfoY);
   }
   if (slotHovered) {
-    DrawItemInfo(game, CraftMaterials[hovered], kSlotInfoStatsY);
+    DrawCraftItemInfo(game, CraftMaterials[hovered], kSlotInfoStatsY);
   }
   if (idle) {
     if (game->cursorSprite != nullptr) {

@@ -9,6 +9,9 @@ class Game;
 
 enum class CraftScreen { Forge, B, C };
 
+// The slots' buttons are Game.buttons 9-12 on every crafting screen.
+inline constexpr std::int32_t CRAFT_FIRST_SLOT_BUTTON = 9;
+
 // Whether the slot holds an item; false for a slot outside 0-3 (Game.listRow,
 // the active slot, is shared with the party menu's lists and may be anything
 // when a screen opens).

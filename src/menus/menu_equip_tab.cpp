@@ -6,6 +6,7 @@
 
 #include "engine/anim_widget.h"
 #include "engine/formatted_text.h"
+#include "engine/input.h"
 #include "engine/scroll_bar.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
@@ -24,10 +25,8 @@ constexpr std::int32_t kEquipSprite = 6;
 constexpr std::int32_t kRowLabel = 7;
 constexpr std::int32_t kRows = 7;
 constexpr std::int32_t kCandidateRows = 9;
-constexpr std::int32_t kLeftClick = 0x01;
-constexpr std::int32_t kRightClick = 0x02;
-constexpr std::int32_t kInfoX = 562;
-constexpr std::int32_t kInfoY = 120;
+constexpr std::int32_t kMenuInfoX = 562;
+constexpr std::int32_t kMenuInfoY = 120;
 constexpr std::size_t kBytesUpToCount = offsetof(ItemRecord, count);
 
 std::int32_t EquipRowUnder(const Game* game) {
@@ -52,13 +51,13 @@ void ExamineEquipmentRows(Game* game, CharacterRecord& member) {
     return;
   }
   game->equipRow = r;
-  if ((game->inputBits & kLeftClick) != 0) {
+  if ((game->inputBits & MB_LEFT_CLICK) != 0) {
     game->listRow = r;
     game->itemHeld = 1;
     if (ScrollBar* bar = game->scrollBars[MENU_BAG_BAR]) {
       ScrollBar_SetPosV(*bar, 0);
     }
-  } else if ((game->inputBits & kRightClick) != 0 && member.equipment[r + 1].count > 0) {
+  } else if ((game->inputBits & MB_RIGHT_CLICK) != 0 && member.equipment[r + 1].count > 0) {
     TakeOffEquipment(game, member, r + 1);
   }
 }
@@ -78,7 +77,7 @@ void ChooseCandidate(Game* game, CharacterRecord& member) {
     if (455 < game->mouseX && game->mouseX < 660 && 301 + 26 * k < game->mouseY &&
         game->mouseY < 327 + 26 * k) {
       game->pickCounter = k;
-      equip = (game->inputBits & kLeftClick) != 0;
+      equip = (game->inputBits & MB_LEFT_CLICK) != 0;
     }
   }
   if (n <= game->pickCounter + position) {
@@ -104,7 +103,7 @@ void ChooseCandidate(Game* game, CharacterRecord& member) {
     AnimWidget_Update(*highlight, *game->backSurface, nullptr);
   }
   Bag_DrawUsableList(game, position, 485, 304, kCandidateRows, member, MENU_EQUIPMENT_MASK, s);
-  if ((game->inputBits & kRightClick) != 0) {
+  if ((game->inputBits & MB_RIGHT_CLICK) != 0) {
     game->itemHeld = 0;
   }
 }
@@ -135,20 +134,20 @@ bool EquipFromBag(Game* game, CharacterRecord& member, std::int32_t s, std::int3
 void DrawItemInfo(Game* game, const ItemRecord& item, bool twoColourDescription) {
   Surface& back = *game->backSurface;
   if (game->itemSprite != nullptr) {
-    Sprite_SetPos(*game->itemSprite, 460, kInfoY);
+    Sprite_SetPos(*game->itemSprite, 460, kMenuInfoY);
     Sprite_DrawFrame(*game->itemSprite, item.pictureFrame, back, 0, 0);
   }
   if (item.descTextId < 0) {
-    DrawItemStatLines(game, kInfoX, kInfoY, &item);
+    DrawItemStatLines(game, kMenuInfoX, kMenuInfoY, &item);
   } else if (twoColourDescription) {
     const char* text = MenuText(game, item.descTextId);
     char line[TEXT_BUFFER_SIZE];
     std::snprintf(line, sizeof line, "-c000000000%s", text);
-    DrawFormattedTextRows(line, kInfoX, kInfoY, back, 0, 0);
+    DrawFormattedTextRows(line, kMenuInfoX, kMenuInfoY, back, 0, 0);
     std::snprintf(line, sizeof line, "-c255255255%s", text);
-    DrawFormattedTextRows(line, kInfoX + 1, kInfoY + 1, back, 0, 0);
+    DrawFormattedTextRows(line, kMenuInfoX + 1, kMenuInfoY + 1, back, 0, 0);
   } else {
-    DrawFormattedResTextRows(item.descTextId, kInfoX, kInfoY, back, 0, 0);
+    DrawFormattedResTextRows(item.descTextId, kMenuInfoX, kMenuInfoY, back, 0, 0);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "menus/menu_items_tab.h"
 
+#include "engine/input.h"
 #include "engine/scroll_bar.h"
 #include "engine/toggle_button.h"
 #include "game/party/bag.h"
@@ -16,19 +17,16 @@ namespace {
 
 constexpr std::int32_t kItemsSprite = 6;
 constexpr std::int32_t kFilterLabel = 19;
-constexpr std::int32_t kRows = 8;
-constexpr std::int32_t kLeftClick = 0x01;
+constexpr std::int32_t kBagRows = 8;
 constexpr std::int32_t kFilterMasks[MENU_ITEM_FILTER_COUNT] = {0x80000, 0x200000, 0x100000,
                                                                0x3c70000};
-constexpr std::int32_t kClearStatus = 10;
-constexpr std::int32_t kRestore = 11;
 constexpr std::int32_t kOnMember = 1;
 constexpr std::int32_t kFirstOnParty = 2;
 constexpr std::int32_t kLastOnParty = 4;
 
 bool IsCure(const ToolFunctionRecord& row) {
-  return (row.kind == kClearStatus && row.subtype >= 8 && row.subtype <= 12) ||
-         (row.kind == kRestore && (row.subtype == 13 || row.subtype == 14));
+  return (row.kind == TOOL_FUNCTION_CURE && row.subtype >= 8 && row.subtype <= 12) ||
+         (row.kind == TOOL_FUNCTION_RESTORE && (row.subtype == 13 || row.subtype == 14));
 }
 
 bool UseOn(Game* game, const ItemRecord& item, CharacterRecord& member) {
@@ -43,7 +41,7 @@ bool UseOn(Game* game, const ItemRecord& item, CharacterRecord& member) {
   }
   const ToolFunctionRecord* row = FindToolFunction(item.effect);
   if (row != nullptr && IsCure(*row)) {
-    if (row->kind == kClearStatus) {
+    if (row->kind == TOOL_FUNCTION_CURE) {
       ApplyEffectToCharacter(game, member, item.effect);
     }
     applied = true;
@@ -111,14 +109,14 @@ void UpdateItemsTab(Game* game) {
   const std::int32_t mask = ItemsTabMask(game);
   ScrollBar* bar = game->scrollBars[MENU_BAG_BAR];
   if (bar != nullptr) {
-    ScrollBar_SetRange(*bar, Bag_CountByMask(game->bag, mask) - kRows);
+    ScrollBar_SetRange(*bar, Bag_CountByMask(game->bag, mask) - kBagRows);
     ScrollBar_UpdateV(*bar, *game->backSurface, game->mouseX, game->mouseY, game->inputBits);
   }
-  const std::int32_t idx = Bag_DrawPickList(game, bar, 485, 322, kRows, mask, true);
+  const std::int32_t idx = Bag_DrawPickList(game, bar, 485, 322, kBagRows, mask, true);
   if (idx >= 0) {
     ItemRecord& item = game->bag[static_cast<std::size_t>(idx)];
     DrawItemInfo(game, item, true);
-    if ((game->inputBits & kLeftClick) != 0 && item.effect >= 0 && UseInventoryItem(game, idx)) {
+    if ((game->inputBits & MB_LEFT_CLICK) != 0 && item.effect >= 0 && UseInventoryItem(game, idx)) {
       item.count -= 1;
     }
   }

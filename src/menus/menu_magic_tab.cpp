@@ -6,6 +6,7 @@
 
 #include "engine/anim_script.h"
 #include "engine/game_script.h"
+#include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/text_surface.h"
@@ -20,8 +21,6 @@ std::int32_t g_PendingMenuMagicCaster = 0;
 
 namespace {
 
-constexpr std::int32_t kClearStatus = 10;
-constexpr std::int32_t kRestore = 11;
 constexpr std::int32_t kClearPoison = 8;
 constexpr std::int32_t kClearConfusion = 9;
 constexpr std::int32_t kClearUnruly = 10;
@@ -35,7 +34,6 @@ constexpr std::int32_t kLastPartyPattern = 4;
 constexpr std::int32_t kMagicSprite = 5;
 constexpr std::int32_t kIconLabel = 4;
 constexpr std::int32_t kCostTextBase = 460;
-constexpr std::int32_t kLeftClick = 0x01;
 // The colour code the cost line starts with once drawn.
 constexpr const char* kCostColour = "-c200200200";
 constexpr std::size_t kColourCodeBytes = 11;
@@ -139,7 +137,7 @@ std::int32_t DrawMagicList(Game* game, const CharacterRecord& member) {
     }
     std::memcpy(line, hovered ? "-c255000000" : "-c255255255", kColourCodeBytes);
     DrawFormattedText(line, at.x - 1, at.y - 1, back, 2, 6);
-    if (hovered && (game->inputBits & kLeftClick) != 0) {
+    if (hovered && (game->inputBits & MB_LEFT_CLICK) != 0) {
       cast = i;
     }
   }
@@ -169,7 +167,7 @@ void ApplyEffectToCharacter(Game* /*game*/, CharacterRecord& member, std::int32_
   if (row == nullptr) {
     return;
   }
-  if (row->kind == kClearStatus) {
+  if (row->kind == TOOL_FUNCTION_CURE) {
     switch (row->subtype) {
       case kClearPoison:
         member.poisoned = 0;
@@ -189,7 +187,7 @@ void ApplyEffectToCharacter(Game* /*game*/, CharacterRecord& member, std::int32_
       default:
         break;
     }
-  } else if (row->kind == kRestore && row->subtype == kHealHp) {
+  } else if (row->kind == TOOL_FUNCTION_RESTORE && row->subtype == kHealHp) {
     ChangeCharacterHp(&member, row->value);
   }
 }

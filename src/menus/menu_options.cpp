@@ -1,35 +1,25 @@
 #include "menus/menu_options.h"
 
 #include "engine/anim_script.h"
-#include "engine/display.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "game/spine/game.h"
 #include "game/ui/options_screen.h"
 #include "game/ui/screen_exit.h"
+#include "game/ui/screen_present.h"
 
 namespace {
 
 constexpr int kBackdropSprite = 12;
 constexpr int kPanelLabel = 16;
-constexpr int kUnlit = -1;
 
 void DrawBackdrop(Game* game) {
   Surface& back = *game->backSurface;
   if (Sprite* sprite = game->sprites[kBackdropSprite]) {
-    Sprite_RunScript(*sprite, back, 0, 0, kUnlit);
+    Sprite_RunScript(*sprite, back, 0, 0, ANIM_UNLIT);
   }
   if (TextLabel* label = game->labels[kPanelLabel]) {
     TextLabel_Draw(*label, back, 0, 0);  // the panel's caption stays where it is
-  }
-}
-
-void DrawCursorAndPresent(Game* game) {
-  if (game->cursorSprite != nullptr) {
-    Sprite_DrawAnimated(*game->cursorSprite, *game->backSurface, 0, 0);
-  }
-  if (game->display != nullptr) {
-    Display_Present(*game->display);
   }
 }
 

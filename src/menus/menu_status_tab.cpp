@@ -14,6 +14,8 @@
 #include "game/spine/game.h"
 #include "game/tables/battle_records.h"
 #include "game/world/field_merchant.h"
+#include "menus/craft_screen_list.h"
+#include "menus/craft_slots.h"
 #include "menus/menu_magic_tab.h"
 #include "menus/menu_member_panels.h"
 #include "menus/party_menu_tabs.h"
@@ -32,12 +34,9 @@ constexpr std::int32_t kIntroAnim = 13;
 constexpr std::int32_t kIntroX = 102;
 constexpr std::int32_t kIntroY = 150;
 constexpr std::int32_t kIntroTicksPerFrame = 2;
-constexpr std::int32_t kFirstSlotButton = 9;
 constexpr std::int32_t kSlotMarkerLabel = 6;
 constexpr std::int32_t kScreenLabel = 5;
-constexpr std::int32_t kCraftBagBar = 2;
 constexpr std::int32_t kEquipmentMask = 0x70000;
-constexpr std::int32_t kListRows = 9;
 
 struct CraftScreen {
   std::int32_t state;
@@ -69,7 +68,7 @@ void EnterCraftScreen(Game* game, const CraftScreen& screen) {
   }
   game->itemHeld = 0;
   for (std::int32_t s = 0; s < CRAFT_SLOT_COUNT; ++s) {
-    if (Button* button = game->buttons[kFirstSlotButton + s]) {
+    if (Button* button = game->buttons[CRAFT_FIRST_SLOT_BUTTON + s]) {
       Button_Move(*button, screen.slots[s].x, screen.slots[s].y);
     }
   }
@@ -80,8 +79,8 @@ void EnterCraftScreen(Game* game, const CraftScreen& screen) {
   if (TextLabel* label = game->labels[kScreenLabel]) {
     label->frame = screen.labelFrame;
   }
-  if (ScrollBar* bar = game->scrollBars[kCraftBagBar]) {
-    ScrollBar_SetRange(*bar, Bag_CountByMask(game->bag, kEquipmentMask) - kListRows);
+  if (ScrollBar* bar = game->scrollBars[CRAFT_LIST_BAR]) {
+    ScrollBar_SetRange(*bar, Bag_CountByMask(game->bag, kEquipmentMask) - CRAFT_LIST_ROWS);
   }
 }
 

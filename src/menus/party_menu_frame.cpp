@@ -2,7 +2,6 @@
 
 #include "engine/anim_widget.h"
 #include "engine/button.h"
-#include "engine/display.h"
 #include "engine/picture.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
@@ -18,6 +17,7 @@
 #include "game/ui/options_screen.h"
 #include "game/ui/screen_exit.h"
 #include "game/ui/screen_fade.h"
+#include "game/ui/screen_present.h"
 #include "game/ui/widget_pools.h"
 #include "game/world/field_frame.h"
 #include "game/world/scene.h"
@@ -195,15 +195,6 @@ void SelectFirstMember(Game* game) {
   SelectToggle(game->toggles[MENU_MEMBER_TOGGLE], true);
   game->menuMember = 0;
   SetupCraftButton(game, 0);
-}
-
-void DrawCursorAndPresent(Game* game) {
-  if (game->cursorSprite != nullptr && game->backSurface != nullptr) {
-    Sprite_DrawAnimated(*game->cursorSprite, *game->backSurface, 0, 0);
-  }
-  if (game->display != nullptr) {
-    Display_Present(*game->display);
-  }
 }
 
 // The deletions of the closing that come after the fade.

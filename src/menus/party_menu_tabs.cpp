@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::int32_t kUnlit = -1;
 constexpr std::int32_t kLastTabToggle = MENU_TAB_TOGGLE + PARTY_MENU_TAB_COUNT - 1;
 
 }  // namespace
@@ -26,7 +25,7 @@ void RunMenuSprites(Game* game, std::initializer_list<std::int32_t> sprites) {
   }
   for (const std::int32_t i : sprites) {
     if (Sprite* sprite = game->sprites[i]) {
-      Sprite_RunScript(*sprite, *game->backSurface, 0, 0, kUnlit);
+      Sprite_RunScript(*sprite, *game->backSurface, 0, 0, ANIM_UNLIT);
     }
   }
 }

@@ -29,9 +29,9 @@ constexpr std::int32_t kColumnPitch = 165;
 constexpr std::int32_t kRowPitch = 25;
 constexpr std::int32_t kVisibleRows = 10;
 constexpr std::int32_t kShownEntries = 2 * kVisibleRows;
-constexpr std::int32_t kTotalX = 278;
-constexpr std::int32_t kTotalY = 453;
-constexpr std::int32_t kCharGap = 2;
+constexpr std::int32_t kCheckoutTotalX = 278;
+constexpr std::int32_t kCheckoutTotalY = 453;
+constexpr std::int32_t kHeaderCharGap = 2;
 
 // Entries of the panel in order: entry i sits in row i / 2, column i % 2.
 struct EntryGrid {
@@ -72,15 +72,9 @@ void DrawHeader(Game* game, bool buying) {
   const char* text = TextRes_GetString(&game->textRes, buying ? kHeaderBuyText : kHeaderSellText);
   char line[SHOP_LINE_SIZE];
   std::snprintf(line, sizeof line, "%s%s", SHOP_DARK, text != nullptr ? text : "");
-  ShopText_Draw(game, line, kHeaderX, kHeaderY, kCharGap, 0);
+  ShopText_Draw(game, line, kHeaderX, kHeaderY, kHeaderCharGap, 0);
   std::memcpy(line, SHOP_BROWN, SHOP_COLOUR_CODE_BYTES);
-  ShopText_Draw(game, line, kHeaderX + 1, kHeaderY + 1, kCharGap, 0);
-}
-
-void DrawTotal(Game* game, std::int64_t total, const char* colour) {
-  ShopNumberLine line;
-  BuildShopAmountLine(total, colour, line);
-  ShopText_Draw(game, line.text, kTotalX, kTotalY, kCharGap, 0);
+  ShopText_Draw(game, line, kHeaderX + 1, kHeaderY + 1, kHeaderCharGap, 0);
 }
 
 bool OkReleased(const Game* game) {
@@ -95,7 +89,8 @@ ShopCheckoutResult UpdateBuying(Game* game, const ShopRecord& shop, EntryGrid& g
     }
   }
   const std::int64_t total = Shop_BuyTotal(shop);
-  DrawTotal(game, total, total > game->money ? SHOP_WARNING : SHOP_RED);
+  ShopText_DrawAmount(game, total, total > game->money ? SHOP_WARNING : SHOP_RED, kCheckoutTotalX,
+                      kCheckoutTotalY);
   if (!OkReleased(game) || total > game->money) {
     return SHOP_CHECKOUT_OPEN;
   }
@@ -119,7 +114,7 @@ ShopCheckoutResult UpdateSelling(Game* game, const ShopRecord& shop, EntryGrid& 
     }
   }
   const std::int64_t total = Shop_SellTotal(game->bag, shop.priceRate);
-  DrawTotal(game, total, SHOP_RED);
+  ShopText_DrawAmount(game, total, SHOP_RED, kCheckoutTotalX, kCheckoutTotalY);
   if (!OkReleased(game)) {
     return SHOP_CHECKOUT_OPEN;
   }

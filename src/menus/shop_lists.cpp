@@ -22,7 +22,6 @@ constexpr std::int32_t kQuantityX = 290;
 constexpr std::int32_t kQuantityGap = 12;
 constexpr std::int32_t kTotalX = 627;
 constexpr std::int32_t kTotalY = 60;
-constexpr std::int32_t kAmountGap = 2;
 constexpr std::int32_t kPictureX = 430;
 constexpr std::int32_t kPictureY = 140;
 constexpr std::int32_t kInfoX = 542;
@@ -82,12 +81,6 @@ std::int32_t StepByButtons(const Game* game, std::int32_t visible, std::int32_t 
   return quantity;
 }
 
-void DrawTotal(Game* game, std::int64_t total, const char* colour) {
-  ShopNumberLine line;
-  BuildShopAmountLine(total, colour, line);
-  ShopText_Draw(game, line.text, kTotalX, kTotalY, kAmountGap, 0);
-}
-
 void DrawItemPicture(Game* game, const ItemRecord& item) {
   if (game->itemSprite != nullptr && game->backSurface != nullptr) {
     Sprite_SetPos(*game->itemSprite, kPictureX, kPictureY);
@@ -96,7 +89,7 @@ void DrawItemPicture(Game* game, const ItemRecord& item) {
 }
 
 // The description, or the stat lines at statsY for an item without one.
-void DrawItemInfo(Game* game, const ItemRecord& item, std::int32_t statsY) {
+void DrawShopItemInfo(Game* game, const ItemRecord& item, std::int32_t statsY) {
   if (item.descTextId >= 0) {
     ShopText_DrawRes(game, item.descTextId, kInfoX, kInfoY, 0, kInfoLineGap);
   } else {
@@ -147,13 +140,13 @@ std::int32_t Shop_DrawBuyList(Game* game, std::int32_t mask) {
     DrawRow(game, visible, ItemDisplayName(&game->textRes, *item),
             Shop_UnitBuyPrice(*item, shop->priceRate), kPriceWidth, item->count);
   }
-  DrawTotal(game, total, total > game->money ? SHOP_WARNING : SHOP_RED);
+  ShopText_DrawAmount(game, total, total > game->money ? SHOP_WARNING : SHOP_RED, kTotalX, kTotalY);
   if (highlighted == kNotFound) {
     return kNotFound;
   }
   const ItemRecord& item = *Shop_Template(highlighted);
   DrawItemPicture(game, item);
-  DrawItemInfo(game, item, kInfoY);
+  DrawShopItemInfo(game, item, kInfoY);
   return highlighted;
 }
 
@@ -180,7 +173,7 @@ void Shop_DrawSellList(Game* game, std::int32_t mask) {
     DrawRow(game, visible, ItemDisplayName(&game->textRes, slot), slot.count, kCountWidth,
             slot.selectedCount);
   }
-  DrawTotal(game, total, SHOP_RED);
+  ShopText_DrawAmount(game, total, SHOP_RED, kTotalX, kTotalY);
   const std::int32_t row = game->listRow & ~SHOP_LIST_ROW_THIS_FRAME;
   if (window.row == 0 || row >= window.row) {
     return;
@@ -199,7 +192,7 @@ void Shop_DrawSellList(Game* game, std::int32_t mask) {
   ShopText_Draw(game, line, kInfoX, kInfoY, 0, 0);
   std::memcpy(line, SHOP_WHITE, SHOP_COLOUR_CODE_BYTES);
   ShopText_Draw(game, line, kInfoX + 1, kInfoY + 1, 0, 0);
-  DrawItemInfo(game, slot, kSellStatsY);
+  DrawShopItemInfo(game, slot, kSellStatsY);
 }
 
 std::int32_t Shop_DrawCategoryList10000(Game* game) {

@@ -3,7 +3,6 @@
 #include "engine/anim_script.h"
 #include "engine/anim_widget.h"
 #include "engine/button.h"
-#include "engine/display.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/toggle_button.h"
@@ -15,6 +14,7 @@
 #include "game/spine/game_teardown_steps.h"
 #include "game/ui/cursor_shape.h"
 #include "game/ui/screen_exit.h"
+#include "game/ui/screen_present.h"
 #include "game/ui/widget_pools.h"
 #include "menus/shop_checkout.h"
 #include "menus/shop_lists.h"
@@ -26,13 +26,11 @@
 
 namespace {
 
-constexpr int kUnlit = -1;
 constexpr int kAlwaysDrawnLabels[] = {0, 2, 3, SHOP_LABEL_HIGHLIGHT};
 constexpr int kBuyLabels[] = {1, 4};
 constexpr int kSellLabels[] = {16, 14};
 constexpr std::int32_t kMoneyX = 442;
 constexpr std::int32_t kMoneyY = 60;
-constexpr std::int32_t kMoneyGap = 2;
 constexpr std::int32_t kHighlightTop = 170;
 // The three categories whose highlighted item shows its users.
 constexpr int kUsersTabs[] = {2, 3, 4};
@@ -67,7 +65,7 @@ void DisableEmptyTabs(Game* game) {
 void RunPoolSprites(Game* game, Surface& back) {
   for (Sprite* sprite : game->sprites) {
     if (sprite != nullptr) {
-      Sprite_RunScript(*sprite, back, 0, 0, kUnlit);
+      Sprite_RunScript(*sprite, back, 0, 0, ANIM_UNLIT);
     }
   }
 }
@@ -97,12 +95,6 @@ void UpdateWidgets(Game* game, Surface& back) {
       AnimWidget_Update(*anim, back, nullptr);
     }
   }
-}
-
-void DrawMoney(Game* game) {
-  ShopNumberLine line;
-  BuildShopAmountLine(game->money, SHOP_RED, line);
-  ShopText_Draw(game, line.text, kMoneyX, kMoneyY, kMoneyGap, 0);
 }
 
 bool ShowsUsers(int toggle) {
@@ -180,15 +172,6 @@ void ReplayCompletion(Game* game) {
 void Leave(Game* game) {
   game->state = game->returnState;
   CloseShopScreen(game);
-}
-
-void DrawCursorAndPresent(Game* game) {
-  if (game->cursorSprite != nullptr && game->backSurface != nullptr) {
-    Sprite_DrawAnimated(*game->cursorSprite, *game->backSurface, 0, 0);
-  }
-  if (game->display != nullptr) {
-    Display_Present(*game->display);
-  }
 }
 
 void RunCheckout(Game* game) {
@@ -277,7 +260,7 @@ bool RunShopScreen(Game* game) {
     DrawLabels(game, kSellLabels);
   }
   UpdateWidgets(game, back);
-  DrawMoney(game);
+  ShopText_DrawAmount(game, game->money, SHOP_RED, kMoneyX, kMoneyY);
   const ListResult list = DrawSelectedLists(game);
   if (ShopButtonState(game, SHOP_BUTTON_LEAVE) == BTN_RELEASED) {
     Leave(game);

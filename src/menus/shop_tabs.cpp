@@ -20,7 +20,7 @@ ToggleButton* Tab(const Game* game, int toggle) {
   return game->toggles[toggle];
 }
 
-void Deselect(Game* game, int toggle) {
+void DeselectTab(Game* game, int toggle) {
   if (ToggleButton* t = Tab(game, toggle)) {
     t->selected = 0;
   }
@@ -31,7 +31,7 @@ void OnMode(int other) {
   if (game == nullptr) {
     return;
   }
-  Deselect(game, other);
+  DeselectTab(game, other);
   ShopTabs_Reset();
   ShopTab_SelectFirstEnabled(game);
 }
@@ -43,7 +43,7 @@ void OnCategory(int chosen) {
   }
   for (int toggle = SHOP_FIRST_TAB; toggle < SHOP_FIRST_TAB + SHOP_TAB_COUNT; ++toggle) {
     if (toggle != chosen) {
-      Deselect(game, toggle);
+      DeselectTab(game, toggle);
     }
   }
   ShopScroll_SetPosition(game, SHOP_SCROLL_LIST, 0);

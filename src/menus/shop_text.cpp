@@ -11,6 +11,9 @@
 
 namespace {
 
+// The amounts' digits stand apart.
+constexpr std::int32_t kAmountCharGap = 2;
+
 void PutColour(char* at, const char* colour) {
   std::memcpy(at, colour, SHOP_COLOUR_CODE_BYTES);
 }
@@ -29,6 +32,13 @@ void ShopText_DrawRes(Game* game, std::int32_t textId, std::int32_t x, std::int3
   if (game->backSurface != nullptr) {
     DrawFormattedResTextRows(textId, x, y, *game->backSurface, charGap, lineGap, {0});
   }
+}
+
+void ShopText_DrawAmount(Game* game, std::int64_t amount, const char* colour, std::int32_t x,
+                         std::int32_t y) {
+  ShopNumberLine line;
+  BuildShopAmountLine(amount, colour, line);
+  ShopText_Draw(game, line.text, x, y, kAmountCharGap, 0);
 }
 
 void BuildShopListLines(std::string_view name, std::int64_t number, int width, ShopListLines& out) {

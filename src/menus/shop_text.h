@@ -14,6 +14,9 @@ void ShopText_Draw(Game* game, const char* text, std::int32_t x, std::int32_t y,
                    std::int32_t charGap, std::int32_t lineGap);
 void ShopText_DrawRes(Game* game, std::int32_t textId, std::int32_t x, std::int32_t y,
                       std::int32_t charGap, std::int32_t lineGap);
+// A total or the money, as BuildShopAmountLine makes it, from (x, y).
+void ShopText_DrawAmount(Game* game, std::int64_t amount, const char* colour, std::int32_t x,
+                         std::int32_t y);
 
 // The colour codes of the shop's lines.
 inline constexpr const char* SHOP_DARK = "-c000000000";

@@ -18,8 +18,8 @@ constexpr std::int32_t kPanelLift = 150;
 constexpr std::int32_t kLineX = 332;
 constexpr std::int32_t kLineY = 38;
 constexpr std::int32_t kLinePitch = 20;
-constexpr std::int32_t kCharGap = 2;
-constexpr std::int32_t kLineGap = 6;
+constexpr std::int32_t kUsersCharGap = 2;
+constexpr std::int32_t kUsersLineGap = 6;
 // Codes 1 and 2 show text 680, code c of 3-12 text 678 + c.
 constexpr std::int32_t kFirstUserText = 680;
 constexpr std::int32_t kUserTextBase = 678;
@@ -75,9 +75,9 @@ void Shop_DrawUsersPanel(Game* game, std::int32_t id) {
     char coded[SHOP_LINE_SIZE];
     std::snprintf(coded, sizeof coded, "%s%s", SHOP_DARK, text);
     const std::int32_t y = panelY + kLineY + kLinePitch * line;
-    ShopText_Draw(game, coded, kLineX - 1, y - 1, kCharGap, kLineGap);
+    ShopText_Draw(game, coded, kLineX - 1, y - 1, kUsersCharGap, kUsersLineGap);
     std::memcpy(coded, SHOP_WHITE, SHOP_COLOUR_CODE_BYTES);
-    ShopText_Draw(game, coded, kLineX, y, kCharGap, kLineGap);
+    ShopText_Draw(game, coded, kLineX, y, kUsersCharGap, kUsersLineGap);
     ++line;
   }
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr std::uint32_t kSourceBytes = 2048;
 constexpr std::uint32_t kLeastSourceBlocks = 8;
 constexpr std::uint32_t kReadPieceBytes = 16384;
-constexpr std::size_t kNameCharacters = 128;
 
 }  // namespace
 
@@ -43,7 +42,7 @@ const char* AcmWrapper::GetName() {
   if (codec_ == nullptr) {
     return "ACM Wrapper";
   }
-  std::strncpy(name_, plat::AudioCodec_Name(codec_), kNameCharacters);
+  std::strncpy(name_, plat::AudioCodec_Name(codec_), MEDIA_NAME_CHARACTERS);
   return name_;
 }
 

@@ -57,5 +57,5 @@ class AcmWrapper final : public AudioDecoder {
   std::optional<WaveFormat> format_;
   AudioStreamReader reader_;
   RingBuffer ring_;
-  char name_[129] = {};
+  char name_[MEDIA_NAME_CHARACTERS + 1] = {};
 };

@@ -4,6 +4,7 @@
 // integers: MEDIA_OK / MEDIA_FAILED for operations that act, the value itself
 // for queries. The demuxer's stream queries take a stream number that an AVI
 // demuxer ignores.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/wave_file.h"
@@ -13,6 +14,11 @@
 #include "platform/window.h"
 
 struct MovieRect;
+
+// The stream number the player passes to the demuxer's stream queries.
+inline constexpr int MEDIA_ANY_STREAM = 0;
+// A decoder's name, copied from its codec's, is cut to this many characters.
+inline constexpr std::size_t MEDIA_NAME_CHARACTERS = 128;
 
 class MediaInput : public MediaComponent {
  public:

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kBinaryMode = 1;
 constexpr int kFullVolume = 100;
-constexpr int kStream = 0;  // the AVI demuxer ignores stream numbers
 
 std::uint32_t Silence(std::uint8_t* buffer, std::uint32_t bytes) {
   std::memset(buffer, 0, bytes);
@@ -22,8 +21,8 @@ void StartVideo(MoviePlayer* player) {
   if (parts.videoDecoder->Attach(parts.demuxer) != MEDIA_OK) {
     return;
   }
-  parts.OpenVideoFormat(player->window, parts.demuxer->GetWidth(kStream),
-                        parts.demuxer->GetHeight(kStream),
+  parts.OpenVideoFormat(player->window, parts.demuxer->GetWidth(MEDIA_ANY_STREAM),
+                        parts.demuxer->GetHeight(MEDIA_ANY_STREAM),
                         parts.videoDecoder->GetPreferredFormat());
   // The buffer sizes its frame from the decoder, so only after the format is set.
   if (parts.videoDecoder->SetOutputFormat(parts.videoRenderer->GetPixelFormat()) == MEDIA_OK) {
@@ -42,7 +41,7 @@ void StartAudio(MoviePlayer* player) {
     // The decoder read ahead while attaching; its reset drops that sound, so
     // the demuxer goes back to the first byte for the sound to start there.
     parts.audioDecoder->Reset();
-    parts.demuxer->SeekAudioBytes(kStream, 0);
+    parts.demuxer->SeekAudioBytes(MEDIA_ANY_STREAM, 0);
     parts.audioRenderer->SetVolume(kFullVolume);
     parts.audioRenderer->SetFillCallback(player, MoviePlayer_FillAudio);
     // A sound that does not play would hold the picture to a clock that never
@@ -85,10 +84,10 @@ bool MoviePlayer_Start(MoviePlayer* player) {
   player->started = true;
   player->framesShown = 0;
   player->audioBytesRequested = 0;
-  if (parts.demuxer->HasVideo(kStream) != 0) {
+  if (parts.demuxer->HasVideo(MEDIA_ANY_STREAM) != 0) {
     StartVideo(player);
   }
-  if (parts.demuxer->HasAudio(kStream) != 0) {
+  if (parts.demuxer->HasAudio(MEDIA_ANY_STREAM) != 0) {
     StartAudio(player);
   }
   player->soundClockMs = MoviePlayer_GetAudioTimeMs(player);
@@ -130,7 +129,7 @@ void MoviePlayer_Stop(MoviePlayer* player) {
 }
 
 std::int32_t MoviePlayer_GetVideoTimeMs(MoviePlayer* player) {
-  const double rate = player->components->demuxer->GetFrameRate(kStream);
+  const double rate = player->components->demuxer->GetFrameRate(MEDIA_ANY_STREAM);
   return TruncateToInt32(player->framesShown * 1000.0 / rate);
 }
 
@@ -143,7 +142,8 @@ std::int32_t MoviePlayer_GetDurationSeconds(MoviePlayer* player) {
   if (!player->hasVideo) {
     return 0;
   }
-  return TruncateToInt32(demuxer.GetFrameCount(kStream) / demuxer.GetFrameRate(kStream));
+  return TruncateToInt32(demuxer.GetFrameCount(MEDIA_ANY_STREAM) /
+                         demuxer.GetFrameRate(MEDIA_ANY_STREAM));
 }
 
 bool MoviePlayer_InputGrowing(const MoviePlayer* player) {

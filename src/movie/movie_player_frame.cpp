@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kStream = 0;
 // The sound renderer's clock counts its two seconds of prefilled sound ahead
 // of what is heard: with it taken off, the difference is 0 in step.
 constexpr std::int64_t kAudioLeadMs = 2000;
@@ -139,7 +138,8 @@ int MoviePlayer_UpdateFrame(MoviePlayer* player, bool, const MovieRect& destinat
       return MOVIE_ENDED;
     }
     if (!player->paused) {
-      parts.videoRenderer->DrawFrame(frame, destination, parts.demuxer->GetCurrentFrame(kStream),
+      parts.videoRenderer->DrawFrame(frame, destination,
+                                     parts.demuxer->GetCurrentFrame(MEDIA_ANY_STREAM),
                                      parts.videoDecoder->IsRgbOutput());
     }
     return 0;

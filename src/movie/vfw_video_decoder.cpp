@@ -12,7 +12,6 @@ constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
 constexpr std::uint32_t kHeaderBytes = 40;
 constexpr std::uint32_t kHeaderWithMasksBytes = 52;
-constexpr std::size_t kNameCharacters = 128;
 
 constexpr std::uint32_t FourCC(const char (&text)[5]) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(text[0])) |
@@ -40,7 +39,7 @@ const char* VfwVideoDecoder::GetName() {
   if (codec_ == nullptr) {
     return "Video For Windows Decoder";
   }
-  std::strncpy(name_, plat::VideoCodec_Description(codec_), kNameCharacters);
+  std::strncpy(name_, plat::VideoCodec_Description(codec_), MEDIA_NAME_CHARACTERS);
   return name_;
 }
 

@@ -58,5 +58,5 @@ class VfwVideoDecoder final : public VideoDecoder {
   int code_ = 0;
   MediaDemuxer* demuxer_ = nullptr;
   ByteBuffer compressed_;
-  char name_[129] = {};
+  char name_[MEDIA_NAME_CHARACTERS + 1] = {};
 };

@@ -11,7 +11,6 @@
 #include <map>
 
 #include "platform/allocation.h"
-#include "platform/backend.h"
 #include "platform/big5_bytes.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/text_encoding.h"
@@ -132,12 +131,6 @@ std::string MatchComponent(const std::string& folder, const std::string& compone
   return {};
 }
 
-// A file step the headless backend was told to fail.
-bool Injected(headless::Step step) {
-  InputResult ignored{};
-  return Backend_IsHeadless() && headless::TakeFailure(step, ignored);
-}
-
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) {
@@ -184,7 +177,7 @@ bool File::Open(std::string_view name, const char* mode) {
   if (path.empty() || IsDirectory(path)) {
     return false;
   }
-  if (creates && Injected(headless::Step::FileCreate)) {
+  if (creates && headless::InjectsFailure(headless::Step::FileCreate)) {
     return false;
   }
   handle_ = std::fopen(path.c_str(), mode);
@@ -201,7 +194,7 @@ std::size_t File::Write(const void* source, std::size_t bytes) {
     return 0;
   }
   // An injected failure is a short write: half the bytes go out.
-  const std::size_t count = Injected(headless::Step::FileWrite) ? bytes / 2 : bytes;
+  const std::size_t count = headless::InjectsFailure(headless::Step::FileWrite) ? bytes / 2 : bytes;
   return count == 0 ? 0 : std::fwrite(source, 1, count, handle_);
 }
 
@@ -233,7 +226,7 @@ std::int64_t File::Size() {
 }
 
 bool File::Flush() {
-  if (handle_ == nullptr || Injected(headless::Step::FileFlush)) {
+  if (handle_ == nullptr || headless::InjectsFailure(headless::Step::FileFlush)) {
     return false;
   }
   return std::fflush(handle_) == 0 && fsync(fileno(handle_)) == 0;
@@ -361,7 +354,7 @@ bool ReplaceFile(std::string_view from, std::string_view to) {
   const std::string source = ResolveHostPath(from, false);
   const std::string target = ResolveHostPath(to, true);
   if (source.empty() || target.empty() || IsDirectory(source) ||
-      Injected(headless::Step::FileRename)) {
+      headless::InjectsFailure(headless::Step::FileRename)) {
     return false;
   }
   if (std::rename(source.c_str(), target.c_str()) != 0) {
@@ -373,8 +366,8 @@ bool ReplaceFile(std::string_view from, std::string_view to) {
 
 bool RemoveFile(std::string_view name) {
   const std::string path = ResolveHostPath(name, false);
-  return !path.empty() && !IsDirectory(path) && !Injected(headless::Step::FileRemove) &&
-         unlink(path.c_str()) == 0;
+  return !path.empty() && !IsDirectory(path) &&
+         !headless::InjectsFailure(headless::Step::FileRemove) && unlink(path.c_str()) == 0;
 }
 
 }  // namespace plat

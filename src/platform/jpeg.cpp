@@ -9,7 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"
@@ -43,11 +42,6 @@ void NoteMessage(j_common_ptr info, int level) {
 }
 
 void IgnoreOutput(j_common_ptr) {}
-
-bool Injected(headless::Step step) {
-  InputResult ignored;
-  return Backend_IsHeadless() && headless::TakeFailure(step, ignored);
-}
 
 // A decompressor reading `stream` with errors turned into the jump.
 void Begin(jpeg_decompress_struct& info, ErrorManager& errors,
@@ -161,7 +155,7 @@ class JpegWalk {
 }  // namespace
 
 JpegDecoder* Jpeg_Init() {
-  return Injected(headless::Step::JpegInit) ? nullptr : new JpegDecoder;
+  return headless::InjectsFailure(headless::Step::JpegInit) ? nullptr : new JpegDecoder;
 }
 
 bool Jpeg_ReadParams(JpegDecoder* jpeg, std::string_view fileName, JpegParams& out) {
@@ -178,7 +172,8 @@ bool Jpeg_ReadParamsFromBytes(JpegDecoder* jpeg, std::span<const std::uint8_t> s
     return false;
   }
   jpeg->stream.assign(stream.begin(), stream.end());
-  if (Injected(headless::Step::JpegReadParams) || !ReadHeader(jpeg->stream, jpeg->params)) {
+  if (headless::InjectsFailure(headless::Step::JpegReadParams) ||
+      !ReadHeader(jpeg->stream, jpeg->params)) {
     jpeg->stream.clear();
     return false;
   }
@@ -192,13 +187,13 @@ bool Jpeg_ReadWholeImage(JpegDecoder* jpeg, std::span<std::uint8_t> bgr) {
       bgr.size() != static_cast<std::size_t>(jpeg->params.width) * jpeg->params.height * 3) {
     return false;
   }
-  return !Injected(headless::Step::JpegReadImage) &&
+  return !headless::InjectsFailure(headless::Step::JpegReadImage) &&
          DecodeBgr(jpeg->stream, jpeg->params, bgr.data());
 }
 
 bool Jpeg_Free(JpegDecoder* jpeg) {
   delete jpeg;
-  return !Injected(headless::Step::JpegFree);
+  return !headless::InjectsFailure(headless::Step::JpegFree);
 }
 
 }  // namespace plat

@@ -18,7 +18,7 @@ struct MouseDevice {
 namespace {
 
 // The injected failure for a step on the headless backend, else Ok.
-InputResult Injected(headless::Step step) {
+InputResult InjectedMouseResult(headless::Step step) {
   InputResult result = InputResult::Ok;
   if (Backend_IsHeadless() && headless::TakeFailure(step, result)) {
     return result == InputResult::Ok ? InputResult::Fail : result;
@@ -29,7 +29,7 @@ InputResult Injected(headless::Step step) {
 }  // namespace
 
 InputSystem* InputSystem_Create() {
-  if (Injected(headless::Step::CreateInputSystem) != InputResult::Ok) {
+  if (InjectedMouseResult(headless::Step::CreateInputSystem) != InputResult::Ok) {
     return nullptr;
   }
   return new InputSystem;
@@ -44,7 +44,7 @@ InputResult InputSystem_CreateMouse(InputSystem* system, MouseDevice** out) {
   if (system == nullptr) {
     return InputResult::Fail;
   }
-  const InputResult result = Injected(headless::Step::CreateMouse);
+  const InputResult result = InjectedMouseResult(headless::Step::CreateMouse);
   if (result != InputResult::Ok) {
     return result;
   }
@@ -53,22 +53,23 @@ InputResult InputSystem_CreateMouse(InputSystem* system, MouseDevice** out) {
 }
 
 InputResult MouseDevice_SetDataFormat(MouseDevice* device) {
-  return device == nullptr ? InputResult::Fail : Injected(headless::Step::SetDataFormat);
+  return device == nullptr ? InputResult::Fail : InjectedMouseResult(headless::Step::SetDataFormat);
 }
 
 InputResult MouseDevice_SetCooperativeLevel(MouseDevice* device, WindowHandle, std::uint32_t) {
-  return device == nullptr ? InputResult::Fail : Injected(headless::Step::SetCooperativeLevel);
+  return device == nullptr ? InputResult::Fail
+                           : InjectedMouseResult(headless::Step::SetCooperativeLevel);
 }
 
 InputResult MouseDevice_SetBufferSize(MouseDevice* device, std::uint32_t) {
-  return device == nullptr ? InputResult::Fail : Injected(headless::Step::SetBufferSize);
+  return device == nullptr ? InputResult::Fail : InjectedMouseResult(headless::Step::SetBufferSize);
 }
 
 InputResult MouseDevice_Acquire(MouseDevice* device) {
   if (device == nullptr) {
     return InputResult::Fail;
   }
-  const InputResult result = Injected(headless::Step::Acquire);
+  const InputResult result = InjectedMouseResult(headless::Step::Acquire);
   device->acquired = result == InputResult::Ok;
   if (!device->acquired) {
     device->retrying = false;  // the caller gives up this frame
@@ -84,7 +85,7 @@ InputResult MouseDevice_GetState(MouseDevice* device, MouseState& out) {
     headless::OnMouseFrame();
   }
   device->retrying = false;
-  InputResult result = Injected(headless::Step::GetState);
+  InputResult result = InjectedMouseResult(headless::Step::GetState);
   if (result == InputResult::Ok && !device->acquired) {
     result = InputResult::NotAcquired;
   }

@@ -50,7 +50,7 @@ std::size_t PendingFrames(const MusicSource& source) {
 }
 
 // Appends what the converter gives for `input` (null drains it) to the pending frames.
-void Convert(MusicSource& source, const std::uint8_t** input, int inputFrames) {
+void ConvertToPending(MusicSource& source, const std::uint8_t** input, int inputFrames) {
   const int room = swr_get_out_samples(source.converter, inputFrames);
   if (room <= 0) {
     return;
@@ -66,14 +66,14 @@ void Convert(MusicSource& source, const std::uint8_t** input, int inputFrames) {
 void DecodeStep(MusicSource& source) {
   const int received = avcodec_receive_frame(source.decoder, source.frame);
   if (received == 0) {
-    Convert(source, const_cast<const std::uint8_t**>(source.frame->extended_data),
-            source.frame->nb_samples);
+    ConvertToPending(source, const_cast<const std::uint8_t**>(source.frame->extended_data),
+                     source.frame->nb_samples);
     source.decodedFrames += source.frame->nb_samples;
     av_frame_unref(source.frame);
     return;
   }
   if (received != AVERROR(EAGAIN) || source.decoderDrained) {
-    Convert(source, nullptr, 0);
+    ConvertToPending(source, nullptr, 0);
     source.ended = true;
     return;
   }

@@ -15,19 +15,19 @@ constexpr const char* kShadeColour = "-c176113056";
 // A list line: the colour code, the name, its padding and the count; and the
 // shade line: the colour code and the name. Both fit their buffers whatever
 // the count.
-constexpr std::size_t kLineSize = 64;
+constexpr std::size_t kListLineSize = 64;
 
 struct ListLines {
-  char line[kLineSize];
-  char shade[kLineSize];
+  char line[kListLineSize];
+  char shade[kListLineSize];
 };
 
 void BuildLines(std::string_view name, std::int32_t count, ListLines& lines) {
   const std::string_view shown = CutOnCharacterBoundary(name, BAG_LIST_NAME_BYTES);
   const int length = static_cast<int>(shown.size());
-  std::snprintf(lines.line, kLineSize, "%s%.*s%*s%s%2d", kNameColour, length, shown.data(),
+  std::snprintf(lines.line, kListLineSize, "%s%.*s%*s%s%2d", kNameColour, length, shown.data(),
                 BAG_LIST_NAME_BYTES - length, "", kCountColour, static_cast<int>(count));
-  std::snprintf(lines.shade, kLineSize, "%s%.*s", kShadeColour, length, shown.data());
+  std::snprintf(lines.shade, kListLineSize, "%s%.*s", kShadeColour, length, shown.data());
 }
 
 }  // namespace

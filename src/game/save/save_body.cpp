@@ -12,11 +12,10 @@
 #include "game/world/actor.h"
 #include "game/world/actor_list.h"
 #include "game/world/field_merchant.h"
+#include "game/world/scene.h"
 
 namespace {
 
-// Draw-mode flag of the sprites scripts place on the map.
-constexpr std::int32_t kScriptSpriteFlag = 0x2000000;
 static_assert(SCRIPT_VAR_COUNT * sizeof(std::int32_t) == SAVE_VARS_BYTES);
 
 class BodyReader {
@@ -119,7 +118,8 @@ std::vector<SavedSprite> ScriptSprites(const Game* game, bool merchantWaiting) {
   for (const Sprite* s = game->drawList->head; s != nullptr; s = s->next) {
     // The mark as well as the flag: an animation's DrawMode may have
     // rewritten the draw-mode word of a sprite a script placed.
-    if (s != merchant && ((s->drawMode & kScriptSpriteFlag) != 0 || s->placedByScript != 0)) {
+    if (s != merchant &&
+        ((s->drawMode & SCENE_SCRIPT_SPRITE_FLAG) != 0 || s->placedByScript != 0)) {
       sprites.push_back(SavedSprite{s->id, s->userValue, s->userIndex, s->x, s->y, s->layer});
     }
   }

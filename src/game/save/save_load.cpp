@@ -28,6 +28,7 @@
 #include "game/world/actor_label.h"
 #include "game/world/actor_list.h"
 #include "game/world/actor_steps.h"
+#include "game/world/direction.h"
 #include "game/world/field.h"
 #include "game/world/field_merchant.h"
 #include "game/world/loading_picture.h"
@@ -38,11 +39,7 @@
 
 namespace {
 
-constexpr std::int32_t kScriptSpriteFlag = 0x2000000;
 constexpr std::int32_t kMarkerLayerB = 2;
-constexpr std::int32_t kNewActorVariant = 1;
-constexpr std::int32_t kActorBox = 2;
-constexpr std::int32_t kDirectionCount = 8;
 constexpr std::int32_t kLeaderLayerB = 2;
 constexpr std::int32_t kPathDepthLimit = 9999;
 
@@ -135,7 +132,7 @@ void RestoreSprites(Game* game, const std::vector<SavedSprite>& sprites) {
     sprite->userIndex = saved.script;
     Sprite_SetPos(*sprite, saved.x, saved.y);
     sprite->layer = saved.layer;
-    sprite->drawMode = kScriptSpriteFlag;
+    sprite->drawMode = SCENE_SCRIPT_SPRITE_FLAG;
     sprite->id = saved.id;
     sprite->placedByScript = 1;
   }
@@ -156,20 +153,20 @@ void RestoreActor(Game* game, const SavedActor& saved) {
   ActorList_Append(*game->actors, actor);
   actor->id = saved.id;
   actor->sprite = sprite;
-  actor->direction = Within(saved.facing, 0, kDirectionCount) ? saved.facing : 0;
+  actor->direction = Within(saved.facing, 0, DIRECTION_COUNT) ? saved.facing : 0;
   Actor_SetTilePos(*actor, saved.column, saved.row);
   actor->talkScript = Within(saved.talkScript, 0, SCRIPT_BANK_SIZE) ? saved.talkScript : -1;
   actor->npcIndex = FindNpcRecord(saved.npcIndex) != nullptr ? saved.npcIndex : -1;
   if (saved.labelTextId >= 0) {
     Actor_ShowLabel(*actor, saved.labelTextId);
   }
-  actor->boxW = kActorBox;
-  actor->boxH = kActorBox;
+  actor->boxW = SCENE_SCRIPT_ACTOR_BOX;
+  actor->boxH = SCENE_SCRIPT_ACTOR_BOX;
   // The speed the script gave it, which the body keeps.
   actor->speed = saved.speed;
   actor->waitTicks = 0;
   const std::int32_t action = Within(saved.action, 0, ANI_ACTION_COUNT) ? saved.action : -1;
-  Actor_SetAction(*actor, kNewActorVariant, action, nullptr);
+  Actor_SetAction(*actor, SCENE_SCRIPT_ACTOR_VARIANT, action, nullptr);
   if (saved.hasPath != 0) {
     actor->path = FindPath(MapView_LayerOf(view, sprite->layer), saved.column, saved.row,
                            saved.goalColumn, saved.goalRow, kPathDepthLimit);
@@ -187,7 +184,7 @@ LeaderPlacement SavedLeaderPlacement(const SaveHeader& header, const SceneRecord
                                      const MapView& view) {
   const bool onTheMap = MapLayer_At(view.layerA, header.leaderColumn, header.leaderRow) != nullptr;
   return LeaderPlacement{record.outdoor, header.leaderLayer == kLeaderLayerB ? kLeaderLayerB : 1,
-                         Within(header.leaderFacing, 0, kDirectionCount) ? header.leaderFacing : 0,
+                         Within(header.leaderFacing, 0, DIRECTION_COUNT) ? header.leaderFacing : 0,
                          onTheMap ? header.leaderColumn : record.startX,
                          onTheMap ? header.leaderRow : record.startY};
 }

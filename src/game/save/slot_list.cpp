@@ -18,7 +18,6 @@ constexpr int kSlotCaption = 480;
 constexpr int kActionCaption = 495;
 constexpr int kBackCaption = 496;
 constexpr int kHeaderCaption = 497;
-constexpr int kPressOffset = 2;
 constexpr int kPreviewX = 57;
 constexpr int kPreviewY = 58;
 constexpr const char* kWhite = "-c255255255";
@@ -40,7 +39,7 @@ void DrawButtonCaption(Game* game, const Button& button, int textId, const char*
   if (text == nullptr || button.sprite == nullptr) {
     return;
   }
-  const int d = button.state == BTN_PRESSED ? kPressOffset : 0;
+  const int d = button.state == BTN_PRESSED ? BUTTON_PRESSED_CAPTION_SHIFT : 0;
   const int x = button.sprite->x + d;
   const int y = button.sprite->y + d + drop;
   DrawCoded(game, kWhite, text, x + 1, y, 2, 6);

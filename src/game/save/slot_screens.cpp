@@ -20,8 +20,7 @@ namespace {
 
 constexpr int kPageSprite = 13;
 constexpr int kPageLabel = 17;
-constexpr SlotScreenButtons kButtons{30, 40, 41};
-constexpr int kUnlit = -1;
+constexpr SlotScreenButtons kPageButtons{30, 40, 41};
 
 void DeleteSaveSurfaces(Game* game, bool /*fade*/) {
   DeleteFieldSnapshot(game);
@@ -39,12 +38,12 @@ void DrawPage(Game* game) {
     Sprite_SetPos(*cursor, game->mouseX, game->mouseY);
   }
   if (Sprite* page = game->sprites[kPageSprite]) {
-    Sprite_RunScript(*page, back, 0, 0, kUnlit);
+    Sprite_RunScript(*page, back, 0, 0, ANIM_UNLIT);
   }
   if (TextLabel* label = game->labels[kPageLabel]) {
     TextLabel_Draw(*label, back, game->mouseX, game->mouseY);
   }
-  DrawSaveSlotList(game, kButtons);
+  DrawSaveSlotList(game, kPageButtons);
   if (cursor != nullptr) {
     Sprite_DrawAnimated(*cursor, back, 0, 0);
   }
@@ -56,7 +55,7 @@ void DrawPage(Game* game) {
 // A page whose script made no back button could not be left: it goes back to
 // the menu before it reads or clears anything.
 bool LeftForWantOfBack(Game* game, const char* page) {
-  if (!ScreenExitMissing(game, kButtons.back, page)) {
+  if (!ScreenExitMissing(game, kPageButtons.back, page)) {
     return false;
   }
   game->state = GS_PARTY_MENU;
@@ -100,9 +99,9 @@ bool OpenSaveScreen(Game* game) {
 
 bool RunSaveScreen(Game* game) {
   DrawPage(game);
-  if (SlotButtonIs(game, kButtons.action, BTN_CLICKED)) {
+  if (SlotButtonIs(game, kPageButtons.action, BTN_CLICKED)) {
     SaveGameToSlot(game, g_SaveSlot);
-  } else if (SlotButtonIs(game, kButtons.back, BTN_RELEASED)) {
+  } else if (SlotButtonIs(game, kPageButtons.back, BTN_RELEASED)) {
     game->state = GS_PARTY_MENU;
   }
   return true;
@@ -118,11 +117,11 @@ bool OpenLoadScreen(Game* game) {
 
 bool RunLoadScreen(Game* game) {
   DrawPage(game);
-  if (SlotButtonIs(game, kButtons.action, BTN_CLICKED)) {
+  if (SlotButtonIs(game, kPageButtons.action, BTN_CLICKED)) {
     if (g_SaveHeaderValid != 0) {
       LoadSaveBody(game, LeaveGameForLoad);
     }
-  } else if (SlotButtonIs(game, kButtons.back, BTN_RELEASED)) {
+  } else if (SlotButtonIs(game, kPageButtons.back, BTN_RELEASED)) {
     game->state = GS_PARTY_MENU;
   }
   return true;

@@ -15,17 +15,12 @@
 #include "game/world/actor_label.h"
 #include "game/world/actor_list.h"
 #include "game/world/actor_steps.h"
+#include "game/world/direction.h"
 #include "game/world/map_view.h"
 #include "game/world/path_finder.h"
 #include "game/world/scene.h"
 
 namespace {
-
-// The footprint of a script-placed character.
-constexpr std::int32_t kActorBox = 2;
-// Variant and action a new character starts with.
-constexpr std::int32_t kNewActorVariant = 1;
-constexpr std::int32_t kDirectionCount = 8;
 
 template <typename Act>
 EventStep WithActor(EventContext& context, Act act) {
@@ -68,15 +63,15 @@ EventStep EventOp_AddActor(EventContext& context) {
   actor->id = context.A(0);
   actor->sprite = sprite;
   const std::int32_t direction = context.A(2);
-  actor->direction = direction >= 0 && direction < kDirectionCount ? direction : 0;
+  actor->direction = direction >= 0 && direction < DIRECTION_COUNT ? direction : 0;
   Actor_SetTilePos(*actor, context.A(3), context.A(4));
   actor->talkScript = context.A(6);
   actor->npcIndex = FindNpcRecord(context.A(7)) != nullptr ? context.A(7) : -1;
-  actor->boxW = kActorBox;
-  actor->boxH = kActorBox;
+  actor->boxW = SCENE_SCRIPT_ACTOR_BOX;
+  actor->boxH = SCENE_SCRIPT_ACTOR_BOX;
   actor->speed = context.A(5);
   actor->waitTicks = 0;
-  Actor_SetAction(*actor, kNewActorVariant, ACTOR_ACTION_STAND, nullptr);
+  Actor_SetAction(*actor, SCENE_SCRIPT_ACTOR_VARIANT, ACTOR_ACTION_STAND, nullptr);
   UpdateActorCellDepth(game, *actor);
   ActorList_Append(*game->actors, actor);
   return EVENT_CONTINUE;

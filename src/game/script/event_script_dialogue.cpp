@@ -39,8 +39,8 @@ MsgText* TextOf(const Sprite* box) {
   return box == nullptr ? nullptr : static_cast<MsgText*>(box->userPointer);
 }
 
-Sprite* AppendScreenSprite(Game* game, std::int32_t pictureId, const GameScript* script,
-                           std::int32_t x, std::int32_t y) {
+Sprite* AppendDialogueSprite(Game* game, std::int32_t pictureId, const GameScript* script,
+                             std::int32_t x, std::int32_t y) {
   Sprite* sprite = SpriteList_Append(*game->drawList);
   sprite->layer = kScreenLayer;
   Sprite_Load(*sprite, pictureId, script);
@@ -91,9 +91,9 @@ void OpenMessageBox(EventContext& context, SayKind kind) {
   if (context.A(3) >= 0) {
     const GameScript* script = context.A(6) >= 0 ? GameScript_Get(context.A(6)) : nullptr;
     game->sayPortraitSprite =
-        AppendScreenSprite(game, context.A(3), script, context.A(4), context.A(5));
+        AppendDialogueSprite(game, context.A(3), script, context.A(4), context.A(5));
   }
-  Sprite* box = AppendScreenSprite(game, context.A(0), nullptr, context.A(1), context.A(2));
+  Sprite* box = AppendDialogueSprite(game, context.A(0), nullptr, context.A(1), context.A(2));
   box->onFrameEnd = kind == SayKind::Choice ? TickChoiceBox : TickMessageBox;
   auto* text = new MsgText;
   const char* message = TextRes_GetString(&game->textRes, context.A(7));
@@ -259,7 +259,7 @@ EventStep EventOp_GiveItems(EventContext& context) {
       return EVENT_CONTINUE;
     }
     RemoveBox(game);
-    Sprite* box = AppendScreenSprite(game, kGiftPicture, nullptr, kGiftBoxX, kGiftBoxY);
+    Sprite* box = AppendDialogueSprite(game, kGiftPicture, nullptr, kGiftBoxX, kGiftBoxY);
     box->onFrameEnd = TickMessageBox;
     auto* message = new MsgText;
     MsgText_Construct(message, kGiftTextX, kGiftTextY, 1, text, 0);

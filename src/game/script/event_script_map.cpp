@@ -10,13 +10,7 @@
 #include "game/tables/game_tables.h"
 #include "game/world/actor.h"
 #include "game/world/map_view.h"
-
-namespace {
-
-// Draw-mode flag of the sprites that save files keep.
-constexpr std::int32_t kSavedSpriteFlag = 0x2000000;
-
-}  // namespace
+#include "game/world/scene.h"
 
 // The picture number and script stay on the sprite for the save file.
 EventStep EventOp_AddSprite(EventContext& context) {
@@ -29,7 +23,7 @@ EventStep EventOp_AddSprite(EventContext& context) {
   sprite->userIndex = context.A(2);
   Sprite_SetPos(*sprite, context.A(3), context.A(4));
   sprite->layer = context.A(5);
-  sprite->drawMode = kSavedSpriteFlag;
+  sprite->drawMode = SCENE_SCRIPT_SPRITE_FLAG;
   sprite->id = context.A(0);
   sprite->placedByScript = 1;
   return EVENT_CONTINUE;

@@ -63,6 +63,10 @@ bool Game_Init(Game* game, const char* title, bool windowed);
 // The caption of the game's message boxes.
 inline constexpr const char* GAME_CAPTION = "Quorvel";
 
+// The game's picture, which full screen scales to the desktop.
+inline constexpr std::int32_t GAME_SCREEN_WIDTH = 800;
+inline constexpr std::int32_t GAME_SCREEN_HEIGHT = 600;
+
 // A message box over the game window with the caption GAME_CAPTION.
 void Game_MessageBox(Game* game, const char* text);
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 constexpr int kScreenDepth = 16;
 constexpr int kBackBuffers = 2;
 
@@ -61,7 +59,7 @@ bool Game_CreateDisplay(Game* game, bool windowed) {
   }
   // Full screen: on this platform a borderless window over the desktop that
   // scales the 800x600 picture, so the window's style needs no change.
-  return Display_InitFullScreen(*game->display, kScreenWidth, kScreenHeight, kScreenDepth,
+  return Display_InitFullScreen(*game->display, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, kScreenDepth,
                                 kBackBuffers) == 0;
 }
 

@@ -60,6 +60,10 @@ struct ToolFunctionRecord {
   std::int32_t menuPicture;
   std::int32_t menuScript;
 };
+// ToolFunctionRecord.kind of the cures (of ailments, revival among them) and
+// of the effects that restore.
+inline constexpr std::int32_t TOOL_FUNCTION_CURE = 10;
+inline constexpr std::int32_t TOOL_FUNCTION_RESTORE = 11;
 static_assert(sizeof(ToolFunctionRecord) == 48);
 static_assert(offsetof(ToolFunctionRecord, kind) == 0);
 static_assert(offsetof(ToolFunctionRecord, chance) == 4);

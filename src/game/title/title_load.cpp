@@ -3,7 +3,6 @@
 #include "engine/button.h"
 #include "engine/display.h"
 #include "engine/surface.h"
-#include "engine/text_label.h"
 #include "game/save/save_load.h"
 #include "game/save/save_records.h"
 #include "game/save/save_slot.h"
@@ -16,8 +15,7 @@
 
 namespace {
 
-constexpr SlotScreenButtons kButtons{0, 10, 11};
-constexpr int kLabelCount = 5;
+constexpr SlotScreenButtons kTitleLoadButtons{0, 10, 11};
 
 }  // namespace
 
@@ -26,7 +24,7 @@ bool EnterLoadGameScreen(Game* game) {
   // Back is the screen's one sure way out (load leaves only with a saved
   // slot): without it the screen goes back to the menu before it makes the
   // preview or reads a slot.
-  if (ScreenExitMissing(game, kButtons.back, "title load screen")) {
+  if (ScreenExitMissing(game, kTitleLoadButtons.back, "title load screen")) {
     BackToTitleMenu(game, LeaveLoadGameScreen);
     return true;
   }
@@ -44,17 +42,12 @@ bool UpdateLoadGameScreen(Game* game) {
   if (game->backSurface == nullptr) {
     return true;
   }
-  TitleScreen_DrawSprites(game);
-  for (int i = 0; i < kLabelCount; ++i) {
-    if (TextLabel* label = game->labels[i]) {
-      TextLabel_Draw(*label, *game->backSurface, game->mouseX, game->mouseY);
-    }
-  }
-  DrawSaveSlotList(game, kButtons);
+  TitleScreen_DrawBackdrop(game);
+  DrawSaveSlotList(game, kTitleLoadButtons);
   TitleScreen_DrawCursorAndPresent(game);
-  if (SlotButtonIs(game, kButtons.back, BTN_RELEASED)) {
+  if (SlotButtonIs(game, kTitleLoadButtons.back, BTN_RELEASED)) {
     BackToTitleMenu(game, LeaveLoadGameScreen);
-  } else if (SlotButtonIs(game, kButtons.action, BTN_RELEASED) && g_SaveHeaderValid != 0) {
+  } else if (SlotButtonIs(game, kTitleLoadButtons.action, BTN_RELEASED) && g_SaveHeaderValid != 0) {
     LoadSaveBody(game, LeaveLoadGameScreen);
   }
   return true;

@@ -1,28 +1,10 @@
 #include "game/title/title_options.h"
 
-#include "engine/text_label.h"
 #include "game/spine/game.h"
 #include "game/title/title_menu.h"
 #include "game/title/title_screen.h"
 #include "game/ui/options_screen.h"
 #include "game/ui/screen_exit.h"
-
-namespace {
-
-constexpr int kLabelCount = 5;
-
-// The title's look under the options: sprites 0-9, labels 0-4 offset by the
-// pointer.
-void DrawBackdrop(Game* game) {
-  TitleScreen_DrawSprites(game);
-  for (int i = 0; i < kLabelCount; ++i) {
-    if (TextLabel* label = game->labels[i]) {
-      TextLabel_Draw(*label, *game->backSurface, game->mouseX, game->mouseY);
-    }
-  }
-}
-
-}  // namespace
 
 void OnAutoSaveOn() {
   OptionsScreen_SetAutoSave(OPTIONS_TITLE_POOLS, true);
@@ -53,7 +35,7 @@ bool UpdateTitleOptions(Game* game) {
   if (game->backSurface == nullptr) {
     return true;
   }
-  DrawBackdrop(game);
+  TitleScreen_DrawBackdrop(game);
   OptionsScreen_DrawWidgets(game, OPTIONS_TITLE_POOLS);
   TitleScreen_DrawCursorAndPresent(game);
   if (OptionsScreen_Act(game, OPTIONS_TITLE_POOLS) != OptionsExit::Stay) {

@@ -4,6 +4,7 @@
 #include "engine/display.h"
 #include "engine/picture_cache.h"
 #include "engine/sprite.h"
+#include "engine/text_label.h"
 #include "game/script/event_script.h"
 #include "game/script/script_bank.h"
 #include "game/spine/game.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr int kBackgroundSprites = 10;
-constexpr int kUnlit = -1;
+constexpr int kBackdropLabels = 5;
 
 }  // namespace
 
@@ -66,7 +67,19 @@ void TitleScreen_DrawSprites(Game* game) {
   }
   for (int i = 0; i < kBackgroundSprites; ++i) {
     if (Sprite* sprite = game->sprites[i]) {
-      Sprite_RunScript(*sprite, *game->backSurface, 0, 0, kUnlit);
+      Sprite_RunScript(*sprite, *game->backSurface, 0, 0, ANIM_UNLIT);
+    }
+  }
+}
+
+void TitleScreen_DrawBackdrop(Game* game) {
+  if (game->backSurface == nullptr) {
+    return;
+  }
+  TitleScreen_DrawSprites(game);
+  for (int i = 0; i < kBackdropLabels; ++i) {
+    if (TextLabel* label = game->labels[i]) {
+      TextLabel_Draw(*label, *game->backSurface, game->mouseX, game->mouseY);
     }
   }
 }

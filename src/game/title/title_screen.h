@@ -26,5 +26,9 @@ void TitleScreen_Free(Game* game);
 // camera.
 void TitleScreen_DrawSprites(Game* game);
 
+// The title's look under the load and options screens: the sprites as above,
+// then labels 0-4 offset by the pointer.
+void TitleScreen_DrawBackdrop(Game* game);
+
 // The cursor sprite at the pointer, then the frame presented.
 void TitleScreen_DrawCursorAndPresent(Game* game);

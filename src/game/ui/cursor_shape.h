@@ -1,8 +1,9 @@
 #pragma once
 // ui/: screen furniture the game's screens share. The six widget pools
 // (widget_pools), the cursor's shapes (cursor_shape), the blocking fade to black
-// (screen_fade), the naming line the crafting screens edit (game_edit_line)
-// and the check that a script-built screen has its way out (screen_exit).
+// (screen_fade), the end of a frame with the cursor drawn (screen_present),
+// the naming line the crafting screens edit (game_edit_line) and the check
+// that a script-built screen has its way out (screen_exit).
 //
 // The mouse cursor's shapes: each is a run of frames of the cursor picture,
 // which Game.cursorSprite animates.

@@ -57,7 +57,7 @@ constexpr std::array<EffectLabel, 18> kEffectLabels{{
 
 // A label keeps room in the line for the value and the colour code.
 constexpr std::size_t kLabelBytes = 96;
-constexpr std::size_t kLineSize = 128;
+constexpr std::size_t kStatLineSize = 128;
 
 std::string_view Label(TextRes* textRes, std::int32_t textId) {
   const char* text = TextRes_GetString(textRes, textId);
@@ -66,14 +66,14 @@ std::string_view Label(TextRes* textRes, std::int32_t textId) {
 }
 
 std::string StatLine(std::string_view label, std::int32_t value) {
-  char line[kLineSize];
+  char line[kStatLineSize];
   std::snprintf(line, sizeof line, "%-10.*s%d", static_cast<int>(label.size()), label.data(),
                 static_cast<int>(value));
   return line;
 }
 
 std::string EffectLine(std::string_view label) {
-  char line[kLineSize];
+  char line[kStatLineSize];
   std::snprintf(line, sizeof line, "%-10.*s", static_cast<int>(label.size()), label.data());
   return line;
 }

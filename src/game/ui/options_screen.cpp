@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/button.h"
 #include "engine/config_options.h"
 #include "engine/display.h"
 #include "engine/scroll_bar.h"
@@ -18,7 +19,6 @@ constexpr int kHeadings[] = {660, 662, 664, 666};
 constexpr int kHeadingY[] = {113, 185, 255, 331};
 constexpr int kButtonCaptions[OPTIONS_BUTTON_COUNT] = {652, 654, 650};
 constexpr int kToggleCaptions[OPTIONS_TOGGLE_COUNT] = {656, 658};
-constexpr int kPressOffset = 2;
 
 Button* ButtonAt(Game* game, const OptionsPools& pools, int i) {
   return game->buttons[pools.buttons[i]];
@@ -163,7 +163,7 @@ void OptionsScreen_DrawWidgets(Game* game, const OptionsPools& pools) {
     }
     Button_UpdateRepeat(*button, back, mx, my, 0, 0, game->inputBits);
     if (button->sprite != nullptr) {
-      const int d = button->state == BTN_PRESSED ? kPressOffset : 0;
+      const int d = button->state == BTN_PRESSED ? BUTTON_PRESSED_CAPTION_SHIFT : 0;
       DrawShadowedCaption(game, kButtonCaptions[i], "-c040040040", "-c100220255",
                           button->sprite->x + 18 + d, button->sprite->y + 6 + d);
     }
@@ -176,7 +176,7 @@ void OptionsScreen_DrawWidgets(Game* game, const OptionsPools& pools) {
     ToggleButton_Update(*toggle, back, mx, my, 0, 0, game->inputBits);
     if (toggle->sprite != nullptr) {
       const bool selected = toggle->selected != 0;
-      const int d = selected ? kPressOffset : 0;
+      const int d = selected ? BUTTON_PRESSED_CAPTION_SHIFT : 0;
       DrawShadowedCaption(game, kToggleCaptions[i], selected ? "-c200200200" : "-c000000040",
                           selected ? "-c000000255" : "-c255255255", toggle->sprite->x + 16 + d,
                           toggle->sprite->y + 2 + d);

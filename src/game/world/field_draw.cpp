@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t kUnlit = -1;
-
 // The frame's arrays, kept between frames so they grow only once.
 struct DrawArrays {
   std::array<std::vector<Sprite*>, FIELD_DRAW_LAYERS> layers;
@@ -73,7 +71,7 @@ void DrawCharacterLayer(const std::vector<Sprite*>& layer, Surface& back, Camera
                         std::int32_t lightRow, DrawArrays& arrays) {
   for (Sprite* sprite : layer) {
     if (!IsOverlay(*sprite)) {
-      Run(sprite, back, camera, kUnlit, arrays);
+      Run(sprite, back, camera, ANIM_UNLIT, arrays);
     } else if (IsSpriteOverActor(*sprite, arrays.characters)) {
       Run(sprite, back, camera, lightRow, arrays);
     }
@@ -154,7 +152,7 @@ bool IsSpriteOverActor(const Sprite& sprite, std::span<Sprite* const> characters
 
 std::int32_t FieldLightRow(const Game* game) {
   if (game->timeTintOn == 0 || game->sceneLit == 0) {
-    return kUnlit;
+    return ANIM_UNLIT;
   }
   const std::int32_t period =
       game->dayPeriod >= 0 && game->dayPeriod < DAY_PERIOD_COUNT ? game->dayPeriod : 0;
@@ -186,7 +184,7 @@ bool DrawFieldWorld(Game* game) {
                             ? Camera{game->mapView->cameraX, game->mapView->cameraY}
                             : Camera{0, 0};
   if (game->mapView != nullptr) {
-    if (lightRow != kUnlit) {
+    if (lightRow != ANIM_UNLIT) {
       MapView_DrawTinted(*game->mapView, back, lightRow);
     } else {
       MapView_Draw(*game->mapView, back);
@@ -200,10 +198,10 @@ bool DrawFieldWorld(Game* game) {
   CollectCharacters(arrays.layers[2], arrays.characters);
   DrawCharacterLayer(arrays.layers[2], back, camera, lightRow, arrays);
   for (Sprite* sprite : arrays.layers[3]) {
-    Run(sprite, back, camera, kUnlit, arrays);
+    Run(sprite, back, camera, ANIM_UNLIT, arrays);
   }
   for (Sprite* sprite : arrays.layers[FIELD_SCREEN_LAYER]) {
-    Run(sprite, back, Camera{0, 0}, kUnlit, arrays);
+    Run(sprite, back, Camera{0, 0}, ANIM_UNLIT, arrays);
   }
   RemoveFinished(game, arrays);
   return true;

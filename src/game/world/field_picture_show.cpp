@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t kScreenWidth = 800;
-constexpr std::int32_t kScreenHeight = 600;
-
 // Black, with the picture's pixels (if any) at the top-left.
 void ShowPictureOn(const PicFrame* picture, Surface& target) {
   Surface_Fill(target, 0);
@@ -27,7 +24,7 @@ void ShowPictureOn(const PicFrame* picture, Surface& target) {
 // whole screens.
 bool MakeScreenCopy(Game* game, PicFrame* picture, Surface& copy) {
   Surface_Construct(copy, Display_GetDirectDraw(*game->display));
-  if (!Surface_Create(copy, kScreenWidth, kScreenHeight, SURFACE_CAPS_ANY)) {
+  if (!Surface_Create(copy, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, SURFACE_CAPS_ANY)) {
     return false;
   }
   if (picture != nullptr) {

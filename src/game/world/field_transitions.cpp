@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr std::int32_t kScreenWidth = 800;
-constexpr std::int32_t kScreenHeight = 600;
 constexpr std::int32_t kBandRows = 60;
-constexpr std::int32_t kBandCount = kScreenHeight / kBandRows;
+constexpr std::int32_t kBandCount = GAME_SCREEN_HEIGHT / kBandRows;
 constexpr std::int32_t kBandAlphaStep = 16;
 constexpr std::int32_t kOpaque = 128;
 constexpr std::int32_t kFadeStep = 4;
@@ -40,9 +38,11 @@ class LockedPair {
   LockedPair& operator=(const LockedPair&) = delete;
 
   bool Ok() const { return dstLocked_ && srcLocked_; }
-  std::int32_t Width() const { return std::min({kScreenWidth, dstLock_.width, srcLock_.width}); }
+  std::int32_t Width() const {
+    return std::min({GAME_SCREEN_WIDTH, dstLock_.width, srcLock_.width});
+  }
   std::int32_t Height() const {
-    return std::min({kScreenHeight, dstLock_.height, srcLock_.height});
+    return std::min({GAME_SCREEN_HEIGHT, dstLock_.height, srcLock_.height});
   }
   std::uint16_t* Dst(std::int32_t y = 0) const { return RowOf(dstLock_, y); }
   const std::uint16_t* Src(std::int32_t y = 0) const { return RowOf(srcLock_, y); }
@@ -70,9 +70,9 @@ void PresentAndWait(Game* game, std::uint32_t start, std::uint32_t ms) {
 
 void FillBandAlphas(std::vector<std::uint8_t>& alpha, std::int32_t step) {
   for (std::int32_t band = 0; band < kBandCount; ++band) {
-    const auto first = static_cast<std::size_t>(band) * kBandRows * kScreenWidth;
+    const auto first = static_cast<std::size_t>(band) * kBandRows * GAME_SCREEN_WIDTH;
     std::fill_n(alpha.begin() + static_cast<std::ptrdiff_t>(first),
-                static_cast<std::size_t>(kBandRows) * kScreenWidth,
+                static_cast<std::size_t>(kBandRows) * GAME_SCREEN_WIDTH,
                 static_cast<std::uint8_t>(BandWipeAlpha(step, band)));
   }
 }
@@ -82,7 +82,7 @@ void DrawThroughAlpha(Surface& source, Surface& destination,
   const LockedPair pair(destination, source);
   if (pair.Ok() && g_PixelFuncs.alphaCopyOpaque != nullptr) {
     g_PixelFuncs.alphaCopyOpaque(pair.Dst(), pair.DstPitch(), pair.Src(), pair.SrcPitch(),
-                                 alpha.data(), kScreenWidth, pair.Width(), pair.Height());
+                                 alpha.data(), GAME_SCREEN_WIDTH, pair.Width(), pair.Height());
   }
 }
 
@@ -116,11 +116,12 @@ void PlayBandWipe(Game* game, Surface& source, Surface& destination) {
   }
   Surface before;
   Surface_Construct(before, destination.directDraw);
-  if (!Surface_Create(before, kScreenWidth, kScreenHeight, SURFACE_CAPS_ANY)) {
+  if (!Surface_Create(before, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, SURFACE_CAPS_ANY)) {
     return;
   }
   Surface_BltTo(destination, before, 0, 0, 0);
-  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(GAME_SCREEN_WIDTH) * GAME_SCREEN_HEIGHT,
+                                  0);
   for (std::int32_t step = 0; step < BAND_WIPE_STEPS; ++step) {
     const std::uint32_t start = plat::TimeMs();
     FillBandAlphas(alpha, step);

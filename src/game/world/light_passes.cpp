@@ -13,7 +13,7 @@ bool IsPacked(const SurfaceLock& lock) {
   return lock.pitchBytes == 2 * lock.width;
 }
 
-std::uint16_t* Row(const SurfaceLock& lock, std::int32_t y) {
+std::uint16_t* PixelRow(const SurfaceLock& lock, std::int32_t y) {
   return reinterpret_cast<std::uint16_t*>(reinterpret_cast<std::uint8_t*>(lock.pixels) +
                                           static_cast<std::ptrdiff_t>(y) * lock.pitchBytes);
 }
@@ -33,7 +33,7 @@ void LightInto(const SurfaceLock& dst, const SurfaceLock& src, std::int32_t r, s
     return;
   }
   for (std::int32_t y = 0; y < height; ++y) {
-    g_PixelFuncs.tintRowCopy(Row(dst, y), Row(src, y), r, g, b, width);
+    g_PixelFuncs.tintRowCopy(PixelRow(dst, y), PixelRow(src, y), r, g, b, width);
   }
 }
 
@@ -84,7 +84,7 @@ void TintSurface(Surface& surface, std::int32_t r, std::int32_t g, std::int32_t 
     g_PixelFuncs.tintRow(lock.pixels, r, g, b, lock.width * lock.height);
   } else {
     for (std::int32_t y = 0; y < lock.height; ++y) {
-      g_PixelFuncs.tintRow(Row(lock, y), r, g, b, lock.width);
+      g_PixelFuncs.tintRow(PixelRow(lock, y), r, g, b, lock.width);
     }
   }
   Surface_Unlock(surface);

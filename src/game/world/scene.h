@@ -14,6 +14,13 @@ extern std::int32_t g_CurrentScene;
 
 // Sprite flag of the draw-mode word: the sprite shows a character.
 inline constexpr std::int32_t SCENE_ACTOR_SPRITE_FLAG = 0x4000000;
+// Sprite flag of the draw-mode word: a script placed the sprite on the map,
+// and save files keep it.
+inline constexpr std::int32_t SCENE_SCRIPT_SPRITE_FLAG = 0x2000000;
+// A character a script places: its footprint in cells and the variant of its
+// first action.
+inline constexpr std::int32_t SCENE_SCRIPT_ACTOR_BOX = 2;
+inline constexpr std::int32_t SCENE_SCRIPT_ACTOR_VARIANT = 1;
 // Sprite layer of the cursor and the clock, which the field draws itself.
 inline constexpr std::int32_t SCENE_SCREEN_LAYER = 5;
 // The leader's footprint in cells and step row.

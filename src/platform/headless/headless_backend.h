@@ -23,6 +23,8 @@ bool WindowHasFocus();
 
 // Puts a message into the queue, following activation messages for the focus.
 void QueueMessage(const Message& message);
+// QueueMessage for the main window.
+void QueueForMainWindow(std::uint32_t message, WParam wParam, LParam lParam);
 // Moves scheduled messages whose time has come into the queue.
 void DeliverDueMessages();
 // The queue was found empty by a peek: lets the runner go on while the game
@@ -37,6 +39,9 @@ void RecordMessageBox(const char* textBig5, const char* captionBig5, bool hadOwn
 
 // True when a failure is set for the step; `result` receives it.
 bool TakeFailure(Step step, InputResult& result);
+// For the platform calls that only fail or succeed: true when the headless
+// backend runs and a failure is set for the step (which it takes).
+bool InjectsFailure(Step step);
 
 // A mouse read that starts a frame.
 void OnMouseFrame();

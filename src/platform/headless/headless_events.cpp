@@ -38,6 +38,10 @@ void QueueMessage(const Message& message) {
   MessageQueue_Post(message);
 }
 
+void QueueForMainWindow(std::uint32_t message, WParam wParam, LParam lParam) {
+  QueueMessage(Message{MainWindowState(), message, wParam, lParam});
+}
+
 void PushMessage(std::uint32_t message, WParam wParam, LParam lParam) {
   QueueMessage(Message{DefaultTarget(message), message, wParam, lParam});
 }

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 
 namespace plat::headless {
@@ -35,6 +36,11 @@ bool TakeFailure(Step step, InputResult& result) {
   }
   result = failure.result;
   return true;
+}
+
+bool InjectsFailure(Step step) {
+  InputResult ignored{};
+  return Backend_IsHeadless() && TakeFailure(step, ignored);
 }
 
 void ResetFailures() {

@@ -14,7 +14,6 @@
 #include "platform/headless/input_script.h"
 #include "platform/messages.h"
 #include "platform/text_encoding.h"
-#include "platform/window_state.h"
 
 namespace plat::headless {
 
@@ -154,26 +153,22 @@ bool CheckImeLine(std::string_view arguments, std::string& what) {
   return ParseImeLine(arguments, line, what);
 }
 
-void Queue(std::uint32_t message, WParam wParam, LParam lParam) {
-  QueueMessage(Message{MainWindowState(), message, wParam, lParam});
-}
-
 void OpenComposition() {
   if (!g_composing) {
     g_composing = true;
-    Queue(WM_IME_STARTCOMPOSITION, 0, 0);
+    QueueForMainWindow(WM_IME_STARTCOMPOSITION, 0, 0);
   }
 }
 
 void EndComposition() {
   g_composing = false;
-  Queue(WM_IME_ENDCOMPOSITION, 0, 0);
+  QueueForMainWindow(WM_IME_ENDCOMPOSITION, 0, 0);
 }
 
 void ShowCandidates(const ImeLine& line, WParam command) {
   BackendIme().candidateLists[kCandidateList] =
       BuildCandidateList(line.candidates, line.pageStart, line.pageSize);
-  Queue(WM_IME_NOTIFY, command, kCandidateListMask);
+  QueueForMainWindow(WM_IME_NOTIFY, command, kCandidateListMask);
 }
 
 void PlayImeLine(std::string_view arguments) {
@@ -187,22 +182,22 @@ void PlayImeLine(std::string_view arguments) {
   switch (line.kind) {
     case ImeLineKind::On:
       ime.name = line.text;
-      Queue(WM_INPUTLANGCHANGE, kChineseCharset, kChineseLayout);
+      QueueForMainWindow(WM_INPUTLANGCHANGE, kChineseCharset, kChineseLayout);
       break;
     case ImeLineKind::Off:
       ime.name.clear();
-      Queue(WM_INPUTLANGCHANGE, kWesternCharset, kWesternLayout);
+      QueueForMainWindow(WM_INPUTLANGCHANGE, kWesternCharset, kWesternLayout);
       break;
     case ImeLineKind::Composition:
       OpenComposition();
       ime.strings[IME_COMP_STRING] = line.text;
-      Queue(WM_IME_COMPOSITION, 0, kCompositionBits);
+      QueueForMainWindow(WM_IME_COMPOSITION, 0, kCompositionBits);
       break;
     case ImeLineKind::Result:
       OpenComposition();
       ime.strings.erase(IME_COMP_STRING);
       ime.strings[IME_RESULT_STRING] = line.text;
-      Queue(WM_IME_COMPOSITION, 0, kResultBits);
+      QueueForMainWindow(WM_IME_COMPOSITION, 0, kResultBits);
       EndComposition();
       break;
     case ImeLineKind::Cancel:
@@ -219,7 +214,7 @@ void PlayImeLine(std::string_view arguments) {
       break;
     case ImeLineKind::CloseCandidates:
       ime.candidateLists[kCandidateList].clear();
-      Queue(WM_IME_NOTIFY, IMN_CLOSECANDIDATE, kCandidateListMask);
+      QueueForMainWindow(WM_IME_NOTIFY, IMN_CLOSECANDIDATE, kCandidateListMask);
       break;
   }
 }

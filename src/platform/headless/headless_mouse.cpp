@@ -1,7 +1,6 @@
 // Scripted mouse buttons and motion, and the frame count they define.
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_runner.h"
-#include "platform/window_state.h"
 
 namespace plat::headless {
 
@@ -26,7 +25,7 @@ void SetMouseMotion(std::int32_t dx, std::int32_t dy, std::int32_t dz) {
 void MovePointer(std::int32_t x, std::int32_t y) {
   g_pointerX = x;
   g_pointerY = y;
-  QueueMessage(Message{MainWindowState(), WM_MOUSEMOVE, 0, MakePointerLParam(x, y)});
+  QueueForMainWindow(WM_MOUSEMOVE, 0, MakePointerLParam(x, y));
 }
 
 std::int32_t PointerX() {

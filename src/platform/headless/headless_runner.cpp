@@ -10,7 +10,6 @@
 #include "platform/headless/frame_capture.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/presented_frame.h"
-#include "platform/window_state.h"
 
 namespace plat::headless {
 
@@ -38,14 +37,10 @@ struct Runner {
 Runner g_runner;
 std::map<std::string, ScriptCommandHandler, std::less<>> g_commands;
 
-void Queue(std::uint32_t message, WParam wParam, LParam lParam) {
-  QueueMessage(Message{MainWindowState(), message, wParam, lParam});
-}
-
 void QueueClose() {
   if (!g_runner.closeQueued) {
     g_runner.closeQueued = true;
-    Queue(WM_CLOSE, 0, 0);
+    QueueForMainWindow(WM_CLOSE, 0, 0);
   }
 }
 
@@ -66,18 +61,18 @@ bool DeliverMessage(const ScriptEvent& event) {
       MovePointer(event.x, event.y);
       return true;
     case ScriptVerb::Key:
-      Queue(WM_KEYDOWN, event.code, 1);
+      QueueForMainWindow(WM_KEYDOWN, event.code, 1);
       return true;
     case ScriptVerb::Char:
-      Queue(WM_CHAR, event.code, 1);
+      QueueForMainWindow(WM_CHAR, event.code, 1);
       return true;
     case ScriptVerb::Activate:
       g_runner.active = true;
-      Queue(WM_ACTIVATE, WA_ACTIVE, 0);
+      QueueForMainWindow(WM_ACTIVATE, WA_ACTIVE, 0);
       return true;
     case ScriptVerb::Deactivate:
       g_runner.active = false;
-      Queue(WM_ACTIVATE, WA_INACTIVE, 0);
+      QueueForMainWindow(WM_ACTIVATE, WA_INACTIVE, 0);
       return true;
     case ScriptVerb::Close:
       QueueClose();

@@ -70,7 +70,7 @@ class TextInputIme final : public Ime {
 
 TextInputIme g_ime;
 
-void Post(std::uint32_t message, LParam lParam) {
+void PostImeMessage(std::uint32_t message, LParam lParam) {
   if (Window* window = MainWindowState()) {
     PostMessage(window, message, 0, lParam);
   }
@@ -105,17 +105,17 @@ bool NextEventIs(std::uint32_t type) {
 void EndComposition() {
   g_ime.composing = false;
   g_ime.composition.clear();
-  Post(WM_IME_ENDCOMPOSITION, 0);
+  PostImeMessage(WM_IME_ENDCOMPOSITION, 0);
 }
 
 void OnEdit(const char* utf8) {
   if (utf8[0] != '\0') {
     if (!g_ime.composing) {
       g_ime.composing = true;
-      Post(WM_IME_STARTCOMPOSITION, 0);
+      PostImeMessage(WM_IME_STARTCOMPOSITION, 0);
     }
     g_ime.composition = Big5Of(utf8);
-    Post(WM_IME_COMPOSITION, GCS_COMPSTR);
+    PostImeMessage(WM_IME_COMPOSITION, GCS_COMPSTR);
     return;
   }
   if (!g_ime.composing) {
@@ -136,7 +136,7 @@ void OnCommit(const char* utf8) {
       g_ime.results.pop_front();
     }
     g_ime.results.push_back(std::move(result));
-    Post(WM_IME_COMPOSITION, GCS_RESULTSTR);
+    PostImeMessage(WM_IME_COMPOSITION, GCS_RESULTSTR);
   }
   EndComposition();
 }
