@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds what playing needs (the game and the demo
 # world; no tests, benchmarks or fuzz targets, no debug information, the
-# world's writer unoptimised) and starts the game there.
+# world's writer unoptimised, as unity units) and starts the game there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
