@@ -12,6 +12,7 @@
 #include <string>
 
 #include "e2e/battle_capture_support.h"
+#include "e2e/battle_road_e2e_support.h"
 #include "e2e/village_e2e_support.h"
 #include "support/built_program.h"
 #include "support/capture_png.h"
@@ -23,15 +24,8 @@ constexpr int kFirstShot = 180;
 constexpr int kShotStep = 5;
 constexpr int kLastFrame = 900;
 
-// "New game"; the fighter's greeting (a right click) and question (a left
-// click), the answer "fight", and a right click on the duel's warning.
-constexpr const char* kToTheDuel =
-    "5 move 400 272\n10 down left\n11 up left\n"
-    "60 move 192 140\n70 tap right\n100 tap left\n125 move 205 513\n130 tap left\n"
-    "170 tap right\n";
-
 std::string DuelSession() {
-  std::string session = kToTheDuel;
+  std::string session = DUEL_LEFT_TO_ITSELF;
   for (int frame = kFirstShot; frame < kLastFrame; frame += kShotStep) {
     session += std::to_string(frame) + " capture\n";
   }

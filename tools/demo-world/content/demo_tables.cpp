@@ -383,7 +383,8 @@ GameScriptFile Scripts() {
   GameScriptFile file;
   const std::int32_t standLoop[] = {kOpLabel, 1, kOpPlay, 0, 0, 0, 4, 8, kOpJump};
   const std::int32_t strike[] = {kOpPlay, 0, 0, 0, 4, 2, kOpMessage, 2, kOpEnd};
-  const std::int32_t healEffect[] = {kOpPlay, 0, 0, 4, 4, 2, kOpMessage, 7, kOpEnd};
+  // The heal's ring widens over the effect picture's last four frames.
+  const std::int32_t healEffect[] = {kOpPlay, 0, 0, 2, 4, 2, kOpMessage, 7, kOpEnd};
   file.SetWords(kScriptStandLoop, standLoop);
   file.SetWords(kScriptStrike, strike);
   file.SetWords(kScriptHealEffect, healEffect);
