@@ -85,3 +85,7 @@ void AnimWidget_Update(AnimWidget& widget, Surface& surface, const void* /*unuse
     AdvanceTick(widget, period);
   }
 }
+
+std::int32_t AnimWidget_LastTick(const AnimWidget& widget) {
+  return static_cast<std::int32_t>(std::max<std::int64_t>(Period(widget), 1) - 1);
+}

@@ -39,3 +39,6 @@ bool AnimWidget_Setup(AnimWidget& widget, std::int32_t pictureId, std::int32_t x
 // frameCount x ticksPerFrame. Without frames or ticks per frame nothing
 // steps and the first frame is drawn. The pointer is not used.
 void AnimWidget_Update(AnimWidget& widget, Surface& surface, const void* unused);
+// The tick of the last frame, frameCount x ticksPerFrame - 1, the product
+// held to 1..INT32_MAX first: 0 when the counts give no period.
+std::int32_t AnimWidget_LastTick(const AnimWidget& widget);

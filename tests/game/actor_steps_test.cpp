@@ -122,12 +122,12 @@ TEST_F(ActorStepsTest, AnotherActorOnTheSameSpriteLayerTakesTheCells) {
 }
 
 TEST_F(ActorStepsTest, ADepthCellGivesTheSpriteItsKeyAndTheCellsSortKey) {
-  SetMap({"....", ".D..", "...."}, {"....", "....", "..D."});
-  Actor& a = Place(1, 1);
+  SetMap({"....", "...D", "...."}, {"....", "....", "..D."});
+  Actor& a = Place(3, 1);
   a.sprite->depthKey = 5;
   UpdateActorCellDepth(game_, a);
   EXPECT_EQ(a.sprite->depthKey, kDepth);
-  EXPECT_EQ(a.sprite->sortKey, (1 << 16) | 1);
+  EXPECT_EQ(a.sprite->sortKey, 0x10003) << "the row above the column";
 
   Actor& b = Place(2, 1, 0);  // layer B has no depth cell there
   b.sprite->depthKey = 5;

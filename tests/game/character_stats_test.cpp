@@ -55,6 +55,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, PoolChangeTest,
                                          // the maximum is applied last, so a negative one wins
                                          PoolCase{10, -3, 0, -3}));
 
+// Each pool holds to its own maximum and leaves the other pool alone.
+TEST(ChangeCharacterPoolTest, EachPoolHoldsToItsOwnMaximum) {
+  CharacterRecord record{};
+  record.hp = 50;
+  record.maxHp = 120;
+  record.mp = 20;
+  record.maxMp = 40;
+  ChangeCharacterHp(&record, 1000);
+  EXPECT_EQ(record.hp, 120);
+  EXPECT_EQ(record.mp, 20);
+  ChangeCharacterMp(&record, 1000);
+  EXPECT_EQ(record.mp, 40);
+  EXPECT_EQ(record.hp, 120);
+  ChangeCharacterHp(&record, -30);
+  ChangeCharacterMp(&record, -5);
+  EXPECT_EQ(record.hp, 90);
+  EXPECT_EQ(record.mp, 35);
+  EXPECT_EQ(record.maxHp, 120);
+  EXPECT_EQ(record.maxMp, 40);
+}
+
 // A party with empty slots, changed slot by slot as the whole-party script
 // operations do: the empty slots are passed over, every member changes.
 TEST(ChangeCharacterPoolTest, ANullRecordIsIgnored) {

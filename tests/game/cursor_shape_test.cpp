@@ -1,5 +1,7 @@
 #include "game/ui/cursor_shape.h"
 
+#include <iterator>
+
 #include "engine/sprite.h"
 #include "game_test_support.h"
 
@@ -19,10 +21,17 @@ class CursorShapeTest : public GameTest {
   Sprite cursor_;
 };
 
+// Every shape, written out on its own rather than read from the game's table.
 TEST_F(CursorShapeTest, ShapesPickTheirRunOfFrames) {
   const struct {
     int shape, first, count;
-  } cases[] = {{0, 0, 16}, {9, 80, 16}, {18, 216, 21}, {19, 237, 8}, {20, 245, 16}};
+  } cases[] = {
+      {0, 0, 16},    {1, 16, 8},    {2, 24, 8},    {3, 32, 8},    {4, 40, 8},    {5, 48, 8},
+      {6, 56, 8},    {7, 64, 8},    {8, 72, 8},    {9, 80, 16},   {10, 96, 8},   {11, 104, 16},
+      {12, 120, 16}, {13, 136, 16}, {14, 152, 16}, {15, 168, 16}, {16, 184, 16}, {17, 200, 16},
+      {18, 216, 21}, {19, 237, 8},  {20, 245, 16},
+  };
+  static_assert(std::size(cases) == CURSOR_SHAPE_COUNT);
   for (const auto& c : cases) {
     SetCursorShape(c.shape);
     EXPECT_EQ(cursor_.frameBase, c.first) << c.shape;

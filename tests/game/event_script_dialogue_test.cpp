@@ -123,20 +123,43 @@ TEST_F(DialogueTest, BoxesOpenOnlyChainedOrOnTheirClick) {
       {"right click", false, MB_RIGHT_CLICK, true, false, true},
       {"no click", false, 0, false, false, true},
   };
+  // Each opcode with whether it opens in the case and its box's draw mode.
+  struct Opened {
+    std::int32_t opcode;
+    bool opens;
+    std::int32_t drawMode;
+  };
   for (const Case& c : cases) {
-    for (auto [opcode, opens] : {std::pair{EV_SAY, c.say}, std::pair{EV_SAY_CHOICE, c.choice},
-                                 std::pair{EV_SAY_RIGHT_CLICK, c.rightClick}}) {
-      SCOPED_TRACE(testing::Message() << c.entry << ", opcode " << opcode);
-      const std::vector<std::int32_t> box = Box(opcode);
+    for (const Opened& o : {Opened{EV_SAY, c.say, 0}, Opened{EV_SAY_CHOICE, c.choice, 1},
+                            Opened{EV_SAY_RIGHT_CLICK, c.rightClick, 1}}) {
+      const bool opens = o.opens;
+      SCOPED_TRACE(testing::Message() << c.entry << ", opcode " << o.opcode);
+      const std::vector<std::int32_t> box = Box(o.opcode);
       EXPECT_EQ(StartWith(c.buttons, c.chained ? Then(kSetVar1, box) : box), 1);
       EXPECT_EQ(bank_.pc, c.chained ? 4 : 0);
       EXPECT_EQ(game_->scriptWaiting, opens ? 1 : 0);
       EXPECT_EQ(game_->sayBoxSprite != nullptr, opens);
       EXPECT_EQ(Sprites(), opens ? 1 : 0);
+      if (game_->sayBoxSprite != nullptr) {
+        EXPECT_EQ(game_->sayBoxSprite->drawMode, o.drawMode);
+      }
       DiscardMessageBox(game_);
       game_->scriptWaiting = 0;
     }
   }
+}
+
+// A jump goes on within the run: a message first in the target script opens
+// at once, even in a run entered without a click.
+TEST_F(DialogueTest, AMessageFirstInAJumpsTargetOpensAtOnce) {
+  constexpr std::int32_t kTarget = 40;
+  SetScript(0, {EV_IF_VAR_EQUAL, 3, 10, 1, kTarget});  // var 10 is 0: jumps
+  SetScript(kTarget, Box(EV_SAY));
+  game_->inputBits = 0;
+  EXPECT_EQ(Start(0), 1);
+  EXPECT_EQ(g_CurrentScriptIndex, kTarget);
+  EXPECT_EQ(game_->scriptWaiting, 1);
+  EXPECT_NE(game_->sayBoxSprite, nullptr);
 }
 
 // Screen operations go on as a caller's entry would: a message after one

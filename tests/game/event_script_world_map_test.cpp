@@ -4,8 +4,11 @@
 #include <limits>
 
 #include "engine/input.h"
+#include "engine/picture.h"
 #include "event_script_world_test_support.h"
 #include "game/script/event_script_dialogue.h"
+#include "platform/file.h"
+#include "platform/headless/headless_control.h"
 
 namespace {
 namespace QUORVEL_UNITY_FILE {
@@ -45,6 +48,26 @@ TEST_F(WorldMapTest, AddSpritePlacesAScriptedPictureKeptForTheSaveFile) {
 
   ASSERT_TRUE(RunsThrough({EV_ADD_SPRITE, 6, 43, kWorldPictureB, GAME_SCRIPT_COUNT, 0, 0, 1}));
   EXPECT_EQ(game_->drawList->tail->script, nullptr) << "a script outside the table is none";
+}
+
+// A preloaded picture stays in the cache behind an invisible sprite: a later
+// sprite of it reads no file (it still shows when the file has gone since).
+TEST_F(WorldMapTest, PreloadPictureKeepsItCachedForLaterSprites) {
+  const std::int32_t cached = cache_.count;
+  ASSERT_TRUE(RunsThrough({EV_PRELOAD_PICTURE, 1, kWorldPictureB}));
+  const Sprite& holder = *game_->drawList->tail;
+  EXPECT_EQ(holder.pictureId, kWorldPictureB);
+  EXPECT_EQ(holder.visible, 0);
+  EXPECT_EQ(cache_.count, cached + 1);
+  ASSERT_TRUE(plat::RemoveFile("b.pic"));
+
+  ASSERT_TRUE(RunsThrough({EV_ADD_SPRITE, 6, 42, kWorldPictureB, -1, 0, 0, 1}));
+  const Sprite& shown = *game_->drawList->tail;
+  EXPECT_EQ(shown.picture, holder.picture);
+  ASSERT_NE(shown.picture, nullptr);
+  EXPECT_EQ(Picture_FrameCount(*shown.picture), 120);
+  EXPECT_EQ(cache_.count, cached + 1);
+  EXPECT_TRUE(plat::headless::MessageBoxes().empty());
 }
 
 // Id 0 is every sprite's default: only a script's own sprites go, also after

@@ -6,6 +6,7 @@
 #include "engine/anim_widget.h"
 #include "engine/button.h"
 #include "engine/display.h"
+#include "engine/picture.h"
 #include "engine/picture_cache.h"
 #include "engine/pixel_funcs.h"
 #include "engine/scroll_bar.h"
@@ -60,6 +61,12 @@ class ScreenOpsTest : public EventScriptTest {
     EXPECT_EQ(Start(0), 0);
   }
 
+  // Whether the sprite's picture copies its opaque pixels unblended.
+  static bool CopiesOpaque(const Sprite* sprite) {
+    return sprite != nullptr && sprite->picture != nullptr &&
+           sprite->picture->alphaKernel == g_PixelFuncs.alphaCopyOpaque;
+  }
+
   PictureCache cache_;
 };
 
@@ -82,6 +89,7 @@ TEST_F(ScreenOpsTest, EachOperationBuildsItsWidgetFromItsOperands) {
   EXPECT_EQ(sprite->pictureId, kBackdrop);
   EXPECT_EQ(sprite->x, 11);
   EXPECT_EQ(sprite->y, 12);
+  EXPECT_TRUE(CopiesOpaque(sprite));
 
   const Button* button = game_->buttons[7];
   ASSERT_NE(button, nullptr);
@@ -93,6 +101,7 @@ TEST_F(ScreenOpsTest, EachOperationBuildsItsWidgetFromItsOperands) {
   EXPECT_EQ(button->pressedFrame, 5);
   EXPECT_EQ(button->caption, 650);
   EXPECT_EQ(button->clickSound, 1);
+  EXPECT_TRUE(CopiesOpaque(button->sprite));
 
   const ToggleButton* toggle = game_->toggles[8];
   ASSERT_NE(toggle, nullptr);
@@ -101,6 +110,7 @@ TEST_F(ScreenOpsTest, EachOperationBuildsItsWidgetFromItsOperands) {
   EXPECT_EQ(toggle->normalFrame, 1);
   EXPECT_EQ(toggle->selectedFrame, 2);
   EXPECT_EQ(toggle->caption, 656);
+  EXPECT_TRUE(CopiesOpaque(toggle->sprite));
 
   const TextLabel* label = game_->labels[9];
   ASSERT_NE(label, nullptr);
@@ -108,6 +118,7 @@ TEST_F(ScreenOpsTest, EachOperationBuildsItsWidgetFromItsOperands) {
   EXPECT_EQ(label->sprite->x, 41);
   EXPECT_EQ(label->caption, 660);
   EXPECT_EQ(label->captionColour, 0x9CC2D3);
+  EXPECT_TRUE(CopiesOpaque(label->sprite));
   const TextLabel* captionOnly = game_->labels[10];
   ASSERT_NE(captionOnly, nullptr);
   EXPECT_EQ(captionOnly->sprite, nullptr);
@@ -131,6 +142,8 @@ TEST_F(ScreenOpsTest, EachOperationBuildsItsWidgetFromItsOperands) {
   EXPECT_EQ(anim->ticksPerFrame, 3);
   EXPECT_EQ(anim->sprite->x, 51);
   EXPECT_EQ(anim->sprite->drawMode & 0xFFFF, SDM_ALPHA);
+  ASSERT_NE(anim->sprite->picture, nullptr);
+  EXPECT_EQ(anim->sprite->picture->alphaKernel, g_PixelFuncs.alpha) << "the plain alpha mode";
   const AnimWidget* opaque = game_->anims[13];
   ASSERT_NE(opaque, nullptr);
   EXPECT_EQ(opaque->mode, AWM_BACKWARD);

@@ -37,22 +37,29 @@ inline bool WriteTitleFixtureBank(const std::string& name, datakit::ScriptBankBu
   return builder.Build(bank, errors) && plat::WriteWholeFile(name, datakit::EncodeScriptBank(bank));
 }
 
+inline constexpr std::int32_t TITLE_FIXTURE_OK_X = 100;
+inline constexpr std::int32_t TITLE_FIXTURE_AUTO_SAVE_ON_X = 300;
+
 // An options screen on the pool numbers `pools`: buttons OK, cancel and
 // defaults along the bottom, the auto-save toggles, and the gamma, music and
 // sound sliders from x 300 to 540 on their rows; the backdrop in sprite slot
-// `backdrop`.
+// `backdrop`. The OK button and the auto-save-on toggle stand at `okX` and
+// `autoSaveOnX`.
 inline bool WriteOptionsFixtureBank(const std::string& name, const OptionsPools& pools,
-                                    std::int32_t backdrop) {
+                                    std::int32_t backdrop, std::int32_t okX = TITLE_FIXTURE_OK_X,
+                                    std::int32_t autoSaveOnX = TITLE_FIXTURE_AUTO_SAVE_ON_X) {
   datakit::ScriptBankBuilder builder;
   datakit::ScriptWriter& script = builder.Script(builder.ScriptAt(0));
   script.Op(EV_NEW_SPRITE_WIDGET, {TITLE_FIXTURE_BACKDROP, 0, 0, backdrop});
   for (std::int32_t i = 0; i < OPTIONS_BUTTON_COUNT; ++i) {
-    script.Op(EV_NEW_BUTTON, {TITLE_FIXTURE_BUTTONS, 100 + 150 * i, 500, 2 * i, 2 * i + 1,
-                              pools.buttons[i], -1, 0});
+    const std::int32_t x = i == OPTIONS_OK ? okX : TITLE_FIXTURE_OK_X + 150 * i;
+    script.Op(EV_NEW_BUTTON,
+              {TITLE_FIXTURE_BUTTONS, x, 500, 2 * i, 2 * i + 1, pools.buttons[i], -1, 0});
   }
   for (std::int32_t i = 0; i < OPTIONS_TOGGLE_COUNT; ++i) {
-    script.Op(EV_NEW_TOGGLE,
-              {TITLE_FIXTURE_TOGGLE, 300 + 100 * i, 400, 0, 1, 2, pools.toggles[i], -1});
+    const std::int32_t x =
+        i == OPTIONS_AUTO_SAVE_ON ? autoSaveOnX : TITLE_FIXTURE_AUTO_SAVE_ON_X + 100 * i;
+    script.Op(EV_NEW_TOGGLE, {TITLE_FIXTURE_TOGGLE, x, 400, 0, 1, 2, pools.toggles[i], -1});
   }
   for (std::int32_t i = 0; i < OPTIONS_BAR_COUNT; ++i) {
     const std::int32_t y = 100 + 80 * i;

@@ -1,9 +1,13 @@
 #include "game/title/title_menu.h"
 
+#include <limits>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "datakit/script_builder.h"
 #include "datakit/str_res_writer.h"
+#include "engine/anim_widget.h"
 #include "engine/button.h"
 #include "engine/input.h"
 #include "engine/picture_cache.h"
@@ -11,6 +15,7 @@
 #include "game/game_test_support.h"
 #include "game/title/title_options.h"
 #include "game/title_fixture.h"
+#include "platform/headless/presented_frame.h"
 
 namespace {
 namespace QUORVEL_UNITY_FILE {
@@ -74,6 +79,119 @@ TEST_F(TitleMenuTest, EnterAndLeaveCyclesLeaveNothingBehind) {
     EnterTitleMenu(game_);
   }
   EXPECT_NE(game_->buttons[TITLE_QUIT], nullptr);
+}
+
+constexpr std::int32_t kFirstSlotPicture = 7100;
+constexpr std::int32_t kSlotSize = 32;
+constexpr std::int32_t kSlotGap = 40;
+constexpr std::int32_t kHoverX = 300;
+constexpr std::int32_t kHoverY = 400;
+
+std::vector<datakit::PictureFrame> SlotFrames(std::int32_t slot) {
+  return SolidFrames(1, kSlotSize, kSlotSize, 10 + slot);
+}
+
+// The game started full screen on the headless backend with a title bank of
+// its own: ten backdrop sprites, one a slot, each a square of its own colour
+// along the top; the Load button, and its hover animation (four frames of
+// `ticksPerFrame` ticks, starting at rest, running back) in widget 1 + Load.
+class TitleHoverTest : public GameTest {
+ protected:
+  void Start(std::int32_t ticksPerFrame) {
+    datakit::StrResFile texts;
+    ASSERT_TRUE(WriteTitleFixture(texts));
+    for (std::int32_t slot = 0; slot < 10; ++slot) {
+      const std::string name = "slot" + std::to_string(slot) + ".pic";
+      ASSERT_TRUE(datakit::WritePictureFile(name, SlotFrames(slot)));
+      texts.Set(kFirstSlotPicture + slot, name);
+    }
+    texts.Set(TITLE_MENU_BANK_TEXT, "hover.scr");
+    ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
+    datakit::ScriptBankBuilder builder;
+    datakit::ScriptWriter& script = builder.Script(builder.ScriptAt(0));
+    for (std::int32_t slot = 0; slot < 10; ++slot) {
+      script.Op(EV_NEW_SPRITE_WIDGET, {kFirstSlotPicture + slot, kSlotGap * slot, 0, slot});
+    }
+    script.Op(EV_NEW_BUTTON, {TITLE_FIXTURE_BUTTONS, kHoverX, kHoverY, 0, 1, TITLE_LOAD, -1, 0})
+        .Op(EV_NEW_ANIM_WIDGET, {1 + TITLE_LOAD, TITLE_FIXTURE_HOVER, kHoverX, kHoverY,
+                                 AWM_BACKWARD, 1, ticksPerFrame});
+    ASSERT_TRUE(WriteTitleFixtureBank("hover.scr", builder));
+    ASSERT_TRUE(Game_Init(game_, "Quorvel", false));
+    InitPixelFunctions(true);
+    EnterTitleMenu(game_);
+    game_->state = GS_TITLE;
+    hover_ = game_->anims[1 + TITLE_LOAD];
+    ASSERT_NE(hover_, nullptr);
+  }
+  void TearDown() override {
+    LeaveTitleMenu(game_);
+    ResetPixelFuncs();
+    GameTest::TearDown();
+  }
+  // One drawn frame with the pointer over the button or away from it.
+  void Frame(bool over, std::int32_t inputBits) {
+    game_->mouseX = over ? kHoverX + TITLE_FIXTURE_BUTTON_WIDTH / 2 : 700;
+    game_->mouseY = over ? kHoverY + TITLE_FIXTURE_BUTTON_HEIGHT / 2 : 560;
+    game_->inputBits = inputBits;
+    DrawTitleMenu(game_);
+  }
+
+  AnimWidget* hover_ = nullptr;
+};
+
+// Hovering plays the animation forward once, a click shows its last frame at
+// once, and leaving runs it back from there.
+TEST_F(TitleHoverTest, HoverPlaysForwardOnceAndAClickJumpsToTheLastFrame) {
+  Start(2);
+  struct Step {
+    bool over;
+    std::int32_t inputBits;
+    std::int32_t mode;
+    std::int32_t tick;
+  };
+  const Step steps[] = {
+      {false, 0, AWM_BACKWARD, 0},
+      {true, 0, AWM_ONCE, 1},
+      {true, 0, AWM_ONCE, 2},
+      {true, MB_LEFT_CLICK | MB_LEFT_HELD, AWM_ONCE, 7},
+      {true, MB_LEFT_HELD, AWM_ONCE, 7},  // pressed: the widget is not updated
+      {true, MB_LEFT_HELD, AWM_ONCE, 7},  // the press ends: released
+      {false, 0, AWM_BACKWARD, 6},
+      {false, 0, AWM_BACKWARD, 5},
+  };
+  int n = 0;
+  for (const Step& step : steps) {
+    Frame(step.over, step.inputBits);
+    EXPECT_EQ(hover_->mode, step.mode) << "frame " << n;
+    EXPECT_EQ(hover_->tick, step.tick) << "frame " << n;
+    ++n;
+  }
+}
+
+// Four frames of 2^30 ticks: the last frame's tick is held to the int32 range
+// instead of overflowing on the click.
+TEST_F(TitleHoverTest, AClickOnALongHoverHoldsItsLastTick) {
+  Start(1 << 30);
+  Frame(true, 0);
+  Frame(true, MB_LEFT_CLICK | MB_LEFT_HELD);
+  EXPECT_EQ(hover_->tick, std::numeric_limits<std::int32_t>::max() - 1);
+}
+
+// Each slot's square shows on the black screen in a colour of its own.
+TEST_F(TitleHoverTest, EveryBackdropSlotIsDrawn) {
+  Start(2);
+  Frame(false, 0);
+  const plat::headless::PresentedFrame& shown = plat::headless::LastPresentedFrame();
+  ASSERT_GT(shown.width, kSlotGap * 10);
+  std::set<std::uint16_t> colours;
+  for (std::int32_t slot = 0; slot < 10; ++slot) {
+    const std::int32_t x = kSlotGap * slot + kSlotSize / 2;
+    const std::uint16_t pixel =
+        shown.pixels[static_cast<std::size_t>(kSlotSize / 2 * shown.width + x)];
+    EXPECT_NE(pixel, 0) << "slot " << slot;
+    colours.insert(pixel);
+  }
+  EXPECT_EQ(colours.size(), 10u);
 }
 
 }  // namespace QUORVEL_UNITY_FILE

@@ -3,6 +3,7 @@
 // each leaving to its own state.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "datakit/config_writer.h"
@@ -14,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/pixel_funcs.h"
 #include "engine/scroll_bar.h"
+#include "engine/sprite.h"
 #include "engine/surface.h"
 #include "engine/text_label.h"
 #include "engine/toggle_button.h"
@@ -25,6 +27,7 @@
 #include "game/title_fixture.h"
 #include "game/ui/options_screen.h"
 #include "menus/menu_options.h"
+#include "support/text_recorder.h"
 
 namespace {
 namespace QUORVEL_UNITY_FILE {
@@ -32,6 +35,8 @@ namespace QUORVEL_UNITY_FILE {
 constexpr std::int32_t kMenuBankText = 52;
 constexpr std::int32_t kMenuBackdropSprite = 12;
 constexpr std::int32_t kCaptionText = 7190;
+// OK, cancel, defaults, auto-save on and off.
+constexpr std::int32_t kWidgetCaptions[] = {652, 654, 650, 656, 658};
 
 struct OptionsCase {
   const char* name;
@@ -58,20 +63,31 @@ class OptionsScreensTest : public GameTest, public testing::WithParamInterface<O
     ASSERT_TRUE(WriteTitleFixture(texts));
     texts.Set(kMenuBankText, "menu.scr");
     texts.Set(kCaptionText, "WW");
+    for (const std::int32_t caption : kWidgetCaptions) {
+      texts.Set(caption, "W" + std::to_string(caption));
+    }
     ASSERT_TRUE(WriteOptionsFixtureBank("menu.scr", OPTIONS_MENU_POOLS, kMenuBackdropSprite));
     ASSERT_TRUE(datakit::WriteStrRes("StrRes.bin", texts));
   }
-  void Open(std::int32_t gamma = 20, std::int32_t autoSave = 1) {
+  void WriteConfig(std::int32_t gamma, std::int32_t autoSave, std::int32_t music) {
     datakit::ConfigFile config;
     config.gameName = "Quorvel";
     config.gamma = gamma;
-    config.music = 10;
+    config.music = music;
     config.sound = 10;
     config.autoSave = autoSave;
     ASSERT_TRUE(datakit::WriteConfigFile("zefconfig.ini", config));
+  }
+  void Open(std::int32_t gamma = 20, std::int32_t autoSave = 1) {
+    WriteConfig(gamma, autoSave, 10);
     ConfigOptions_Construct(&g_Config);
     ASSERT_TRUE(Game_Init(game_, "Quorvel", false));
     InitPixelFunctions(true);
+    OpenScreen();
+  }
+  // The screen opened again on the running game, as the title menu or the
+  // party menu would.
+  void OpenScreen() {
     if (GetParam().title) {
       ASSERT_TRUE(EnterTitleOptions(game_));
     } else {
@@ -282,6 +298,87 @@ TEST_P(OptionsScreensTest, TheWindowClosedOnTheTitlesOptionsLeavesNothing) {
   Open();
   Frame(0);
   closeWindowOnScreen_ = true;
+}
+
+// A configuration file may hold any level: what Cancel applies again is the
+// level held to the sliders' range, as at start-up, and nothing overflows.
+TEST_P(OptionsScreensTest, CancelAppliesTheFilesLevelsHeld) {
+  struct LevelCase {
+    std::int32_t level;
+    std::int32_t gammaPercent;
+    std::int32_t volume;
+  };
+  const LevelCase levels[] = {
+      {-30, 60, 0}, {0, 60, 0}, {20, 100, 100}, {21, 100, 100}, {1 << 30, 100, 100},
+  };
+  Open();
+  for (const LevelCase& c : levels) {
+    SCOPED_TRACE(c.level);
+    TitleScreen_Free(game_);
+    WriteConfig(c.level, 1, c.level);
+    OpenScreen();
+    Frame(0);
+    Click(OPTIONS_CANCEL);
+    EXPECT_EQ(g_Config.gamma, c.level);
+    EXPECT_EQ(g_Config.music, c.level);
+    EXPECT_EQ(Ramp255(), 65535 * c.gammaPercent / 100);
+    VolumeControl control;
+    VolumeControl_Construct(control);
+    EXPECT_EQ(VolumeControl_GetMasterVolume(control), c.volume);
+  }
+}
+
+// The captions of one drawn frame: each shadow one pixel up and left of its
+// text, both below the widget's point plus the caption's offset, shifted by 2
+// for a pressed button or a selected toggle.
+TEST_P(OptionsScreensTest, CaptionsSitOnTheirWidgetsShadowUpAndLeft) {
+  Open(20, 1);
+  PointAt(OPTIONS_OK);
+  Frame(MB_LEFT_CLICK | MB_LEFT_HELD);
+  TextRecorder recorder;
+  Frame(MB_LEFT_HELD);
+  struct CaptionCase {
+    const char* widget;
+    const Sprite* sprite;
+    std::int32_t offsetX;
+    std::int32_t offsetY;
+    std::int32_t d;
+    const char* shadow;
+    const char* text;
+  };
+  const auto button = [&](int i) { return game_->buttons[GetParam().pools.buttons[i]]->sprite; };
+  const CaptionCase cases[] = {
+      {"OK pressed", button(OPTIONS_OK), 18, 6, 2, "-c040040040", "-c100220255"},
+      {"Cancel", button(OPTIONS_CANCEL), 18, 6, 0, "-c040040040", "-c100220255"},
+      {"auto-save on, selected", Toggle(OPTIONS_AUTO_SAVE_ON)->sprite, 16, 2, 2, "-c200200200",
+       "-c000000255"},
+      {"auto-save off", Toggle(OPTIONS_AUTO_SAVE_OFF)->sprite, 16, 2, 0, "-c000000040",
+       "-c255255255"},
+  };
+  ASSERT_EQ(game_->buttons[GetParam().pools.buttons[OPTIONS_OK]]->state, BTN_PRESSED);
+  for (const CaptionCase& c : cases) {
+    SCOPED_TRACE(c.widget);
+    const std::int32_t x = c.sprite->x + c.offsetX + c.d;
+    const std::int32_t y = c.sprite->y + c.offsetY + c.d;
+    EXPECT_EQ(recorder.At(x - 1, y + 8).text.rfind(c.shadow, 0), 0u);
+    EXPECT_EQ(recorder.At(x, y + 9).text.rfind(c.text, 0), 0u);
+  }
+}
+
+// A script may place a widget anywhere: captions beside a button and a toggle
+// at the far right of the int32 range wrap as the widgets' own sums do.
+TEST_P(OptionsScreensTest, CaptionsOfAFarPlacedWidgetWrap) {
+  constexpr std::int32_t kFar = std::numeric_limits<std::int32_t>::max() - 10;
+  ASSERT_TRUE(WriteOptionsFixtureBank(GetParam().title ? "options.scr" : "menu.scr",
+                                      GetParam().pools, GetParam().title ? 0 : kMenuBackdropSprite,
+                                      kFar, kFar));
+  Open(20, 1);
+  TextRecorder recorder;
+  Frame(0);
+  const std::int32_t wrapped = WrappingAdd(kFar, 18);
+  EXPECT_TRUE(recorder.Has(wrapped, 500 + 6 + 9)) << "the OK caption";
+  EXPECT_TRUE(recorder.Has(WrappingAdd(kFar, 16 + 2 - 1), 400 + 2 + 2 + 8))
+      << "the toggle's shadow";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, OptionsScreensTest, testing::ValuesIn(kCases),

@@ -1,12 +1,12 @@
 #include "game/sound/sound_channels.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/config_options.h"
 #include "engine/volume_control.h"
 #include "game/spine/game.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/option_levels.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void StopWaveChannel(SoundChannelArray channels, std::int32_t channel) {
 void ApplyMusicLevel(std::int32_t musicLevel) {
   VolumeControl control;
   VolumeControl_Construct(control);
-  VolumeControl_SetMasterVolume(control, std::clamp(musicLevel, 0, 20) * 5);
+  VolumeControl_SetMasterVolume(control, MasterVolumeOf(musicLevel));
   VolumeControl_Destruct(control);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game object's bag: 9,999 item slots in the item record's layout. A slot
 // is free while its count is exactly 0; a free slot keeps the other bytes of
-// the item it last held. The bag operations are in game/bag.h.
+// the item it last held. The bag operations are in game/party/bag.h.
 #include <array>
 
 #include "game/tables/item_records.h"

@@ -1,6 +1,5 @@
 #include "game/spine/game_display_steps.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -11,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/surface.h"
 #include "game/spine/game.h"
+#include "game/ui/option_levels.h"
 #include "platform/clock.h"
 
 namespace {
@@ -74,8 +74,7 @@ void Game_AttachSurfaces(Game* game) {
 }
 
 void Game_ApplyStartGamma(Game* game) {
-  // The level comes from the configuration file: hold it to the options' range.
-  const int percent = std::clamp(g_Config.gamma, 0, 20) * 2 + 60;
+  const int percent = GammaPercentOf(g_Config.gamma);
   Display_SetGamma(*game->display, percent, percent, percent);
 }
 

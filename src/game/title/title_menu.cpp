@@ -67,7 +67,7 @@ void DrawButton(Game* game, int i) {
       Button_UpdateRepeat(*button, back, game->mouseX, game->mouseY, 0, 0, game->inputBits);
       // The hover animation shows its last frame at once when the press ends.
       if (clickFrame && anim != nullptr) {
-        anim->tick = anim->frameCount * anim->ticksPerFrame - 1;
+        anim->tick = AnimWidget_LastTick(*anim);
       }
       break;
     }

@@ -20,6 +20,14 @@ constexpr int kHeadingY[] = {113, 185, 255, 331};
 constexpr int kButtonCaptions[OPTIONS_BUTTON_COUNT] = {652, 654, 650};
 constexpr int kToggleCaptions[OPTIONS_TOGGLE_COUNT] = {656, 658};
 
+// Where a caption sits on its widget's sprite, before the press shift.
+struct CaptionOffset {
+  int x;
+  int y;
+};
+constexpr CaptionOffset kButtonCaptionOffset{18, 6};
+constexpr CaptionOffset kToggleCaptionOffset{16, 2};
+
 Button* ButtonAt(Game* game, const OptionsPools& pools, int i) {
   return game->buttons[pools.buttons[i]];
 }
@@ -41,12 +49,16 @@ void DrawCaption(Game* game, int textId, const char* colour, int x, int y) {
   DrawFormattedTextRows(coded, x, y, *game->backSurface, 2, 6, {0});
 }
 
-// A widget caption: its shadow one pixel up and left of the text, both 8 and
-// 9 pixels below the point.
-void DrawShadowedCaption(Game* game, int textId, const char* shadow, const char* colour, int x,
-                         int y) {
-  DrawCaption(game, textId, shadow, x - 1, y + 8);
-  DrawCaption(game, textId, colour, x, y + 9);
+// A widget caption at the widget's point plus `offset` and the press shift
+// `d`: its shadow one pixel up and left of the text, both 8 and 9 pixels
+// below. Scripts may place widgets anywhere, so the sums wrap as the
+// widgets' own do.
+void DrawShadowedCaption(Game* game, int textId, const char* shadow, const char* colour,
+                         const Sprite& widget, CaptionOffset offset, int d) {
+  const int x = WrappingAdd(widget.x, WrappingAdd(offset.x, d));
+  const int y = WrappingAdd(widget.y, WrappingAdd(offset.y, d));
+  DrawCaption(game, textId, shadow, WrappingAdd(x, -1), WrappingAdd(y, 8));
+  DrawCaption(game, textId, colour, x, WrappingAdd(y, 9));
 }
 
 void SetSliders(Game* game, const OptionsPools& pools) {
@@ -106,13 +118,6 @@ bool IsButton(Game* game, const OptionsPools& pools, int i, int state) {
 
 }  // namespace
 
-int GammaPercentOf(int level) {
-  return level * 2 + 60;
-}
-int MasterVolumeOf(int level) {
-  return level * 5;
-}
-
 void OptionsScreen_SetAutoSave(const OptionsPools& pools, bool on) {
   g_Config.autoSave = on ? 1 : 0;
   if (g_Game == nullptr) {
@@ -164,8 +169,8 @@ void OptionsScreen_DrawWidgets(Game* game, const OptionsPools& pools) {
     Button_UpdateRepeat(*button, back, mx, my, 0, 0, game->inputBits);
     if (button->sprite != nullptr) {
       const int d = button->state == BTN_PRESSED ? BUTTON_PRESSED_CAPTION_SHIFT : 0;
-      DrawShadowedCaption(game, kButtonCaptions[i], "-c040040040", "-c100220255",
-                          button->sprite->x + 18 + d, button->sprite->y + 6 + d);
+      DrawShadowedCaption(game, kButtonCaptions[i], "-c040040040", "-c100220255", *button->sprite,
+                          kButtonCaptionOffset, d);
     }
   }
   for (int i = 0; i < OPTIONS_TOGGLE_COUNT; ++i) {
@@ -178,8 +183,8 @@ void OptionsScreen_DrawWidgets(Game* game, const OptionsPools& pools) {
       const bool selected = toggle->selected != 0;
       const int d = selected ? BUTTON_PRESSED_CAPTION_SHIFT : 0;
       DrawShadowedCaption(game, kToggleCaptions[i], selected ? "-c200200200" : "-c000000040",
-                          selected ? "-c000000255" : "-c255255255", toggle->sprite->x + 16 + d,
-                          toggle->sprite->y + 2 + d);
+                          selected ? "-c000000255" : "-c255255255", *toggle->sprite,
+                          kToggleCaptionOffset, d);
     }
   }
   for (int i = 0; i < OPTIONS_BAR_COUNT; ++i) {

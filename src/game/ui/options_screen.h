@@ -9,10 +9,9 @@
 #include <cstdint>
 
 #include "engine/button.h"
+#include "game/ui/option_levels.h"
 
 class Game;
-
-inline constexpr int OPTION_LEVEL_RANGE = 20;
 
 enum : int { OPTIONS_OK = 0, OPTIONS_CANCEL = 1, OPTIONS_DEFAULTS = 2, OPTIONS_BUTTON_COUNT = 3 };
 enum : int { OPTIONS_AUTO_SAVE_ON = 0, OPTIONS_AUTO_SAVE_OFF = 1, OPTIONS_TOGGLE_COUNT = 2 };
@@ -53,8 +52,3 @@ OptionsExit OptionsScreen_Act(Game* game, const OptionsPools& pools);
 
 // Deletes Game.volumeControl when there is one.
 void OptionsScreen_DeleteVolumeControl(Game* game);
-
-// The display's ramp for a gamma level and the master volume for a music
-// level, as the sliders set them.
-int GammaPercentOf(int level);
-int MasterVolumeOf(int level);
