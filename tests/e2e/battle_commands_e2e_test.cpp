@@ -38,7 +38,7 @@ constexpr const char* kNewGame = "5 move 400 272\n10 down left\n11 up left\n";
 // The summoner south-east of the fighter: a right click on him opens his
 // greeting, a left click closes it and he joins; a right click closes each
 // of his two gift boxes. Then the fighter's "fight", his duel's message
-// closed by a right click (as in the battle run).
+// closed by a left click (as in the battle run).
 constexpr const char* kJoinAndDuel =
     "50 capture\n"
     "60 move 216 188\n"
@@ -56,7 +56,7 @@ constexpr const char* kJoinAndDuel =
     "275 move 205 513\n"
     "280 tap left\n"
     "300 capture\n"
-    "320 tap right\n";
+    "320 tap left\n";
 
 // The party in the duel: the friend (slot 0) fights on his own; the third
 // member (slot 1), the summoner (slot 2) and the hero (slot 5) wait for the

@@ -97,8 +97,8 @@ TEST(BattleEndToEnd, TheZoneStartsABattleThatRunsUntilTheWindowCloses) {
 
 // Talk to the fighter (a right click on him opens the greeting, a left
 // click the question), answer "fight wounded"; the lost battle returns to his
-// message, which a right click closes. Talk again and answer "fight": the
-// duel's message shows over the battle until a right click closes it. The
+// message, which a left click closes. Talk again and answer "fight": the
+// duel's message shows over the battle until a left click closes it. The
 // window closes before the friend, who fights on his own, reaches the slime.
 constexpr const char* kDuelSession =
     "60 move 192 140\n"
@@ -107,14 +107,14 @@ constexpr const char* kDuelSession =
     "125 move 215 536\n"
     "130 tap left\n"
     "170 capture\n"
-    "180 tap right\n"
+    "180 tap left\n"
     "190 move 192 140\n"
     "200 tap right\n"
     "230 tap left\n"
     "255 move 205 513\n"
     "260 tap left\n"
     "290 capture\n"
-    "300 tap right\n"
+    "300 tap left\n"
     "320 capture\n"
     "340 capture\n"
     "350 close\n";

@@ -79,13 +79,13 @@ inline void ExpectSameCaptures(const RoadRun& first, const RoadRun& second) {
 
 // The fighter's duel left to itself, as runner lines from the title: "New
 // game"; the fighter's greeting (a right click) and question (a left click),
-// the answer "fight", and a right click on the duel's warning. From then on
+// the answer "fight", and a left click on the duel's warning. From then on
 // nobody clicks: the friend on auto-battle wears the slime in slot 2 below
 // half HP, and its partner in slot 0 gives it its herb (by frame 900).
 inline constexpr const char* DUEL_LEFT_TO_ITSELF =
     "5 move 400 272\n10 down left\n11 up left\n"
     "60 move 192 140\n70 tap right\n100 tap left\n125 move 205 513\n130 tap left\n"
-    "170 tap right\n";
+    "170 tap left\n";
 
 // The won encounter, as runner lines from the title. From "New game" the hero
 // takes the chest's herb and paces the encounter zone until a slime attacks;

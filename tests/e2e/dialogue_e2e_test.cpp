@@ -188,8 +188,8 @@ TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
   Talk();
   ASSERT_EQ(
       OpenText(),
-      "\xC5\x77\xAA\xEF\xA7\x41\xA1\x41\xAE\xC8\xA4\x48\xA1\x43\xA7\xDA\xAD\xCC\xAA\xBA\xC5\x4B\xA6"
-      "\x4B\xA8\x53\xA6\xB3\xC5\x4B\xA4\x46\xA1\x43" /* 歡迎你，旅人。我們的鐵匠沒有鐵了。 */);
+      "\xC5\x77\xAA\xEF\xA7\x41\xA1\x41\xAE\xC8\xA4\x48\xA1\x43\xA7\xDA\xAC\x4F\xC5\x4B\xA6\x4B"
+      "\xA1\x41\xA5\x69\xAC\x4F\xC5\x4B\xA5\xCE\xA7\xB9\xA4\x46\xA1\x43" /* 歡迎你，旅人。我是鐵匠，可是鐵用完了。 */);
   EXPECT_EQ(game_->scriptWaiting, 1);
   const int greeting = Count(kTextRed);
   EXPECT_GT(greeting, 0);
@@ -198,8 +198,8 @@ TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
 
   Click();  // closes the greeting; the question follows in the same run
   ASSERT_EQ(OpenText(),
-            "\xA7\x41\xC4\x40\xB7\x4E\xC0\xB0\xA5\x4C\xB1\x61\xA8\xC7\xC5\x4B\xC4\x71\xA8\xD3\xB6"
-            "\xDC\xA1\x48" /* 你願意幫他帶些鐵礦來嗎？ */);
+            "\xA7\x41\xC4\x40\xB7\x4E\xC0\xB0\xA7\xDA\xB1\x61\xA8\xC7\xC5\x4B\xC4\x71\xA8\xD3\xB6"
+            "\xDC\xA1\x48" /* 你願意幫我帶些鐵礦來嗎？ */);
   const int early = Count(kTextRed);
   for (int i = 0; i < 10; ++i) {
     Frame();
@@ -243,9 +243,8 @@ TEST_F(DialogueEndToEnd, AnswerYesTakesTheQuestAndTheNextTalkReminds) {
   EXPECT_EQ(g_ScriptVars[2], 0) << "the camera follows the hero again";
 
   Talk();
-  EXPECT_EQ(
-      OpenText(),
-      "\xC5\x4B\xA6\x4B\xC1\xD9\xA6\x62\xB5\xA5\xC5\x4B\xC4\x71\xA1\x43" /* 鐵匠還在等鐵礦。 */);
+  EXPECT_EQ(OpenText(),
+            "\xA7\xDA\xC1\xD9\xA6\x62\xB5\xA5\xC5\x4B\xC4\x71\xA1\x43" /* 我還在等鐵礦。 */);
 }
 
 TEST_F(DialogueEndToEnd, AnswerNoLeavesTheQuestOpen) {

@@ -257,7 +257,7 @@ constexpr const char* kSummonRoad =
     "277 move 312 285\n279 tap right\n328 tap left\n"  // the girl
     "350 move 200 150\n351 down left\n375 up left\n"   // back by the fighter
     "410 move 192 140\n420 tap right\n450 tap left\n"  // his question
-    "475 move 205 513\n480 tap left\n520 tap right\n"  // the duel
+    "475 move 205 513\n480 tap left\n520 tap left\n"   // the duel, its words closed
     "650 move 639 330\n652 tap left\n"                 // the summoner
     "690 move 295 294\n692 tap left\n700 capture\n"    // magic
     "705 move 330 240\n722 tap left\n728 capture\n"    // the special row

@@ -159,16 +159,17 @@ Track BattleMusic() {
 }
 
 // The zone's bank leaves escape on; the duel's turns it off and says so,
-// with the guide to aiming.
+// with the guide to aiming, in a spoken box like every other: it follows
+// another instruction, so it opens at once, and a left click closes it.
 bool WriteFightBanks(const std::string& outDir) {
   ScriptBankBuilder zone;
   zone.Script(zone.ScriptAt(0)).Op(EV_SET_ESCAPE_ALLOWED, {1});
   ScriptBankBuilder duel;
-  // Shown whole at once, so that the right click that closes it is the
-  // first one, however long the guide.
+  // Shown whole at once, so that the first left click closes it, however
+  // long the guide.
   SayBox warning = DemoLine(DEMO_TEXT_DUEL_WARNING);
   warning.typewriter = 0;
-  duel.Script(duel.ScriptAt(0)).Op(EV_SET_ESCAPE_ALLOWED, {0}).SayRightClick(warning);
+  duel.Script(duel.ScriptAt(0)).Op(EV_SET_ESCAPE_ALLOWED, {0}).Say(warning);
   return WriteScriptBankFile(TableFile(outDir, DEMO_BATTLE_BANK_TEXT), zone) &&
          WriteScriptBankFile(TableFile(outDir, DEMO_TEXT_DUEL_BANK), duel);
 }
@@ -275,16 +276,16 @@ void AddDemoFighter(ScriptBankBuilder& village, ScriptLabel sceneStart) {
                             ChoiceAnswer{DEMO_TEXT_FIGHT_WOUNDED, answerX, answerY + 22, wounded},
                             ChoiceAnswer{}, ChoiceAnswer{}});
   village.Script(wounded).Op(EV_CHANGE_HP_ALL, {-9999});
+  // The outcome is spoken: the battle's end resumes the script, and a box
+  // after another instruction opens at once.
   for (const ScriptLabel duel : {fight, wounded}) {
     village.Script(duel)
         .Battle(DEMO_FIGHT_DUEL)
         .IfVarEqual(kOutcomeVar, 1, notWon)
-        .SayRightClick(DemoLine(DEMO_TEXT_DUEL_WON));
+        .Say(DemoLine(DEMO_TEXT_DUEL_WON));
   }
-  village.Script(notWon)
-      .IfVarEqual(kOutcomeVar, 0, lost)
-      .SayRightClick(DemoLine(DEMO_TEXT_DUEL_ESCAPED));
-  village.Script(lost).SayRightClick(DemoLine(DEMO_TEXT_DUEL_LOST));
+  village.Script(notWon).IfVarEqual(kOutcomeVar, 0, lost).Say(DemoLine(DEMO_TEXT_DUEL_ESCAPED));
+  village.Script(lost).Say(DemoLine(DEMO_TEXT_DUEL_LOST));
 }
 
 bool WriteDemoBattle(const std::string& outDir) {

@@ -77,7 +77,7 @@ void MarkDemoEncounterZone(MapFile& village);
 // The scene's start script (`sceneStart`, script 0) places the fighter; its
 // talk script greets (a right click opens it, a left click goes on), offers
 // "fight" or "fight wounded" (every member's HP taken first), battles and
-// tells the outcome (boxes that a right click closes).
+// tells the outcome (spoken boxes, which a left click closes).
 void AddDemoFighter(ScriptBankBuilder& village, ScriptLabel sceneStart);
 
 // Writes the background, the music, the two fight banks, the battle screen's
