@@ -1,5 +1,13 @@
 #include "targets/fuzz_game.h"
 
+#include <sanitizer/asan_interface.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "datakit/picture_writer.h"
@@ -31,11 +39,46 @@
 #include "game/ui/widget_pools.h"
 #include "game/world/field_pictures.h"
 #include "platform/file.h"
+#include "targets/fuzz_display.h"
 #include "targets/fuzz_session.h"
 
 namespace {
 
+constexpr const char* kTitle = "Quorvel";
+
 PictureCache g_Cache;
+
+// Two stores for the game object, used in turn: a fresh game then takes no
+// new memory (its 2 MB bag page by page), and while one holds the input's
+// game the other is poisoned, so a pointer the last input kept into its game
+// still faults as one into freed memory would. A destroyed game is zeroed
+// first: nothing it pointed to may look reachable to the leak check.
+struct alignas(Game) GameStore {
+  std::byte bytes[sizeof(Game)];
+};
+std::unique_ptr<GameStore[]> g_Stores;
+std::size_t g_StoreInUse = 0;
+
+Game* NewGame() {
+  if (!g_Stores) {
+    g_Stores = std::make_unique<GameStore[]>(2);
+  }
+  g_StoreInUse ^= 1;
+  GameStore& store = g_Stores[g_StoreInUse];
+  ASAN_UNPOISON_MEMORY_REGION(&store, sizeof store);
+  auto* game = new (&store) Game;
+  Game_Construct(game);
+  g_Game = game;
+  return game;
+}
+
+void DeleteGame(Game* game) {
+  Game_Destruct(game);
+  game->~Game();
+  std::memset(static_cast<void*>(game), 0, sizeof(Game));
+  ASAN_POISON_MEMORY_REGION(game, sizeof(Game));
+  g_Game = nullptr;
+}
 
 datakit::PictureFrame AlphaFrame(std::int32_t side, std::uint16_t colour) {
   datakit::PictureFrame frame;
@@ -51,6 +94,25 @@ void ResetFuzzGame() {
   ResetGameGlobals();
   ResetMapObjectStates();
   ResetGameTables();
+}
+
+// The game started once as the game starts; its display and surfaces are
+// kept for every input's game.
+void StartAndKeepDisplay() {
+  Game* game = NewGame();
+  if (!Game_Init(game, kTitle, true)) {
+    std::fprintf(stderr, "fuzz: the fixture's game does not start\n");
+    std::abort();
+  }
+  FuzzDisplay_Keep(game);
+  DeleteGame(game);
+  ResetFuzzGame();
+}
+
+void ReleaseDisplay() {
+  Game* game = NewGame();
+  FuzzDisplay_GiveAway(game);
+  DeleteGame(game);
 }
 
 }  // namespace
@@ -81,20 +143,20 @@ void FuzzGame_InitializeWith(void (*writeMore)(datakit::StrResFile& texts)) {
   plat::WriteWholeFile("CFont.tbl", fonts.codeTable);
   plat::WriteWholeFile("CFont.Fon", fonts.chineseFont);
   plat::WriteWholeFile("EFont.Fon", fonts.asciiFont);
+  StartAndKeepDisplay();
+  FuzzSession_OnFinish(ReleaseDisplay);
+  FuzzSession_BeginInput();
 }
 
 Game* FuzzGame_BeginBeforeScene() {
   FuzzSession_BeginInput();
-  ResetFuzzGame();
-  auto* game = new Game;
-  Game_Construct(game);
-  g_Game = game;
-  Game_Init(game, "Quorvel", true);
-  // Colours shown unchanged: every present's gamma-corrected copy is then a
-  // plain copy, which keeps the fades of scene loads from slowing each input.
-  if (game->display != nullptr) {
-    Display_SetGamma(*game->display, 100, 100, 100);
+  Game* game = NewGame();
+  // Game_Init's steps around the display, which this game borrows.
+  if (Game_OpenWindow(game, kTitle)) {
+    FuzzDisplay_Lend(game);
+    Game_InitAfterDisplay(game);
   }
+  FuzzDisplay_ShowColoursUnchanged(game);
   Game_SelectPixelFuncs(game);
   LoadFonts(nullptr);
   InstallGameEngineHooks();
@@ -120,12 +182,17 @@ void FuzzGame_End(Game* game) {
     PictureCache_Destruct(g_Cache);
     g_PictureCache = nullptr;
   }
-  Game_Destruct(game);
-  delete game;
-  g_Game = nullptr;
+  FuzzDisplay_TakeBack(game);
+  DeleteGame(game);
   ResetFonts();
-  FreeGameScripts();
   ResetFuzzGame();
+  FuzzDisplay_Reset();
+  // What the next input finds must be what a fresh start gives it, or a
+  // finding would not replay alone.
+  if (!FuzzDisplay_IsFresh()) {
+    std::fprintf(stderr, "fuzz: the kept display is not as the start left it after an input\n");
+    std::abort();
+  }
 }
 
 void FuzzGame_DrawFrame(Game* game) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <span>
 #include <string>
@@ -172,6 +173,83 @@ CharacterRecord Fighter(std::int32_t id) {
   return record;
 }
 
+// The fixture's tables and animation scripts as they load, copied once: each
+// input gets the copy back, where reading the files again (2 MB of them) cost
+// most of an input.
+struct LoadedTables {
+  decltype(g_SceneTable) scenes;
+  decltype(g_WaveTable) waves;
+  decltype(g_MagicTable) magics;
+  decltype(g_ShopTable) shops;
+  decltype(g_ToolTable) tools;
+  decltype(g_EventObjectTable) eventObjects;
+  decltype(g_AniTable) aniSets;
+  decltype(g_NPCTable) npcs;
+  decltype(g_FightTable) fights;
+  decltype(g_MonsterGroup) monsterGroups;
+  decltype(g_EventTable) events;
+  decltype(g_ToolFunctionTable) toolFunctions;
+  decltype(g_LevelUpTable) levelUps;
+  decltype(g_LevelUpData) levelUpGains;
+  decltype(g_People) people;
+  decltype(g_VigorTable) vigor;
+};
+
+struct LoadedScript {
+  std::int32_t number = 0;
+  std::vector<std::uint8_t> bytes;
+};
+
+std::unique_ptr<LoadedTables> g_Loaded;
+std::vector<LoadedScript> g_LoadedScripts;
+
+// Calls visit(copy, table) for each table and its copy.
+template <typename Visit>
+void ForEachTable(LoadedTables& copy, Visit visit) {
+  visit(copy.scenes, g_SceneTable);
+  visit(copy.waves, g_WaveTable);
+  visit(copy.magics, g_MagicTable);
+  visit(copy.shops, g_ShopTable);
+  visit(copy.tools, g_ToolTable);
+  visit(copy.eventObjects, g_EventObjectTable);
+  visit(copy.aniSets, g_AniTable);
+  visit(copy.npcs, g_NPCTable);
+  visit(copy.fights, g_FightTable);
+  visit(copy.monsterGroups, g_MonsterGroup);
+  visit(copy.events, g_EventTable);
+  visit(copy.toolFunctions, g_ToolFunctionTable);
+  visit(copy.levelUps, g_LevelUpTable);
+  visit(copy.levelUpGains, g_LevelUpData);
+  visit(copy.people, g_People);
+  visit(copy.vigor, g_VigorTable);
+}
+
+// The game's loaders over the fixture's files, then the basic attack.
+void LoadFixtureTables() {
+  LoadGameTables();
+  GameScript_Set(kAttackScript,
+                 std::span(reinterpret_cast<const std::uint8_t*>(g_AttackWords.data()),
+                           g_AttackWords.size() * sizeof(std::int32_t)));
+  g_MagicTable[0].hitCount = 1;
+  for (auto& row : g_MagicTable[0].aniScripts) {
+    for (std::int32_t& script : row) {
+      script = kAttackScript;
+    }
+  }
+}
+
+void KeepLoadedTables() {
+  g_Loaded = std::make_unique<LoadedTables>();
+  ForEachTable(*g_Loaded, [](auto& copy, const auto& table) { copy = table; });
+  g_LoadedScripts.clear();
+  for (std::int32_t number = 0; number < GAME_SCRIPT_COUNT; ++number) {
+    if (const GameScript* script = GameScript_Get(number)) {
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(script->words.get());
+      g_LoadedScripts.push_back({number, {bytes, bytes + script->byteLength}});
+    }
+  }
+}
+
 // A point the player might aim at: a party slot, a widget, anywhere.
 BattlePoint Aim(const Game* game, std::mt19937& noise) {
   const auto pick = [&noise](std::uint32_t n) { return noise() % n; };
@@ -207,18 +285,14 @@ void FuzzParty_WriteFiles(datakit::StrResFile& texts) {
   texts.Set(9999, "-");
   std::string error;
   datakit::AssembleAnimScript("Message 1\nSetFlag 1\nClear", g_AttackWords, error);
+  LoadFixtureTables();
+  KeepLoadedTables();
 }
 
 void FuzzParty_LoadTables() {
-  LoadGameTables();
-  GameScript_Set(kAttackScript,
-                 std::span(reinterpret_cast<const std::uint8_t*>(g_AttackWords.data()),
-                           g_AttackWords.size() * sizeof(std::int32_t)));
-  g_MagicTable[0].hitCount = 1;
-  for (auto& row : g_MagicTable[0].aniScripts) {
-    for (std::int32_t& script : row) {
-      script = kAttackScript;
-    }
+  ForEachTable(*g_Loaded, [](const auto& copy, auto& table) { table = copy; });
+  for (const LoadedScript& script : g_LoadedScripts) {
+    GameScript_Set(script.number, script.bytes);
   }
 }
 

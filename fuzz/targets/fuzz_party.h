@@ -10,9 +10,11 @@
 
 class Game;
 
-// Writes the files into the working folder and names them in `texts`.
+// Writes the files into the working folder and names them in `texts`, and
+// loads the tables once.
 void FuzzParty_WriteFiles(datakit::StrResFile& texts);
-// The battle's tables and animation scripts, for each input before its
+// The battle's tables and animation scripts as the fixture's files load
+// them (read once, when the files are written), for each input before its
 // scene row is set (the game's reset empties them).
 void FuzzParty_LoadTables();
 // The party menu opened from the field, each tab clicked and played a few

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "datakit/font_writer.h"
 #include "engine/anim_script_globals.h"
@@ -21,6 +22,7 @@ namespace {
 
 std::unique_ptr<plat::DisplayDevice> g_Display;
 SoundDevice g_Sound;
+void (*g_ReleaseKept)() = nullptr;
 
 }  // namespace
 
@@ -38,12 +40,19 @@ void FuzzSession_Start() {
 }
 
 void FuzzSession_Finish() {
+  if (g_ReleaseKept != nullptr) {
+    std::exchange(g_ReleaseKept, nullptr)();
+  }
   SoundDevice_Destruct(g_Sound);
   plat::headless::ResetAudio();
   g_Display.reset();
   plat::headless::ResetHeadlessDisplay();
   ResetPixelFuncs();
   plat::Backend_Shutdown();
+}
+
+void FuzzSession_OnFinish(void (*release)()) {
+  g_ReleaseKept = release;
 }
 
 void FuzzSession_BeginInput() {

@@ -16,6 +16,9 @@
 void FuzzSession_Start();
 // Ends what FuzzSession_Start began (the replay test's tear-down).
 void FuzzSession_Finish();
+// What a target keeps across its inputs on the backend (the game's display)
+// is given back by `release`, which the next FuzzSession_Finish calls first.
+void FuzzSession_OnFinish(void (*release)());
 // Before every input: the backend's records (message boxes, clock, mixed sound)
 // and the engine's globals back to the start.
 void FuzzSession_BeginInput();

@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/display.h"
+#include "engine/surface.h"
+#include "game/spine/game.h"
+#include "platform/headless/headless_control.h"
+#include "platform/headless/presented_frame.h"
+#include "targets/fuzz_display.h"
+#include "targets/fuzz_game.h"
 #include "targets/fuzz_session.h"
 #include "targets/fuzz_target.h"
 
@@ -33,6 +40,74 @@ TEST(FuzzTargets, SeedsAreAcceptedByTheirLoaders) {
     }
     FuzzSession_Finish();
   }
+}
+
+// What an input leaves to be seen: the loader's answer, the frames presented
+// (how many, when, the last one) and the message boxes shown.
+struct RunTrace {
+  bool accepted = false;
+  std::uint64_t frames = 0;
+  std::uint32_t lastFrameMs = 0;
+  std::vector<std::uint16_t> lastFrame;
+  std::vector<std::string> boxes;
+  bool operator==(const RunTrace&) const = default;
+};
+
+RunTrace TraceRun(const FuzzTarget& target, const FuzzSeed& input) {
+  RunTrace trace;
+  trace.accepted = target.run(input);
+  const plat::headless::PresentedFrame& frame = plat::headless::LastPresentedFrame();
+  trace.frames = frame.count;
+  trace.lastFrameMs = frame.timeMs;
+  trace.lastFrame = frame.pixels;
+  for (const plat::headless::RecordedMessageBox& box : plat::headless::MessageBoxes()) {
+    trace.boxes.push_back(box.text);
+  }
+  return trace;
+}
+
+// The targets keep their fixtures (the game's display among them) across
+// inputs and reset what an input changed: an input run after all the others
+// must do exactly what it does first after the start, or a finding would not
+// replay alone.
+TEST(FuzzTargets, AnInputDoesAfterOthersWhatItDoesFirst) {
+  for (const FuzzTarget* target : FuzzTargets()) {
+    const std::vector<FuzzSeed> seeds = target->seeds();
+    std::vector<RunTrace> first;
+    for (const FuzzSeed& seed : seeds) {
+      target->initialize();
+      first.push_back(TraceRun(*target, seed));
+    }
+    target->initialize();
+    for (const FuzzSeed& seed : seeds) {
+      target->run(seed);
+    }
+    for (std::size_t i = seeds.size(); i-- > 0;) {
+      EXPECT_TRUE(TraceRun(*target, seeds[i]) == first[i]) << target->name << " seed " << i;
+    }
+    FuzzSession_Finish();
+  }
+}
+
+// The check the game's targets make after every input sees each thing an
+// input may leave on the display they keep, and the reset puts each back.
+TEST(FuzzTargets, TheKeptDisplayIsCheckedAndResetAfterEachInput) {
+  const std::vector<void (*)(Game*)> leftovers = {
+      [](Game* game) { Surface_Fill(*game->backSurface, 0x1234); },
+      [](Game* game) { Surface_Fill(*game->primarySurface, 0x0001); },
+      [](Game* game) { Surface_Fill(*game->sceneSurface, 0xFFFF); },
+      [](Game* game) { Display_SetGamma(*game->display, 70, 80, 90); },
+  };
+  FuzzGame_Initialize();
+  for (std::size_t i = 0; i < leftovers.size(); ++i) {
+    Game* game = FuzzGame_Begin();
+    EXPECT_TRUE(FuzzDisplay_IsFresh()) << i;
+    leftovers[i](game);
+    EXPECT_FALSE(FuzzDisplay_IsFresh()) << i;
+    FuzzGame_End(game);  // aborts when the reset leaves anything
+    EXPECT_TRUE(FuzzDisplay_IsFresh()) << i;
+  }
+  FuzzSession_Finish();
 }
 
 TEST(FuzzTargets, CheckedInFindingsReplayClean) {

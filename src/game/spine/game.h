@@ -59,6 +59,12 @@ void Game_Destruct(Game* game);
 // gamma, master volume. False after the message box of a failed window,
 // display or mouse step.
 bool Game_Init(Game* game, const char* title, bool windowed);
+// Game_Init's steps before and after the display and its surfaces: the
+// window, false after its message box; then the mouse, text resources, sound,
+// gamma and master volume, false after the mouse's box. A harness that hands
+// one display to many fresh games in turn (the fuzz targets) runs them around it.
+bool Game_OpenWindow(Game* game, const char* title);
+bool Game_InitAfterDisplay(Game* game);
 
 // The caption of the game's message boxes.
 inline constexpr const char* GAME_CAPTION = "Quorvel";

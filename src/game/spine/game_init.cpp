@@ -28,9 +28,7 @@ bool CreateInput(Game* game) {
 }  // namespace
 
 bool Game_Init(Game* game, const char* title, bool windowed) {
-  if (!AppBase_CreateWindow(game, title, kWindowWidth, kWindowHeight, MainWndProc)) {
-    Game_MessageBox(game, "\xB9\x43\xC0\xB8\xB5\xF8\xB5\xA1\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1"
-                    /* 遊戲視窗建立失敗 */);
+  if (!Game_OpenWindow(game, title)) {
     return false;
   }
   if (!Game_CreateDisplay(game, windowed)) {
@@ -39,6 +37,19 @@ bool Game_Init(Game* game, const char* title, bool windowed) {
     return false;
   }
   Game_AttachSurfaces(game);
+  return Game_InitAfterDisplay(game);
+}
+
+bool Game_OpenWindow(Game* game, const char* title) {
+  if (!AppBase_CreateWindow(game, title, kWindowWidth, kWindowHeight, MainWndProc)) {
+    Game_MessageBox(game, "\xB9\x43\xC0\xB8\xB5\xF8\xB5\xA1\xAB\xD8\xA5\xDF\xA5\xA2\xB1\xD1"
+                    /* 遊戲視窗建立失敗 */);
+    return false;
+  }
+  return true;
+}
+
+bool Game_InitAfterDisplay(Game* game) {
   game->timeTintOn = 0;
   game->inputBits = 0;
   if (!CreateInput(game)) {

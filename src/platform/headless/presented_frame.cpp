@@ -1,7 +1,7 @@
 #include "platform/headless/presented_frame.h"
 
-#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -17,11 +17,12 @@ void RecordPresentedFrame(const std::uint16_t* pixels, int width, int height, in
   g_lastFrame.width = width;
   g_lastFrame.height = height;
   g_lastFrame.is565 = is565;
-  g_lastFrame.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  // Rows appended to the kept buffer: no pixel is written twice, and a frame
+  // of the last one's size allocates nothing.
+  g_lastFrame.pixels.clear();
   for (int y = 0; y < height; ++y) {
-    std::memcpy(&g_lastFrame.pixels[static_cast<std::size_t>(y) * width],
-                pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels,
-                static_cast<std::size_t>(width) * sizeof(std::uint16_t));
+    const std::uint16_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+    g_lastFrame.pixels.insert(g_lastFrame.pixels.end(), row, row + width);
   }
   ++g_lastFrame.count;
   g_lastFrame.timeMs = TimeMs();
@@ -35,7 +36,11 @@ const PresentedFrame& LastPresentedFrame() {
 }
 
 void ResetPresentedFrames() {
+  // The pixel buffer keeps its memory for the next run's frames.
+  std::vector<std::uint16_t> buffer = std::move(g_lastFrame.pixels);
+  buffer.clear();
   g_lastFrame = PresentedFrame{};
+  g_lastFrame.pixels = std::move(buffer);
   g_watcher = nullptr;
 }
 

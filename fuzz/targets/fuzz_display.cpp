@@ -1,0 +1,176 @@
+#include "targets/fuzz_display.h"
+
+#include <cstring>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/surface.h"
+#include "game/spine/game.h"
+
+namespace {
+
+struct KeptDisplay {
+  Display* display = nullptr;
+  Surface* back = nullptr;
+  Surface* primary = nullptr;
+  Surface* scene = nullptr;
+};
+
+// What a fresh start leaves in one surface.
+struct SurfaceState {
+  const plat::DisplaySurface* pixels = nullptr;
+  plat::DisplayDevice* device = nullptr;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t bitDepth = 0;
+  std::int32_t is565 = 0;
+  bool hasAlphaPlane = false;
+  bool hasColorKey = false;
+  std::uint16_t colorKey = 0;
+  bool lost = false;
+  bool blank = false;
+  bool operator==(const SurfaceState&) const = default;
+};
+
+// What a fresh start leaves in the display and its surfaces.
+struct DisplayState {
+  std::uint8_t initialised = 0;
+  const void* window = nullptr;
+  const plat::DisplayDevice* device = nullptr;
+  const plat::DisplaySurface* primary = nullptr;
+  const plat::DisplaySurface* backSurface = nullptr;
+  const plat::DisplaySurface* flipBuffer = nullptr;
+  std::int32_t backBufferCount = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t depth = 0;
+  std::uint8_t fullScreen = 0;
+  bool gammaControl = false;
+  plat::GammaRamp savedRamp{};
+  std::uint8_t gammaSupported = 0;
+  plat::GammaRamp deviceRamp{};
+  SurfaceState back;
+  SurfaceState primarySurface;
+  SurfaceState scene;
+  bool operator==(const DisplayState&) const = default;
+};
+
+KeptDisplay g_Kept;
+DisplayState g_Fresh;
+std::vector<std::uint16_t> g_Zeros;  // a blank surface's pixels, compared with memcmp
+
+bool IsBlank(const plat::DisplaySurface& pixels) {
+  const auto count = static_cast<std::size_t>(pixels.Width()) * pixels.Height();
+  if (g_Zeros.size() < count) {
+    g_Zeros.resize(count);
+  }
+  return std::memcmp(pixels.Pixels(), g_Zeros.data(), count * sizeof(std::uint16_t)) == 0;
+}
+
+SurfaceState StateOf(const Surface* surface) {
+  if (surface == nullptr) {
+    return {};
+  }
+  SurfaceState state;
+  state.pixels = surface->surface.get();
+  state.device = surface->directDraw;
+  state.width = surface->width;
+  state.height = surface->height;
+  state.bitDepth = surface->bitDepth;
+  state.is565 = surface->is565;
+  state.hasAlphaPlane = !surface->alphaPlane.empty();
+  if (const plat::DisplaySurface* pixels = surface->surface.get()) {
+    state.hasColorKey = pixels->HasColorKey();
+    state.colorKey = pixels->ColorKey();
+    state.lost = pixels->IsLost();
+    state.blank = IsBlank(*pixels);
+  }
+  return state;
+}
+
+DisplayState StateOf(const KeptDisplay& kept) {
+  DisplayState state;
+  if (const Display* d = kept.display) {
+    state.initialised = d->initialised;
+    state.window = d->window;
+    state.device = d->directDraw.get();
+    state.primary = d->primary.get();
+    state.backSurface = d->backSurface.get();
+    state.flipBuffer = d->flipBuffer.get();
+    state.backBufferCount = d->backBufferCount;
+    state.width = d->width;
+    state.height = d->height;
+    state.depth = d->depth;
+    state.fullScreen = d->fullScreen;
+    state.gammaControl = d->gammaControl;
+    state.savedRamp = d->savedRamp;
+    state.gammaSupported = d->gammaSupported;
+    if (d->directDraw) {
+      d->directDraw->GetGammaRamp(state.deviceRamp);
+    }
+  }
+  state.back = StateOf(kept.back);
+  state.primarySurface = StateOf(kept.primary);
+  state.scene = StateOf(kept.scene);
+  return state;
+}
+
+void ShowColoursUnchanged(Display* display) {
+  if (display != nullptr) {
+    Display_SetGamma(*display, 100, 100, 100);
+  }
+}
+
+// Written directly rather than filled: a fill of the primary would be shown
+// as a frame, and the instrumented fill loop costs more than the input's drawing.
+void Blank(Surface* surface) {
+  if (surface != nullptr && surface->surface) {
+    plat::DisplaySurface& pixels = *surface->surface;
+    std::memset(pixels.MutablePixels(), 0,
+                static_cast<std::size_t>(pixels.Width()) * pixels.Height() * sizeof(std::uint16_t));
+  }
+}
+
+}  // namespace
+
+void FuzzDisplay_Keep(Game* game) {
+  g_Kept = KeptDisplay{game->display, game->backSurface, game->primarySurface, game->sceneSurface};
+  FuzzDisplay_TakeBack(game);
+  ShowColoursUnchanged(g_Kept.display);
+  g_Fresh = StateOf(g_Kept);
+}
+
+void FuzzDisplay_Lend(Game* game) {
+  game->display = g_Kept.display;
+  game->backSurface = g_Kept.back;
+  game->primarySurface = g_Kept.primary;
+  game->sceneSurface = g_Kept.scene;
+}
+
+void FuzzDisplay_TakeBack(Game* game) {
+  game->display = nullptr;
+  game->backSurface = nullptr;
+  game->primarySurface = nullptr;
+  game->sceneSurface = nullptr;
+}
+
+void FuzzDisplay_Reset() {
+  Blank(g_Kept.back);
+  Blank(g_Kept.primary);
+  Blank(g_Kept.scene);
+  ShowColoursUnchanged(g_Kept.display);
+}
+
+bool FuzzDisplay_IsFresh() {
+  return StateOf(g_Kept) == g_Fresh;
+}
+
+void FuzzDisplay_ShowColoursUnchanged(Game* game) {
+  ShowColoursUnchanged(game->display);
+}
+
+void FuzzDisplay_GiveAway(Game* game) {
+  FuzzDisplay_Lend(game);
+  g_Kept = KeptDisplay{};
+  g_Fresh = DisplayState{};
+}
