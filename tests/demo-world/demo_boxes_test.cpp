@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "demo-world/built_world_banks.h"
 #include "engine/text_res.h"
-#include "game/script/event_script.h"
 #include "game/script/event_script_opcodes.h"
-#include "game/script/script_bank.h"
 #include "platform/file.h"
 #include "platform/text_encoding.h"
 
@@ -95,11 +94,6 @@ constexpr Line kLines[] = {
     {"你輸了，先去休息吧。", Kind::Spoken},
 };
 
-std::filesystem::path BuiltWorld() {
-  const char* build = std::getenv("QUORVEL_BUILD_DIR");
-  return build != nullptr ? std::filesystem::path(build) / "demo" : std::filesystem::path();
-}
-
 std::string HowToPlay() {
   const char* source = std::getenv("QUORVEL_SOURCE_DIR");
   std::vector<std::uint8_t> bytes;
@@ -122,38 +116,9 @@ std::string HowToPlay() {
 // The operand of a box's text id, the same in every box but the gift's.
 constexpr std::size_t kTextOperand = 7;
 
-// One box opening instruction of a bank.
-struct Box {
-  std::string where;
-  std::int32_t opcode;
-  std::string text;  // UTF-8; empty for a gift box
-};
-
-std::vector<Box> BoxesOf(const std::filesystem::path& file, TextRes& texts) {
-  ScriptBank bank;
-  ScriptBank_Construct(&bank);
-  std::vector<Box> boxes;
-  EXPECT_TRUE(ScriptBank_Load(&bank, file.string().c_str())) << file;
-  for (std::int32_t index = 0; index < SCRIPT_BANK_SIZE; ++index) {
-    const std::span<const std::int32_t> script = ScriptBank_Script(&bank, index);
-    ScriptInstruction instruction;
-    for (std::int32_t pc = 0; ScriptInstruction_Read(script, pc, instruction);
-         pc += instruction.operandCount + 2) {
-      const std::int32_t op = instruction.opcode;
-      if (op != EV_SAY && op != EV_SAY_RIGHT_CLICK && op != EV_SAY_CHOICE && op != EV_GIVE_ITEMS) {
-        continue;
-      }
-      const std::string where = file.filename().string() + " script " + std::to_string(index);
-      std::string text;
-      if (op != EV_GIVE_ITEMS) {
-        const char* big5 = TextRes_GetString(&texts, instruction.operands[kTextOperand]);
-        text = big5 != nullptr ? plat::Big5ToUtf8(big5) : "(no text)";
-      }
-      boxes.push_back({where, op, text});
-    }
-  }
-  ScriptBank_Destruct(&bank);
-  return boxes;
+bool OpensABox(std::int32_t opcode) {
+  return opcode == EV_SAY || opcode == EV_SAY_RIGHT_CLICK || opcode == EV_SAY_CHOICE ||
+         opcode == EV_GIVE_ITEMS;
 }
 
 TEST(DemoBoxes, EveryBoxClosesByTheButtonTheReadmeNames) {
@@ -162,37 +127,44 @@ TEST(DemoBoxes, EveryBoxClosesByTheButtonTheReadmeNames) {
   for (const auto& [kind, rule] : kReadmeRule) {
     EXPECT_NE(howToPlay.find(rule.readme), std::string::npos) << rule.readme;
   }
-  const std::filesystem::path world = BuiltWorld();
+  const std::filesystem::path world = BuiltDemoWorld();
   TextRes texts;
   TextRes_Construct(&texts);
   ASSERT_TRUE(TextRes_Load(&texts, (world / "StrRes.bin").string().c_str())) << world;
   std::set<std::string> seen;
   int gifts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(world / "script")) {
+    const std::string bank = entry.path().filename().string();
     // The computer-controlled characters' banks run opcodes of their own.
-    if (entry.path().filename().string().starts_with("ai_")) {
+    if (bank.starts_with("ai_")) {
       continue;
     }
-    for (const Box& box : BoxesOf(entry.path(), texts)) {
-      SCOPED_TRACE(box.where + ": " + box.text);
-      const Line* line = nullptr;
-      for (const Line& candidate : kLines) {
-        if (box.text.find(candidate.words) != std::string::npos) {
-          line = &candidate;
-        }
+    for (const BankInstruction& box : InstructionsOf(bank)) {
+      if (!OpensABox(box.opcode)) {
+        continue;
       }
       Kind kind = Kind::Gift;
-      if (box.opcode != EV_GIVE_ITEMS) {
+      if (box.opcode == EV_GIVE_ITEMS) {
+        ++gifts;
+      } else {
+        const char* big5 = TextRes_GetString(&texts, box.operands[kTextOperand]);
+        const std::string text = big5 != nullptr ? plat::Big5ToUtf8(big5) : "(no text)";
+        SCOPED_TRACE(box.where + ": " + text);
+        const Line* line = nullptr;
+        for (const Line& candidate : kLines) {
+          if (text.find(candidate.words) != std::string::npos) {
+            line = &candidate;
+          }
+        }
         if (line == nullptr) {
           ADD_FAILURE() << "a line the table does not know";
           continue;
         }
         kind = line->kind;
         seen.insert(line->words);
-      } else {
-        ++gifts;
       }
-      EXPECT_STREQ(NameOf(ClosingOf(box.opcode)), NameOf(kReadmeRule.at(kind).closing));
+      EXPECT_STREQ(NameOf(ClosingOf(box.opcode)), NameOf(kReadmeRule.at(kind).closing))
+          << box.where;
     }
   }
   TextRes_Destruct(&texts);

@@ -74,9 +74,9 @@ int InsidePixelsOf(PicFrame& frame, std::uint16_t colour) {
 // plates, the battle lists' page buttons, the members' battle panels (the
 // labels of their numbers) and the victory's panels (their names, and the
 // labels of the level-up numbers); the shop's goods (the first character of
-// each of its items' names), its guide to the buttons, its quantity steps
-// and its checkout's total; the field's HUD button, clock face and vigor
-// gauge; the saves' header panel (the labels of its rows).
+// each of its items' names), its guide to the buttons and its checkout's
+// total; the field's HUD button, clock face and vigor gauge; the saves'
+// header panel (the labels of its rows).
 TEST_F(DemoMenuArt, EveryWordPictureCarriesItsLetters) {
   struct Case {
     const char* what;
@@ -100,7 +100,6 @@ TEST_F(DemoMenuArt, EveryWordPictureCarriesItsLetters) {
              datakit::DEMO_LETTER_COLOUR,
              {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         Case{"shop guide", datakit::DEMO_SHOP_BACKDROP_PICTURE, 1, kDark},
-        Case{"shop steps", datakit::DEMO_SHOP_STEP_PICTURE, 4},
         Case{"checkout total", datakit::DEMO_SHOP_CHECKOUT_PICTURE, 2, kDark, {1}},
         Case{"HUD button", 12, 3, kDark, {0, 1}}, Case{"clock face", 15, 15, kDark, {0}},
         Case{"vigor gauge", 13, 2, datakit::DEMO_LETTER_COLOUR, {1}},
@@ -126,21 +125,22 @@ TEST_F(DemoMenuArt, EveryWordPictureCarriesItsLetters) {
 }
 
 // Tabs, item filters, the formation's manual/auto toggles and the close and
-// crafting buttons get their caption drawn at their top-left corner, in red
-// or black: the art keeps a light place there for a two-character caption
-// to read on (past the rounded corner, 16 pixels high).
-TEST_F(DemoMenuArt, CaptionsAtTheTopLeftCornerReadOnALightPlace) {
+// crafting buttons get their caption drawn in red or black, in the middle of
+// their art: the art is light there, for the caption (two characters, one on
+// the manual/auto toggles) to read on.
+TEST_F(DemoMenuArt, CaptionsReadOnALightMiddle) {
   struct Case {
     const char* what;
     std::int32_t id;
     std::vector<std::int32_t> frames;
+    int captionWidth = 32;
   };
   for (const Case& c :
        {Case{"toggles", datakit::kDemoTogglePicture, {0, 1, 2}},
         Case{"captioned buttons",
              datakit::kDemoButtonPicture,
              {datakit::DEMO_CAPTIONED_BUTTON_PRESSED, datakit::DEMO_CAPTIONED_BUTTON_NORMAL}},
-        Case{"manual and auto", 7504, {1, 2}}}) {
+        Case{"manual and auto", 7504, {1, 2}, 16}}) {
     SCOPED_TRACE(c.what);
     Picture picture;
     Picture_Construct(picture, device_.get());
@@ -148,7 +148,9 @@ TEST_F(DemoMenuArt, CaptionsAtTheTopLeftCornerReadOnALightPlace) {
     for (const std::int32_t n : c.frames) {
       PicFrame* frame = Picture_Frame(picture, n);
       ASSERT_NE(frame, nullptr) << "frame " << n;
-      EXPECT_TRUE(IsLight(*frame, 3, 3, 32, 16)) << "frame " << n;
+      const int x = (frame->width - c.captionWidth) / 2;
+      const int y = (frame->height - 16) / 2;
+      EXPECT_TRUE(IsLight(*frame, x, y, x + c.captionWidth, y + 16)) << "frame " << n;
     }
     Picture_Destruct(picture);
   }

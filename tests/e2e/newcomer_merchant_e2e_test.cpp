@@ -97,7 +97,7 @@ constexpr const char* kAfterTheVictory =
     "3520 move 84 34\n3521 tap left\n"                                 // status tab
     "3530 move 256 558\n3531 tap left\n"                               // his member button
     "3545 move 680 106\n3546 tap left\n"                               // his craft button
-    "3615 move 372 188\n3616 tap left\n"                               // one great sword
+    "3615 move 314 182\n3616 tap left\n"                               // one great sword
     "3630 move 240 568\n3631 tap left\n"                               // checkout
     "3645 move 310 500\n3646 tap left\n"                               // OK
     "3665 move 520 568\n3666 tap left\n";                              // leave

@@ -49,15 +49,15 @@ constexpr const char* kSession =
     "60 move 498 270\n61 down left\n97 up left\n"       // east, near the merchant
     "110 move 448 245\n111 down right\n112 up right\n"  // talk to the merchant
     "140 down right\n141 up right\n"                    // his gifts' box closes
-    "160 move 372 188\n161 tap left\n"                  // one sword
-    "170 move 372 218\n171 tap left\n175 tap left\n"    // two spears
+    "160 move 314 182\n161 tap left\n"                  // one sword
+    "170 move 314 212\n171 tap left\n175 tap left\n"    // two spears
     "185 capture\n"                                     //
     "190 move 240 568\n191 tap left\n"                  // checkout
     "205 capture\n"                                     //
     "210 move 310 500\n211 tap left\n"                  // OK
     "230 move 188 30\n231 tap left\n"                   // sell mode
     "240 move 288 98\n241 tap left\n"                   // the gems
-    "250 move 372 188\n251 tap left\n"                  // one gem
+    "250 move 314 182\n251 tap left\n"                  // one gem
     "260 capture\n"                                     //
     "270 move 240 568\n271 tap left\n"                  // checkout
     "290 move 310 500\n291 tap left\n"                  // OK

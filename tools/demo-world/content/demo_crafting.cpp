@@ -77,10 +77,12 @@ constexpr std::array kCraftTexts = {
     DemoText{kTextImePanel, "pic\\ime_panel.pic"},
     DemoText{kTextBrewerSheet, "pic\\brewer.pic"},
     DemoText{kTextMerchantSheet, "pic\\trader.pic"},
-    DemoText{kTextCaptionCraft, "\xBB\x73\xA7\x40" /* 製作 */},
-    DemoText{kTextCaptionLeave, "\xC2\xF7\xB6\x7D" /* 離開 */},
-    DemoText{kTextCaptionAccept, "\xB1\xB5\xA8\xFC" /* 接受 */},
-    DemoText{kTextCaptionBack, "\xAA\xF0\xA6\x5E" /* 返回 */},
+    // Captions lead with the spaces that centre them on the buttons
+    // (DEMO_CAPTION_RISE).
+    DemoText{kTextCaptionCraft, "      \xBB\x73\xA7\x40" /* 製作 */},
+    DemoText{kTextCaptionLeave, "      \xC2\xF7\xB6\x7D" /* 離開 */},
+    DemoText{kTextCaptionAccept, "      \xB1\xB5\xA8\xFC" /* 接受 */},
+    DemoText{kTextCaptionBack, "      \xAA\xF0\xA6\x5E" /* 返回 */},
     DemoText{kTextCraftItemNames + 0, "\xC3\xC4\xB2\x7E" /* 藥瓶 */},
     DemoText{kTextCraftItemNames + 1, "\xAC\xF5\xAA\xE1\xC3\xA4" /* 紅花瓣 */},
     DemoText{kTextCraftItemNames + 2, "\xC2\xC5\xAA\xE1\xC3\xA4" /* 藍花瓣 */},
@@ -191,7 +193,8 @@ std::vector<PictureFrame> IntroFrames(std::uint16_t colour) {
 
 // The right panel (at 440, 60), with a frame around the pick list: its nine
 // rows (253 + 26 r to 283 + 26 r on the screen, r 0 to 8) and the scroll bar
-// beside them.
+// beside them, on light paper, where the list's dark and brown names and its
+// red counts read.
 PictureFrame CraftPanelFrame() {
   constexpr std::int32_t kLeft = 448 - 440;
   constexpr std::int32_t kTop = 249 - 60;
@@ -199,6 +202,7 @@ PictureFrame CraftPanelFrame() {
   constexpr std::int32_t kBottom = 491 - 60;
   const std::uint16_t rim = PackRgb565(200, 150, 90);
   PictureFrame panel = RimmedFrame(340, 470, PackRgb565(50, 40, 36), rim, 120);
+  FillAlphaRect(panel, kLeft, kTop, kRight, kBottom, DEMO_CRAFT_LIST_PAPER);
   FillAlphaRect(panel, kLeft, kTop, kRight, kTop + 1, rim);
   FillAlphaRect(panel, kLeft, kBottom - 1, kRight, kBottom, rim);
   FillAlphaRect(panel, kLeft, kTop, kLeft + 1, kBottom, rim);

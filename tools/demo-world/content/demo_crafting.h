@@ -25,6 +25,9 @@
 
 namespace datakit {
 
+// The paper of the crafting panel's pick list (565 of 244, 236, 212).
+inline constexpr std::uint16_t DEMO_CRAFT_LIST_PAPER = 0xF77A;
+
 // The crafters (people ids; row = id - 1) and where they wait (cells).
 inline constexpr std::int32_t DEMO_PERSON_BREWER = 7;
 inline constexpr std::int32_t DEMO_PERSON_MERCHANT = 8;

@@ -106,6 +106,16 @@ constexpr std::int32_t kListHighlightX = 472;
 constexpr std::int32_t kListHighlightY = 301;
 constexpr std::int32_t kIconFrames = 4;
 
+// The equipment rows: the game's first at y 344 (its highlight, label 7, at
+// 343), 29 apart, seven of them; each slot a little shorter than the step.
+constexpr std::int32_t kEquipRows = 7;
+constexpr std::int32_t kEquipRowStep = 29;
+constexpr std::int32_t kEquipSlotTop = 343;
+constexpr std::int32_t kEquipSlotWidth = 130;
+constexpr std::int32_t kEquipSlotHeight = 27;
+constexpr const char* kEquipSlotNames[kEquipRows] = {"武器", "防具", "頭部", "足部",
+                                                     "披風", "飾品", "飾品"};
+
 // User codes beside the tables'.
 constexpr std::int32_t kUsersGroup1 = 11;
 constexpr std::int32_t kUsersGroup0 = 12;
@@ -212,6 +222,29 @@ MagicRecord PartyMagic(const MagicRecord& like, std::int32_t name, std::int32_t 
   return magic;
 }
 
+// The bag page, and left of it, over the equipment rows, a slot for each
+// with the slot's name: the rows read as places to fill even when nothing
+// is worn.
+PictureFrame BagPage(std::uint16_t rim) {
+  const std::int32_t pageLeft = kRightX - DEMO_BAG_PAGE_X;
+  const std::int32_t slotLeft = kRowHighlightX - DEMO_BAG_PAGE_X;
+  const std::int32_t slotTop = kEquipSlotTop - DEMO_BAG_PAGE_Y;
+  const std::int32_t height = slotTop + (kEquipRows - 1) * kEquipRowStep + kEquipSlotHeight;
+  PictureFrame page = NewAlphaFrame(pageLeft + 340, std::max(height, 432));
+  FillAlphaRect(page, pageLeft, 0, pageLeft + 340, 432, rim);
+  FillAlphaRect(page, pageLeft + 1, 1, pageLeft + 339, 431, PackRgb565(36, 60, 64));
+  for (std::int32_t r = 0; r < kEquipRows; ++r) {
+    const std::int32_t top = slotTop + r * kEquipRowStep;
+    FillAlphaRect(page, slotLeft, top, slotLeft + kEquipSlotWidth, top + kEquipSlotHeight,
+                  PackRgb565(200, 180, 120));
+    FillAlphaRect(page, slotLeft + 1, top + 1, slotLeft + kEquipSlotWidth - 1,
+                  top + kEquipSlotHeight - 1, DEMO_STATS_FACE);
+    DrawDemoWords(page, 2, top + (kEquipSlotHeight - 16) / 2, kEquipSlotNames[r],
+                  Lettering{DEMO_LETTER_COLOUR, 1});
+  }
+  return page;
+}
+
 }  // namespace
 
 std::span<const DemoText> DemoMenuTabTexts() {
@@ -222,12 +255,12 @@ void AddDemoMenuTabWidgets(ScriptWriter& s) {
   s.Op(EV_NEW_SPRITE_WIDGET, {kTextMemberPage, kMemberPageX, kMemberPageY, 2});
   s.Op(EV_NEW_SPRITE_WIDGET, {kTextStatusPage, kRightX, kRightY, 4});
   s.Op(EV_NEW_SPRITE_WIDGET, {kTextMagicPage, kRightX, kRightY, 5});
-  s.Op(EV_NEW_SPRITE_WIDGET, {kTextBagPage, kRightX, kRightY, 6});
+  s.Op(EV_NEW_SPRITE_WIDGET, {kTextBagPage, DEMO_BAG_PAGE_X, DEMO_BAG_PAGE_Y, 6});
   s.Op(EV_NEW_LABEL, {-1, 455, 254, 0, 0, kTextLearnedCaption});
   s.Op(EV_NEW_LABEL, {kTextStatsFrame, 48, 236, 0, 1, -1});
   s.Op(EV_NEW_LABEL, {-1, 263, 238, 0, 2, kTextConditionsCaption});
   s.Op(EV_NEW_LABEL, {kTextMagicIcons, 404, 104, 0, 4, -1});
-  s.Op(EV_NEW_LABEL, {kTextRowHighlight, kRowHighlightX, 343, 0, 7, -1});
+  s.Op(EV_NEW_LABEL, {kTextRowHighlight, kRowHighlightX, kEquipSlotTop, 0, 7, -1});
   s.Op(EV_NEW_LABEL, {-1, DEMO_MENU_PICK_X, DEMO_MENU_PICK_Y - 22, 0, 18, kTextPartyCaption});
   s.Op(EV_NEW_LABEL, {-1, DEMO_MENU_FILTER_X + 2 * DEMO_MENU_FILTER_STEP_X, DEMO_MENU_FILTER_Y + 4,
                       0, 19, kTextFilterCaption});
@@ -313,7 +346,7 @@ bool WriteDemoMenuTabs(const std::string& outDir) {
   return named(kTextMemberPage, {RimmedFrame(760, 456, PackRgb565(30, 44, 70), rim, 128)}) &&
          named(kTextStatusPage, {RimmedFrame(340, 432, PackRgb565(40, 56, 84), rim, 128)}) &&
          named(kTextMagicPage, {RimmedFrame(340, 432, PackRgb565(44, 40, 84), rim, 128)}) &&
-         named(kTextBagPage, {RimmedFrame(340, 432, PackRgb565(36, 60, 64), rim, 128)}) &&
+         named(kTextBagPage, {BagPage(rim)}) &&
          named(kTextStatsFrame,
                {RimmedFrame(196, 272, DEMO_STATS_FACE, PackRgb565(200, 180, 120), 128)}) &&
          named(kTextMagicIcons, MagicIcons()) &&

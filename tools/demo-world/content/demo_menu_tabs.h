@@ -24,6 +24,12 @@ namespace datakit {
 // The face of the status tab's stats frame (565 of 250, 246, 235): light, so
 // that the game's red and blue numbers and the labels' dark ink read on it.
 inline constexpr std::uint16_t DEMO_STATS_FACE = 0xFFBD;
+// The bag page of the equipment and items tabs (sprite 6) reaches left of
+// the other tabs' pages, over the equipment rows the game lists at (302,
+// 344 + 29r): each of the seven has a slot in the stats frame's light face,
+// named at its left. The page's top-left corner on the screen:
+inline constexpr std::int32_t DEMO_BAG_PAGE_X = 256;
+inline constexpr std::int32_t DEMO_BAG_PAGE_Y = 96;
 // Member buttons 19 + k, small (wide enough for a name of three characters
 // after the game's 20-pixel indent), in three rows of two from here, left of
 // the magic's icon.

@@ -37,6 +37,8 @@ constexpr std::int32_t kTextAuto = 7521;
 constexpr std::int32_t kTextFilterCaptions = 7522;  // 7522-7525
 constexpr std::int32_t kTextSystemCaptions = 7526;  // 7526-7530
 
+// The tabs', filters' and close button's captions lead with the spaces that
+// centre them on their art (DEMO_CAPTION_RISE).
 constexpr DemoText kPartyMenuTexts[] = {
     DemoText{kTextMenuBank, "script\\menu.scr"},
     DemoText{kTextPortraits, "pic\\portraits.pic"},
@@ -47,20 +49,20 @@ constexpr DemoText kPartyMenuTexts[] = {
     DemoText{kTextMenuBackground, "pic\\menu_bg.pic"},
     DemoText{kTextBand, "pic\\menu_band.pic"},
     DemoText{kTextPage, "pic\\menu_page.pic"},
-    DemoText{kTextTabCaptions + 0, "\xAA\xAC\xBA\x41" /* 狀態 */},
-    DemoText{kTextTabCaptions + 1, "\xAA\x6B\xB3\x4E" /* 法術 */},
-    DemoText{kTextTabCaptions + 2, "\xB8\xCB\xB3\xC6" /* 裝備 */},
-    DemoText{kTextTabCaptions + 3, "\xAA\xAB\xAB\x7E" /* 物品 */},
-    DemoText{kTextTabCaptions + 4, "\xB0\x7D\xA7\xCE" /* 陣形 */},
-    DemoText{kTextTabCaptions + 5, "\xA4\xE9\xBB\x78" /* 日誌 */},
-    DemoText{kTextTabCaptions + 6, "\xA8\x74\xB2\xCE" /* 系統 */},
-    DemoText{kTextClose, "\xC3\xF6\xB3\xAC" /* 關閉 */},
-    DemoText{kTextManual, "\xA4\xE2" /* 手 */},
-    DemoText{kTextAuto, "\xA6\xDB" /* 自 */},
-    DemoText{kTextFilterCaptions + 0, "\xA5\xCE\xAB\x7E" /* 用品 */},
-    DemoText{kTextFilterCaptions + 1, "\xC4\x5F\xA5\xDB" /* 寶石 */},
-    DemoText{kTextFilterCaptions + 2, "\xAA\xBE\xC3\xD1" /* 知識 */},
-    DemoText{kTextFilterCaptions + 3, "\xB8\xCB\xB3\xC6" /* 裝備 */},
+    DemoText{kTextTabCaptions + 0, "    \xAA\xAC\xBA\x41" /* 狀態 */},
+    DemoText{kTextTabCaptions + 1, "    \xAA\x6B\xB3\x4E" /* 法術 */},
+    DemoText{kTextTabCaptions + 2, "    \xB8\xCB\xB3\xC6" /* 裝備 */},
+    DemoText{kTextTabCaptions + 3, "    \xAA\xAB\xAB\x7E" /* 物品 */},
+    DemoText{kTextTabCaptions + 4, "    \xB0\x7D\xA7\xCE" /* 陣形 */},
+    DemoText{kTextTabCaptions + 5, "    \xA4\xE9\xBB\x78" /* 日誌 */},
+    DemoText{kTextTabCaptions + 6, "    \xA8\x74\xB2\xCE" /* 系統 */},
+    DemoText{kTextClose, "      \xC3\xF6\xB3\xAC" /* 關閉 */},
+    DemoText{kTextManual, " \xA4\xE2" /* 手 */},
+    DemoText{kTextAuto, " \xA6\xDB" /* 自 */},
+    DemoText{kTextFilterCaptions + 0, "    \xA5\xCE\xAB\x7E" /* 用品 */},
+    DemoText{kTextFilterCaptions + 1, "    \xC4\x5F\xA5\xDB" /* 寶石 */},
+    DemoText{kTextFilterCaptions + 2, "    \xAA\xBE\xC3\xD1" /* 知識 */},
+    DemoText{kTextFilterCaptions + 3, "    \xB8\xCB\xB3\xC6" /* 裝備 */},
     DemoText{kTextSystemCaptions + 0, "\xA6\x73\xC0\xC9" /* 存檔 */},
     DemoText{kTextSystemCaptions + 1, "\xC5\xAA\xC0\xC9" /* 讀檔 */},
     DemoText{kTextSystemCaptions + 2, "\xB3\x5D\xA9\x77" /* 設定 */},
@@ -170,10 +172,18 @@ std::vector<PictureFrame> CraftFrames() {
 }
 
 // Disabled, normal, selected: light faces, the caption drawn at their
-// top-left corner reads on them.
+// top-left corner reads on them, in their middle (DEMO_CAPTION_RISE; the
+// one-character captions lead with one space).
 std::vector<PictureFrame> AutoPair() {
-  return {Framed(36, 20, 0x4208, 0x8410), Framed(36, 20, PackRgb565(185, 190, 205), 0x8410),
-          Framed(36, 20, PackRgb565(255, 225, 140), 0xFFFF)};
+  std::vector<PictureFrame> frames;
+  for (const auto& [face, rim] : {std::pair{std::uint16_t{0x4208}, std::uint16_t{0x8410}},
+                                  {PackRgb565(185, 190, 205), std::uint16_t{0x8410}},
+                                  {PackRgb565(255, 225, 140), std::uint16_t{0xFFFF}}}) {
+    PictureFrame frame = Framed(32, DEMO_CAPTIONED_HEIGHT, face, rim);
+    frame.hotY = DEMO_CAPTION_RISE;
+    frames.push_back(frame);
+  }
+  return frames;
 }
 
 bool WriteMenuPictures(const std::string& outDir) {
@@ -218,9 +228,9 @@ void AddFrame(ScriptWriter& s) {
         DEMO_CAPTIONED_BUTTON_PRESSED, 0, kTextClose, 0});
   s.Op(EV_NEW_BUTTON, {kTextCraft, 620, 90, 31, 32, 1, -1, 0});
   for (std::int32_t i = 0; i < 5; ++i) {
-    s.Op(EV_NEW_BUTTON,
-         {kDemoButtonPicture, DEMO_MENU_SYSTEM_X, DEMO_MENU_SYSTEM_Y + i * DEMO_MENU_SYSTEM_STEP, 1,
-          0, 2 + i, kTextSystemCaptions + i, 0});
+    s.Op(EV_NEW_BUTTON, {kDemoButtonPicture, DEMO_MENU_SYSTEM_X,
+                         DEMO_MENU_SYSTEM_Y + i * DEMO_MENU_SYSTEM_STEP, DEMO_SYSTEM_BUTTON_NORMAL,
+                         DEMO_SYSTEM_BUTTON_PRESSED, 2 + i, kTextSystemCaptions + i, 0});
   }
   for (const std::int32_t anim : {0, 1, 8, 9, 10, 11, 12}) {
     s.Op(EV_NEW_ANIM_WIDGET, {anim, kDemoAnimationPicture, 0, 0, AWM_LOOP, 1, 2});

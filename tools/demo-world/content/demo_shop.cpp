@@ -80,20 +80,22 @@ constexpr std::array kShopTexts = {
     DemoText{kHighlightPicture, "pic\\shoprow.pic"},
     DemoText{kUsersPicture, "pic\\shopusers.pic"},
     DemoText{kCheckoutPicture, "pic\\checkout.pic"},
-    DemoText{kCaptionBuy, "\xB6\x52" /* 買 */},
-    DemoText{kCaptionSell, "\xBD\xE6" /* 賣 */},
-    DemoText{kCaptionWeapons, "\xAA\x5A\xBE\xB9" /* 武器 */},
-    DemoText{kCaptionArmour, "\xA8\xBE\xA8\xE3" /* 防具 */},
-    DemoText{kCaptionTrinkets, "\xB9\xA2\xAB\x7E" /* 飾品 */},
-    DemoText{kCaptionMaterials, "\xC4\x5F\xA5\xDB" /* 寶石 */},
-    DemoText{kCaptionSupplies, "\xB8\xC9\xB5\xB9" /* 補給 */},
-    DemoText{kCaptionScrolls, "\xA8\xF7\xB6\x62" /* 卷軸 */},
-    DemoText{kCaptionClear, "\xB2\x4D\xB0\xA3" /* 清除 */},
-    DemoText{kCaptionCheckout, "\xB5\xB2\xB1\x62" /* 結帳 */},
-    DemoText{kCaptionStore, "\xB0\xD3\xA9\xB1" /* 商店 */},
-    DemoText{kCaptionLeave, "\xC2\xF7\xB6\x7D" /* 離開 */},
-    DemoText{kCaptionOk, "\xBD\x54\xA9\x77" /* 確定 */},
-    DemoText{kCaptionCancel, "\xA8\xFA\xAE\xF8" /* 取消 */},
+    // The toggles' and buttons' captions lead with the spaces that centre
+    // them on their art (DEMO_CAPTION_RISE).
+    DemoText{kCaptionBuy, "     \xB6\x52" /* 買 */},
+    DemoText{kCaptionSell, "     \xBD\xE6" /* 賣 */},
+    DemoText{kCaptionWeapons, "    \xAA\x5A\xBE\xB9" /* 武器 */},
+    DemoText{kCaptionArmour, "    \xA8\xBE\xA8\xE3" /* 防具 */},
+    DemoText{kCaptionTrinkets, "    \xB9\xA2\xAB\x7E" /* 飾品 */},
+    DemoText{kCaptionMaterials, "    \xC4\x5F\xA5\xDB" /* 寶石 */},
+    DemoText{kCaptionSupplies, "    \xB8\xC9\xB5\xB9" /* 補給 */},
+    DemoText{kCaptionScrolls, "    \xA8\xF7\xB6\x62" /* 卷軸 */},
+    DemoText{kCaptionClear, "      \xB2\x4D\xB0\xA3" /* 清除 */},
+    DemoText{kCaptionCheckout, "      \xB5\xB2\xB1\x62" /* 結帳 */},
+    DemoText{kCaptionStore, "      \xB0\xD3\xA9\xB1" /* 商店 */},
+    DemoText{kCaptionLeave, "      \xC2\xF7\xB6\x7D" /* 離開 */},
+    DemoText{kCaptionOk, "      \xBD\x54\xA9\x77" /* 確定 */},
+    DemoText{kCaptionCancel, "      \xA8\xFA\xAE\xF8" /* 取消 */},
     DemoText{kCaptionMoney, "\xAA\xF7\xBF\xFA" /* 金錢 */},
     DemoText{kCaptionTotal, "\xC1\x60\xAD\x70" /* 總計 */},
     DemoText{kCaptionBuyColumns,
@@ -179,11 +181,11 @@ struct Painting {
 
 // The lower right panel tells a newcomer what the buttons do.
 constexpr const char* kGuide[] = {
-    "操作說明",                  // how to use the shop
-    "+10、+1：左鍵加，右鍵減",   // the steps: a left click adds, a right click takes away
-    "清除：所有數量歸零",        // clear: every quantity back to nothing
-    "結帳：列出清單，確定成交",  // checkout: the list, and OK makes the deal
-    "離開：結束交易",            // leave: the trade ends
+    "操作說明",                          // how to use the shop
+    "數量的十位、個位：左鍵加，右鍵減",  // each digit: a left click adds, a right click takes away
+    "清除：所有數量歸零",                // clear: every quantity back to nothing
+    "結帳：列出清單，確定成交",          // checkout: the list, and OK makes the deal
+    "離開：結束交易",                    // leave: the trade ends
 };
 
 std::vector<PictureFrame> BackdropFrames() {
@@ -204,20 +206,19 @@ std::vector<PictureFrame> BackdropFrames() {
   return {back.frame};
 }
 
-// The step buttons say how much a left click adds: ten (left) or one.
+// The step buttons are the quantity's two digit cells: the game writes the
+// quantity as two digits 20 pixels apart, the tens over button 4 + row and
+// the ones over button 16 + row, so each cell frames its digit (normal,
+// then pressed). The game draws the cells of all twelve rows whatever the
+// list holds, so an idle cell is quiet: a thin rim on the list's paper.
 std::vector<PictureFrame> StepFrames() {
-  const std::uint16_t edge = PackRgb565(70, 50, 30);
   std::vector<PictureFrame> frames;
-  for (const auto& [face, pressed, step] :
-       {std::tuple{PackRgb565(170, 100, 40), PackRgb565(130, 70, 25), "+10"},
-        std::tuple{PackRgb565(70, 130, 50), PackRgb565(50, 100, 35), "+1"}}) {
-    for (const std::uint16_t fill : {face, pressed}) {
-      Painting button(28, 24);
-      button.Panel(0, 0, 28, 24, edge, fill);
-      DrawDemoWordsCentred(button.frame, 0, 0, 28, 24, step,
-                           Lettering{DEMO_LETTER_COLOUR, 1, true});
-      frames.push_back(button.frame);
-    }
+  for (const std::uint16_t fill : {PackRgb565(248, 240, 216), PackRgb565(250, 214, 120)}) {
+    Painting cell(DEMO_SHOP_DIGIT_CELL_WIDTH, DEMO_SHOP_DIGIT_CELL_HEIGHT);
+    cell.Box(0, 0, DEMO_SHOP_DIGIT_CELL_WIDTH, DEMO_SHOP_DIGIT_CELL_HEIGHT,
+             PackRgb565(196, 170, 120));
+    cell.Box(1, 1, DEMO_SHOP_DIGIT_CELL_WIDTH - 1, DEMO_SHOP_DIGIT_CELL_HEIGHT - 1, fill);
+    frames.push_back(cell.frame);
   }
   return frames;
 }
@@ -277,9 +278,9 @@ void AddButtons(ScriptWriter& script) {
                               DEMO_CAPTIONED_BUTTON_PRESSED, n, captions[n], 0});
   }
   for (std::int32_t row = 0; row < 12; ++row) {
-    const std::int32_t y = 176 + 30 * row;
-    script.Op(EV_NEW_BUTTON, {kStepPicture, 326, y, 0, 1, 4 + row, -1, -1});
-    script.Op(EV_NEW_BUTTON, {kStepPicture, 358, y, 2, 3, 16 + row, -1, -1});
+    const std::int32_t y = DEMO_SHOP_DIGIT_CELL_Y + 30 * row;
+    script.Op(EV_NEW_BUTTON, {kStepPicture, DEMO_SHOP_TENS_CELL_X, y, 0, 1, 4 + row, -1, -1});
+    script.Op(EV_NEW_BUTTON, {kStepPicture, DEMO_SHOP_ONES_CELL_X, y, 0, 1, 16 + row, -1, -1});
   }
   for (const auto& [x, pool, caption] :
        {std::tuple{250, 28, kCaptionOk}, {420, 29, kCaptionCancel}}) {

@@ -17,13 +17,20 @@ namespace datakit {
 
 inline constexpr std::int32_t DEMO_SHOP_ROW = 1;
 // Texts naming the shop's pictures: the goods (one frame per item id), the
-// backdrop, the quantity step buttons (tens normal and pressed, then units)
-// and the checkout (its panel, then its total's box).
+// backdrop, the quantity step buttons (a digit cell, normal and pressed) and
+// the checkout (its panel, then its total's box).
 inline constexpr std::int32_t DEMO_SHOP_ITEM_PICTURE = 10;
 inline constexpr std::int32_t DEMO_SHOP_BACKDROP_PICTURE = 7400;
 inline constexpr std::int32_t DEMO_SHOP_STEP_PICTURE = 7401;
 inline constexpr std::int32_t DEMO_SHOP_CHECKOUT_PICTURE = 7404;
 inline constexpr std::int32_t DEMO_SHOP_RATE = 110;
+// The digit cells of list row 0 (the others 30 apart below): the game writes
+// the quantity's tens at (290, 173), its ones 20 to the right.
+inline constexpr std::int32_t DEMO_SHOP_TENS_CELL_X = 284;
+inline constexpr std::int32_t DEMO_SHOP_ONES_CELL_X = 304;
+inline constexpr std::int32_t DEMO_SHOP_DIGIT_CELL_Y = 169;
+inline constexpr std::int32_t DEMO_SHOP_DIGIT_CELL_WIDTH = 20;
+inline constexpr std::int32_t DEMO_SHOP_DIGIT_CELL_HEIGHT = 26;
 inline constexpr std::int32_t DEMO_MERCHANT_TALK_SCRIPT = 40;
 // Set once the merchant has given his welcome gifts.
 inline constexpr std::int32_t DEMO_MERCHANT_VAR = 2040;

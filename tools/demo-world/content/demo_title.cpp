@@ -219,10 +219,10 @@ std::vector<PictureFrame> OptionButton() {
   return frames;
 }
 
-// Frames 0 disabled, 1 not selected, 2 selected; taller than the menus'
-// toggles, so that the caption the screen draws low in it stays inside.
+// Frames 0 disabled, 1 not selected, 2 selected.
 std::vector<PictureFrame> OptionToggle() {
-  constexpr int kHeight = DEMO_TOGGLE_HEIGHT + 4;
+  constexpr int kWidth = DEMO_OPTION_TOGGLE_WIDTH;
+  constexpr int kHeight = DEMO_OPTION_TOGGLE_HEIGHT;
   const std::array<std::array<DemoColour, 3>, 3> looks = {{
       {DemoColour{60, 60, 60}, DemoColour{40, 40, 40}, DemoColour{90, 90, 90}},
       {DemoColour{40, 45, 90}, DemoColour{25, 28, 60}, DemoColour{140, 140, 190}},
@@ -230,8 +230,8 @@ std::vector<PictureFrame> OptionToggle() {
   }};
   std::vector<PictureFrame> frames;
   for (const auto& look : looks) {
-    TitlePainter p(DEMO_TOGGLE_WIDTH, kHeight, true);
-    p.Panel(0, 0, DEMO_TOGGLE_WIDTH, kHeight, look[0], look[1], look[2]);
+    TitlePainter p(kWidth, kHeight, true);
+    p.Panel(0, 0, kWidth, kHeight, look[0], look[1], look[2]);
     frames.push_back(p.frame);
   }
   return frames;

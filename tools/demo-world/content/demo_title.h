@@ -25,11 +25,17 @@ inline constexpr std::int32_t DEMO_TITLE_HOVER_FRAMES = 6;
 
 // Title options: OK, cancel, defaults along the bottom; the gamma, music and
 // sound sliders on the rows of their captions; the auto-save pair below, of
-// the widget art's toggle size.
+// the options screen's own toggle size.
 inline constexpr std::int32_t DEMO_OPTION_BUTTON_X[3] = {230, 345, 460};
 inline constexpr std::int32_t DEMO_OPTION_BUTTON_Y = 470;
-inline constexpr std::int32_t DEMO_OPTION_BUTTON_WIDTH = 110;
-inline constexpr std::int32_t DEMO_OPTION_BUTTON_HEIGHT = 36;
+// The options screen draws a button's caption (two characters, 2 pixels
+// apart) at (18, 15) from its corner and a toggle's (one) at (16, 11): the
+// art is as large as the caption with those margins on every side, so the
+// caption sits in its middle.
+inline constexpr std::int32_t DEMO_OPTION_BUTTON_WIDTH = 2 * 18 + 2 * 16 + 2;
+inline constexpr std::int32_t DEMO_OPTION_BUTTON_HEIGHT = 2 * 15 + 16;
+inline constexpr std::int32_t DEMO_OPTION_TOGGLE_WIDTH = 2 * 16 + 16;
+inline constexpr std::int32_t DEMO_OPTION_TOGGLE_HEIGHT = 2 * 11 + 16;
 inline constexpr std::int32_t DEMO_SLIDER_ROW_Y[3] = {109, 181, 251};
 inline constexpr std::int32_t DEMO_SLIDER_MIN_X = 300;
 inline constexpr std::int32_t DEMO_SLIDER_MAX_X = 540;

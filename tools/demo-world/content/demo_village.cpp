@@ -156,12 +156,21 @@ std::vector<PictureFrame> SmokeFrames() {
   return frames;
 }
 
-// The box the item gift opens in: a dark panel with a gold rim.
+// The box the item gift opens in: a gold rim and a dark title strip over
+// light paper, on which the game's red lines read. The game writes the lines
+// one font height apart with no space between them, so the paper gives each
+// line a band of its own, alternately lighter and darker.
 std::vector<PictureFrame> GiftBoxFrames() {
-  PictureFrame frame = NewAlphaFrame(240, 110);
-  FillAlphaRect(frame, 0, 0, 240, 110, PackRgb565(150, 120, 40), 128);
-  FillAlphaRect(frame, 3, 3, 237, 107, PackRgb565(40, 34, 60), 120);
-  FillAlphaRect(frame, 3, 3, 237, 30, PackRgb565(90, 70, 40), 124);
+  PictureFrame frame = NewAlphaFrame(DEMO_GIFT_BOX_WIDTH, DEMO_GIFT_BOX_HEIGHT);
+  FillAlphaRect(frame, 0, 0, DEMO_GIFT_BOX_WIDTH, DEMO_GIFT_BOX_HEIGHT, PackRgb565(150, 120, 40));
+  FillAlphaRect(frame, 3, 3, DEMO_GIFT_BOX_WIDTH - 3, DEMO_GIFT_BOX_HEIGHT - 3,
+                DemoPack565(DEMO_GIFT_BANDS[1]));
+  FillAlphaRect(frame, 3, 3, DEMO_GIFT_BOX_WIDTH - 3, 30, PackRgb565(90, 70, 40), 124);
+  for (std::int32_t line = 0; line < DEMO_GIFT_LINES; ++line) {
+    const std::int32_t top = DEMO_GIFT_FIRST_LINE_Y + line * DEMO_GIFT_LINE_HEIGHT;
+    FillAlphaRect(frame, 6, top, DEMO_GIFT_BOX_WIDTH - 6, top + DEMO_GIFT_LINE_HEIGHT,
+                  DemoPack565(DEMO_GIFT_BANDS[line % 2]));
+  }
   return {frame};
 }
 

@@ -21,6 +21,7 @@
 #include "datakit/map_writer.h"
 #include "datakit/script_builder.h"
 #include "datakit/tables/game_script_writer.h"
+#include "demo-world/content/demo_paint.h"
 #include "demo-world/content/demo_tables.h"
 #include "game/tables/battle_records.h"
 #include "game/tables/world_records.h"
@@ -130,6 +131,16 @@ void AddDemoVillageNpcs(std::vector<NpcRecord>& rows);
 void AddDemoGirl(std::vector<CharacterRecord>& people, std::int32_t looks);
 FightRecord DemoQuietFight(const FightRecord& like);
 void AddDemoVillageAnimScripts(GameScriptFile& file);
+
+// The gift box (picture 139), which the game places at (350, 230) and whose
+// lines it writes from (368, 270), one font height apart: its paper gives
+// each of the three lines a band, the two shades taking turns.
+inline constexpr std::int32_t DEMO_GIFT_BOX_WIDTH = 240;
+inline constexpr std::int32_t DEMO_GIFT_BOX_HEIGHT = 110;
+inline constexpr std::int32_t DEMO_GIFT_FIRST_LINE_Y = 270 - 230;
+inline constexpr std::int32_t DEMO_GIFT_LINE_HEIGHT = 16;
+inline constexpr std::int32_t DEMO_GIFT_LINES = 3;
+inline constexpr DemoColour DEMO_GIFT_BANDS[2] = {{252, 248, 234}, {238, 231, 208}};
 
 // The villagers' sheets, the smoke, the gift box and the four show pictures;
 // false when a file cannot be written.

@@ -89,46 +89,36 @@ struct WidgetPainter : DemoPainter {
   }
 };
 
-// The widgets draw their captions at their top-left corner: the captioned
-// art gives them a light strip across its top, a line under it, to sit on.
-void CaptionStrip(WidgetPainter& p, DemoColour strip, DemoColour line) {
-  for (int y = 0; y <= DEMO_CAPTION_STRIP_HEIGHT; ++y) {
-    for (int x = 0; x < p.frame.width; ++x) {
-      if (p.frame.alpha[static_cast<std::size_t>(y) * p.frame.width + x] != 0) {
-        p.Put(x, y, y < DEMO_CAPTION_STRIP_HEIGHT ? strip : line, DEMO_OPAQUE);
-      }
-    }
-  }
-}
-
 struct ButtonFace {
   DemoColour top, bottom, pressedTop, pressedBottom;
 };
 constexpr ButtonFace kBlueFace{{100, 130, 200}, {40, 60, 120}, {50, 70, 130}, {70, 95, 160}};
-// The small buttons carry a member's name, which the game draws in red: a
-// face dark enough for red to read on it.
-constexpr ButtonFace kNameFace{{40, 52, 100}, {16, 22, 50}, {16, 22, 50}, {30, 40, 84}};
+// The small buttons carry a member's name, which the game draws in red, and
+// captioned buttons their caption in the game's dark ink: a light face.
+constexpr ButtonFace kLightFace{{240, 243, 250}, {218, 224, 242}, {218, 224, 242}, {232, 236, 248}};
 
-PictureFrame ButtonFrame(int width, int height, bool pressed, bool captioned = false,
-                         const ButtonFace& face = kBlueFace) {
+PictureFrame ButtonFrame(int width, int height, bool pressed, const ButtonFace& face = kBlueFace) {
   WidgetPainter p(width, height);
   const DemoColour top = pressed ? face.pressedTop : face.top;
   const DemoColour bottom = pressed ? face.pressedBottom : face.bottom;
-  const DemoColour dark{20, 28, 60};
-  p.Bevel(top, bottom, DemoColour{180, 200, 245}, dark, 2, 4, false, pressed, DEMO_OPAQUE);
-  if (captioned) {
-    CaptionStrip(p, pressed ? DemoColour{190, 200, 225} : DemoColour{225, 230, 245}, dark);
-  }
+  p.Bevel(top, bottom, DemoColour{180, 200, 245}, DemoColour{20, 28, 60}, 2, 4, false, pressed,
+          DEMO_OPAQUE);
   return p.frame;
 }
 
+// Art for a caption drawn at the widget's corner: drawn DEMO_CAPTION_RISE
+// above it.
+PictureFrame Risen(PictureFrame frame) {
+  frame.hotY = DEMO_CAPTION_RISE;
+  return frame;
+}
+
+// Light faces, on which the toggles' red caption reads.
 PictureFrame ToggleFrame(DemoColour top, DemoColour bottom) {
-  WidgetPainter p(DEMO_TOGGLE_WIDTH, DEMO_TOGGLE_HEIGHT);
+  WidgetPainter p(DEMO_TOGGLE_WIDTH, DEMO_CAPTIONED_HEIGHT);
   p.Bevel(top, bottom, MixRounded(top, DemoColour{255, 255, 255}, 0.5),
           MixRounded(bottom, DemoColour{0, 0, 0}, 0.5), 2, 3, true, false, DEMO_OPAQUE);
-  CaptionStrip(p, MixRounded(top, DemoColour{255, 250, 235}, 0.7),
-               MixRounded(bottom, DemoColour{0, 0, 0}, 0.5));
-  return p.frame;
+  return Risen(p.frame);
 }
 
 PictureFrame ArrowFrame(bool up, bool pressed) {
@@ -188,10 +178,17 @@ std::vector<PictureFrame> LightRingFrames() {
   return frames;
 }
 
+// A dark end for the label's own caption and, right of it, a light well for
+// the number the screen writes there in its red.
 PictureFrame LabelPanelFrame() {
   WidgetPainter p(DEMO_PANEL_WIDTH, DEMO_PANEL_HEIGHT);
   p.Bevel(DemoColour{50, 44, 30}, DemoColour{26, 22, 14}, DemoColour{190, 160, 90},
           DemoColour{90, 70, 40}, 1, 4, false, false, 112);
+  for (int y = 3; y < DEMO_PANEL_HEIGHT - 3; ++y) {
+    for (int x = DEMO_PANEL_WELL_X; x < DEMO_PANEL_WIDTH - 3; ++x) {
+      p.Put(x, y, DEMO_PANEL_WELL_FACE);
+    }
+  }
   return p.frame;
 }
 
@@ -241,14 +238,16 @@ bool WriteDemoWidgetArt(const std::string& outDir) {
   const std::vector<PictureFrame> buttons = {
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, true),
       ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, false),
-      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, true, false, kNameFace),
-      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, false, false, kNameFace),
-      ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, true, true),
-      ButtonFrame(DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT, false, true)};
+      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, true, kLightFace),
+      ButtonFrame(DEMO_SMALL_BUTTON_WIDTH, DEMO_SMALL_BUTTON_HEIGHT, false, kLightFace),
+      Risen(ButtonFrame(DEMO_CAPTIONED_BUTTON_WIDTH, DEMO_CAPTIONED_HEIGHT, true, kLightFace)),
+      Risen(ButtonFrame(DEMO_CAPTIONED_BUTTON_WIDTH, DEMO_CAPTIONED_HEIGHT, false, kLightFace)),
+      ButtonFrame(DEMO_SYSTEM_BUTTON_WIDTH, DEMO_SYSTEM_BUTTON_HEIGHT, true),
+      ButtonFrame(DEMO_SYSTEM_BUTTON_WIDTH, DEMO_SYSTEM_BUTTON_HEIGHT, false)};
   const std::vector<PictureFrame> toggles = {
-      ToggleFrame(DemoColour{96, 96, 96}, DemoColour{60, 60, 60}),
-      ToggleFrame(DemoColour{80, 100, 150}, DemoColour{40, 55, 95}),
-      ToggleFrame(DemoColour{230, 200, 120}, DemoColour{170, 130, 60})};
+      ToggleFrame(DemoColour{200, 200, 200}, DemoColour{176, 176, 176}),
+      ToggleFrame(DemoColour{240, 243, 250}, DemoColour{218, 224, 242}),
+      ToggleFrame(DemoColour{255, 248, 215}, DemoColour{246, 230, 170})};
   return WriteWidgetPicture(outDir, kDemoButtonPicture, buttons) &&
          WriteWidgetPicture(outDir, kDemoTogglePicture, toggles) &&
          WriteWidgetPicture(outDir, kDemoScrollBarPicture, ScrollBarFrames()) &&
