@@ -162,11 +162,11 @@ constexpr PixelBox ListCell(int row, bool price) {
   return price ? PixelBox{190, top, 300, top + 22} : PixelBox{60, top, 190, top + 22};
 }
 
-// The gift box's dark slate, the status tab's red tier words and the craft
+// The gift box's light paper, the status tab's red tier words and the craft
 // button's dark ones, the called merchant's golden coat, the list's dark and
 // red words on its parchment.
-bool IsGiftBoxSlate(const std::uint8_t* p) {
-  return p[0] < 50 && p[1] < 45 && p[2] > 50 && p[2] < 65;
+bool IsGiftBoxPaper(const std::uint8_t* p) {
+  return p[0] > 230 && p[1] > 220 && p[2] > 195;
 }
 bool IsTierWords(const std::uint8_t* p) {
   return p[0] > 180 && p[1] < 80;
@@ -198,7 +198,7 @@ TEST(NewcomerRoadEndToEnd, AfterAVictoryTheMerchantJoinsAndHisTiersShopOpens) {
     EXPECT_GT(CountIn(open, kSayBoxRight, IsSayBoxParchment), 14000) << frame;
   }
   for (const int frame : kGiftsOpen) {
-    EXPECT_GT(CountIn(ShotOf(frame), kGiftBox, IsGiftBoxSlate), 15000) << frame;
+    EXPECT_GT(CountIn(ShotOf(frame), kGiftBox, IsGiftBoxPaper), 15000) << frame;
   }
   // He joins at the hero's level: the party grows by one, with him at level
   // 2, whose skill lifts him a merchant tier above his table row's.

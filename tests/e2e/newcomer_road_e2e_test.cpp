@@ -114,7 +114,7 @@ constexpr const char* kRoad =
     "970 capture\n"
     "977 tap right\n"  // the shop
     "990 capture\n"
-    "997 move 372 188\n998 tap left\n"  // one sword
+    "997 move 314 182\n998 tap left\n"  // one sword
     "1010 capture\n"
     "1027 move 240 568\n1028 tap left\n"  // checkout
     "1040 capture\n"

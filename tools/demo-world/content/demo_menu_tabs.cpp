@@ -343,7 +343,12 @@ bool WriteDemoMenuTabs(const std::string& outDir) {
     return WriteNamedPicture(outDir, {kMenuTabTexts}, id, frames);
   };
   const std::uint16_t rim = PackRgb565(150, 150, 200);
-  return named(kTextMemberPage, {RimmedFrame(760, 456, PackRgb565(30, 44, 70), rim, 128)}) &&
+  // The member page reaches down to the last equipment slot's bottom, where
+  // the close button's art begins.
+  const std::int32_t memberPageHeight =
+      kEquipSlotTop + (kEquipRows - 1) * kEquipRowStep + kEquipSlotHeight + 1 - kMemberPageY;
+  return named(kTextMemberPage,
+               {RimmedFrame(760, memberPageHeight, PackRgb565(30, 44, 70), rim, 128)}) &&
          named(kTextStatusPage, {RimmedFrame(340, 432, PackRgb565(40, 56, 84), rim, 128)}) &&
          named(kTextMagicPage, {RimmedFrame(340, 432, PackRgb565(44, 40, 84), rim, 128)}) &&
          named(kTextBagPage, {BagPage(rim)}) &&
