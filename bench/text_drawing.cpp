@@ -80,8 +80,8 @@ void BM_DrawMessageBox(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLines * kCharactersPerLine);
 }
-BENCHMARK(BM_DrawMessageBox<DrawString>)->Name("BM_DrawMessageBox");
-BENCHMARK(BM_DrawMessageBox<DrawStringRows>)->Name("BM_DrawMessageBoxRows");
+BENCHMARK(BM_DrawMessageBox<DrawStringToPixels>)->Name("BM_DrawMessageBox");
+BENCHMARK(BM_DrawMessageBox<DrawStringRowsToPixels>)->Name("BM_DrawMessageBoxRows");
 
 // The ceiling: copying the box's glyph area, 4 rows of 20 cells of 16x16.
 void BM_CopyMessageBoxArea(benchmark::State& state) {

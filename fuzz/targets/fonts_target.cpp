@@ -34,8 +34,8 @@ bool RunFonts(std::span<const std::uint8_t> input) {
 
   static std::vector<std::uint16_t> pixels(kWidth * kHeight);
   const PixelTarget target{pixels.data(), kWidth, kHeight, kWidth, true};
-  DrawString(text.c_str(), 3, 2, target, 0x00FFFFFF, 1, 2);
-  DrawStringRows(text.c_str(), -4, 60, target, 0x000080FF, 0, 0);
+  DrawStringToPixels(text.c_str(), 3, 2, target, 0x00FFFFFF, 1, 2);
+  DrawStringRowsToPixels(text.c_str(), -4, 60, target, 0x000080FF, 0, 0);
   MeasureStringWidth(text.c_str(), 2);
   IsMouseOverString(text.c_str(), 0, 0, 1, 1);
   ResetFonts();

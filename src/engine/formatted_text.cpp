@@ -102,35 +102,39 @@ bool ExpandFormattedText(const char* text, std::span<const int> textIds) {
   return true;
 }
 
-void DrawFormattedText(const char* text, int x, int y, const PixelTarget& target, int charSpacing,
-                       int lineSpacing, std::initializer_list<int> textIds) {
+void DrawFormattedTextToPixels(const char* text, int x, int y, const PixelTarget& target,
+                               int charSpacing, int lineSpacing,
+                               std::initializer_list<int> textIds) {
   const bool drawn =
-      DrawExpanded(DrawString, text, x, y, target, charSpacing, lineSpacing, textIds);
+      DrawExpanded(DrawStringToPixels, text, x, y, target, charSpacing, lineSpacing, textIds);
   Observe(text, -1, drawn, x, y, charSpacing, lineSpacing, false);
 }
 
-void DrawFormattedResText(int textId, int x, int y, const PixelTarget& target, int charSpacing,
-                          int lineSpacing, std::initializer_list<int> textIds) {
+void DrawFormattedResTextToPixels(int textId, int x, int y, const PixelTarget& target,
+                                  int charSpacing, int lineSpacing,
+                                  std::initializer_list<int> textIds) {
   std::string text;
   const bool drawn =
-      FetchResText(textId, text) &&
-      DrawExpanded(DrawString, text.c_str(), x, y, target, charSpacing, lineSpacing, textIds);
+      FetchResText(textId, text) && DrawExpanded(DrawStringToPixels, text.c_str(), x, y, target,
+                                                 charSpacing, lineSpacing, textIds);
   Observe(nullptr, textId, drawn, x, y, charSpacing, lineSpacing, false);
 }
 
-void DrawFormattedTextRows(const char* text, int x, int y, const PixelTarget& target,
-                           int charSpacing, int lineSpacing, std::initializer_list<int> textIds) {
+void DrawFormattedTextRowsToPixels(const char* text, int x, int y, const PixelTarget& target,
+                                   int charSpacing, int lineSpacing,
+                                   std::initializer_list<int> textIds) {
   const bool drawn =
-      DrawExpanded(DrawStringRows, text, x, y, target, charSpacing, lineSpacing, textIds);
+      DrawExpanded(DrawStringRowsToPixels, text, x, y, target, charSpacing, lineSpacing, textIds);
   Observe(text, -1, drawn, x, y, charSpacing, lineSpacing, true);
 }
 
-void DrawFormattedResTextRows(int textId, int x, int y, const PixelTarget& target, int charSpacing,
-                              int lineSpacing, std::initializer_list<int> textIds) {
+void DrawFormattedResTextRowsToPixels(int textId, int x, int y, const PixelTarget& target,
+                                      int charSpacing, int lineSpacing,
+                                      std::initializer_list<int> textIds) {
   std::string text;
   const bool drawn =
-      FetchResText(textId, text) &&
-      DrawExpanded(DrawStringRows, text.c_str(), x, y, target, charSpacing, lineSpacing, textIds);
+      FetchResText(textId, text) && DrawExpanded(DrawStringRowsToPixels, text.c_str(), x, y, target,
+                                                 charSpacing, lineSpacing, textIds);
   Observe(nullptr, textId, drawn, x, y, charSpacing, lineSpacing, true);
 }
 

@@ -2,7 +2,8 @@
 // Formatted text: "-x" codes replaced by text resources given with the call,
 // expanded into the shared g_TextBuffer and then drawn in the default text
 // colour (only "-c" codes colour it) or measured. A null text or a missing
-// text resource draws nothing and measures 0.
+// text resource draws nothing and measures 0. The draws here take locked
+// pixels ("ToPixels"); their Surface forms are in text_surface.h.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -26,15 +27,18 @@ extern std::uint32_t g_DefaultTextColour;
 // trail. False, with an empty buffer, for a null text.
 bool ExpandFormattedText(const char* text, std::span<const int> textIds);
 
-void DrawFormattedText(const char* text, int x, int y, const PixelTarget& target, int charSpacing,
-                       int lineSpacing, std::initializer_list<int> textIds = {});
-void DrawFormattedResText(int textId, int x, int y, const PixelTarget& target, int charSpacing,
-                          int lineSpacing, std::initializer_list<int> textIds = {});
-void DrawFormattedTextRows(const char* text, int x, int y, const PixelTarget& target,
-                           int charSpacing, int lineSpacing,
-                           std::initializer_list<int> textIds = {});
-void DrawFormattedResTextRows(int textId, int x, int y, const PixelTarget& target, int charSpacing,
-                              int lineSpacing, std::initializer_list<int> textIds = {});
+void DrawFormattedTextToPixels(const char* text, int x, int y, const PixelTarget& target,
+                               int charSpacing, int lineSpacing,
+                               std::initializer_list<int> textIds = {});
+void DrawFormattedResTextToPixels(int textId, int x, int y, const PixelTarget& target,
+                                  int charSpacing, int lineSpacing,
+                                  std::initializer_list<int> textIds = {});
+void DrawFormattedTextRowsToPixels(const char* text, int x, int y, const PixelTarget& target,
+                                   int charSpacing, int lineSpacing,
+                                   std::initializer_list<int> textIds = {});
+void DrawFormattedResTextRowsToPixels(int textId, int x, int y, const PixelTarget& target,
+                                      int charSpacing, int lineSpacing,
+                                      std::initializer_list<int> textIds = {});
 int MeasureFormattedText(const char* text, int charSpacing,
                          std::initializer_list<int> textIds = {});
 int MeasureFormattedResText(int textId, int charSpacing, std::initializer_list<int> textIds = {});

@@ -56,7 +56,7 @@ void DrawRevealed(MsgText& box, const PixelTarget& target, bool showAll) {
   }
   SkipColourCodes(box);
   box.line.assign(box.text, 0, static_cast<std::size_t>(box.revealPos));
-  DrawString(box.line.c_str(), box.x, box.y, target, MSG_TEXT_COLOUR, 0, 0);
+  DrawStringToPixels(box.line.c_str(), box.x, box.y, target, MSG_TEXT_COLOUR, 0, 0);
 }
 
 bool Complete(const MsgText& box) {
@@ -71,8 +71,8 @@ int DrawChoices(const MsgText& box, const PixelTarget& target) {
     if (over) {
       hovered = i + 1;
     }
-    DrawString(choice, box.choiceX[i], box.choiceY[i], target,
-               over ? MSG_CHOICE_HOVER_COLOUR : MSG_CHOICE_COLOUR, 0, 0);
+    DrawStringToPixels(choice, box.choiceX[i], box.choiceY[i], target,
+                       over ? MSG_CHOICE_HOVER_COLOUR : MSG_CHOICE_COLOUR, 0, 0);
   }
   return hovered;
 }
@@ -97,7 +97,10 @@ void MsgText_ConstructWithChoices(MsgText* box, std::int32_t x, std::int32_t y,
                                   std::int32_t framesPerChar, const char* text,
                                   const MsgTextChoice (&choices)[MSG_TEXT_CHOICE_COUNT],
                                   std::int32_t typewriter) {
-  MsgText_Construct(box, x, y, framesPerChar, text, typewriter);
+  // A question is built typing; its flag is only stored, as the event script
+  // stores it after building the box, and no step of the drawing reads it.
+  MsgText_Construct(box, x, y, framesPerChar, text, 1);
+  box->typewriter = typewriter;
   for (const MsgTextChoice& choice : choices) {
     if (choice.text == nullptr) {
       break;

@@ -28,7 +28,7 @@ struct MsgText {
   std::int32_t frameCounter = 0;
   std::int32_t framesPerChar = 1;  // at least 1
   std::uint8_t done = 0;           // the whole text has been revealed (plain boxes)
-  std::int32_t typewriter = 0;     // 0 shows the text at once
+  std::int32_t typewriter = 0;     // 0 shows a plain box's text at once
   std::string line;                // the revealed part, rebuilt each frame without allocating
 };
 
@@ -43,7 +43,10 @@ struct MsgTextChoice {
 void MsgText_Construct(MsgText* box, std::int32_t x, std::int32_t y, std::int32_t framesPerChar,
                        const char* text, std::int32_t typewriter);
 // The same with answers: an absent one ends them (the answers after it are
-// absent too); without a first answer the box has none.
+// absent too); without a first answer the box has none. A question always
+// types its text out: `typewriter` is stored in the box and nothing more
+// (the event script sets it after building the box; the drawing never reads
+// it).
 void MsgText_ConstructWithChoices(MsgText* box, std::int32_t x, std::int32_t y,
                                   std::int32_t framesPerChar, const char* text,
                                   const MsgTextChoice (&choices)[MSG_TEXT_CHOICE_COUNT],

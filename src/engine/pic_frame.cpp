@@ -300,6 +300,12 @@ bool PicFrame_ParseFile(PicFrame& frame, std::span<const std::uint8_t> file) {
 }
 
 std::uint16_t PicFrame_KeyPixel(const PicFrame& frame) {
+  // The table's makePixel is the display's format, packed or realised frame
+  // alike. Before the table is filled, only a realised
+  // frame's own surface can tell the format; nothing is drawn then anyway.
+  if (g_PixelFuncs.makePixel != nullptr) {
+    return g_PixelFuncs.makePixel(frame.keyRed, frame.keyGreen, frame.keyBlue);
+  }
   const bool is565 = frame.surface ? frame.surface->is565 != 0 : g_Is565 != 0;
   return is565 ? PackRgb565(frame.keyRed, frame.keyGreen, frame.keyBlue)
                : PackRgb555(frame.keyRed, frame.keyGreen, frame.keyBlue);

@@ -282,11 +282,13 @@ bool Picture_DrawFrameKeyedLit(Picture& picture, std::int32_t n, Surface& destin
   if (kernel == nullptr || frame == nullptr) {
     return false;
   }
-  const std::uint16_t key = PicFrame_KeyPixel(*frame);
+  // The key is taken once DrawClipped has realised the frame, so a packed
+  // frame's first draw packs it as every later one does.
   return DrawClipped(picture, n, destination, x, y, nullptr, false,
                      [&](std::uint16_t* d, std::int32_t dp, const std::uint16_t* s, std::int32_t sp,
-                         const std::uint8_t*, std::int32_t, std::int32_t w,
-                         std::int32_t h) { kernel(d, dp, s, sp, r, g, b, w, h, key); });
+                         const std::uint8_t*, std::int32_t, std::int32_t w, std::int32_t h) {
+                       kernel(d, dp, s, sp, r, g, b, w, h, PicFrame_KeyPixel(*frame));
+                     });
 }
 
 bool Picture_DrawFrameOpaqueLit(Picture& picture, std::int32_t n, Surface& destination,

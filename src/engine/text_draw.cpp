@@ -41,26 +41,26 @@ void DrawLaidOut(GlyphDraw drawGlyph, const char* text, int x, int y, const Pixe
 
 }  // namespace
 
-void DrawString(const char* text, int x, int y, const PixelTarget& target, std::uint32_t colour,
-                int charSpacing, int lineSpacing) {
+void DrawStringToPixels(const char* text, int x, int y, const PixelTarget& target,
+                        std::uint32_t colour, int charSpacing, int lineSpacing) {
   DrawLaidOut(BitmapFont_DrawGlyph, text, x, y, target, colour, charSpacing, lineSpacing);
 }
 
-void DrawStringRows(const char* text, int x, int y, const PixelTarget& target, std::uint32_t colour,
-                    int charSpacing, int lineSpacing) {
+void DrawStringRowsToPixels(const char* text, int x, int y, const PixelTarget& target,
+                            std::uint32_t colour, int charSpacing, int lineSpacing) {
   DrawLaidOut(BitmapFont_DrawGlyphRows, text, x, y, target, colour, charSpacing, lineSpacing);
 }
 
-void DrawResString(int textId, int x, int y, const PixelTarget& target, std::uint32_t colour,
-                   int charSpacing, int lineSpacing) {
+void DrawResStringToPixels(int textId, int x, int y, const PixelTarget& target,
+                           std::uint32_t colour, int charSpacing, int lineSpacing) {
   if (const char* text = GetFontText(textId)) {
-    DrawString(text, x, y, target, colour, charSpacing, lineSpacing);
+    DrawStringToPixels(text, x, y, target, colour, charSpacing, lineSpacing);
   }
 }
 
-void DrawResStringRows(int textId, int x, int y, const PixelTarget& target, std::uint32_t colour,
-                       int charSpacing, int lineSpacing) {
+void DrawResStringRowsToPixels(int textId, int x, int y, const PixelTarget& target,
+                               std::uint32_t colour, int charSpacing, int lineSpacing) {
   if (const char* text = GetFontText(textId)) {
-    DrawStringRows(text, x, y, target, colour, charSpacing, lineSpacing);
+    DrawStringRowsToPixels(text, x, y, target, colour, charSpacing, lineSpacing);
   }
 }

@@ -7,55 +7,55 @@
 void DrawString(const char* text, int x, int y, Surface& surface, std::uint32_t colour,
                 int charSpacing, int lineSpacing) {
   WithSurfaceTarget(surface, [&](const PixelTarget& target) {
-    DrawString(text, x, y, target, colour, charSpacing, lineSpacing);
+    DrawStringToPixels(text, x, y, target, colour, charSpacing, lineSpacing);
   });
 }
 
 void DrawStringRows(const char* text, int x, int y, Surface& surface, std::uint32_t colour,
                     int charSpacing, int lineSpacing) {
   WithSurfaceTarget(surface, [&](const PixelTarget& target) {
-    DrawStringRows(text, x, y, target, colour, charSpacing, lineSpacing);
+    DrawStringRowsToPixels(text, x, y, target, colour, charSpacing, lineSpacing);
   });
 }
 
 void DrawResString(int textId, int x, int y, Surface& surface, std::uint32_t colour,
                    int charSpacing, int lineSpacing) {
   WithSurfaceTarget(surface, [&](const PixelTarget& target) {
-    DrawResString(textId, x, y, target, colour, charSpacing, lineSpacing);
+    DrawResStringToPixels(textId, x, y, target, colour, charSpacing, lineSpacing);
   });
 }
 
 void DrawResStringRows(int textId, int x, int y, Surface& surface, std::uint32_t colour,
                        int charSpacing, int lineSpacing) {
   WithSurfaceTarget(surface, [&](const PixelTarget& target) {
-    DrawResStringRows(textId, x, y, target, colour, charSpacing, lineSpacing);
+    DrawResStringRowsToPixels(textId, x, y, target, colour, charSpacing, lineSpacing);
   });
 }
 
 void DrawFormattedText(const char* text, int x, int y, Surface& surface, int charSpacing,
                        int lineSpacing, std::initializer_list<int> textIds) {
   WithSurfaceTarget(surface, [&](const PixelTarget& target) {
-    DrawFormattedText(text, x, y, target, charSpacing, lineSpacing, textIds);
+    DrawFormattedTextToPixels(text, x, y, target, charSpacing, lineSpacing, textIds);
   });
 }
 
 void DrawFormattedResText(int textId, int x, int y, Surface& surface, int charSpacing,
                           int lineSpacing, std::initializer_list<int> textIds) {
   WithSurfaceTarget(surface, [&](const PixelTarget& target) {
-    DrawFormattedResText(textId, x, y, target, charSpacing, lineSpacing, textIds);
+    DrawFormattedResTextToPixels(textId, x, y, target, charSpacing, lineSpacing, textIds);
   });
 }
 
 void DrawFormattedTextRows(const char* text, int x, int y, Surface& surface, int charSpacing,
                            int lineSpacing, std::initializer_list<int> textIds) {
   WithSurfaceTarget(surface, [&](const PixelTarget& target) {
-    DrawFormattedTextRows(text, x, y, target, charSpacing, lineSpacing, textIds);
+    DrawFormattedTextRowsToPixels(text, x, y, target, charSpacing, lineSpacing, textIds);
   });
 }
 
 void DrawFormattedResTextRows(int textId, int x, int y, Surface& surface, int charSpacing,
                               int lineSpacing, std::initializer_list<int> textIds) {
   WithSurfaceTarget(surface, [&](const PixelTarget& target) {
-    DrawFormattedResTextRows(textId, x, y, target, charSpacing, lineSpacing, textIds);
+    DrawFormattedResTextRowsToPixels(textId, x, y, target, charSpacing, lineSpacing, textIds);
   });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The text drawing calls for a whole surface: each locks the surface, draws
-// through its PixelTarget form and unlocks. A surface that cannot be locked
-// draws nothing.
+// through its PixelTarget form (the same name with "ToPixels": text_draw.h,
+// formatted_text.h) and unlocks. A surface that cannot be locked draws
+// nothing. Screens draw their text with these; docs/text.md maps the path.
 #include <cstdint>
 #include <initializer_list>
 

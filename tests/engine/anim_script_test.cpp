@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/int_stack.h"
@@ -320,6 +321,134 @@ TEST_F(AnimScriptTest, MessagesPushSenderUnderTheCode) {
   Sprite_Destruct(sprite_);
   EXPECT_EQ(SpriteHandle_Resolve(sender), nullptr);
   Sprite_Construct(sprite_);
+}
+
+// The sprite fields a row of the operations table looks at.
+enum class Field { X, Y, TintR, TintG, TintB, HasPushedScript };
+
+std::int32_t FieldOf(const Sprite& s, Field field) {
+  switch (field) {
+    case Field::X:
+      return s.x;
+    case Field::Y:
+      return s.y;
+    case Field::TintR:
+      return s.tintR;
+    case Field::TintG:
+      return s.tintG;
+    case Field::TintB:
+      return s.tintB;
+    case Field::HasPushedScript:
+      return s.pushedScript != nullptr ? 1 : 0;
+  }
+  return 0;
+}
+
+// Stands for the sender's handle in an expected event stack.
+constexpr std::int32_t kSender = INT32_MIN;
+
+struct OperationCase {
+  using Runs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  using Fields = std::vector<std::pair<Field, std::int32_t>>;
+  OperationCase(const char* n, std::vector<std::int32_t> words, Runs r, Fields f,
+                std::vector<std::int32_t> t = {}, std::vector<std::int32_t> o = {},
+                std::int32_t counter = 0)
+      : name(n),
+        script(std::move(words)),
+        runs(std::move(r)),
+        after(std::move(f)),
+        target(std::move(t)),
+        owner(std::move(o)),
+        eventCounter(counter) {}
+
+  const char* name;
+  std::vector<std::int32_t> script;
+  Runs runs;                         // per run: {result, frame or kNone}
+  Fields after;                      // sprite fields after the runs
+  std::vector<std::int32_t> target;  // popped from the live target's events, code first
+  std::vector<std::int32_t> owner;   // popped from the live owner's events
+  std::int32_t eventCounter;         // g_AniEventCounter after the runs
+};
+
+// The interpreter's operations, one row each, on a sprite with one live target in
+// the battle and a live owner; script 501 draws frame 2 (for Push).
+TEST_F(AnimScriptTest, OperationEffects) {
+  const std::vector<std::pair<std::int32_t, std::int32_t>> halted{{1, kNone}};
+  const OperationCase cases[] = {
+      {"Play draws frame base + first + index and has not moved before its end",
+       {AOP_SET_SHIFT, 2, AOP_PLAY, 3, -2, 1, 2, 1, AOP_HALT},
+       {{1, 3}},
+       {{Field::X, 0}, {Field::Y, 0}}},
+      {"Play moves by dx, dy once its last frame is shown",
+       {AOP_SET_SHIFT, 2, AOP_PLAY, 3, -2, 1, 2, 1, AOP_HALT},
+       {{1, 3}, {1, 4}, {1, kNone}},
+       {{Field::X, 3}, {Field::Y, -2}}},
+      {"Light sets red, green and blue in that order",
+       {AOP_LIGHT, 10, 20, 30, AOP_HALT},
+       halted,
+       {{Field::TintR, 10}, {Field::TintG, 20}, {Field::TintB, 30}}},
+      {"a Push of an empty script number clears the pushed script",
+       {AOP_PUSH, 501, AOP_PUSH, 99999, AOP_END},
+       {{0, kNone}},
+       {{Field::HasPushedScript, 0}}},
+      {"a Push of a script keeps it for the End",
+       {AOP_PUSH, 501, AOP_HALT},
+       halted,
+       {{Field::HasPushedScript, 1}}},
+      {"Message 0 reaches nobody", {AOP_MESSAGE, 0, AOP_HALT}, halted, {}},
+      {"Message 1 (hit check) reaches the target",
+       {AOP_MESSAGE, 1, AOP_HALT},
+       halted,
+       {},
+       {1, kSender}},
+      {"Message 2 (hurt) reaches the target", {AOP_MESSAGE, 2, AOP_HALT}, halted, {}, {2, kSender}},
+      {"Message 3 (restore pose) reaches the owner",
+       {AOP_MESSAGE, 3, AOP_HALT},
+       halted,
+       {},
+       {},
+       {3}},
+      {"Message 4 (remove) reaches the owner", {AOP_MESSAGE, 4, AOP_HALT}, halted, {}, {}, {4}},
+      {"Message 5 (sure hit) reaches the target",
+       {AOP_MESSAGE, 5, AOP_HALT},
+       halted,
+       {},
+       {5, kSender}},
+      {"Message 6 (intro done) counts down", {AOP_MESSAGE, 6, AOP_HALT}, halted, {}, {}, {}, -1},
+      {"Message 7 (function) reaches the target",
+       {AOP_MESSAGE, 7, AOP_HALT},
+       halted,
+       {},
+       {7, kSender}},
+      {"Message 8 reaches nobody", {AOP_MESSAGE, 8, AOP_HALT}, halted, {}},
+  };
+  ASSERT_TRUE(SetScript(501, {AOP_SHOW, 2, 1, AOP_END}));
+  for (const OperationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sprite_Destruct(sprite_);
+    Sprite_Construct(sprite_);
+    g_AniEventCounter = 0;
+    sprite_.targets[0] = &actors_[0];
+    sprite_.owner = &actors_[1];
+    Start(c.script);
+    for (std::size_t run = 0; run < c.runs.size(); ++run) {
+      EXPECT_EQ(Run(), c.runs[run]) << "run " << run + 1;
+    }
+    for (const auto& [field, value] : c.after) {
+      EXPECT_EQ(FieldOf(sprite_, field), value) << "field " << static_cast<int>(field);
+    }
+    const auto events = [&](const std::vector<std::int32_t>& expected) {
+      std::vector<std::int32_t> out = expected;
+      for (std::int32_t& value : out) {
+        value = value == kSender ? SpriteHandle_Of(sprite_) : value;
+      }
+      return out;
+    };
+    EXPECT_EQ(Popped(actors_[0]), events(c.target)) << "the target's events";
+    EXPECT_EQ(Popped(actors_[1]), events(c.owner)) << "the owner's events";
+    EXPECT_EQ(g_AniEventCounter, c.eventCounter);
+  }
+  g_AniEventCounter = 0;
 }
 
 TEST_F(AnimScriptTest, CallAndCallByDestinationSpawnIntoTheDrawList) {

@@ -138,11 +138,41 @@ class MsgChoicesTest : public MsgTextTest {
     g_MouseXCopy = x;
     g_MouseYCopy = y;
   }
+  // Frames until the text is complete, so that the next frame draws the
+  // answers: a question types its text out whatever its typewriter flag.
+  void DrawUntilComplete() {
+    for (int frame = 0; frame < 1000 && box_.revealPos < static_cast<int>(box_.text.size());
+         ++frame) {
+      Frame();
+    }
+    ASSERT_EQ(box_.revealPos, static_cast<int>(box_.text.size()));
+  }
 };
+
+// A question is built without a typewriter flag and the event script stores
+// it afterwards; no drawing step reads it. So a question built with flag 0
+// types its text out as one with flag 1 does, and only a plain box jumps to
+// complete.
+TEST_F(MsgChoicesTest, AQuestionTypesItsTextOutWhateverItsTypewriterFlag) {
+  PointAt(kX + 2, 105);
+  for (const std::int32_t typewriter : {0, 1}) {
+    SCOPED_TRACE(typewriter);
+    Construct("AB", typewriter);
+    EXPECT_EQ(box_.typewriter, typewriter);
+    EXPECT_EQ(box_.revealPos, 0);
+    for (int frame = 1; frame <= 6; ++frame) {  // "AB" is complete in frame 6
+      EXPECT_EQ(Frame(), 0) << frame;
+      EXPECT_EQ(canvas_.Drawn().right, frame <= 3 ? 0 : kX + SINGLE_BYTE_ADVANCE) << frame;
+    }
+    EXPECT_EQ(Frame(), 1);
+    EXPECT_EQ(canvas_.Drawn().bottom, 100 + CELL_SIZE + 30) << "the answers from frame 7";
+  }
+}
 
 TEST_F(MsgChoicesTest, TheAnswerUnderThePointerIsReportedAndHighlighted) {
   Construct("Help?", 0, "Never");  // the answer after an absent one is absent too
   EXPECT_EQ(box_.choiceCount, 2);
+  DrawUntilComplete();
   PointAt(kX + 2, 135);
   EXPECT_EQ(Frame(), 2);
   EXPECT_EQ(canvas_.At(kX + 1, 101), BLUE_ON_BLACK);
@@ -158,6 +188,7 @@ TEST_F(MsgChoicesTest, OfTwoAnswersUnderThePointerTheLaterWins) {
   const MsgTextChoice choices[MSG_TEXT_CHOICE_COUNT] = {
       {kX, 100, "Yes"}, {kX, 106, "No"}, {kX, 160, nullptr}, {kX, 190, nullptr}};
   MsgText_ConstructWithChoices(&box_, kX, kY, 1, "Q", choices, 0);
+  DrawUntilComplete();
   PointAt(kX + 2, 108);  // inside both rectangles
   EXPECT_EQ(Frame(), 2);
   EXPECT_EQ(canvas_.At(kX + 1, 101), kMagentaOnBlack) << "both are drawn hovered";
@@ -184,6 +215,7 @@ TEST_F(MsgChoicesTest, WithoutAFirstAnswerThereAreNone) {
       {kX, 100, nullptr}, {kX, 130, "No"}, {kX, 160, "Yes"}, {kX, 190, "Maybe"}};
   MsgText_ConstructWithChoices(&box_, kX, kY, 1, "Q", choices, 0);
   EXPECT_EQ(box_.choiceCount, 0);
+  DrawUntilComplete();
   PointAt(kX + 2, 135);
   EXPECT_EQ(Frame(), 0);
   EXPECT_EQ(canvas_.Drawn().bottom, kY + CELL_SIZE);

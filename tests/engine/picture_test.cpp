@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "datakit/byte_writer.h"
+#include "engine/sprite.h"
 #include "picture_test_fixture.h"
 #include "platform/file.h"
 
@@ -101,6 +104,83 @@ TEST_F(PictureTest, FrameWithoutAlphaBlitsOpaqueOrKeyedAndRefusesAlphaDraws) {
   Surface opaqueLit = MakeSurface(3, 1, 0x5555);
   ASSERT_TRUE(Picture_DrawFrameOpaqueLit(*picture, 0, opaqueLit, 0, 0, 128, 128, 128));
   EXPECT_EQ(Pixels(opaqueLit), frame.pixels);
+}
+
+// Per channel of 565: (s x l) >> 7, the light kernels' lit pixel.
+std::uint16_t Lit565(std::uint16_t s, int l) {
+  const auto lit = [&](int shift, int mask) { return ((((s >> shift) & mask) * l) >> 7) << shift; };
+  return static_cast<std::uint16_t>(lit(11, 31) | lit(5, 63) | lit(0, 31));
+}
+
+struct KeyedLitCase {
+  bool packed;
+  bool keyFlag;
+  bool throughSprite;  // a lit colour-key sprite (mode 2), else the picture's draw
+};
+
+// The keyed lit draw keeps the destination wherever the frame holds its
+// record's key colour, packed by the table's makePixel whatever the key flag,
+// on the first draw of a packed frame as on every later one, and whatever
+// `g_Is565` says: the engine never sets it (the game's start-up does), so the
+// draw must not depend on it.
+TEST_F(PictureTest, KeyedLitDrawKeepsTheDestinationUnderTheKeyFromTheFirstDraw) {
+  constexpr int kLight = 64;
+  constexpr std::uint16_t kMagenta565 = 0xF81F;
+  constexpr std::uint16_t kBackground = 0x5555;
+  std::vector<KeyedLitCase> cases;
+  for (const bool packed : {false, true}) {
+    for (const bool keyFlag : {false, true}) {
+      for (const bool throughSprite : {false, true}) {
+        cases.push_back({packed, keyFlag, throughSprite});
+      }
+    }
+  }
+  std::vector<std::pair<int, std::string>> names;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    names.emplace_back(static_cast<int>(i) + 1, "keyed" + std::to_string(i) + ".pic");
+  }
+  UseCache(names);
+  for (const std::int32_t is565Flag : {0, 1}) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const KeyedLitCase& c = cases[i];
+      SCOPED_TRACE(testing::Message()
+                   << "g_Is565 " << is565Flag << " packed " << c.packed << " key flag " << c.keyFlag
+                   << " sprite " << c.throughSprite);
+      g_Is565 = is565Flag;
+      datakit::PictureFrame frame = NumberedFrame(4, 1);
+      frame.pixels[1] = kMagenta565;
+      frame.pixels[3] = kMagenta565;
+      frame.packed = c.packed;
+      frame.colourKey = c.keyFlag;
+      frame.keyRed = 255;
+      frame.keyBlue = 255;
+      const std::string& name = names[i].second;
+      ASSERT_TRUE(datakit::WritePictureFile(name, std::vector{frame}));
+      std::unique_ptr<Picture> picture;
+      Sprite sprite;
+      Sprite_Construct(sprite);
+      if (c.throughSprite) {
+        ASSERT_TRUE(Sprite_Load(sprite, names[i].first, nullptr));
+        sprite.drawMode = SDM_COLOUR_KEY;
+      } else {
+        picture = LoadFrames({frame}, name);
+        ASSERT_NE(picture, nullptr);
+      }
+      const std::vector<std::uint16_t> expected{Lit565(frame.pixels[0], kLight), kBackground,
+                                                Lit565(frame.pixels[2], kLight), kBackground};
+      for (const char* draw : {"first draw", "second draw"}) {
+        SCOPED_TRACE(draw);
+        Surface dest = MakeSurface(4, 1, kBackground);
+        if (c.throughSprite) {
+          EXPECT_TRUE(Sprite_DrawFrameLit(sprite, 0, dest, 0, 0, kLight, kLight, kLight));
+        } else {
+          EXPECT_TRUE(Picture_DrawFrameKeyedLit(*picture, 0, dest, 0, 0, kLight, kLight, kLight));
+        }
+        EXPECT_EQ(Pixels(dest), expected);
+      }
+      Sprite_Destruct(sprite);
+    }
+  }
 }
 
 struct PlacementCase {

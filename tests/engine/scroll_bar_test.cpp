@@ -51,28 +51,31 @@ class ScrollBarTest : public WidgetFixture {
   ScrollBar bar_;
 };
 
-TEST_F(ScrollBarTest, ThumbPlacesForRangeThreeOverHundredToHundredFiftyTwo) {
+// The thumb at min + truncate(position x ratio), the
+// ratio (152 - 100) / range kept as a float; at the last position it reaches
+// the track's end whatever the product gives: with range 5 the float ratio
+// is just below 10.4, so 5 x ratio truncates to 51.
+TEST_F(ScrollBarTest, ThumbPlacesOverHundredToHundredFiftyTwo) {
   SetUpVertical();
-  ScrollBar_SetRange(bar_, 3);
   const struct {
-    std::int32_t asked, position, place;
-  } table[] = {{0, 0, 100}, {1, 1, 117}, {2, 2, 134}, {3, 3, 152}, {7, 3, 152}, {-2, 0, 100}};
-  for (const auto& row : table) {
-    SCOPED_TRACE(row.asked);
-    ScrollBar_SetPosV(bar_, row.asked);
-    EXPECT_EQ(bar_.position, row.position);
-    EXPECT_EQ(bar_.thumb->y, row.place);
-    EXPECT_EQ(bar_.thumb->x, 160);
-  }
+    std::int32_t range, asked, position, place;
+  } table[] = {{3, 0, 0, 100}, {3, 1, 1, 117},  {3, 2, 2, 134}, {3, 3, 3, 152},
+               {3, 7, 3, 152}, {3, -2, 0, 100}, {5, 4, 4, 141}, {5, 5, 5, 152}};
   ScrollBar horizontal;
   ScrollBar_Construct(horizontal);
   ScrollBar_Setup(horizontal, -1, 0, 0, 0, BUTTON_PICTURE, 0, 0, 2, 0, BUTTON_PICTURE, 0, 0, 2, 0,
                   THUMB_PICTURE, 100, 50, 152, 50, 0, -1);
   EXPECT_EQ(horizontal.track, nullptr);
-  ScrollBar_SetRange(horizontal, 3);
   for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << "range " << row.range << " asked " << row.asked);
+    ScrollBar_SetRange(bar_, row.range);
+    ScrollBar_SetPosV(bar_, row.asked);
+    EXPECT_EQ(bar_.position, row.position);
+    EXPECT_EQ(bar_.thumb->y, row.place);
+    EXPECT_EQ(bar_.thumb->x, 160);
+    ScrollBar_SetRange(horizontal, row.range);
     ScrollBar_SetPosH(horizontal, row.asked);
-    EXPECT_EQ(horizontal.thumb->x, row.place) << row.asked;
+    EXPECT_EQ(horizontal.thumb->x, row.place);
   }
   ScrollBar_Destruct(horizontal);
 }

@@ -108,6 +108,22 @@ TEST_F(SoundBufferTest, AMissingFileKeepsThePreviousSound) {
   EXPECT_EQ(Mix(1)[0], 3000);
 }
 
+// A play moves the buffer's position to 0, and after a failed load the play
+// repeats the channel's previous sound: from its first sample, wherever the
+// last play had got to.
+TEST_F(SoundBufferTest, APlayAfterAFailedLoadRepeatsThePreviousSoundFromItsStart) {
+  WriteWave("ramp.wav", 1000, 2000);
+  ASSERT_EQ(SoundBuffer_LoadWave(channel_, "ramp.wav"), WAVE_LOAD_OK);
+  for (const std::size_t mixed : {std::size_t{100}, std::size_t{1200}}) {  // midway, ended
+    SCOPED_TRACE(mixed);
+    SoundBuffer_Play(channel_, false, 20);
+    Mix(mixed);
+    EXPECT_EQ(SoundBuffer_LoadWave(channel_, "missing.wav"), WAVE_LOAD_UNREADABLE);
+    SoundBuffer_Play(channel_, false, 20);
+    EXPECT_EQ(Mix(3), (std::vector<std::int16_t>{Ramp(0, 2000), Ramp(1, 2000), Ramp(2, 2000)}));
+  }
+}
+
 TEST_F(SoundBufferTest, AFailedCreationLeavesTheChannelEmpty) {
   WriteWave("a.wav", 100, 3000);
   ASSERT_TRUE(datakit::WriteBytesFile(

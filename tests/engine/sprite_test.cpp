@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "engine/anim_script.h"
+#include "engine/game_script.h"
 #include "engine/sprite_list.h"
 #include "picture_test_fixture.h"
 
@@ -219,6 +222,140 @@ TEST_F(SpriteTest, ChangePictureKeepsSharedPicturesAndDropsAFailedOne) {
   ASSERT_TRUE(Sprite_ChangePictureAndScript(sprite_, 2, script));
   EXPECT_EQ(sprite_.script, script);
   EXPECT_EQ(sprite_.pictureId, 2);
+}
+
+// The sprite fields a row of the table below looks at.
+// CachedPictures is the number of pictures the cache holds.
+enum class Field { Tick, FrameIndex, X, DepthKey, Pc, Layer, CachedPictures };
+
+std::int32_t FieldOf(const Sprite& s, Field field) {
+  switch (field) {
+    case Field::Tick:
+      return s.tick;
+    case Field::FrameIndex:
+      return s.frameIndex;
+    case Field::X:
+      return s.x;
+    case Field::DepthKey:
+      return s.depthKey;
+    case Field::Pc:
+      return s.pc;
+    case Field::Layer:
+      return s.layer;
+    case Field::CachedPictures:
+      return g_PictureCache->count;
+  }
+  return 0;
+}
+
+struct SpriteStateCase {
+  const char* name;
+  std::function<void(Sprite&)> arrange;  // on a sprite holding picture 2, unscripted
+  std::function<bool(Sprite&, Surface&)> act;
+  std::int32_t drawn;  // the frame of picture 2 on the 1x1 surface, -1 none
+  std::vector<std::pair<Field, std::int32_t>> after;
+};
+
+// The sprite's state changes, one per row: what the loads, the script change,
+// the frame draws and the animated draw's steps touch, and what they leave.
+// Every act returns true.
+TEST_F(SpriteTest, StateChangesOfTheOperations) {
+  // Script 500: a Layer that shows whether the script ran, then frame 0.
+  const std::vector<std::int32_t> words{AOP_LAYER, 7, AOP_SHOW, 0, 1, AOP_HALT};
+  std::vector<std::uint8_t> bytes(words.size() * 4);
+  std::memcpy(bytes.data(), words.data(), bytes.size());
+  ASSERT_TRUE(GameScript_Set(500, bytes));
+  const GameScript* script = GameScript_Get(500);
+  constexpr std::int32_t kDepthKey = 20 << 16 | 10;
+  const SpriteStateCase cases[] = {
+      {"Sprite_Load keeps the tick and restarts the frame index",
+       [](Sprite& s) {
+         s.tick = 5;
+         s.frameIndex = 3;
+       },
+       [](Sprite& s, Surface&) { return Sprite_Load(s, 2, nullptr); },
+       -1,
+       {{Field::Tick, 5}, {Field::FrameIndex, 0}}},
+      {"Sprite_Load releases the picture the sprite held (a departure: docs/animation-scripts.md)",
+       [](Sprite&) {},
+       [](Sprite& s, Surface&) { return Sprite_Load(s, 1, nullptr); },
+       -1,
+       {{Field::CachedPictures, 1}}},
+      {"Sprite_SetScript restarts the tick and the frame index",
+       [](Sprite& s) {
+         s.tick = 5;
+         s.frameIndex = 3;
+         s.pc = 4;
+       },
+       [script](Sprite& s, Surface&) {
+         Sprite_SetScript(s, script);
+         return true;
+       },
+       -1,
+       {{Field::Tick, 0}, {Field::FrameIndex, 0}, {Field::Pc, 0}}},
+      {"the animated draw's move step leaves the depth key",
+       [](Sprite& s) {
+         Sprite_SetPos(s, 10, 20);
+         s.moveX = 3;
+         s.moveY = 4;
+         s.moveFrames = 1;
+       },
+       [](Sprite& s, Surface& d) { return Sprite_DrawAnimated(s, d, 10, 20); },
+       0,
+       {{Field::X, 13}, {Field::DepthKey, kDepthKey}}},
+      {"a scripted sprite's draw of a frame beyond its picture runs no script",
+       [script](Sprite& s) { Sprite_SetScript(s, script); },
+       [](Sprite& s, Surface& d) { return Sprite_Draw(s, 6, d, 0, 0); },
+       -1,
+       {{Field::Layer, 0}, {Field::Pc, 0}}},
+      {"a scripted sprite's draw of a frame of its picture runs the script",
+       [script](Sprite& s) { Sprite_SetScript(s, script); },
+       [](Sprite& s, Surface& d) { return Sprite_Draw(s, 5, d, 0, 0); },
+       0,
+       {{Field::Layer, 7}, {Field::Pc, 5}}},
+      {"a frame index at the frame count restarts at 0",
+       [](Sprite& s) {
+         s.frameCount = 2;
+         s.frameIndex = 2;
+       },
+       [](Sprite& s, Surface& d) { return Sprite_DrawAnimated(s, d, 0, 0); },
+       0,
+       {}},
+      {"a frame index above the frame count restarts at 0, not at that frame of the picture",
+       [](Sprite& s) {
+         s.frameCount = 2;
+         s.frameIndex = 3;
+       },
+       [](Sprite& s, Surface& d) { return Sprite_DrawAnimated(s, d, 0, 0); },
+       0,
+       {}},
+      {"a frame index below the frame count is drawn after the frame base",
+       [](Sprite& s) {
+         s.frameCount = 2;
+         s.frameIndex = 1;
+         s.frameBase = 3;
+       },
+       [](Sprite& s, Surface& d) { return Sprite_DrawAnimated(s, d, 0, 0); },
+       4,
+       {}},
+  };
+  for (const SpriteStateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sprite_Destruct(sprite_);
+    Sprite_Construct(sprite_);
+    ASSERT_TRUE(Sprite_Load(sprite_, 2, nullptr));
+    c.arrange(sprite_);
+    Surface dest = MakeSurface(1, 1, 0);
+    EXPECT_TRUE(c.act(sprite_, dest));
+    const std::uint16_t pixel = At(dest, 0, 0);
+    EXPECT_EQ(pixel == 0 ? -1 : pixel - 0x100, c.drawn);
+    for (const auto& [field, value] : c.after) {
+      EXPECT_EQ(FieldOf(sprite_, field), value) << "field " << static_cast<int>(field);
+    }
+  }
+  Sprite_Destruct(sprite_);
+  Sprite_Construct(sprite_);
+  FreeGameScripts();
 }
 
 TEST_F(SpriteTest, SetPosWritesTheDepthKey) {

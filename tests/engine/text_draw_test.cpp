@@ -19,7 +19,7 @@ class TextDrawTest : public FontTest {};
 TEST_F(TextDrawTest, ColourCodesRecolourTheRestOfTheText) {
   LoadTestFonts();
   Canvas canvas;
-  DrawString("A-c000000255B-c255000000C", 10, 20, canvas.target, 0x00FF00, 0, 0);
+  DrawStringToPixels("A-c000000255B-c255000000C", 10, 20, canvas.target, 0x00FF00, 0, 0);
   EXPECT_EQ(canvas.At(10, 20), 0x07C0) << "green from the call";
   EXPECT_EQ(canvas.At(15, 20), BLUE_ON_BLACK);
   EXPECT_EQ(canvas.At(20, 31), RED_ON_BLACK);
@@ -29,15 +29,15 @@ TEST_F(TextDrawTest, ColourCodesRecolourTheRestOfTheText) {
 TEST_F(TextDrawTest, DrawsInTheFormatOfTheTarget) {
   LoadTestFonts();
   Canvas canvas(800, 600, false);
-  DrawString(kZhong, 0, 0, canvas.target, kRed, 0, 0);
+  DrawStringToPixels(kZhong, 0, 0, canvas.target, kRed, 0, 0);
   EXPECT_EQ(canvas.At(0, 0), 0x7800);
 }
 
 struct ScreenClipCase {
   const char* name;
   int x, y;
-  Canvas::Box pixelDraw;  // DrawString
-  Canvas::Box rowDraw;    // DrawStringRows
+  Canvas::Box pixelDraw;  // DrawStringToPixels
+  Canvas::Box rowDraw;    // DrawStringRowsToPixels
 };
 
 class ScreenClipTest : public TextDrawTest, public testing::WithParamInterface<ScreenClipCase> {};
@@ -46,10 +46,10 @@ TEST_P(ScreenClipTest, NeverDrawsColumn799OrRow599) {
   LoadTestFonts();
   const ScreenClipCase& c = GetParam();
   Canvas pixelCanvas;
-  DrawString(kZhong, c.x, c.y, pixelCanvas.target, kRed, 0, 0);
+  DrawStringToPixels(kZhong, c.x, c.y, pixelCanvas.target, kRed, 0, 0);
   EXPECT_EQ(pixelCanvas.Drawn(), c.pixelDraw);
   Canvas rowCanvas;
-  DrawStringRows(kZhong, c.x, c.y, rowCanvas.target, kRed, 0, 0);
+  DrawStringRowsToPixels(kZhong, c.x, c.y, rowCanvas.target, kRed, 0, 0);
   EXPECT_EQ(rowCanvas.Drawn(), c.rowDraw);
 }
 
@@ -65,17 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextDrawTest, StaysInsideATargetSmallerThanTheScreen) {
   LoadTestFonts();
   Canvas canvas(20, 16);
-  DrawString(kZhong, 15, 10, canvas.target, kRed, 0, 0);
+  DrawStringToPixels(kZhong, 15, 10, canvas.target, kRed, 0, 0);
   EXPECT_EQ(canvas.Drawn(), (Canvas::Box{15, 10, 20, 16}));
   Canvas rows(20, 16);
-  DrawStringRows(kZhong, 15, 10, rows.target, kRed, 0, 0);
+  DrawStringRowsToPixels(kZhong, 15, 10, rows.target, kRed, 0, 0);
   EXPECT_EQ(rows.Drawn(), (Canvas::Box{15, 10, 20, 16}));
 }
 
 TEST_F(TextDrawTest, LinesFollowTheChineseHeightAndLineSpacing) {
   LoadTestFonts();
   Canvas canvas;
-  DrawString("\xA4\x40\n\xA4\x40" /* 一 一 */, 0, 0, canvas.target, kRed, 0, 3);
+  DrawStringToPixels("\xA4\x40\n\xA4\x40" /* 一 一 */, 0, 0, canvas.target, kRed, 0, 3);
   EXPECT_EQ(canvas.At(0, 11), RED_ON_BLACK);
   EXPECT_EQ(canvas.At(0, 12), 0);
   EXPECT_EQ(canvas.At(0, 14), 0);
@@ -85,32 +85,32 @@ TEST_F(TextDrawTest, LinesFollowTheChineseHeightAndLineSpacing) {
 TEST_F(TextDrawTest, UnloadedOrFreedFontsDrawNothing) {
   LoadFonts(nullptr);  // no font files
   Canvas canvas;
-  DrawString("AB\xA4\x40", 0, 0, canvas.target, kRed, 0, 0);
+  DrawStringToPixels("AB\xA4\x40", 0, 0, canvas.target, kRed, 0, 0);
   EXPECT_EQ(canvas.Drawn(), Canvas::Box{});
 
   ResetFonts();
   LoadTestFonts();
   FreeFonts();  // the code table stays
-  DrawString("AB\xA4\x40", 0, 0, canvas.target, kRed, 0, 0);
-  DrawStringRows("AB\xA4\x40", 0, 0, canvas.target, kRed, 0, 0);
+  DrawStringToPixels("AB\xA4\x40", 0, 0, canvas.target, kRed, 0, 0);
+  DrawStringRowsToPixels("AB\xA4\x40", 0, 0, canvas.target, kRed, 0, 0);
   EXPECT_EQ(canvas.Drawn(), Canvas::Box{});
 }
 
 TEST_F(TextDrawTest, BytesWithoutASingleByteGlyphDrawNothing) {
   LoadTestFonts();
   Canvas canvas;
-  DrawString("\x01\x1F\x7F", 0, 0, canvas.target, kRed, 0, 0);
+  DrawStringToPixels("\x01\x1F\x7F", 0, 0, canvas.target, kRed, 0, 0);
   EXPECT_EQ(canvas.Drawn(), (Canvas::Box{10, 0, 15, 12})) << "only 0x7F, the last glyph";
 }
 
 TEST_F(TextDrawTest, ResourceStringsDrawTheirTextAndMissingOnesNothing) {
   LoadTestFonts([](int id) -> const char* { return id == 7 ? "\xA4\xA4" : nullptr; });
   Canvas canvas;
-  DrawResString(6, 0, 0, canvas.target, kRed, 0, 0);
-  DrawResStringRows(8, 0, 0, canvas.target, kRed, 0, 0);
+  DrawResStringToPixels(6, 0, 0, canvas.target, kRed, 0, 0);
+  DrawResStringRowsToPixels(8, 0, 0, canvas.target, kRed, 0, 0);
   EXPECT_EQ(canvas.Drawn(), Canvas::Box{});
-  DrawResString(7, 100, 0, canvas.target, kRed, 0, 0);
-  DrawResStringRows(7, 795, 20, canvas.target, kRed, 0, 0);
+  DrawResStringToPixels(7, 100, 0, canvas.target, kRed, 0, 0);
+  DrawResStringRowsToPixels(7, 795, 20, canvas.target, kRed, 0, 0);
   EXPECT_EQ(canvas.At(100, 0), RED_ON_BLACK);
   EXPECT_EQ(canvas.At(799, 20), RED_ON_BLACK);
 }
@@ -118,7 +118,7 @@ TEST_F(TextDrawTest, ResourceStringsDrawTheirTextAndMissingOnesNothing) {
 TEST_F(TextDrawTest, WithoutResourceSourceNothingIsDrawn) {
   LoadTestFonts();
   Canvas canvas;
-  DrawResString(0, 0, 0, canvas.target, kRed, 0, 0);
+  DrawResStringToPixels(0, 0, 0, canvas.target, kRed, 0, 0);
   EXPECT_EQ(canvas.Drawn(), Canvas::Box{});
 }
 

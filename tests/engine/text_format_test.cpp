@@ -95,16 +95,16 @@ TEST_F(FormatTest, NullTextExpandsToNothing) {
 
 TEST_F(FormatTest, DrawsInTheDefaultColourUnlessAColourCodeSaysOtherwise) {
   Canvas canvas;
-  DrawFormattedText("A-x", 0, 0, canvas.target, 0, 0, {12});
+  DrawFormattedTextToPixels("A-x", 0, 0, canvas.target, 0, 0, {12});
   EXPECT_EQ(canvas.At(0, 0), 0xC658) << "light grey 205, 205, 205";
-  DrawFormattedText("-xA", 100, 0, canvas.target, 0, 0, {12});
+  DrawFormattedTextToPixels("-xA", 100, 0, canvas.target, 0, 0, {12});
   EXPECT_EQ(canvas.At(100, 0), RED_ON_BLACK);
 }
 
 TEST_F(FormatTest, RowFormsReachColumn799) {
   Canvas canvas;
-  DrawFormattedTextRows("-x", 795, 0, canvas.target, 0, 0, {11});
-  DrawFormattedResTextRows(11, 795, 20, canvas.target, 0, 0);
+  DrawFormattedTextRowsToPixels("-x", 795, 0, canvas.target, 0, 0, {11});
+  DrawFormattedResTextRowsToPixels(11, 795, 20, canvas.target, 0, 0);
   EXPECT_EQ(canvas.At(799, 0), 0xC658);
   EXPECT_EQ(canvas.At(799, 20), 0xC658);
 }
@@ -126,10 +126,10 @@ TEST_F(FormatTest, ResourceTextSurvivesManyInsertions) {
 
 TEST_F(FormatTest, MissingTextsDrawNothingAndMeasureZero) {
   Canvas canvas;
-  DrawFormattedText(nullptr, 0, 0, canvas.target, 0, 0, {10});
-  DrawFormattedResText(99, 0, 0, canvas.target, 0, 0, {10});
-  DrawFormattedTextRows(nullptr, 0, 0, canvas.target, 0, 0);
-  DrawFormattedResTextRows(99, 0, 0, canvas.target, 0, 0);
+  DrawFormattedTextToPixels(nullptr, 0, 0, canvas.target, 0, 0, {10});
+  DrawFormattedResTextToPixels(99, 0, 0, canvas.target, 0, 0, {10});
+  DrawFormattedTextRowsToPixels(nullptr, 0, 0, canvas.target, 0, 0);
+  DrawFormattedResTextRowsToPixels(99, 0, 0, canvas.target, 0, 0);
   EXPECT_EQ(canvas.Drawn(), Canvas::Box{});
   EXPECT_EQ(MeasureFormattedText(nullptr, 0), 0);
   EXPECT_EQ(MeasureFormattedResText(99, 0, {10}), 0);
@@ -140,7 +140,7 @@ TEST_F(FormatTest, MeasuresTheExpansion) {
   Strings()[21] = "-x-c000000255";
   EXPECT_EQ(MeasureFormattedResText(21, 0, {10}), 10);
   Canvas canvas;
-  DrawFormattedResText(21, 0, 0, canvas.target, 0, 0, {11});
+  DrawFormattedResTextToPixels(21, 0, 0, canvas.target, 0, 0, {11});
   EXPECT_EQ(canvas.At(0, 0), 0xC658);
 }
 
@@ -148,11 +148,11 @@ TEST_F(FormatTest, TheObserverSeesEveryCallWithWhatItDrew) {
   Strings()[21] = "-x-c000000255";
   Canvas canvas;
   TextRecorder recorder;
-  DrawFormattedText("A-x", 1, 2, canvas.target, 3, 4, {10});
-  DrawFormattedResText(21, 5, 6, canvas.target, 0, 1, {10});
-  DrawFormattedTextRows("B\nC", 7, 8, canvas.target, 2, 6);
-  DrawFormattedResTextRows(99, 9, 10, canvas.target, 1, 0);
-  DrawFormattedText(nullptr, 11, 12, canvas.target, 0, 0);
+  DrawFormattedTextToPixels("A-x", 1, 2, canvas.target, 3, 4, {10});
+  DrawFormattedResTextToPixels(21, 5, 6, canvas.target, 0, 1, {10});
+  DrawFormattedTextRowsToPixels("B\nC", 7, 8, canvas.target, 2, 6);
+  DrawFormattedResTextRowsToPixels(99, 9, 10, canvas.target, 1, 0);
+  DrawFormattedTextToPixels(nullptr, 11, 12, canvas.target, 0, 0);
   struct Seen {
     const char* text;
     std::int32_t textId;
@@ -178,7 +178,7 @@ TEST_F(FormatTest, TheObserverSeesEveryCallWithWhatItDrew) {
     EXPECT_EQ(call.rows, e.rows);
   }
   SetFormattedTextObserver(nullptr);
-  DrawFormattedText("A", 0, 0, canvas.target, 0, 0);
+  DrawFormattedTextToPixels("A", 0, 0, canvas.target, 0, 0);
   EXPECT_EQ(recorder.calls().size(), std::size(expected)) << "no observer, nothing seen";
 }
 

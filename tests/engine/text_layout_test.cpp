@@ -82,6 +82,32 @@ TEST_F(MarkupTest, SpacingMovesThePen) {
             "'A'@0,0 'B'@8,0 break big5:2@0,14 'C'@15,14");
 }
 
+// A single-byte character advances by half the font's width,
+// rounded down (text_layout.cpp); the test font is 10 wide, so odd widths
+// come from their own fonts here.
+TEST_F(MarkupTest, ASingleByteCharacterAdvancesByHalfTheFontsWidthRoundedDown) {
+  const struct {
+    int width;
+    const char* items;
+  } cases[] = {
+      {10, "'A'@0,0 'B'@5,0 'C'@10,0"},
+      {7, "'A'@0,0 'B'@3,0 'C'@6,0"},
+      {9, "'A'@0,0 'B'@4,0 'C'@8,0"},
+      {1, "'A'@0,0 'B'@0,0 'C'@0,0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    ResetFonts();
+    WriteTestFonts();
+    WriteFile("EFont.Fon",
+              datakit::EncodeFontFile(SolidFont(c.width, CELL_SIZE, c.width * CELL_SIZE, 96, 1)));
+    LoadFonts(nullptr);
+    ASSERT_EQ(g_AsciiFont->loaded, 1);
+    ASSERT_EQ(BitmapFont_GetWidth(*g_AsciiFont), c.width);
+    EXPECT_EQ(Describe("ABC"), c.items);
+  }
+}
+
 TEST_F(MarkupTest, NullTextIsEmpty) {
   LoadTestFonts();
   EXPECT_EQ(Describe(nullptr), "");

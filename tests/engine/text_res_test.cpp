@@ -1,6 +1,8 @@
 #include "engine/text_res.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "datakit/byte_writer.h"
 #include "datakit/str_res_writer.h"
@@ -73,6 +75,59 @@ TEST_F(TextResTest, NumbersOutOfRangeAndEmptyEntriesAreNull) {
   EXPECT_EQ(TextRes_GetString(&textRes_, 3), nullptr);
   EXPECT_EQ(TextRes_GetString(&textRes_, 1), nullptr);
   EXPECT_STREQ(TextRes_GetString(&textRes_, 2), "last");
+}
+
+// The ring moves only when a string is handed out, after every rejection: a
+// failed fetch between the first of eight strings and the other seven leaves
+// the first intact.
+TEST_F(TextResTest, AFailedFetchUsesNoRingSlot) {
+  datakit::StrResFile file;
+  for (int i = 0; i < 9; ++i) {
+    if (i != 4) {
+      file.Set(i, "text" + std::to_string(i));
+    }
+  }
+  Load(file);
+  ASSERT_EQ(textRes_.count, 9);
+  const struct {
+    const char* name;
+    int number;
+  } failures[] = {{"an empty entry", 4}, {"-1", -1}, {"the count", 9}, {"past the count", 1000}};
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.name);
+    const char* first = TextRes_GetString(&textRes_, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(TextRes_GetString(&textRes_, failure.number), nullptr);
+    for (const int i : {1, 2, 3, 5, 6, 7, 8}) {
+      ASSERT_NE(TextRes_GetString(&textRes_, i), nullptr);
+    }
+    EXPECT_STREQ(first, "text0");
+  }
+}
+
+// The entry table gives each string's offset in
+// the text area, in any order; the loader reads the file up to its farthest
+// string, whichever entry names it.
+TEST_F(TextResTest, StringsStoredOutOfEntryOrderAreReadToTheFarthest) {
+  // Three strings "aa", "bbb", "cccc" stored in the text area in the order
+  // given: the offsets of entries 0, 1, 2.
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> entries;
+  } cases[] = {
+      {"ascending", "aabbbcccc", {{2, 0}, {3, 2}, {4, 5}}},
+      {"descending", "ccccbbbaa", {{2, 7}, {3, 4}, {4, 0}}},
+      {"farthest in the middle", "aaccccbbb", {{2, 0}, {3, 6}, {4, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("StrRes.bin", RawFile(3, 1, c.entries, c.text));
+    ASSERT_TRUE(TextRes_Load(&textRes_, "StrRes.bin"));
+    EXPECT_STREQ(TextRes_GetString(&textRes_, 0), "aa");
+    EXPECT_STREQ(TextRes_GetString(&textRes_, 1), "bbb");
+    EXPECT_STREQ(TextRes_GetString(&textRes_, 2), "cccc");
+  }
 }
 
 TEST_F(TextResTest, DataFolderAliasIsReplacedOnlyWhenExact) {

@@ -2,7 +2,13 @@
 #include "datakit/str_res_writer.h"
 #include "engine/config_options.h"
 #include "engine/display.h"
+#include "engine/pixel_funcs.h"
 #include "engine/surface.h"
+#include "game/spine/game_display_steps.h"
+#include "game/spine/game_font_steps.h"
+#include "game/spine/game_movie.h"
+#include "game/spine/game_state_table.h"
+#include "game/spine/game_table_steps.h"
 #include "game/spine/game_winmain.h"
 #include "game_test_support.h"
 #include "platform/audio_device.h"
@@ -169,6 +175,96 @@ TEST_F(WinMainTest, WithoutAMoviePlayerTheTitleComesAtOnce) {
   EXPECT_EQ(g_titleFrames, 5);
   EXPECT_EQ(plat::headless::FrameCount(), 5u);
   EXPECT_TRUE(plat::headless::WindowDestroyed());
+}
+
+// Step 6 of the entry point: g_Is565 follows the back surface's format, and
+// the table is filled for it, before anything is drawn.
+std::int32_t g_is565AtTitle = -1;
+MakePixelOp g_makePixelAtTitle = nullptr;
+
+bool RecordFormatAndClose(Game* game) {
+  g_is565AtTitle = g_Is565;
+  g_makePixelAtTitle = g_PixelFuncs.makePixel;
+  plat::PostMessage(game->hWnd, plat::WM_CLOSE, 0, 0);
+  return true;
+}
+
+TEST_F(WinMainTest, StartUpSetsThe565FlagFromTheBackSurface) {
+  ASSERT_TRUE(RegisterGameStateHandler(GS_TITLE, RecordFormatAndClose));
+  for (const bool use555 : {false, true}) {
+    SCOPED_TRACE(use555 ? "555 display" : "565 display");
+    plat::Backend_InitAs(plat::BackendKind::Headless);
+    plat::headless::ResetHeadlessDisplay();
+    plat::headless::DisplayConfig().use555 = use555;
+    ResetPixelFuncs();
+    g_Is565 = use555 ? 1 : 0;  // the opposite of what start-up must find
+    g_is565AtTitle = -1;
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(g_is565AtTitle, use555 ? 0 : 1);
+    EXPECT_EQ(g_makePixelAtTitle, use555 ? &PackRgb555 : &PackRgb565);
+  }
+  ResetPixelFuncs();
+}
+
+struct WindowedFallbackCase {
+  const char* name;
+  void (*configure)(plat::headless::HeadlessDisplayConfig&);
+  std::string windowedLog;  // what the abandoned windowed set-up logs
+};
+
+// Step 2 of Game_Init: a windowed set-up that fails, or finds a desktop that
+// is not 16 bits deep, is shut down before the full-screen set-up is tried, so
+// that one starts from an empty display and start-up goes on to the title.
+TEST_F(GameInitTest, AWindowedSetUpThatFailsFallsBackToFullScreenAndTheTitle) {
+  const std::string upToPrimary =
+      "Init DirectDraw Window Mode\r\n"
+      "Create DirectDraw .....OK\r\n"
+      "DirectDraw SetCooperativeLevel .....OK\r\n"
+      "Create Primary Surface .....OK\r\n";
+  const WindowedFallbackCase cases[] = {
+      {"clipper", [](auto& c) { c.failCreateClipper = true; },
+       upToPrimary + "Create Clipper Error\r\n"},
+      {"clipper's window", [](auto& c) { c.failClipperWindow = true; },
+       upToPrimary + "Create Clipper .....OK\r\nSet HWND Error\r\n"},
+      {"attaching the clipper", [](auto& c) { c.failAttachClipper = true; },
+       upToPrimary + "Create Clipper .....OK\r\nSet HWND .....OK\r\nSet Clipper Error\r\n"},
+      {"desktop mode", [](auto& c) { c.failGetDisplayMode = true; },
+       upToPrimary + "Create Clipper .....OK\r\nSet HWND .....OK\r\nSet Clipper .....OK\r\n"
+                     "GetDisplayMode Error\r\n"},
+      {"desktop of 32 bits", [](auto& c) { c.desktop.depth = 32; },
+       upToPrimary + "Create Clipper .....OK\r\nSet HWND .....OK\r\nSet Clipper .....OK\r\n"
+                     "GetDisplayMode .....OK\r\nCreate Back Surface .....OK\r\n"
+                     "GammaSupport .....Yes\r\nDirectDraw Init OK\r\n"},
+  };
+  ASSERT_TRUE(RegisterGameStateHandler(GS_TITLE, CloseOnFifthTitleFrame));
+  for (const WindowedFallbackCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game_Destruct(game_);
+    plat::Backend_InitAs(plat::BackendKind::Headless);
+    Log_Construct(&g_Log);
+    Game_Construct(game_);
+    plat::headless::ResetHeadlessDisplay();
+    c.configure(plat::headless::DisplayConfig());
+    ASSERT_TRUE(Game_Init(game_, "Quorvel", true));
+    EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+    EXPECT_EQ(LogLines(), c.windowedLog + kDisplayOk + kMouseOk + kSoundOk);
+    EXPECT_TRUE(Game_IsFullScreen(game_));
+    EXPECT_EQ(game_->display->backBufferCount, 2);
+    // The rest of the entry point's start-up, then frames until the title's
+    // fifth closes the window.
+    g_titleFrames = 0;
+    Game_SelectPixelFuncs(game_);
+    Game_LoadFonts(game_);
+    Game_LoadTables();
+    StartOpeningMovie(game_);
+    while (game_->RunFrame()) {
+    }
+    EXPECT_EQ(g_titleFrames, 5);
+    EXPECT_EQ(plat::headless::FrameCount(), 5u);
+    Game_FreeTables();
+    Game_FreeFonts();
+  }
+  ResetPixelFuncs();
 }
 
 }  // namespace QUORVEL_UNITY_FILE

@@ -124,7 +124,7 @@ TEST_F(BuiltFontsTest, WrittenFilesLoadAndDrawInTheGame) {
 
   std::vector<std::uint16_t> pixels(800 * 600);
   const PixelTarget target{pixels.data(), 800, 600, 800, true};
-  DrawString("\xA4\xA4" /* 中 */, 0, 0, target, 0xFFFFFF, 0, 0);
+  DrawStringToPixels("\xA4\xA4" /* 中 */, 0, 0, target, 0xFFFFFF, 0, 0);
   EXPECT_NE(pixels[0], 0);
   EXPECT_NE(pixels[800 + 15], 0);
   EXPECT_EQ(pixels[800 + 14], 0);

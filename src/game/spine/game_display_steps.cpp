@@ -33,15 +33,16 @@ Surface* NewAttachedSurface(Display& display, plat::SurfaceRef existing) {
   return surface;
 }
 
+// The windowed set-up on a 16-bit desktop. Anything else is shut down, a
+// failed set-up as much as one on another depth: a failed step leaves what it
+// had made (the primary among it) in the display, and the full-screen set-up
+// that follows must start from an empty one.
 bool InitWindowedAt16Bits(Display& display) {
-  if (Display_InitWindowed(display) != 0) {
-    return false;
+  if (Display_InitWindowed(display) == 0 && display.depth == kScreenDepth) {
+    return true;
   }
-  if (display.depth != kScreenDepth) {
-    Display_Shutdown(display);
-    return false;
-  }
-  return true;
+  Display_Shutdown(display);
+  return false;
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void Game_ApplyStartGamma(Game* game) {
 }
 
 void Game_SelectPixelFuncs(Game* game) {
-  InitPixelFunctions(game->backSurface->is565 != 0);
+  g_Is565 = game->backSurface->is565 != 0 ? 1 : 0;
+  InitPixelFunctions(g_Is565 != 0);
 }
 
 bool Game_IsFullScreen(const Game* game) {

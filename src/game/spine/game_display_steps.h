@@ -22,7 +22,8 @@ void Game_AttachSurfaces(Game* game);
 // Game_Init: the gamma ramp from the configured level.
 void Game_ApplyStartGamma(Game* game);
 
-// Entry point: the pixel functions for the back surface's format.
+// Entry point: g_Is565 from the back surface's format, and the pixel
+// functions for it.
 void Game_SelectPixelFuncs(Game* game);
 
 bool Game_IsFullScreen(const Game* game);
