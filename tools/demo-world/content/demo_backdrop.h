@@ -13,6 +13,15 @@ struct DemoCellRect {
   std::int32_t c0, r0, c1, r1;
 };
 
+// The cells on which the leader's footprint (two by two cells, placed by its
+// top-left one) would meet that of someone standing at (column, row). The
+// way the leader finds toward the pointer goes through people, and his step
+// into one stops him for good; with these cells closed on the map, his way
+// goes round the person as round a wall.
+constexpr DemoCellRect DemoStandingGround(std::int32_t column, std::int32_t row) {
+  return {column - 1, row - 1, column + 2, row + 2};
+}
+
 // A background of one colour.
 JpegImage NewDemoBackdrop(std::int32_t width, std::int32_t height, DemoColour fill);
 

@@ -7,6 +7,7 @@
 #include "datakit/anim_script_assembler.h"
 #include "demo-world/content/demo_art.h"
 #include "demo-world/content/demo_backdrop.h"
+#include "demo-world/content/demo_battle_commands.h"
 #include "demo-world/content/demo_dialogue.h"
 #include "demo-world/content/demo_files.h"
 #include "demo-world/content/demo_lettering.h"
@@ -36,10 +37,12 @@ constexpr std::array kVillageTexts = {
     DemoText{kTextShowSecond, "pic\\defeat2.pic"},
     DemoText{kTextGiftBox, "pic\\giftbox.pic"},
     DemoText{kTextMoneyUnit, "\xA8\xE2" /* 兩 */},
-    // The sign by the start tells a newcomer the controls (an object is used
+    // The sign by the start tells a newcomer the controls (the leader stands
+    // while the pointer is on him or someone is in his way, an object is used
     // from beside it, a person answers within four cells, whatever the
     // cursor shows from afar), then the way:
     // 按住滑鼠左鍵，人物就朝游標走去；快點兩下可以跑。
+    // 游標貼著人物時不走；有人擋路就停下，換個方向繞過去。
     // 走到物品旁或離人四格內，按滑鼠右鍵使用或交談；
     // 游標在遠處也會變，要走近了才有回應。
     // 點右上角的按鈕打開隊伍選單。
@@ -48,6 +51,10 @@ constexpr std::array kVillageTexts = {
              "\xAB\xF6\xA6\xED\xB7\xC6\xB9\xAB\xA5\xAA\xC1\xE4\xA1\x41\xA4\x48\xAA\xAB\xB4\x4E\xB4"
              "\xC2\xB4\xE5\xBC\xD0\xA8\xAB\xA5\x68\xA1\x46\xA7\xD6\xC2\x49\xA8\xE2\xA4\x55\xA5\x69"
              "\xA5\x48\xB6\x5D\xA1\x43\n"
+             "\xB4\xE5\xBC\xD0\xB6\x4B\xB5\xDB\xA4\x48\xAA\xAB\xAE\xC9\xA4\xA3\xA8\xAB\xA1\x46\xA6"
+             "\xB3\xA4\x48\xBE\xD7"
+             "\xB8\xF4\xB4\x4E\xB0\xB1\xA4\x55\xA1\x41\xB4\xAB\xAD\xD3\xA4\xE8\xA6\x56\xC2\xB6\xB9"
+             "\x4C\xA5\x68\xA1\x43\n"
              "\xA8\xAB\xA8\xEC\xAA\xAB\xAB\x7E\xAE\xC7\xA9\xCE\xC2\xF7\xA4\x48\xA5\x7C\xAE\xE6\xA4"
              "\xBA\xA1\x41\xAB\xF6\xB7\xC6\xB9\xAB\xA5\x6B\xC1\xE4\xA8\xCF\xA5\xCE\xA9\xCE\xA5\xE6"
              "\xBD\xCD\xA1\x46\n"
@@ -100,6 +107,18 @@ constexpr DemoCellRect kWell{DEMO_WELL_COLUMN - 2, DEMO_WELL_ROW - 2, DEMO_WELL_
 constexpr DemoCellRect kMarketStalls{4, 48, 16, 53};
 constexpr DemoCellRect kSmithy{54, 6, 63, 14};
 constexpr DemoCellRect kChimney{26, 1, 29, 4};
+
+// People who stand across a way from the start stand on ground of their
+// own (DemoStandingGround): the summoner south-west of the start (the way to
+// the well), the smith east of it (the way to the smithy and the experts).
+// The smith's keeps its east column open, the way he walks home.
+constexpr DemoCellRect kSummonersGround =
+    DemoStandingGround(DEMO_SUMMONER_COLUMN, DEMO_SUMMONER_ROW);
+constexpr DemoCellRect kSmithsGround = [] {
+  DemoCellRect ground = DemoStandingGround(DEMO_SMITH_COLUMN, DEMO_SMITH_ROW);
+  ground.c1 -= 1;
+  return ground;
+}();
 
 void SetRect(MapFile& map, DemoCellRect cells, std::int32_t flags) {
   for (std::int32_t r = cells.r0; r < cells.r1; ++r) {
@@ -311,6 +330,8 @@ void AddDemoVillageCells(MapFile& map) {
   SetRect(map, kMarketStalls, 0);
   SetRect(map, kSmithy, 0);
   SetRect(map, kChimney, 0);
+  SetRect(map, kSummonersGround, 0);
+  SetRect(map, kSmithsGround, 0);
 }
 
 void AddDemoHouseCells(MapFile& map) {
@@ -353,6 +374,11 @@ void PaintDemoVillage(JpegImage& image) {
   paint.Cells(
       {DEMO_SMITHY_DOOR_COLUMN - 1, kSmithy.r1 - 2, DEMO_SMITHY_DOOR_COLUMN + 1, kSmithy.r1},
       DemoColour{60, 36, 20});
+  // The ground those two stand on, trodden bare: a player sees where the way
+  // goes round.
+  for (const DemoCellRect& place : {kSummonersGround, kSmithsGround}) {
+    paint.Cells(place, DemoColour{120, 140, 95});
+  }
   // The chimney on the house's roof.
   paint.Cells(kChimney, DemoColour{120, 60, 50});
   paint.Cells({kChimney.c0, kChimney.r0, kChimney.c1, kChimney.r0 + 1}, DemoColour{60, 40, 36});
