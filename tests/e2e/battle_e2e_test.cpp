@@ -38,7 +38,7 @@ CapturedPicture Shot(int frame) {
 }
 
 constexpr int kSkyX = 400, kSkyY = 50;
-constexpr int kBoxX = 200, kBoxY = 500;
+constexpr int kBoxX = 200, kBoxY = 540;                   // in the box, below its words
 constexpr int kHpBarX = 374, kMpBarX = 384, kBarY = 460;  // over the leader
 
 // The slime's jelly in monster slot 0: some 200 to 380 pixels whether it

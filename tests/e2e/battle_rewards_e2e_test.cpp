@@ -102,7 +102,8 @@ TEST(BattleRewardsEndToEnd, TheEncounterIsWonPaidAndLeftOnFoot) {
 
 // The fighter's greeting (a right click), his question (a left click),
 // "fight wounded": every member's HP goes, the duel is lost at once and his
-// script tells so. The battle shows at 133, his message has typed by 170.
+// script tells so, under the field's pointer again. The battle shows at 133,
+// his message has typed by 170.
 constexpr const char* kWoundedDuel =
     "60 move 192 140\n70 tap right\n100 tap left\n125 move 215 536\n130 tap left\n"
     "133 capture\n136 capture\n170 capture\n200 close\n";
@@ -117,6 +118,8 @@ TEST(BattleRewardsEndToEnd, TheWoundedDuelIsLostBackToTheFightersMessage) {
   EXPECT_FALSE(IsBattleSky(told.Pixel(kSkyX, kSkyY))) << "back on the field";
   EXPECT_GT(CountIn(told, kSayBox, IsSayBoxParchment), 20000) << "his message box";
   EXPECT_GT(DifferingPixels(opened, told, kSayBox), 300) << "the lost battle's words";
+  EXPECT_TRUE(ShowsBattleCrosshairAt(opened, 215, 536));
+  EXPECT_FALSE(ShowsBattleCrosshairAt(told, 215, 536)) << "the field's own pointer over his words";
 }
 
 // Down-right to the south-east corner and to and fro in the ogre's zone: the

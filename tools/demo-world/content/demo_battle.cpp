@@ -13,6 +13,7 @@
 #include "demo-world/content/demo_files.h"
 #include "engine/pixel_funcs.h"
 #include "game/script/event_script_opcodes.h"
+#include "game/world/map_cell.h"
 #include "platform/file.h"
 
 namespace datakit {
@@ -40,11 +41,12 @@ struct UtfText {
 
 constexpr std::array kMessages = {
     // The duel's opening words are also the battle's guide: how to aim a
-    // command, and that a right click takes it back.
+    // command, what the tinted plate under a member means, and that a right
+    // click takes the choice back (the plate says so too).
     UtfText{DEMO_TEXT_DUEL_WARNING,
             "切磋就要打到底，不准逃跑！\n"
             "點隊員選指令，游標框住目標時按左鍵；\n"
-            "按右鍵取消。"},
+            "底板變粉紅的隊員在等你點指令或目標，按右鍵取消。"},
     UtfText{DEMO_TEXT_FIGHTER_QUESTION, "來比試一下吧？"},
     UtfText{DEMO_TEXT_FIGHT, "切磋"},
     UtfText{DEMO_TEXT_FIGHT_WOUNDED, "帶傷切磋"},
@@ -79,6 +81,7 @@ constexpr std::int32_t kTicksPerFrame = 4;
 constexpr std::int32_t kActorStanding = 4;  // facing down
 constexpr std::int32_t kFighterNpc = 0;
 constexpr std::int32_t kOutcomeVar = 1;
+constexpr std::int32_t kLeaderId = 1;
 
 std::vector<std::int32_t> Assemble(const std::string& source) {
   std::vector<std::int32_t> words;
@@ -256,6 +259,14 @@ void MarkDemoEncounterZone(MapFile& village) {
   }
 }
 
+void MarkDemoDuelEnd(MapFile& village) {
+  for (int layer = 0; layer < 2; ++layer) {
+    MapCell& cell = MapFile_Cell(village, layer, DEMO_DUEL_END_COLUMN, DEMO_DUEL_END_ROW);
+    cell.flags = MCF_TRIGGER;
+    cell.triggerScript = static_cast<std::int16_t>(DEMO_DUEL_OUTCOME_SCRIPT);
+  }
+}
+
 void AddDemoFighter(ScriptBankBuilder& village, ScriptLabel sceneStart) {
   village.Script(sceneStart)
       .Op(EV_ADD_ACTOR, {DEMO_FIGHTER_ID, 0, kActorStanding, DEMO_FIGHTER_COLUMN, DEMO_FIGHTER_ROW,
@@ -276,14 +287,18 @@ void AddDemoFighter(ScriptBankBuilder& village, ScriptLabel sceneStart) {
                             ChoiceAnswer{DEMO_TEXT_FIGHT_WOUNDED, answerX, answerY + 22, wounded},
                             ChoiceAnswer{}, ChoiceAnswer{}});
   village.Script(wounded).Op(EV_CHANGE_HP_ALL, {-9999});
-  // The outcome is spoken: the battle's end resumes the script, and a box
-  // after another instruction opens at once.
+  // The battle's end resumes the talk, which ends on the duel's end cell; its
+  // trigger speaks the outcome (a box after another instruction opens at
+  // once).
   for (const ScriptLabel duel : {fight, wounded}) {
     village.Script(duel)
         .Battle(DEMO_FIGHT_DUEL)
-        .IfVarEqual(kOutcomeVar, 1, notWon)
-        .Say(DemoLine(DEMO_TEXT_DUEL_WON));
+        .Op(EV_SET_ACTOR_TILE, {kLeaderId, DEMO_DUEL_END_COLUMN, DEMO_DUEL_END_ROW});
   }
+  village.Script(village.ScriptAt(DEMO_DUEL_OUTCOME_SCRIPT))
+      .Op(EV_SET_ACTOR_TILE, {kLeaderId, DEMO_DUEL_BACK_COLUMN, DEMO_DUEL_BACK_ROW})
+      .IfVarEqual(kOutcomeVar, 1, notWon)
+      .Say(DemoLine(DEMO_TEXT_DUEL_WON));
   village.Script(notWon).IfVarEqual(kOutcomeVar, 0, lost).Say(DemoLine(DEMO_TEXT_DUEL_ESCAPED));
   village.Script(lost).Say(DemoLine(DEMO_TEXT_DUEL_LOST));
 }

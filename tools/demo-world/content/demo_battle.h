@@ -36,6 +36,19 @@ inline constexpr std::int32_t DEMO_FIGHTER_COLUMN = 16;
 inline constexpr std::int32_t DEMO_FIGHTER_ROW = 13;
 inline constexpr std::int32_t DEMO_FIGHTER_SCRIPT = 41;
 
+// A box opened straight after the duel would wait over the field with the
+// battle's pointer still up: the field shows its own pointer again only in a
+// frame in which no script waits. So the duel's talk ends by setting the
+// leader on the duel's end cell, a closed cell of the fighter's ground that
+// no walk enters, whose trigger script (run in the next frame, after the
+// pointer) sets him back in front of the fighter, on the start cell, and
+// tells the outcome.
+inline constexpr std::int32_t DEMO_DUEL_END_COLUMN = DEMO_FIGHTER_COLUMN + 1;
+inline constexpr std::int32_t DEMO_DUEL_END_ROW = DEMO_FIGHTER_ROW + 1;
+inline constexpr std::int32_t DEMO_DUEL_BACK_COLUMN = 20;
+inline constexpr std::int32_t DEMO_DUEL_BACK_ROW = 15;
+inline constexpr std::int32_t DEMO_DUEL_OUTCOME_SCRIPT = 43;
+
 // The duel's bank (a table text), the fighter's answers, the duel's and the
 // outcome's texts.
 inline constexpr std::int32_t DEMO_TEXT_DUEL_BANK = 6000;
@@ -73,11 +86,14 @@ FightRecord DemoDuelFight(const FightRecord& zone);
 // The zone's cells of the village map name fight row 0 (the others name the
 // village's quiet row).
 void MarkDemoEncounterZone(MapFile& village);
+// The duel's end cell: closed, its trigger the outcome script.
+void MarkDemoDuelEnd(MapFile& village);
 
 // The scene's start script (`sceneStart`, script 0) places the fighter; its
 // talk script greets (a right click opens it, a left click goes on), offers
 // "fight" or "fight wounded" (every member's HP taken first), battles and
-// tells the outcome (spoken boxes, which a left click closes).
+// tells the outcome from the duel's end cell (spoken boxes, which a left
+// click closes).
 void AddDemoFighter(ScriptBankBuilder& village, ScriptLabel sceneStart);
 
 // Writes the background, the music, the two fight banks, the battle screen's

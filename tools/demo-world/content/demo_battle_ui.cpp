@@ -215,6 +215,20 @@ std::vector<PictureFrame> PartyPanelFrames() {
           WithWords(Panel(130, 80, {30, 30, 70}, 112), labels)};
 }
 
+// The plate under a member who waits for the player, which the battle tints
+// while he is the one choosing a command or its target: a light translucent
+// face, so that the tint shows, lettered under his feet with what takes the
+// choice back (the battle places it from (-30, -10) off his feet; the hot
+// spot centres it).
+PictureFrame SlotMarker() {
+  PictureFrame plate = Panel(kDemoSlotMarkerWidth, kDemoSlotMarkerHeight, {200, 200, 200}, 96);
+  plate.hotX = kDemoSlotMarkerWidth / 2 + BATTLE_UI_MARKER_DX;
+  DrawDemoWordsCentred(plate, 0, kDemoSlotMarkerWordsTop, kDemoSlotMarkerWidth,
+                       kDemoSlotMarkerHeight, "右鍵取消",
+                       Lettering{PackRgb565(40, 30, 50), 1, true});
+  return plate;
+}
+
 // The level-up panel: the battle draws the member's title at (140, 20) and
 // the numbers at (205, 20) in three rows 16 apart and three columns 112 apart
 // (fourteen half-width cells): level, HP, MP; attack, defence, magic; skill,
@@ -297,7 +311,7 @@ bool WriteDemoBattleUi(const std::string& outDir, const StrResFile& texts) {
                CategoryFrames({60, 160, 60}, "補給")) &&
          Write(outDir, texts, kDemoCategoryPictureFirst + 2,
                CategoryFrames({60, 90, 180}, "卷軸")) &&
-         Write(outDir, texts, kDemoSlotMarkerPicture, {Panel(60, 20, {200, 200, 200}, 96)}) &&
+         Write(outDir, texts, kDemoSlotMarkerPicture, {SlotMarker()}) &&
          Write(outDir, texts, kDemoRewardPanelPicture,
                {PanelWithWords(260, 280, {{98, 8, "戰鬥勝利"}})}) &&
          Write(outDir, texts, kDemoLevelUpPanelPicture, {LevelUpPanel()}) &&

@@ -26,6 +26,13 @@ enum : std::int32_t {
   kDemoLevelUpPanelPicture = 6680,
 };
 
+// The plate under a waiting member (the slot marker): centred on his feet,
+// from 10 pixels above them, lettered 右鍵取消 below them from row
+// kDemoSlotMarkerWordsTop of the plate on.
+inline constexpr std::int32_t kDemoSlotMarkerWidth = 72;
+inline constexpr std::int32_t kDemoSlotMarkerHeight = 34;
+inline constexpr std::int32_t kDemoSlotMarkerWordsTop = 16;
+
 // The battle UI's texts, and the names of the HUD pictures and the bank
 // where no other content named them. Call before WriteDemoBattleUi.
 void AddDemoBattleUiTexts(StrResFile& texts);

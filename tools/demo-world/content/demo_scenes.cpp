@@ -93,11 +93,9 @@ constexpr DemoCellRect kVillageHouse{14, 2, 28, 8};
 constexpr DemoCellRect kVillageRoof{14, 2, 28, 4};
 constexpr DemoCellRect kVillageDoor = ToCellRect(DEMO_VILLAGE_DOOR);
 constexpr DemoCellRect kVillageExit{17, 8, 25, 14};
-// The fighter stands for good by the strip's south-west corner. The cells
-// where the leader's two-by-two footprint would meet his are blocked too, so
-// that a leader finding his way round him to the door is not sent into him.
-constexpr DemoCellRect kFighterGround{DEMO_FIGHTER_COLUMN - 1, DEMO_FIGHTER_ROW - 1,
-                                      DEMO_FIGHTER_COLUMN + 2, DEMO_FIGHTER_ROW + 2};
+// The fighter stands for good by the strip's south-west corner: a leader
+// finding his way round him to the door is not sent into him.
+constexpr DemoCellRect kFighterGround = DemoStandingGround(DEMO_FIGHTER_COLUMN, DEMO_FIGHTER_ROW);
 constexpr DemoCellRect kPathSouth{19, 14, 23, 62};
 constexpr DemoCellRect kPathAcross{4, 30, 96, 34};
 constexpr DemoCellRect kFountainBase{47, 40, 53, 45};
@@ -147,6 +145,7 @@ MapFile VillageMap() {
   AddDemoVillageCells(map);
   MarkDemoEncounterZone(map);
   MarkDemoStrongZone(map);
+  MarkDemoDuelEnd(map);
   return map;
 }
 
