@@ -13,7 +13,6 @@
 #include "datakit/picture_writer.h"
 #include "datakit/str_res_writer.h"
 #include "engine/anim_script.h"
-#include "engine/display.h"
 #include "engine/fonts.h"
 #include "engine/picture_cache.h"
 #include "engine/script_vars.h"
