@@ -34,6 +34,15 @@ std::uint64_t PaddedSize(std::uint32_t size) {
   return (std::uint64_t{size} + 1) & ~std::uint64_t{1};
 }
 
+// Eight zero bytes where a chunk header belongs (no id, no size) are where the
+// file's chunks end: a file copied in part, or made at its full size before
+// it was written, runs on in zeros, and stepping through them eight bytes at
+// a time would cost a read for every eight bytes of the tail. The walks end
+// there as they end at the file's end.
+bool IsZeroHeader(const std::uint8_t* header) {
+  return std::all_of(header, header + kChunkHeaderBytes, [](std::uint8_t b) { return b == 0; });
+}
+
 }  // namespace
 
 void AviDemuxer::ResetStreams() {
@@ -155,7 +164,7 @@ bool AviDemuxer::ParseHeaders(bool buildIndex) {
 bool AviDemuxer::WalkChunks(std::vector<std::uint8_t>& headerList, bool& haveHeaderList) {
   std::uint64_t position = 12;
   std::uint64_t moviBytes = 0;
-  while (ReadAt(position, kChunkHeaderBytes)) {
+  while (ReadAt(position, kChunkHeaderBytes) && !IsZeroHeader(ByteBuffer_Data(&scratch_))) {
     std::uint8_t id[4];
     std::memcpy(id, ByteBuffer_Data(&scratch_), 4);
     const std::uint32_t size = ReadLE32(ByteBuffer_Data(&scratch_) + 4);
@@ -354,7 +363,8 @@ void AviDemuxer::ScanMovi() {
   rawIndex_.reserve(256);
   std::uint64_t position = moviStart_;
   // Offsets are stored in 32 bits; record lists are entered.
-  while (position <= UINT32_MAX && ReadAt(position, kChunkHeaderBytes)) {
+  while (position <= UINT32_MAX && ReadAt(position, kChunkHeaderBytes) &&
+         !IsZeroHeader(ByteBuffer_Data(&scratch_))) {
     const std::uint8_t* header = ByteBuffer_Data(&scratch_);
     if (IdIs(header, "LIST")) {
       position += 12;

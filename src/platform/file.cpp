@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <map>
 
@@ -18,6 +19,9 @@
 namespace plat {
 
 namespace {
+
+std::atomic<std::uint64_t> g_readCalls{0};
+std::atomic<std::uint64_t> g_readBytes{0};
 
 bool IsDirectory(const std::string& path) {
   struct stat info {};
@@ -185,6 +189,8 @@ bool File::Open(std::string_view name, const char* mode) {
 }
 
 std::size_t File::Read(void* destination, std::size_t bytes) {
+  g_readCalls.fetch_add(1, std::memory_order_relaxed);
+  g_readBytes.fetch_add(bytes, std::memory_order_relaxed);
   return handle_ == nullptr || bytes == 0 ? 0 : std::fread(destination, 1, bytes, handle_);
 }
 
@@ -196,6 +202,10 @@ std::size_t File::Write(const void* source, std::size_t bytes) {
   // An injected failure is a short write: half the bytes go out.
   const std::size_t count = headless::InjectsFailure(headless::Step::FileWrite) ? bytes / 2 : bytes;
   return count == 0 ? 0 : std::fwrite(source, 1, count, handle_);
+}
+
+FileReadTally File_ReadTally() {
+  return {g_readCalls.load(std::memory_order_relaxed), g_readBytes.load(std::memory_order_relaxed)};
 }
 
 bool File::Seek(std::int64_t offset, SeekFrom from) {

@@ -45,6 +45,15 @@ class File {
   std::FILE* handle_ = nullptr;
 };
 
+// Every read of every File since the program started: the calls and the bytes
+// they asked for. Tests take the difference over an operation to see that its
+// cost follows what a file holds, not how long it is.
+struct FileReadTally {
+  std::uint64_t calls = 0;
+  std::uint64_t bytes = 0;
+};
+FileReadTally File_ReadTally();
+
 // Splits a Windows-style name into its components. A Big5 lead byte takes the
 // next byte with it, so a trail byte of 0x5C never separates.
 std::vector<std::string> SplitWindowsPath(std::string_view name);
