@@ -9,15 +9,45 @@ void SoundBuffer_Construct(SoundBuffer& channel, plat::AudioDevice* directSound)
   channel = SoundBuffer{directSound, nullptr};
 }
 
+namespace {
+
+// A new buffer for `size` bytes of `format`, locked and filled by `fill`.
+template <typename Fill>
+std::int32_t FillNewBuffer(SoundBuffer& channel, const WaveFormat& format, std::size_t size,
+                           const Fill& fill) {
+  if (!SoundBuffer_Create(channel, format, static_cast<std::uint32_t>(size))) {
+    return WAVE_LOAD_CREATE_FAILED;
+  }
+  const std::span<std::uint8_t> locked = plat::AudioBuffer_Lock(channel.buffer);
+  if (locked.size() < size) {
+    return WAVE_LOAD_LOCK_FAILED;
+  }
+  const bool filled = fill(locked.first(size));
+  plat::AudioBuffer_Unlock(channel.buffer);
+  if (!filled) {
+    SoundBuffer_Release(channel);
+    return WAVE_LOAD_UNREADABLE;
+  }
+  return WAVE_LOAD_OK;
+}
+
+}  // namespace
+
 std::int32_t SoundBuffer_LoadWave(SoundBuffer& channel, std::string_view path) {
   if (channel.directSound == nullptr) {
     return WAVE_LOAD_NO_DEVICE;
   }
-  WaveFile wave;
-  if (!WaveFile_Load(wave, path)) {
+  plat::FileSource file;
+  WaveHeader header;
+  if (!file.Open(path) || !WaveFile_ReadHeader(file, header)) {
     return WAVE_LOAD_UNREADABLE;
   }
-  return SoundBuffer_SetWave(channel, wave);
+  // The buffer is made from what the header names before a sample is read:
+  // a file naming more than a buffer can hold is refused unread, and the
+  // samples go straight into the buffer.
+  return FillNewBuffer(channel, header.format, header.dataSize, [&](std::span<std::uint8_t> out) {
+    return WaveFile_ReadSamples(file, header, out);
+  });
 }
 
 std::int32_t SoundBuffer_SetWave(SoundBuffer& channel, const WaveFile& wave) {
@@ -25,16 +55,10 @@ std::int32_t SoundBuffer_SetWave(SoundBuffer& channel, const WaveFile& wave) {
     return WAVE_LOAD_NO_DEVICE;
   }
   const std::span<const std::uint8_t> data = WaveFile_Data(wave);
-  if (!SoundBuffer_Create(channel, wave.format, static_cast<std::uint32_t>(data.size()))) {
-    return WAVE_LOAD_CREATE_FAILED;
-  }
-  const std::span<std::uint8_t> locked = plat::AudioBuffer_Lock(channel.buffer);
-  if (locked.size() < data.size()) {
-    return WAVE_LOAD_LOCK_FAILED;
-  }
-  std::memcpy(locked.data(), data.data(), data.size());
-  plat::AudioBuffer_Unlock(channel.buffer);
-  return WAVE_LOAD_OK;
+  return FillNewBuffer(channel, wave.format, data.size(), [&](std::span<std::uint8_t> out) {
+    std::memcpy(out.data(), data.data(), data.size());
+    return true;
+  });
 }
 
 bool SoundBuffer_Create(SoundBuffer& channel, const WaveFormat& format, std::uint32_t size) {

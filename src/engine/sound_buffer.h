@@ -28,6 +28,8 @@ enum : std::int32_t {
 
 void SoundBuffer_Construct(SoundBuffer& channel, plat::AudioDevice* directSound);
 // After result 2 the channel keeps its previous buffer; after 3 it has none.
+// Only the header is read before the buffer is made, so a file that names
+// more samples than a buffer can take is refused (3) without reading them.
 std::int32_t SoundBuffer_LoadWave(SoundBuffer& channel, std::string_view path);
 // The same for a wave already read and parsed: results 0, 1, 3 and 4.
 std::int32_t SoundBuffer_SetWave(SoundBuffer& channel, const WaveFile& wave);

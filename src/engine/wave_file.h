@@ -1,13 +1,14 @@
 #pragma once
 // Wave files: a RIFF file of form "WAVE" with a "fmt " chunk, then a "data"
-// chunk. Chunks are walked with their pad bytes (odd sizes are followed by one);
-// chunks of other kinds before either are skipped. The file's end bounds the
-// walk, whatever the RIFF header claims.
+// chunk (found as plat::FindWaveChunks walks them). Only the format and the
+// samples are read; every other chunk is stepped over unread.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "platform/byte_source.h"
 
 // The first 18 bytes of the "fmt " chunk; a shorter chunk leaves the rest 0.
 struct WaveFormat {
@@ -20,16 +21,29 @@ struct WaveFormat {
   std::uint16_t extraSize = 0;
 };
 
+// What a wave file's header names, before any sample is read.
+struct WaveHeader {
+  WaveFormat format;
+  std::uint64_t dataAt = 0;
+  std::size_t dataSize = 0;  // held to the bytes the file really has
+};
+
 struct WaveFile {
-  std::vector<std::uint8_t> bytes;  // the whole file
+  std::vector<std::uint8_t> bytes;  // what was read: the samples begin at dataOffset
   WaveFormat format;
   std::size_t dataOffset = 0;
   std::size_t dataSize = 0;  // held to the bytes the file really has
 };
 
-// False when the bytes are not a RIFF "WAVE" file, or "fmt " or a later "data"
-// chunk is missing, or the "fmt " chunk is cut short by the end of the file.
+// False when the source is not a RIFF "WAVE" file, or "fmt " or a later
+// "data" chunk is missing, or a chunk before "data" runs past its end.
+bool WaveFile_ReadHeader(plat::ByteSource& source, WaveHeader& header);
+// The header's samples, exactly `out.size()` (at most dataSize) of them.
+bool WaveFile_ReadSamples(plat::ByteSource& source, const WaveHeader& header,
+                          std::span<std::uint8_t> out);
+
+// The same checks over a whole file in memory.
 bool WaveFile_Parse(WaveFile& wave, std::vector<std::uint8_t> bytes);
-// Reads the file by its Windows-style name, then parses it.
+// Reads the format and the samples of the file by its Windows-style name.
 bool WaveFile_Load(WaveFile& wave, std::string_view path);
 std::span<const std::uint8_t> WaveFile_Data(const WaveFile& wave);

@@ -16,12 +16,14 @@ extern "C" {
 #include "platform/audio_device.h"
 #include "platform/file.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/music_input.h"
 
 namespace plat {
 
 struct MusicSource {
   std::mutex mutex;  // decoder state: the mixing thread's refill against the game thread
   AVFormatContext* container = nullptr;
+  AVIOContext* input = nullptr;  // the file's bytes as the container reads them
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   AudioStream* output = nullptr;
@@ -213,7 +215,13 @@ bool MusicSource_OpenFile(MusicSource* source, std::string_view name) {
     return false;
   }
   std::lock_guard lock(source->mutex);
-  // A failed open frees the container and nulls the pointer.
+  source->input = MusicInput_Open(name);
+  if (source->input == nullptr) {
+    return false;
+  }
+  source->container->pb = source->input;
+  // A failed open frees the container and nulls the pointer; the input stays
+  // ours either way. The path still names the file for the library's probe.
   if (avformat_open_input(&source->container, path.c_str(), nullptr, nullptr) < 0) {
     return false;
   }
@@ -295,6 +303,7 @@ void MusicSource_Release(MusicSource* source) {
   } else {
     avformat_free_context(source->container);
   }
+  MusicInput_Close(source->input);
   delete source;
 }
 

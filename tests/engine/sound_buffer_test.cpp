@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "datakit/wave_writer.h"
 #include "engine/sound_device.h"
+#include "platform/file.h"
 #include "platform/headless/headless_audio.h"
 
 namespace {
@@ -159,6 +161,37 @@ TEST_F(SoundBufferTest, AWaveTooLargeOnceConvertedIsRefusedAtCreation) {
   EXPECT_EQ(SoundBuffer_LoadWave(channel_, "short.wav"), WAVE_LOAD_OK);
   SoundBuffer_Play(channel_, false, 19);
   EXPECT_EQ(Mix(1)[0], (200 - 128) * 256);
+}
+
+// Only the header is read before the buffer is made: a "data" chunk that
+// names 4 GB in a file of 1 GiB (a hole: no disk) is refused as it was after
+// reading it all, without reading a sample; and a wave followed by zeros
+// plays its samples, reading none of the zeros.
+TEST_F(SoundBufferTest, ReadsOnlyTheSamplesOfAWaveItCanHold) {
+  const std::vector<std::int16_t> samples = {3000, 3001, 3002, 3003};
+  const std::vector<std::uint8_t> pcm = datakit::Pcm16Bytes(samples);
+  std::vector<std::uint8_t> named = datakit::BuildPcmWave({1, 1, 48000, 16}, pcm);
+  std::fill_n(named.end() - static_cast<std::ptrdiff_t>(pcm.size()) - 4, 4, 0xFF);
+  named.resize(named.size() - pcm.size());
+  ASSERT_TRUE(datakit::WriteBytesFile("named.wav", named));
+  std::filesystem::resize_file("named.wav", std::uintmax_t{1} << 30);
+  ASSERT_TRUE(datakit::WriteBytesFile("tail.wav", datakit::BuildPcmWave({1, 1, 48000, 16}, pcm)));
+  std::filesystem::resize_file("tail.wav", std::uintmax_t{2} << 40);
+  const struct {
+    const char* file;
+    std::int32_t result;
+    std::uint64_t bytesRead;  // header, format and samples
+  } cases[] = {{"named.wav", WAVE_LOAD_CREATE_FAILED, 12 + 8 + 16 + 8},
+               {"tail.wav", WAVE_LOAD_OK, 12 + 8 + 16 + 8 + 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const plat::FileReadTally before = plat::File_ReadTally();
+    EXPECT_EQ(SoundBuffer_LoadWave(channel_, c.file), c.result);
+    EXPECT_LE(plat::File_ReadTally().bytes - before.bytes, c.bytesRead);
+    EXPECT_LE(plat::File_ReadTally().calls - before.calls, 6u);
+  }
+  SoundBuffer_Play(channel_, false, 20);
+  EXPECT_EQ(Mix(4), samples);
 }
 
 TEST_F(SoundBufferTest, PlaysWithTheFormatOfItsFormatChunk) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "datakit/wave_writer.h"
 #include "platform/audio_device.h"
+#include "platform/file.h"
 #include "platform/headless/headless_audio.h"
 
 namespace {
@@ -138,6 +140,48 @@ TEST_F(MusicSourceTest, PlaysTheFileAndLoopsWithoutAGap) {
   for (std::size_t frame = 0; frame < 2 * kFrames; ++frame) {
     ASSERT_EQ(mixed[frame * 2], RampSample(frame % kFrames)) << "frame " << frame;
     ASSERT_EQ(mixed[frame * 2 + 1], RampSample(frame % kFrames)) << "frame " << frame;
+  }
+}
+
+// A wave followed by zeros (a partial copy, a file made at its full size
+// first) gives the library only its own chunks: opening reads the same bytes
+// as without the zeros, all through the platform's files, and the same
+// samples play.
+TEST_F(MusicSourceTest, AZeroTailIsNeitherReadNorPlayed) {
+  constexpr std::size_t kFrames = 4800;
+  WriteRampWave("music.wav", 48000, kFrames);
+  const std::uintmax_t waveBytes = std::filesystem::file_size("music.wav");
+  struct Opened {
+    plat::FileReadTally reads;
+    std::vector<std::int16_t> mixed;
+  };
+  const auto openAndPlay = [&](std::uintmax_t tail) {
+    std::filesystem::resize_file("music.wav", waveBytes + tail);
+    headless::ResetAudio();
+    Opened opened;
+    const plat::FileReadTally before = plat::File_ReadTally();
+    EXPECT_EQ(Open("music.wav"), 0);
+    opened.reads = {plat::File_ReadTally().calls - before.calls,
+                    plat::File_ReadTally().bytes - before.bytes};
+    plat::MusicSource_Run(source_);
+    while (!plat::MusicSource_HasEnded(source_)) {
+      headless::StepAudio(480);
+    }
+    headless::StepAudio(4800);
+    opened.mixed.assign(headless::MixedAudio().begin(), headless::MixedAudio().end());
+    plat::MusicSource_Release(source_);
+    source_ = nullptr;
+    return opened;
+  };
+  const Opened untouched = openAndPlay(0);
+  EXPECT_GE(untouched.reads.bytes, waveBytes) << "the library reads through the platform's files";
+  ASSERT_GE(untouched.mixed.size(), kFrames * 2);
+  for (const std::uintmax_t tail : {std::uintmax_t{16} << 20, std::uintmax_t{2} << 40}) {
+    SCOPED_TRACE(tail);
+    const Opened tailed = openAndPlay(tail);
+    EXPECT_EQ(tailed.reads.calls, untouched.reads.calls);
+    EXPECT_EQ(tailed.reads.bytes, untouched.reads.bytes);
+    EXPECT_EQ(tailed.mixed, untouched.mixed);
   }
 }
 

@@ -1,0 +1,100 @@
+#include "platform/music_input.h"
+
+extern "C" {
+#include <libavformat/avio.h>
+#include <libavutil/error.h>
+#include <libavutil/mem.h>
+}
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/byte_source.h"
+#include "platform/wave_chunks.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kBufferBytes = 64 * 1024;
+
+struct MusicInput {
+  FileSource file;
+  std::uint64_t end = 0;  // the bytes the library sees
+  std::uint64_t position = 0;
+};
+
+int ReadPacket(void* opaque, std::uint8_t* buffer, int size) {
+  auto& input = *static_cast<MusicInput*>(opaque);
+  if (input.position >= input.end || size <= 0) {
+    return AVERROR_EOF;
+  }
+  const auto count = static_cast<std::size_t>(
+      std::min<std::uint64_t>(static_cast<std::uint64_t>(size), input.end - input.position));
+  if (!input.file.ReadAt(input.position, buffer, count)) {
+    return AVERROR(EIO);
+  }
+  input.position += count;
+  return static_cast<int>(count);
+}
+
+std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
+  auto& input = *static_cast<MusicInput*>(opaque);
+  const auto end = static_cast<std::int64_t>(input.end);
+  if ((whence & AVSEEK_SIZE) != 0) {
+    return end;
+  }
+  const int origin = whence & ~AVSEEK_FORCE;
+  const std::int64_t base = origin == SEEK_SET   ? 0
+                            : origin == SEEK_CUR ? static_cast<std::int64_t>(input.position)
+                            : origin == SEEK_END ? end
+                                                 : -1;
+  if (base < 0 || offset < -base) {
+    return AVERROR(EINVAL);
+  }
+  input.position = static_cast<std::uint64_t>(base + offset);
+  return base + offset;
+}
+
+// A wave file's own chunks end with its "data" chunk; what follows is no
+// music. Other files are taken whole.
+std::uint64_t MusicBytes(FileSource& file) {
+  WaveChunks chunks;
+  if (FindWaveChunks(file, chunks)) {
+    return chunks.dataAt + chunks.dataSize;
+  }
+  return file.Size();
+}
+
+}  // namespace
+
+AVIOContext* MusicInput_Open(std::string_view name) {
+  auto* input = new MusicInput;
+  if (!input->file.Open(name)) {
+    delete input;
+    return nullptr;
+  }
+  input->end = MusicBytes(input->file);
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
+  AVIOContext* context = buffer == nullptr ? nullptr
+                                           : avio_alloc_context(buffer, kBufferBytes, 0, input,
+                                                                &ReadPacket, nullptr, &Seek);
+  if (context == nullptr) {
+    av_free(buffer);
+    delete input;
+  }
+  return context;
+}
+
+void MusicInput_Close(AVIOContext*& context) {
+  if (context == nullptr) {
+    return;
+  }
+  delete static_cast<MusicInput*>(context->opaque);
+  av_freep(&context->buffer);  // the library may have replaced the one given
+  avio_context_free(&context);
+}
+
+}  // namespace plat
