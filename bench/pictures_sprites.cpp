@@ -51,17 +51,9 @@ datakit::PictureFrame ArtFrame(int width, int height, bool packed) {
 }
 
 std::unique_ptr<Picture> PictureOf(const std::vector<datakit::PictureFrame>& frames) {
-  const std::vector<std::uint8_t> bytes = datakit::PictureFileBytes(frames);
-  ByteReader reader(bytes);
-  reader.Seek(datakit::PICTURE_HEADER_BYTES);
   auto picture = std::make_unique<Picture>();
   Picture_Construct(*picture, TheSetup().device.get());
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    auto frame = std::make_unique<PicFrame>();
-    PicFrame_Construct(*frame, picture->directDraw);
-    PicFrame_Read(*frame, reader);
-    picture->frames.push_back(std::move(frame));
-  }
+  Picture_Parse(*picture, datakit::PictureFileBytes(frames));
   return picture;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/pixel_funcs.h"
 #include "engine/rle_decode.h"
 #include "platform/allocation.h"
-#include "platform/file.h"
 
 // Pixels are stored little-endian and copied as they are.
 static_assert(std::endian::native == std::endian::little);
@@ -54,66 +53,62 @@ void CopyRecordFields(PicFrame& frame, const PicFrameRecord& record) {
   frame.keyBlue = record.keyBlue;
 }
 
+// Sides and counts the arithmetic of a frame can take; how much memory they
+// ask for is the budget's to refuse.
 bool RecordIsPossible(const PicFrameRecord& record) {
-  return record.width >= 0 && record.height >= 0 && record.width <= MAX_PIC_FRAME_SIDE &&
-         record.height <= MAX_PIC_FRAME_SIDE && record.alphaBytes >= 0;
+  return record.width >= 0 && record.height >= 0 && record.width <= PIC_FRAME_MAX_WIDTH &&
+         record.alphaBytes >= 0;
+}
+
+// A packed stream of `bytes` bytes can fill the frame only if it holds at least
+// one code of `bytesPerCode` bytes per 127 values of every row.
+bool StreamCanFill(const PicFrameRecord& record, std::int64_t bytes, std::int64_t bytesPerCode) {
+  const std::int64_t codesPerRow = (record.width + kLongestRun - 1) / kLongestRun;
+  return codesPerRow * bytesPerCode * record.height <= bytes;
+}
+
+bool PackedStreamsArePossible(const PicFrameRecord& record) {
+  return record.packedPixelBytes > 0 && StreamCanFill(record, record.packedPixelBytes, 2) &&
+         (record.alphaBytes == 0 || StreamCanFill(record, record.alphaBytes, 1));
 }
 
 // The bytes of pixel data after a record: rows of 16-bit pixels for a raw
 // frame, the packed stream for a packed one, then the alpha bytes.
 std::uint64_t DataBytes(const PicFrameRecord& record, bool raw) {
-  const std::uint64_t pixels =
-      raw ? std::uint64_t{2} * static_cast<std::uint32_t>(record.width) *
-                static_cast<std::uint32_t>(record.height)
-          : static_cast<std::uint64_t>(std::max(record.packedPixelBytes, 0));
+  const std::uint64_t pixels = raw ? std::uint64_t{2} * static_cast<std::uint32_t>(record.width) *
+                                         static_cast<std::uint32_t>(record.height)
+                                   : static_cast<std::uint64_t>(record.packedPixelBytes);
   return pixels + static_cast<std::uint32_t>(record.alphaBytes);
 }
 
-// Walks a picture file's header and records as far as the bytes read so far
-// reach, and names how far the file goes; it picks up where it stopped.
-class PictureWalk {
- public:
-  explicit PictureWalk(PictureFrames frames) : frames_(frames) {}
-
-  std::uint64_t operator()(std::span<const std::uint8_t> start) {
-    ByteReader reader(start);
-    PictureFileHeader header{};
-    if (!reader.ReadRecord(header) || header.firstRecordOffset < 0) {
-      return sizeof header;
-    }
-    const std::int64_t count = frames_ == PictureFrames::All ? header.frameCount : 1;
-    if (walked_ == 0) {
-      end_ = static_cast<std::uint64_t>(header.firstRecordOffset);
-    }
-    for (; walked_ < count; ++walked_) {
-      PicFrameRecord record{};
-      if (end_ + sizeof record > start.size()) {
-        return end_ + sizeof record;
-      }
-      std::memcpy(&record, start.data() + end_, sizeof record);
-      if (!RecordIsPossible(record)) {
-        return start.size();  // the reader refuses it from what is there
-      }
-      end_ += sizeof record +
-              DataBytes(record, frames_ == PictureFrames::FirstRaw || record.packed == 0);
-    }
-    return std::max<std::uint64_t>(end_, sizeof header);
+// The record at `at` when it can be a frame whose data ends inside the
+// source (read as raw when `asRaw`, else by its flag), and where it ends.
+bool LocateRecord(plat::ByteSource& source, std::uint64_t at, bool asRaw, PicFrameRecord& record,
+                  std::uint64_t& end) {
+  if (!source.ReadAt(at, &record, sizeof record) || !RecordIsPossible(record)) {
+    return false;
   }
-
- private:
-  PictureFrames frames_;
-  std::int64_t walked_ = 0;
-  std::uint64_t end_ = 0;
-};
+  const bool raw = asRaw || record.packed == 0;
+  if (!raw && !PackedStreamsArePossible(record)) {
+    return false;
+  }
+  const std::uint64_t dataAt = at + sizeof record;
+  const std::uint64_t bytes = DataBytes(record, raw);
+  if (bytes > source.Size() - dataAt) {
+    return false;
+  }
+  end = dataAt + bytes;
+  return true;
+}
 
 void DropPixels(PicFrame& frame) {
   frame.surface.reset();
+  frame.pixelMemory.Release();
 }
 
 // A new surface of the frame's size, or none for a frame of zero size or when
 // the device refuses it.
 bool CreateFrameSurface(PicFrame& frame) {
-  DropPixels(frame);
   if (frame.width == 0 || frame.height == 0) {
     return false;
   }
@@ -124,6 +119,16 @@ bool CreateFrameSurface(PicFrame& frame) {
   }
   frame.surface = std::move(surface);
   return true;
+}
+
+// The frame's share of the budget for its pixels, then its surface: false,
+// with neither, when one cannot be had.
+bool MakePixels(PicFrame& frame) {
+  if (frame.pixelMemory.Take(PicFrame_RealisedBytes(frame)) && CreateFrameSurface(frame)) {
+    return true;
+  }
+  DropPixels(frame);
+  return false;
 }
 
 // Pixel files hold 565; a 555 surface gets every pixel converted once here.
@@ -140,67 +145,64 @@ void ApplyColourKey(PicFrame& frame) {
   }
 }
 
-// Height rows of width pixels, then the alpha bytes, into a new surface. The
-// bytes are checked to be there first; without a surface they are skipped.
-bool ReadRawData(PicFrame& frame, ByteReader& reader) {
-  const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 2;
-  const std::size_t alphaBytes = static_cast<std::size_t>(frame.alphaBytes);
-  if (reader.Remaining() < rowBytes * static_cast<std::size_t>(frame.height) + alphaBytes) {
-    return false;
-  }
+// Height rows of width pixels, then the alpha bytes, from `at` into a new
+// surface. A frame that cannot have its surface or alpha plane is left
+// without pixels and nothing of it is read; false only when a read fails.
+bool ReadRawData(PicFrame& frame, plat::ByteSource& source, std::uint64_t at) {
   frame.realised = 1;
   SurfaceLock lock;
-  if (!CreateFrameSurface(frame) || !Surface_Lock(*frame.surface, lock)) {
+  if (!MakePixels(frame) || !Surface_Lock(*frame.surface, lock)) {
     DropPixels(frame);
-    return reader.Skip(rowBytes * static_cast<std::size_t>(frame.height) + alphaBytes);
+    return true;
   }
+  const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 2;
   auto* row = reinterpret_cast<std::uint8_t*>(lock.pixels);
-  for (std::int32_t y = 0; y < frame.height; ++y, row += lock.pitchBytes) {
-    reader.ReadBytes(row, rowBytes);
+  bool read = true;
+  for (std::int32_t y = 0; y < frame.height && read; ++y, row += lock.pitchBytes, at += rowBytes) {
+    read = source.ReadAt(at, row, rowBytes);
   }
   ConvertToSurfaceFormat(*frame.surface, lock);
   Surface_Unlock(*frame.surface);
-  if (alphaBytes != 0) {
-    if (!MakeAlphaPlane(*frame.surface, frame)) {
-      DropPixels(frame);
-      return false;
-    }
-    reader.ReadBytes(frame.surface->alphaPlane.data(), alphaBytes);
-  }
-  return true;
-}
-
-// A packed stream of `bytes` bytes can fill the frame only if it holds at least
-// one code of `bytesPerCode` bytes per 127 values of every row.
-bool StreamCanFill(const PicFrame& frame, std::int64_t bytes, std::int64_t bytesPerCode) {
-  const std::int64_t codesPerRow = (frame.width + kLongestRun - 1) / kLongestRun;
-  return codesPerRow * bytesPerCode * frame.height <= bytes;
-}
-
-bool ReadPackedData(PicFrame& frame, ByteReader& reader) {
-  if (frame.packedPixelBytes <= 0 || !StreamCanFill(frame, frame.packedPixelBytes, 2) ||
-      (frame.alphaBytes != 0 && !StreamCanFill(frame, frame.alphaBytes, 1))) {
+  if (!read) {
+    DropPixels(frame);
     return false;
   }
-  const std::size_t pixelBytes = static_cast<std::size_t>(frame.packedPixelBytes);
-  const std::size_t alphaBytes = static_cast<std::size_t>(frame.alphaBytes);
-  if (reader.Remaining() < pixelBytes + alphaBytes) {
+  if (!PicFrame_HasAlpha(frame)) {
+    return true;
+  }
+  if (!MakeAlphaPlane(*frame.surface, frame)) {
+    DropPixels(frame);
+    return true;
+  }
+  if (!source.ReadAt(at, frame.surface->alphaPlane.data(),
+                     static_cast<std::size_t>(frame.alphaBytes))) {
+    DropPixels(frame);
     return false;
   }
-  frame.realised = 0;
-  DropPixels(frame);
-  if (!plat::TryResize(frame.packedPixels, pixelBytes) ||
-      !plat::TryResize(frame.packedAlpha, alphaBytes)) {
-    return false;
-  }
-  reader.ReadBytes(frame.packedPixels.data(), pixelBytes);
-  reader.ReadBytes(frame.packedAlpha.data(), alphaBytes);
   return true;
 }
 
 void FreePackedStreams(PicFrame& frame) {
   std::vector<std::uint8_t>().swap(frame.packedPixels);
   std::vector<std::uint8_t>().swap(frame.packedAlpha);
+  frame.streamMemory.Release();
+}
+
+// The packed streams from `at`. A frame that cannot have them is never
+// realised: it stays without pixels and they are not read.
+bool ReadPackedData(PicFrame& frame, plat::ByteSource& source, std::uint64_t at) {
+  const std::size_t pixelBytes = static_cast<std::size_t>(frame.packedPixelBytes);
+  const std::size_t alphaBytes = static_cast<std::size_t>(frame.alphaBytes);
+  frame.realised = 0;
+  if (!frame.streamMemory.Take(pixelBytes + alphaBytes) ||
+      !plat::TryResize(frame.packedPixels, pixelBytes) ||
+      !plat::TryResize(frame.packedAlpha, alphaBytes)) {
+    FreePackedStreams(frame);
+    frame.realised = 1;
+    return true;
+  }
+  return source.ReadAt(at, frame.packedPixels.data(), pixelBytes) &&
+         source.ReadAt(at + pixelBytes, frame.packedAlpha.data(), alphaBytes);
 }
 
 bool DecodePackedInto(PicFrame& frame) {
@@ -225,6 +227,22 @@ bool DecodePackedInto(PicFrame& frame) {
   return true;
 }
 
+// The first record of a one-frame file, read as raw pixels.
+bool LoadOneFrame(PicFrame& frame, plat::ByteSource& source) {
+  PictureFileHeader header;
+  PicFrameRecord record;
+  std::uint64_t end = 0;
+  if (!source.ReadAt(0, &header, sizeof header) || header.firstRecordOffset < 0 ||
+      !LocateRecord(source, static_cast<std::uint64_t>(header.firstRecordOffset), true, record,
+                    end)) {
+    return false;
+  }
+  PicFrame_Destruct(frame);
+  CopyRecordFields(frame, record);
+  return ReadRawData(frame, source,
+                     static_cast<std::uint64_t>(header.firstRecordOffset) + sizeof record);
+}
+
 }  // namespace
 
 void PicFrame_Construct(PicFrame& frame, plat::DisplayDevice* directDraw) {
@@ -237,20 +255,28 @@ void PicFrame_Destruct(PicFrame& frame) {
   FreePackedStreams(frame);
 }
 
-bool PicFrame_Read(PicFrame& frame, ByteReader& reader) {
+bool PicFrame_Locate(plat::ByteSource& source, std::uint64_t at, std::uint64_t& end) {
   PicFrameRecord record;
-  if (!reader.ReadRecord(record) || !RecordIsPossible(record)) {
+  return LocateRecord(source, at, false, record, end);
+}
+
+bool PicFrame_Read(PicFrame& frame, plat::ByteSource& source, std::uint64_t& at) {
+  PicFrameRecord record;
+  std::uint64_t end = 0;
+  if (!LocateRecord(source, at, false, record, end)) {
     return false;
   }
   CopyRecordFields(frame, record);
+  const std::uint64_t dataAt = at + sizeof record;
+  at = end;
   if (frame.packed == 0) {
-    if (!ReadRawData(frame, reader)) {
+    if (!ReadRawData(frame, source, dataAt)) {
       return false;
     }
     ApplyColourKey(frame);
     return true;
   }
-  return ReadPackedData(frame, reader);
+  return ReadPackedData(frame, source, dataAt);
 }
 
 void PicFrame_Realize(PicFrame& frame) {
@@ -258,7 +284,7 @@ void PicFrame_Realize(PicFrame& frame) {
     return;
   }
   frame.realised = 1;
-  if (CreateFrameSurface(frame) && !DecodePackedInto(frame)) {
+  if (MakePixels(frame) && !DecodePackedInto(frame)) {
     DropPixels(frame);
   }
   FreePackedStreams(frame);
@@ -271,32 +297,13 @@ std::uint64_t PicFrame_RealisedBytes(const PicFrame& frame) {
 }
 
 bool PicFrame_LoadFile(PicFrame& frame, std::string_view fileName) {
-  std::vector<std::uint8_t> file;
-  return PicFrame_ReadPictureFile(fileName, PictureFrames::FirstRaw, file) &&
-         PicFrame_ParseFile(frame, file);
-}
-
-bool PicFrame_ReadPictureFile(std::string_view fileName, PictureFrames frames,
-                              std::vector<std::uint8_t>& file) {
-  return plat::ReadNamedFile(fileName, PictureWalk(frames), file);
+  plat::FileSource source;
+  return source.Open(fileName) && LoadOneFrame(frame, source);
 }
 
 bool PicFrame_ParseFile(PicFrame& frame, std::span<const std::uint8_t> file) {
-  ByteReader reader(file);
-  PictureFileHeader header;
-  PicFrameRecord record;
-  if (!reader.ReadRecord(header) || header.firstRecordOffset < 0 ||
-      !reader.Seek(static_cast<std::size_t>(header.firstRecordOffset)) ||
-      !reader.ReadRecord(record) || !RecordIsPossible(record)) {
-    return false;
-  }
-  PicFrame_Destruct(frame);
-  CopyRecordFields(frame, record);
-  if (!ReadRawData(frame, reader)) {
-    DropPixels(frame);
-    return false;
-  }
-  return true;
+  plat::MemorySource source(file);
+  return LoadOneFrame(frame, source);
 }
 
 std::uint16_t PicFrame_KeyPixel(const PicFrame& frame) {

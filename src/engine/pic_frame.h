@@ -5,8 +5,10 @@
 // with alpha, an alpha plane of at least width x height bytes.
 //
 // Picture files are outside input. Every size the file states is checked
-// against the bytes actually there before anything is allocated or copied; a
-// frame whose data is cut short fails its read.
+// against the bytes actually there before anything is read, allocated or
+// copied; a frame whose data is cut short fails its read. What a frame holds
+// is taken from the frames' shared memory budget first (frame_memory.h): a
+// frame that cannot have it is left without pixels, unread.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,8 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/byte_reader.h"
+#include "engine/frame_memory.h"
 #include "engine/surface.h"
+#include "platform/byte_source.h"
 
 // The 64-byte file header as stored.
 struct PictureFileHeader {
@@ -56,9 +59,10 @@ static_assert(offsetof(PicFrameRecord, hasColourKey) == 48);
 static_assert(offsetof(PicFrameRecord, keyRed) == 52);
 static_assert(offsetof(PicFrameRecord, keyBlue) == 54);
 
-// Frames wider or taller than this are refused: no picture of the game comes
-// near it, and a hostile record could otherwise ask for any surface size.
-inline constexpr std::int32_t MAX_PIC_FRAME_SIDE = 8192;
+// A row of a frame's pixels is addressed by a 32-bit pitch in bytes, so a
+// frame is at most this wide; its height and its size as a whole are bounded
+// by the memory budget alone.
+inline constexpr std::int32_t PIC_FRAME_MAX_WIDTH = INT32_MAX / 2;
 
 struct PicFrame {
   std::int32_t packed = 0;
@@ -79,36 +83,37 @@ struct PicFrame {
   std::vector<std::uint8_t> packedAlpha;
   std::vector<std::uint8_t> packedPixels;
   plat::DisplayDevice* directDraw = nullptr;  // not owned
-  // Null for a frame without pixels (zero size, or its surface could not be
-  // made or its packed stream not decoded): such a frame draws nothing.
+  // Null for a frame without pixels (zero size, no share of the memory
+  // budget, or its surface could not be made or its packed stream not
+  // decoded): such a frame draws nothing.
   std::unique_ptr<Surface> surface;
+  FrameMemoryHold pixelMemory;   // the share of the surface and alpha plane
+  FrameMemoryHold streamMemory;  // the share of the packed streams
 };
 
 void PicFrame_Construct(PicFrame& frame, plat::DisplayDevice* directDraw);
 void PicFrame_Destruct(PicFrame& frame);
 
-// Reads one frame of a multi-frame file at the reader's position: the record,
-// then its raw pixels and alpha (realised at once) or its packed streams.
-// False, with the reader somewhere inside the frame, for a record that
-// cannot be valid or data cut short.
-bool PicFrame_Read(PicFrame& frame, ByteReader& reader);
+// Where the frame whose record is at `at` ends: false when its record is not
+// whole, cannot be valid, or its data does not end inside the source. Only
+// the record is read.
+bool PicFrame_Locate(plat::ByteSource& source, std::uint64_t at, std::uint64_t& end);
+// Reads the frame whose record is at `at` (located first), moving `at` to
+// its end: the record, then its raw pixels and alpha (realised at once) or
+// its packed streams. A frame that cannot have its memory is left without
+// pixels and its data unread. False for a frame that PicFrame_Locate refuses
+// or whose data cannot be read.
+bool PicFrame_Read(PicFrame& frame, plat::ByteSource& source, std::uint64_t& at);
 
 // Decodes a packed frame on its first use; nothing once realised.
 void PicFrame_Realize(PicFrame& frame);
 
 // The one-frame loader: the first record of a picture file and its raw
 // pixels, never keyed. False, without a message, when the file cannot be
-// read or is not whole.
+// read or is not whole; a frame that cannot have its memory loads without
+// pixels.
 bool PicFrame_LoadFile(PicFrame& frame, std::string_view fileName);
-
-// Which frames of a picture file a loader reads: every frame the header
-// counts, each as its record says, or the first frame only, read as raw.
-enum class PictureFrames { All, FirstRaw };
-// The bytes of a picture file that its header and frame records name, never
-// more however long the file; false when it does not open.
-bool PicFrame_ReadPictureFile(std::string_view fileName, PictureFrames frames,
-                              std::vector<std::uint8_t>& file);
-// The same for a file already read whole.
+// The same for a file already in memory.
 bool PicFrame_ParseFile(PicFrame& frame, std::span<const std::uint8_t> file);
 
 // The memory the frame's pixels and alpha plane take once realised.

@@ -4,7 +4,7 @@
 
 #include "engine/pixel_funcs.h"
 #include "platform/allocation.h"
-#include "platform/file.h"
+#include "platform/byte_source.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -15,24 +15,42 @@ void ShowReadFailed(const char* caption) {
   plat::MessageBox(nullptr, kReadFailed, caption);
 }
 
-// The frames of a whole file, or false for a file that cannot be a picture:
-// the frame count and the first record must fit in the file, every frame must
-// be whole, and the frames' pixels once realised must fit the memory budget.
-bool ReadFrames(std::span<const std::uint8_t> file, plat::DisplayDevice* directDraw,
+// Every frame the header counts must be whole and possible, which is found
+// from the records alone (one read each) before any frame's data is read: a
+// file that is no picture is refused unread, whatever its records name. The
+// frame table itself must fit the frames' memory budget.
+bool FramesAreWhole(plat::ByteSource& source, const PictureFileHeader& header) {
+  if (header.firstRecordOffset < 0 || header.frameCount < 0 ||
+      static_cast<std::uint64_t>(header.firstRecordOffset) > source.Size() ||
+      (source.Size() - static_cast<std::uint64_t>(header.firstRecordOffset)) /
+              sizeof(PicFrameRecord) <
+          static_cast<std::uint64_t>(header.frameCount) ||
+      std::uint64_t{sizeof(PicFrame)} * static_cast<std::uint64_t>(header.frameCount) >
+          PICTURE_MEMORY_BUDGET) {
+    return false;
+  }
+  std::uint64_t at = static_cast<std::uint64_t>(header.firstRecordOffset);
+  for (std::int32_t i = 0; i < header.frameCount; ++i) {
+    if (!PicFrame_Locate(source, at, at)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The frames of a picture file, or false for a file that cannot be a picture.
+// Frames that cannot have their memory load without pixels.
+bool ReadFrames(plat::ByteSource& source, plat::DisplayDevice* directDraw,
                 PictureFileHeader& header, std::vector<std::unique_ptr<PicFrame>>& frames) {
-  ByteReader reader(file);
-  if (!reader.ReadRecord(header) || header.firstRecordOffset < 0 || header.frameCount < 0 ||
-      !reader.Seek(static_cast<std::size_t>(header.firstRecordOffset)) ||
-      reader.Remaining() / sizeof(PicFrameRecord) < static_cast<std::size_t>(header.frameCount)) {
+  if (!source.ReadAt(0, &header, sizeof header) || !FramesAreWhole(source, header)) {
     return false;
   }
   frames.reserve(static_cast<std::size_t>(header.frameCount));
-  std::uint64_t realisedBytes = 0;
+  std::uint64_t at = static_cast<std::uint64_t>(header.firstRecordOffset);
   for (std::int32_t i = 0; i < header.frameCount; ++i) {
     auto frame = std::make_unique<PicFrame>();
     PicFrame_Construct(*frame, directDraw);
-    if (!PicFrame_Read(*frame, reader) ||
-        (realisedBytes += PicFrame_RealisedBytes(*frame)) > PICTURE_MEMORY_BUDGET) {
+    if (!PicFrame_Read(*frame, source, at)) {
       PicFrame_Destruct(*frame);
       return false;
     }
@@ -178,25 +196,13 @@ PicFrame* Picture_Frame(const Picture& picture, std::int32_t n) {
   return picture.frames[static_cast<std::size_t>(n)].get();
 }
 
-bool Picture_Load(Picture& picture, const char* fileName) {
-  if (fileName == nullptr) {
-    ShowReadFailed(nullptr);
-    return false;
-  }
-  std::vector<std::uint8_t> file;
-  if (!PicFrame_ReadPictureFile(fileName, PictureFrames::All, file) ||
-      !Picture_Parse(picture, file)) {
-    ShowReadFailed(fileName);
-    return false;
-  }
-  return true;
-}
+namespace {
 
-bool Picture_Parse(Picture& picture, std::span<const std::uint8_t> file) {
+bool ReadPicture(Picture& picture, plat::ByteSource& source) {
   PictureFileHeader header;
   std::vector<std::unique_ptr<PicFrame>> frames;
   bool read = false;
-  if (!plat::TryAllocate([&] { read = ReadFrames(file, picture.directDraw, header, frames); }) ||
+  if (!plat::TryAllocate([&] { read = ReadFrames(source, picture.directDraw, header, frames); }) ||
       !read) {
     DestructFrames(frames);
     return false;
@@ -205,6 +211,26 @@ bool Picture_Parse(Picture& picture, std::span<const std::uint8_t> file) {
   picture.header = header;
   picture.frames = std::move(frames);
   return true;
+}
+
+}  // namespace
+
+bool Picture_Load(Picture& picture, const char* fileName) {
+  if (fileName == nullptr) {
+    ShowReadFailed(nullptr);
+    return false;
+  }
+  plat::FileSource source;
+  if (!source.Open(fileName) || !ReadPicture(picture, source)) {
+    ShowReadFailed(fileName);
+    return false;
+  }
+  return true;
+}
+
+bool Picture_Parse(Picture& picture, std::span<const std::uint8_t> file) {
+  plat::MemorySource source(file);
+  return ReadPicture(picture, source);
 }
 
 void Picture_SetAlphaMode(Picture& picture, std::int32_t mode) {

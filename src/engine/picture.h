@@ -12,12 +12,6 @@
 #include "engine/pixel_kernels.h"
 #include "engine/surface.h"
 
-// The most the frames of one picture may take once realised (pixels and
-// alpha planes): one frame of the largest sides, or many smaller ones. The
-// file's records could otherwise ask for gigabytes from a few kilobytes of
-// packed streams.
-inline constexpr std::uint64_t PICTURE_MEMORY_BUDGET = 256u << 20;
-
 struct Picture {
   plat::DisplayDevice* directDraw = nullptr;  // not owned
   PictureFileHeader header{};
@@ -47,9 +41,11 @@ std::int32_t Picture_FrameCount(const Picture& picture);
 PicFrame* Picture_Frame(const Picture& picture, std::int32_t n);
 
 // Loads a picture file, replacing the frames held. A missing name, a file that
-// does not open, a file that is not a whole, possible picture, one past the
-// memory budget and one whose memory cannot be had each show the "read
-// failed" box and return false with the old frames left in place.
+// does not open, a file that is not a whole, possible picture (found from its
+// header and records before any frame's data is read) and one whose frame
+// table cannot be had each show the "read failed" box and return false with
+// the old frames left in place. Frames that cannot have their share of the
+// frames' memory budget load without pixels and draw nothing.
 bool Picture_Load(Picture& picture, const char* fileName);
 // The same for a file already read whole, without the box.
 bool Picture_Parse(Picture& picture, std::span<const std::uint8_t> file);

@@ -312,43 +312,6 @@ TEST_F(PictureTest, LoadReplacesFramesAndAFailedLoadKeepsThem) {
   EXPECT_EQ(boxes[1].caption, "");
 }
 
-// Packed frames of the largest sides cost about 1 MB of file each and 128 MB
-// of pixels once drawn: a picture may hold two of them (256 MiB), not three.
-// Past the budget the load fails with the box and keeps the frames it had.
-TEST_F(PictureTest, PicturesPastTheMemoryBudgetFailToLoad) {
-  const auto largestFrames = [](int count) {
-    datakit::ByteWriter w;
-    w.Zeros(datakit::PICTURE_FIRST_RECORD_AT);
-    w.I32(static_cast<std::int32_t>(datakit::PICTURE_HEADER_BYTES));
-    w.I32(count);
-    w.Zeros(datakit::PICTURE_HEADER_BYTES - 16);
-    // One run code of 127 pixels per 127 columns of every row, no alpha.
-    const std::int32_t streamBytes = (MAX_PIC_FRAME_SIDE + 126) / 127 * 2 * MAX_PIC_FRAME_SIDE;
-    for (int i = 0; i < count; ++i) {
-      PicFrameRecord record{};
-      record.packed = 1;
-      record.packedPixelBytes = streamBytes;
-      record.width = MAX_PIC_FRAME_SIDE;
-      record.height = MAX_PIC_FRAME_SIDE;
-      w.RecordBytes(record);
-      w.Zeros(static_cast<std::size_t>(streamBytes));
-    }
-    return w.Data();
-  };
-  static_assert(2 * 2 * std::uint64_t{MAX_PIC_FRAME_SIDE} * MAX_PIC_FRAME_SIDE <=
-                PICTURE_MEMORY_BUDGET);
-  ASSERT_TRUE(plat::WriteWholeFile("two.pic", largestFrames(2)));
-  ASSERT_TRUE(plat::WriteWholeFile("three.pic", largestFrames(3)));
-  auto picture = LoadFrames({NumberedFrame(2, 2)});
-  ASSERT_NE(picture, nullptr);
-  EXPECT_FALSE(Picture_Load(*picture, "three.pic"));
-  EXPECT_EQ(Picture_FrameCount(*picture), 1);
-  ASSERT_EQ(plat::headless::MessageBoxes().size(), 1u);
-  EXPECT_EQ(plat::headless::MessageBoxes()[0].caption, "three.pic");
-  EXPECT_TRUE(Picture_Load(*picture, "two.pic"));
-  EXPECT_EQ(Picture_FrameCount(*picture), 2);
-}
-
 TEST_F(PictureTest, OneFrameLoaderReadsRawPixelsUnkeyedAndFailsSilently) {
   datakit::PictureFrame frame = NumberedFrame(2, 1);
   frame.alpha = {128, 64};

@@ -1,6 +1,7 @@
 // The operations on map sprites, event objects and the camera, and every
 // operation on the world with hostile operands or outside a scene.
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/input.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/byte_reader.h"
 #include "engine/config_options.h"
 #include "engine/pic_frame.h"
 #include "engine/script_vars.h"
