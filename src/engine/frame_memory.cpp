@@ -3,12 +3,12 @@
 namespace {
 
 // Frames are loaded, realised and freed on the window thread only.
-std::uint64_t g_held = 0;
+std::uint64_t g_frameMemoryHeld = 0;
 
 }  // namespace
 
 std::uint64_t FrameMemory_Held() {
-  return g_held;
+  return g_frameMemoryHeld;
 }
 
 FrameMemoryHold& FrameMemoryHold::operator=(FrameMemoryHold&& other) noexcept {
@@ -20,15 +20,15 @@ FrameMemoryHold& FrameMemoryHold::operator=(FrameMemoryHold&& other) noexcept {
 }
 
 bool FrameMemoryHold::Take(std::uint64_t bytes) {
-  if (bytes > PICTURE_MEMORY_BUDGET - g_held) {
+  if (bytes > PICTURE_MEMORY_BUDGET - g_frameMemoryHeld) {
     return false;
   }
-  g_held += bytes;
+  g_frameMemoryHeld += bytes;
   bytes_ += bytes;
   return true;
 }
 
 void FrameMemoryHold::Release() {
-  g_held -= bytes_;
+  g_frameMemoryHeld -= bytes_;
   bytes_ = 0;
 }

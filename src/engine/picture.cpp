@@ -25,7 +25,8 @@ bool FramesAreWhole(plat::ByteSource& source, const PictureFileHeader& header) {
       (source.Size() - static_cast<std::uint64_t>(header.firstRecordOffset)) /
               sizeof(PicFrameRecord) <
           static_cast<std::uint64_t>(header.frameCount) ||
-      std::uint64_t{sizeof(PicFrame)} * static_cast<std::uint64_t>(header.frameCount) >
+      std::uint64_t{sizeof(PicFrame) + sizeof(std::unique_ptr<PicFrame>)} *
+              static_cast<std::uint64_t>(header.frameCount) >
           PICTURE_MEMORY_BUDGET) {
     return false;
   }

@@ -18,7 +18,7 @@ namespace plat {
 
 namespace {
 
-constexpr int kBufferBytes = 64 * 1024;
+constexpr int kMusicInputBufferBytes = 64 * 1024;
 
 struct MusicInput {
   FileSource file;
@@ -26,7 +26,7 @@ struct MusicInput {
   std::uint64_t position = 0;
 };
 
-int ReadPacket(void* opaque, std::uint8_t* buffer, int size) {
+int ReadMusicPacket(void* opaque, std::uint8_t* buffer, int size) {
   auto& input = *static_cast<MusicInput*>(opaque);
   if (input.position >= input.end || size <= 0) {
     return AVERROR_EOF;
@@ -40,7 +40,7 @@ int ReadPacket(void* opaque, std::uint8_t* buffer, int size) {
   return static_cast<int>(count);
 }
 
-std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
+std::int64_t SeekMusicInput(void* opaque, std::int64_t offset, int whence) {
   auto& input = *static_cast<MusicInput*>(opaque);
   const auto end = static_cast<std::int64_t>(input.end);
   if ((whence & AVSEEK_SIZE) != 0) {
@@ -77,10 +77,11 @@ AVIOContext* MusicInput_Open(std::string_view name) {
     return nullptr;
   }
   input->end = MusicBytes(input->file);
-  auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
-  AVIOContext* context = buffer == nullptr ? nullptr
-                                           : avio_alloc_context(buffer, kBufferBytes, 0, input,
-                                                                &ReadPacket, nullptr, &Seek);
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kMusicInputBufferBytes));
+  AVIOContext* context = buffer == nullptr
+                             ? nullptr
+                             : avio_alloc_context(buffer, kMusicInputBufferBytes, 0, input,
+                                                  &ReadMusicPacket, nullptr, &SeekMusicInput);
   if (context == nullptr) {
     av_free(buffer);
     delete input;

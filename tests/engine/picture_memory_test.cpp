@@ -181,6 +181,18 @@ TEST_F(PictureMemoryTest, WhatTheRecordsNameIsCheckedBeforeAnyDataIsRead) {
   ASSERT_EQ(BoxCount(), 1u);
   EXPECT_EQ(plat::headless::MessageBoxes()[0].caption, "cut.pic");
 
+  // Two thousand million empty frames fit a hole of 2 TiB; their table alone
+  // would pass the budget, so not one record is read.
+  WriteHolePicture("many.pic", {}, std::uint64_t{2} << 40);
+  plat::File header;
+  ASSERT_TRUE(header.Open("many.pic", "r+b") && header.Seek(12, plat::SeekFrom::Begin));
+  const std::int32_t manyFrames = INT32_MAX;
+  ASSERT_EQ(header.Write(&manyFrames, 4), 4u);
+  ASSERT_TRUE(header.Close());
+  EXPECT_LE(BytesReadDuring([&] { loaded = Picture_Load(picture, "many.pic"); }), 64u);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(BoxCount(), 2u);
+
   WriteHolePicture("huge.pic", {{32768, 16384}});
   PicFrame single;
   PicFrame_Construct(single, device_.get());
