@@ -156,7 +156,8 @@ void LoadJpegBackground(benchmark::State& state) {
   for (auto _ : state) {
     Surface surface;
     Surface_Construct(surface, s.device.get());
-    benchmark::DoNotOptimize(LoadJpegPictureFromBytes(s.jpeg, surface));
+    FrameMemoryHold surfaceMemory;
+    benchmark::DoNotOptimize(LoadJpegPictureFromBytes(s.jpeg, surface, surfaceMemory));
     Surface_Destruct(surface);
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datakit/jpeg_writer.h"
+#include "engine/frame_memory.h"
 #include "engine/surface.h"
 #include "game/world/jpeg_picture.h"
 #include "targets/fuzz_session.h"
@@ -16,7 +17,8 @@ bool RunJpeg(std::span<const std::uint8_t> input) {
   FuzzSession_BeginInput();
   Surface picture;
   Surface_Construct(picture, FuzzSession_Display());
-  const bool accepted = LoadJpegPictureFromBytes(input, picture);
+  FrameMemoryHold pictureMemory;
+  const bool accepted = LoadJpegPictureFromBytes(input, picture, pictureMemory);
   if (accepted) {
     Surface window;
     FuzzSession_MakeSurface(window, 32, 32);

@@ -82,8 +82,7 @@ bool ReadHeader(const std::vector<std::uint8_t>& stream, JpegParams& out) {
                         static_cast<std::int32_t>(info.image_height), info.num_components};
     return true;
   });
-  if (!read || params.width <= 0 || params.height <= 0 || params.width > JPEG_MAX_SIDE ||
-      params.height > JPEG_MAX_SIDE) {
+  if (!read || params.width <= 0 || params.height <= 0) {
     return false;
   }
   out = params;

@@ -5,17 +5,15 @@
 // equal bytes. A decoder keeps the stream whose parameters it read last.
 //
 // Streams are outside input: a damaged stream, one cut short (libjpeg itself
-// only warns) and one of neither 1 nor 3 channels fail their read, and an
-// image wider or taller than JPEG_MAX_SIDE is refused when its parameters are
-// read, before anything is allocated for it.
+// only warns) and one of neither 1 nor 3 channels fail their read. Reading the
+// parameters allocates nothing of the image's size, whatever sides the header
+// names (libjpeg reads up to 65,500 a side): the image's buffer is the
+// caller's, to be had, or refused, once the sides are known.
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace plat {
-
-// The pictures' ceiling: no background of the game comes near it.
-inline constexpr std::int32_t JPEG_MAX_SIDE = 8192;
 
 struct JpegParams {
   std::int32_t width = 0;
@@ -30,7 +28,7 @@ JpegDecoder* Jpeg_Init();
 // Reads the file by its Windows-style name, then its parameters as below.
 bool Jpeg_ReadParams(JpegDecoder* jpeg, std::string_view fileName, JpegParams& out);
 // Keeps a copy of the stream and reads its header. False (out unchanged, and
-// no stream kept) for a stream that is not a readable JPEG or too large.
+// no stream kept) for a stream that is not a readable JPEG.
 bool Jpeg_ReadParamsFromBytes(JpegDecoder* jpeg, std::span<const std::uint8_t> stream,
                               JpegParams& out);
 // Decodes the kept stream into `bgr`, which must hold exactly width x height

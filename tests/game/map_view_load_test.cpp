@@ -1,10 +1,13 @@
 // Reading map files: cells, decoration sprites, hostile headers and the
 // background's chain of names.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "datakit/jpeg_writer.h"
 #include "engine/config_options.h"
+#include "engine/frame_memory.h"
 #include "engine/pic_frame.h"
 #include "engine/surface.h"
 #include "game/map_view_test_support.h"
@@ -229,6 +232,79 @@ TEST_F(MapViewLoadTest, TheBackgroundIsTheTcsThenTheJpgThenTheNameItself) {
   }
 }
 
+// Red, and green from column or row 8,192 on: what lies past that side shows.
+datakit::JpegImage GreenFromSide8192(std::int32_t width, std::int32_t height) {
+  datakit::JpegImage image = datakit::FlatJpegImage(width, height, 0x0000FF);
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      if (x >= 8192 || y >= 8192) {
+        std::uint8_t* rgb = &image.samples[(static_cast<std::size_t>(y) * width + x) * 3];
+        rgb[0] = 0;
+        rgb[1] = 255;
+      }
+    }
+  }
+  return image;
+}
+
+// A background is 12 pixels a cell, so a map of more than 682 columns or rows
+// has one of more than 8,192: it loads whenever the frames' budget has its
+// room, 2 bytes a pixel for the surface the frame keeps and 3 more while it
+// is decoded. A byte less and the picture file under the name is loaded.
+TEST_F(MapViewLoadTest, WideAndTallJpegBackgroundsLoadWhenTheBudgetHasTheirRoom) {
+  struct Case {
+    const char* what;
+    std::int32_t width, height;
+    bool budgetFilled;  // all but the image's room and `spare` bytes held elsewhere
+    std::int64_t spare;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"wide", 8400, 16, false, 0, true},
+      {"tall", 16, 8400, false, 0, true},
+      {"odd sides", 8401, 9, false, 0, true},
+      {"exactly the room left", 8400, 16, true, 0, true},
+      {"a byte short of the room", 8400, 16, true, -1, false},
+  };
+  datakit::MapFile map = NumberedMap();
+  ASSERT_TRUE(datakit::WriteMapFile("wide.map", map));
+  ASSERT_TRUE(datakit::WritePictureFile("map\\back.pic", std::vector{PatternFrame(8, 8)}));
+  for (const Case& c : cases) {
+    MapView_Release(view_);
+    MapView_Construct(view_, directDraw_);
+    const std::uint64_t heldBefore = FrameMemory_Held();
+    ASSERT_TRUE(datakit::WriteJpegFile("map\\back.jpg", GreenFromSide8192(c.width, c.height), 100));
+    plat::ClearFolderListings();
+    const std::uint64_t pixels = static_cast<std::uint64_t>(c.width) * c.height;
+    FrameMemoryHold elsewhere;
+    if (c.budgetFilled) {
+      ASSERT_TRUE(elsewhere.Take(PICTURE_MEMORY_BUDGET - heldBefore - (pixels * 5 + c.spare)));
+    }
+    ASSERT_TRUE(MapView_Load(view_, "wide.map", &drawList_, false)) << c.what;
+    if (!c.loads) {
+      EXPECT_EQ(view_.picture->width, 8) << c.what;
+      EXPECT_EQ(BackgroundPixel(), PatternPixel(0, 0)) << c.what;
+      EXPECT_EQ(FrameMemory_Held() - elsewhere.Bytes(), heldBefore + 8 * 8 * 2)
+          << c.what << ": nothing of the JPEG is held";
+      continue;
+    }
+    ASSERT_EQ(view_.picture->width, c.width) << c.what;
+    ASSERT_EQ(view_.picture->height, c.height) << c.what;
+    Surface& background = *view_.picture->surface;
+    const std::int32_t lastX = c.width - 1;
+    const std::int32_t lastY = c.height - 1;
+    const std::uint32_t farSide = lastX >= 8192 || lastY >= 8192 ? 0x07E0 : 0xF800;
+    EXPECT_EQ(Surface_GetPixel(background, 0, 0), 0xF800u) << c.what;
+    EXPECT_EQ(Surface_GetPixel(background, std::min(lastX, 8184), std::min(lastY, 8184)), 0xF800u)
+        << c.what;
+    EXPECT_EQ(Surface_GetPixel(background, lastX, lastY), farSide) << c.what;
+    EXPECT_EQ(FrameMemory_Held() - elsewhere.Bytes(), heldBefore + pixels * 2)
+        << c.what << ": the frame keeps the surface's share, the rows' is given back";
+    MapView_Release(view_);
+    EXPECT_EQ(FrameMemory_Held() - elsewhere.Bytes(), heldBefore) << c.what;
+  }
+}
+
 TEST_F(MapViewLoadTest, TheDataFolderPrefixesThePictureAndAShortNameSkipsTheJpegNames) {
   ASSERT_TRUE(plat::MakeFolder("data"));
   ASSERT_TRUE(plat::MakeFolder("data\\map"));
@@ -279,7 +355,8 @@ class JpegPictureTest : public MapViewTest {
   std::uint32_t DecodedPixel(const std::vector<std::uint8_t>& stream) {
     Surface surface;
     Surface_Construct(surface, directDraw_);
-    const bool decoded = LoadJpegPictureFromBytes(stream, surface);
+    FrameMemoryHold surfaceMemory;
+    const bool decoded = LoadJpegPictureFromBytes(stream, surface, surfaceMemory);
     const std::uint32_t pixel = decoded ? Surface_GetPixel(surface, 3, 2) : 0xDEAD;
     Surface_Destruct(surface);
     return pixel;
@@ -304,6 +381,38 @@ TEST_F(JpegPictureTest, AnyFailingStepFailsTheDecoding) {
   const datakit::JpegImage cmyk{8, 4, 4, std::vector<std::uint8_t>(8 * 4 * 4, 9)};
   EXPECT_EQ(DecodedPixel(datakit::EncodeJpeg(cmyk)), 0xDEADu);
   EXPECT_EQ(DecodedPixel(stream), 0u);
+}
+
+// A header names its sides in a few bytes: sides the budget cannot hold are
+// refused before the surface or the decoded rows are made, and the decoder is
+// never asked for the image. 65,535 is past what libjpeg reads; 8,192 x 8,193
+// is a row more than the whole budget (its rows would decode, as grey, from
+// the small stream); 65,500 x 65,500 is the most libjpeg reads, 21 GB
+// decoded, and comes last: the assertions stop the test before a loader that
+// does not keep to the budget could ask for that.
+TEST_F(JpegPictureTest, SidesTheBudgetCannotHoldAreRefusedBeforeAnythingIsMade) {
+  const std::vector<std::uint8_t> small = datakit::EncodeJpeg(datakit::FlatJpegImage(8, 8, 0));
+  const std::uint64_t heldBefore = FrameMemory_Held();
+  for (const auto& [width, height] :
+       {std::pair{65535, 65535}, std::pair{8192, 8193}, std::pair{65500, 65500}}) {
+    plat::headless::FailStep(Step::JpegReadImage, plat::InputResult::Fail, 1);
+    Surface surface;
+    Surface_Construct(surface, directDraw_);
+    FrameMemoryHold surfaceMemory;
+    ASSERT_FALSE(
+        LoadJpegPictureFromBytes(datakit::JpegWithSides(small, static_cast<std::uint16_t>(width),
+                                                        static_cast<std::uint16_t>(height)),
+                                 surface, surfaceMemory))
+        << width << " x " << height;
+    ASSERT_EQ(surface.surface, nullptr) << width << " x " << height;
+    EXPECT_EQ(surfaceMemory.Bytes(), 0u);
+    EXPECT_EQ(FrameMemory_Held(), heldBefore);
+    Surface_Destruct(surface);
+    // The image read's pending failure is still pending: the first decoding
+    // after the refusal meets it.
+    EXPECT_EQ(DecodedPixel(small), 0xDEADu) << width << " x " << height;
+  }
+  EXPECT_EQ(DecodedPixel(small), 0u);
 }
 
 TEST_F(JpegPictureTest, CopyHonoursThePitchAndRefusesAnotherSize) {

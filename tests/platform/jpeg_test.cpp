@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "datakit/jpeg_writer.h"
@@ -84,10 +85,6 @@ TEST_F(JpegTest, StreamsThatCannotBeReadWholeFail) {
       {"cut in the header", std::vector<std::uint8_t>(good.begin(), good.begin() + 40)},
       {"not a JPEG", std::vector<std::uint8_t>(200, 0x42)},
       {"empty", {}},
-      {"wider than the ceiling",
-       datakit::EncodeJpeg(datakit::JpegImage{8193, 1, 1, std::vector<std::uint8_t>(8193, 0)})},
-      {"taller than the ceiling",
-       datakit::EncodeJpeg(datakit::JpegImage{1, 8193, 1, std::vector<std::uint8_t>(8193, 0)})},
   };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> bgr;
@@ -95,6 +92,34 @@ TEST_F(JpegTest, StreamsThatCannotBeReadWholeFail) {
   }
   std::vector<std::uint8_t> bgr;
   EXPECT_TRUE(Decode(good, bgr));
+}
+
+// The decoder sets no side of its own: what the header names is read back,
+// up to libjpeg's 65,500, and an image of any of those sides decodes whole.
+TEST_F(JpegTest, AnySideLibjpegReadsIsReadAndDecoded) {
+  const std::vector<std::uint8_t> small = datakit::EncodeJpeg(datakit::FlatJpegImage(8, 8, 0));
+  struct Case {
+    std::uint16_t width, height;
+    bool read;
+  };
+  const Case headers[] = {
+      {65500, 65500, true}, {65500, 1, true}, {65501, 8, false}, {8, 65535, false}};
+  for (const Case& c : headers) {
+    plat::JpegParams params;
+    ASSERT_EQ(plat::Jpeg_ReadParamsFromBytes(
+                  jpeg_, datakit::JpegWithSides(small, c.width, c.height), params),
+              c.read)
+        << c.width << " x " << c.height;
+    EXPECT_EQ(params.width, c.read ? c.width : 0);
+    EXPECT_EQ(params.height, c.read ? c.height : 0);
+  }
+  for (const auto& [width, height] : {std::pair{8400, 2}, std::pair{2, 8400}}) {
+    const datakit::JpegImage grey{width, height, 1, std::vector<std::uint8_t>(8400 * 2, 200)};
+    std::vector<std::uint8_t> bgr;
+    ASSERT_TRUE(Decode(datakit::EncodeJpeg(grey, 100), bgr)) << width << " x " << height;
+    EXPECT_EQ(bgr.size(), std::size_t{8400 * 2 * 3});
+    EXPECT_NEAR(bgr.back(), 200, 1);
+  }
 }
 
 TEST_F(JpegTest, AWholeImageNeedsParametersAndABufferOfItsSize) {

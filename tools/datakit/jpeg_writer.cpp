@@ -55,6 +55,28 @@ std::vector<std::uint8_t> EncodeJpeg(const JpegImage& image, int quality) {
   return bytes;
 }
 
+std::vector<std::uint8_t> JpegWithSides(std::vector<std::uint8_t> stream, std::uint16_t width,
+                                        std::uint16_t height) {
+  constexpr std::uint8_t kBaselineFrame = 0xC0;
+  constexpr std::uint8_t kStartOfScan = 0xDA;
+  // After the start-of-image marker every segment is a marker and its length.
+  for (std::size_t at = 2; at + 9 <= stream.size() && stream[at] == 0xFF;
+       at += 2 + (std::size_t{stream[at + 2]} << 8 | stream[at + 3])) {
+    if (stream[at + 1] == kStartOfScan) {
+      break;
+    }
+    if (stream[at + 1] == kBaselineFrame) {
+      // Length, sample precision, then height and width, most significant first.
+      stream[at + 5] = static_cast<std::uint8_t>(height >> 8);
+      stream[at + 6] = static_cast<std::uint8_t>(height);
+      stream[at + 7] = static_cast<std::uint8_t>(width >> 8);
+      stream[at + 8] = static_cast<std::uint8_t>(width);
+      break;
+    }
+  }
+  return stream;
+}
+
 bool WriteJpegFile(std::string_view name, const JpegImage& image, int quality) {
   const std::vector<std::uint8_t> bytes = EncodeJpeg(image, quality);
   return !bytes.empty() && plat::WriteWholeFile(name, bytes);

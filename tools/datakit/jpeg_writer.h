@@ -20,6 +20,11 @@ JpegImage FlatJpegImage(std::int32_t width, std::int32_t height, std::uint32_t c
 
 // The compressed stream; empty when the image's samples do not match its size.
 std::vector<std::uint8_t> EncodeJpeg(const JpegImage& image, int quality = 95);
+// The stream with the sides its baseline frame header names replaced and its
+// data left as it is (a header that names more than its data holds).
+// Unchanged when the header segments before the scan hold no such frame.
+std::vector<std::uint8_t> JpegWithSides(std::vector<std::uint8_t> stream, std::uint16_t width,
+                                        std::uint16_t height);
 // Written by a Windows-style name, making no folders.
 bool WriteJpegFile(std::string_view name, const JpegImage& image, int quality = 95);
 

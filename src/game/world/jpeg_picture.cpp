@@ -1,8 +1,10 @@
 #include "game/world/jpeg_picture.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
+#include "engine/frame_memory.h"
 #include "engine/pixel_funcs.h"
 #include "engine/surface.h"
 #include "platform/jpeg.h"
@@ -18,24 +20,32 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
 }
 
 // Decodes the stream whose parameters `jpeg` read into a new surface, then
-// frees the decoder; the result of the free on success.
-bool DecodeInto(plat::JpegDecoder* jpeg, const plat::JpegParams& params, Surface& surface) {
-  // Every byte is written by the decoder: the buffer is not cleared first.
-  const std::size_t bytes = static_cast<std::size_t>(params.width) * params.height * 3;
+// frees the decoder; the result of the free on success. The shares of the
+// surface and of the decoded rows are taken before either is made; the
+// surface's is handed to `surfaceMemory` on success.
+bool DecodeInto(plat::JpegDecoder* jpeg, const plat::JpegParams& params, Surface& surface,
+                FrameMemoryHold& surfaceMemory) {
+  const std::uint64_t pixels =
+      static_cast<std::uint64_t>(params.width) * static_cast<std::uint64_t>(params.height);
+  const std::size_t bytes = static_cast<std::size_t>(pixels * 3);
+  FrameMemoryHold surfaceShare;
+  FrameMemoryHold rowsShare;
   std::unique_ptr<std::uint8_t[]> buffer;
-  std::span<std::uint8_t> pixels;
-  bool decoded = Surface_Create(surface, params.width, params.height, SURFACE_CAPS_ANY);
-  if (decoded) {
-    buffer.reset(new std::uint8_t[bytes]);
-    pixels = std::span(buffer.get(), bytes);
-    decoded = plat::Jpeg_ReadWholeImage(jpeg, pixels);
+  if (surfaceShare.Take(pixels * 2) && rowsShare.Take(bytes) &&
+      Surface_Create(surface, params.width, params.height, SURFACE_CAPS_ANY)) {
+    // Every byte is written by the decoder: the buffer is not cleared first.
+    buffer.reset(new (std::nothrow) std::uint8_t[bytes]);
   }
-  if (!decoded) {
-    plat::Jpeg_Free(jpeg);
+  const std::span<std::uint8_t> rows(buffer.get(), buffer ? bytes : 0);
+  const bool decoded = buffer != nullptr && plat::Jpeg_ReadWholeImage(jpeg, rows);
+  if (decoded) {
+    CopyRgb24ToSurface(surface, rows);
+  }
+  if (!plat::Jpeg_Free(jpeg) || !decoded) {
     return false;
   }
-  CopyRgb24ToSurface(surface, pixels);
-  return plat::Jpeg_Free(jpeg);
+  surfaceMemory = std::move(surfaceShare);
+  return true;
 }
 
 template <typename Pack>
@@ -53,7 +63,7 @@ void CopyRows(const SurfaceLock& lock, const std::uint8_t* source, std::int32_t 
 
 }  // namespace
 
-bool LoadJpegPicture(std::string_view path, Surface& surface) {
+bool LoadJpegPicture(std::string_view path, Surface& surface, FrameMemoryHold& surfaceMemory) {
   plat::JpegDecoder* jpeg = plat::Jpeg_Init();
   if (jpeg == nullptr) {
     return false;
@@ -64,10 +74,11 @@ bool LoadJpegPicture(std::string_view path, Surface& surface) {
     plat::Jpeg_Free(jpeg);
     return false;
   }
-  return DecodeInto(jpeg, params, surface);
+  return DecodeInto(jpeg, params, surface, surfaceMemory);
 }
 
-bool LoadJpegPictureFromBytes(std::span<const std::uint8_t> stream, Surface& surface) {
+bool LoadJpegPictureFromBytes(std::span<const std::uint8_t> stream, Surface& surface,
+                              FrameMemoryHold& surfaceMemory) {
   plat::JpegDecoder* jpeg = plat::Jpeg_Init();
   if (jpeg == nullptr) {
     return false;
@@ -77,7 +88,7 @@ bool LoadJpegPictureFromBytes(std::span<const std::uint8_t> stream, Surface& sur
     plat::Jpeg_Free(jpeg);
     return false;
   }
-  return DecodeInto(jpeg, params, surface);
+  return DecodeInto(jpeg, params, surface, surfaceMemory);
 }
 
 void CopyRgb24ToSurface(Surface& surface, std::span<const std::uint8_t> pixels) {

@@ -130,13 +130,15 @@ void RealiseBackground(PicFrame& frame, std::unique_ptr<Surface> surface) {
 
 // The background of `path`: the JPEG names first when asked, then the path as
 // a one-frame picture file. False, with an empty picture, when none loads.
+// A JPEG's surface holds its share of the frames' budget in the frame, as a
+// picture file's pixels do.
 bool LoadBackground(MapView& view, const std::string& path, bool tryJpegNames) {
   PicFrame_Destruct(*view.picture);
   PicFrame_Construct(*view.picture, view.directDraw);
   if (tryJpegNames) {
     auto surface = std::make_unique<Surface>();
     Surface_Construct(*surface, view.directDraw);
-    if (LoadJpegPicture(path, *surface)) {
+    if (LoadJpegPicture(path, *surface, view.picture->pixelMemory)) {
       RealiseBackground(*view.picture, std::move(surface));
       return true;
     }
