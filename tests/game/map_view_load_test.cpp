@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "datakit/jpeg_writer.h"
@@ -13,6 +14,7 @@
 #include "game/map_view_test_support.h"
 #include "game/world/jpeg_picture.h"
 #include "game/world/map_file.h"
+#include "platform/headless/headless_display.h"
 #include "platform/jpeg.h"
 
 namespace {
@@ -413,6 +415,24 @@ TEST_F(JpegPictureTest, SidesTheBudgetCannotHoldAreRefusedBeforeAnythingIsMade) 
     EXPECT_EQ(DecodedPixel(small), 0xDEADu) << width << " x " << height;
   }
   EXPECT_EQ(DecodedPixel(small), 0u);
+}
+
+// An image the budget has room for but whose surface the device cannot make
+// fails, and its shares are given back.
+TEST_F(JpegPictureTest, ASurfaceThatCannotBeMadeFailsTheLoadAndHoldsNothing) {
+  plat::headless::DisplayConfig().failSystemMemory = true;
+  plat::headless::DisplayConfig().failVideoMemory = true;
+  const std::unique_ptr<plat::DisplayDevice> refusing = plat::headless::CreateHeadlessDisplay();
+  plat::headless::ResetHeadlessDisplay();
+  const std::uint64_t heldBefore = FrameMemory_Held();
+  Surface surface;
+  Surface_Construct(surface, refusing.get());
+  FrameMemoryHold surfaceMemory;
+  EXPECT_FALSE(LoadJpegPictureFromBytes(datakit::EncodeJpeg(datakit::FlatJpegImage(8, 4, 0)),
+                                        surface, surfaceMemory));
+  EXPECT_EQ(surfaceMemory.Bytes(), 0u);
+  EXPECT_EQ(FrameMemory_Held(), heldBefore);
+  Surface_Destruct(surface);
 }
 
 TEST_F(JpegPictureTest, CopyHonoursThePitchAndRefusesAnotherSize) {
