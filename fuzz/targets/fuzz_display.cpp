@@ -1,7 +1,7 @@
 #include "targets/fuzz_display.h"
 
 #include <cstring>
-#include <vector>
+#include <utility>
 
 #include "engine/display.h"
 #include "engine/surface.h"
@@ -14,6 +14,8 @@ struct KeptDisplay {
   Surface* back = nullptr;
   Surface* primary = nullptr;
   Surface* scene = nullptr;
+  Surface* snapshot = nullptr;  // the field snapshot, when a target keeps it
+  Surface* preview = nullptr;
 };
 
 // What a fresh start leaves in one surface.
@@ -52,19 +54,21 @@ struct DisplayState {
   SurfaceState back;
   SurfaceState primarySurface;
   SurfaceState scene;
+  SurfaceState snapshot;
+  SurfaceState preview;
   bool operator==(const DisplayState&) const = default;
 };
 
 KeptDisplay g_Kept;
 DisplayState g_Fresh;
-std::vector<std::uint16_t> g_Zeros;  // a blank surface's pixels, compared with memcmp
 
+// All pixels zero: the first is, and each equals the one after it (the
+// pixels compared with themselves one on, so nothing but them is read).
 bool IsBlank(const plat::DisplaySurface& pixels) {
   const auto count = static_cast<std::size_t>(pixels.Width()) * pixels.Height();
-  if (g_Zeros.size() < count) {
-    g_Zeros.resize(count);
-  }
-  return std::memcmp(pixels.Pixels(), g_Zeros.data(), count * sizeof(std::uint16_t)) == 0;
+  const std::uint16_t* first = pixels.Pixels();
+  return count == 0 ||
+         (first[0] == 0 && std::memcmp(first, first + 1, (count - 1) * sizeof(std::uint16_t)) == 0);
 }
 
 SurfaceState StateOf(const Surface* surface) {
@@ -112,6 +116,8 @@ DisplayState StateOf(const KeptDisplay& kept) {
   state.back = StateOf(kept.back);
   state.primarySurface = StateOf(kept.primary);
   state.scene = StateOf(kept.scene);
+  state.snapshot = StateOf(kept.snapshot);
+  state.preview = StateOf(kept.preview);
   return state;
 }
 
@@ -122,9 +128,10 @@ void ShowColoursUnchanged(Display* display) {
 }
 
 // Written directly rather than filled: a fill of the primary would be shown
-// as a frame, and the instrumented fill loop costs more than the input's drawing.
+// as a frame, and the instrumented fill loop costs more than the input's
+// drawing. A surface the input left blank is only read.
 void Blank(Surface* surface) {
-  if (surface != nullptr && surface->surface) {
+  if (surface != nullptr && surface->surface && !IsBlank(*surface->surface)) {
     plat::DisplaySurface& pixels = *surface->surface;
     std::memset(pixels.MutablePixels(), 0,
                 static_cast<std::size_t>(pixels.Width()) * pixels.Height() * sizeof(std::uint16_t));
@@ -140,11 +147,19 @@ void FuzzDisplay_Keep(Game* game) {
   g_Fresh = StateOf(g_Kept);
 }
 
+void FuzzDisplay_KeepFieldSnapshot(Game* game) {
+  g_Kept.snapshot = std::exchange(game->snapshotSurface, nullptr);
+  g_Kept.preview = std::exchange(game->previewSurface, nullptr);
+  g_Fresh = StateOf(g_Kept);
+}
+
 void FuzzDisplay_Lend(Game* game) {
   game->display = g_Kept.display;
   game->backSurface = g_Kept.back;
   game->primarySurface = g_Kept.primary;
   game->sceneSurface = g_Kept.scene;
+  game->snapshotSurface = g_Kept.snapshot;
+  game->previewSurface = g_Kept.preview;
 }
 
 void FuzzDisplay_TakeBack(Game* game) {
@@ -152,12 +167,16 @@ void FuzzDisplay_TakeBack(Game* game) {
   game->backSurface = nullptr;
   game->primarySurface = nullptr;
   game->sceneSurface = nullptr;
+  game->snapshotSurface = nullptr;
+  game->previewSurface = nullptr;
 }
 
 void FuzzDisplay_Reset() {
   Blank(g_Kept.back);
   Blank(g_Kept.primary);
   Blank(g_Kept.scene);
+  Blank(g_Kept.snapshot);
+  Blank(g_Kept.preview);
   ShowColoursUnchanged(g_Kept.display);
 }
 

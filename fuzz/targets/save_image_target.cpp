@@ -11,6 +11,7 @@
 #include "game/spine/game.h"
 #include "game/world/field_frame.h"
 #include "platform/file.h"
+#include "targets/fuzz_display.h"
 #include "targets/fuzz_game.h"
 #include "targets/fuzz_target.h"
 
@@ -18,19 +19,27 @@ namespace {
 
 constexpr int kImageSlot = 3;
 
+// The preview surface the image is read into, with the snapshot the screens
+// take with it, made once on a fresh game and kept for every input's game.
+void KeepFieldSnapshot() {
+  Game* game = FuzzGame_Begin();
+  TakeFieldSnapshot(game);
+  FuzzDisplay_KeepFieldSnapshot(game);
+  FuzzGame_End(game);
+}
+
 void InitializeSaveImage() {
   FuzzGame_Initialize();
   plat::MakeFolder(SAVE_FOLDER);
+  KeepFieldSnapshot();
 }
 
 bool RunSaveImage(std::span<const std::uint8_t> input) {
   plat::WriteWholeFile(SaveImageName(kImageSlot), input);
   Game* game = FuzzGame_Begin();
-  TakeFieldSnapshot(game);  // the preview surface the image is read into
   g_SaveSlot = kImageSlot;
   const bool accepted = LoadSaveSlotImage(game, kImageSlot);
   DrawSaveSlotList(game, SlotScreenButtons{0, 10, 11});
-  DeleteFieldSnapshot(game);
   SaveSlot_Reset();
   FuzzGame_End(game);
   return accepted;

@@ -89,16 +89,11 @@ TEST(FuzzTargets, AnInputDoesAfterOthersWhatItDoesFirst) {
   }
 }
 
-// The check the game's targets make after every input sees each thing an
-// input may leave on the display they keep, and the reset puts each back.
-TEST(FuzzTargets, TheKeptDisplayIsCheckedAndResetAfterEachInput) {
-  const std::vector<void (*)(Game*)> leftovers = {
-      [](Game* game) { Surface_Fill(*game->backSurface, 0x1234); },
-      [](Game* game) { Surface_Fill(*game->primarySurface, 0x0001); },
-      [](Game* game) { Surface_Fill(*game->sceneSurface, 0xFFFF); },
-      [](Game* game) { Display_SetGamma(*game->display, 70, 80, 90); },
-  };
-  FuzzGame_Initialize();
+using Leftover = void (*)(Game* game);
+
+// Each leftover, made in one input's game, is seen by the check, and the end
+// of the input puts the kept display back (FuzzGame_End aborts otherwise).
+void ExpectEachLeftoverSeenAndReset(const std::vector<Leftover>& leftovers) {
   for (std::size_t i = 0; i < leftovers.size(); ++i) {
     Game* game = FuzzGame_Begin();
     EXPECT_TRUE(FuzzDisplay_IsFresh()) << i;
@@ -107,6 +102,35 @@ TEST(FuzzTargets, TheKeptDisplayIsCheckedAndResetAfterEachInput) {
     FuzzGame_End(game);  // aborts when the reset leaves anything
     EXPECT_TRUE(FuzzDisplay_IsFresh()) << i;
   }
+}
+
+// The check the game's targets make after every input sees each thing an
+// input may leave on the display they keep, and the reset puts each back.
+TEST(FuzzTargets, TheKeptDisplayIsCheckedAndResetAfterEachInput) {
+  FuzzGame_Initialize();
+  ExpectEachLeftoverSeenAndReset({
+      [](Game* game) { Surface_Fill(*game->backSurface, 0x1234); },
+      [](Game* game) { Surface_Fill(*game->primarySurface, 0x0001); },
+      [](Game* game) { Surface_Fill(*game->sceneSurface, 0xFFFF); },
+      [](Game* game) {  // one pixel, the last
+        plat::DisplaySurface& pixels = *game->sceneSurface->surface;
+        pixels.MutablePixels()[static_cast<std::size_t>(pixels.Width()) * pixels.Height() - 1] = 1;
+      },
+      [](Game* game) { Display_SetGamma(*game->display, 70, 80, 90); },
+  });
+  FuzzSession_Finish();
+}
+
+// The save screens' snapshot and preview, which the save image target keeps
+// with the display, are lent, checked and reset with it.
+TEST(FuzzTargets, TheKeptFieldSnapshotIsCheckedAndResetAfterEachInput) {
+  const FuzzTarget* target = FindFuzzTarget("save_image");
+  ASSERT_NE(target, nullptr);
+  target->initialize();
+  ExpectEachLeftoverSeenAndReset({
+      [](Game* game) { Surface_Fill(*game->previewSurface, 0x4321); },
+      [](Game* game) { Surface_Fill(*game->snapshotSurface, 0x0800); },
+  });
   FuzzSession_Finish();
 }
 
