@@ -1,5 +1,6 @@
 #include "engine/game_script.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,17 @@ namespace {
 
 bool IsScriptNumber(std::int32_t number) {
   return number >= 0 && number < GAME_SCRIPT_COUNT;
+}
+
+// One bit per number that was given words since the last free: freeing visits
+// those, where the table holds a hundred thousand mostly empty entries and is
+// freed after every load and reset.
+constexpr int kBitsPerMark = 64;
+std::array<std::uint64_t, (GAME_SCRIPT_COUNT + kBitsPerMark - 1) / kBitsPerMark> g_GivenWords{};
+
+void MarkGiven(std::int32_t number) {
+  g_GivenWords[static_cast<std::size_t>(number / kBitsPerMark)] |= std::uint64_t{1}
+                                                                   << (number % kBitsPerMark);
 }
 
 }  // namespace
@@ -50,13 +62,18 @@ bool GameScript_Set(std::int32_t number, std::span<const std::uint8_t> bytes) {
   }
   std::memcpy(words.get(), bytes.data(), bytes.size());
   script.words = std::move(words);
+  MarkGiven(number);
   script.byteLength = static_cast<std::int32_t>(bytes.size());
   script.wordCount = static_cast<std::int32_t>(wordCount);
   return true;
 }
 
 void FreeGameScripts() {
-  for (GameScript& script : g_GameScript) {
-    script = GameScript{};
+  for (std::size_t mark = 0; mark < g_GivenWords.size(); ++mark) {
+    for (std::uint64_t bits = g_GivenWords[mark]; bits != 0; bits &= bits - 1) {
+      g_GameScript[mark * kBitsPerMark + static_cast<std::size_t>(std::countr_zero(bits))] =
+          GameScript{};
+    }
+    g_GivenWords[mark] = 0;
   }
 }

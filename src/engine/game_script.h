@@ -17,6 +17,8 @@ struct GameScript {
   std::int32_t wordCount = 0;             // byteLength rounded up to whole words
 };
 
+// Read here; given words only by GameScript_Set, which FreeGameScripts relies
+// on to find what it frees.
 extern std::array<GameScript, GAME_SCRIPT_COUNT> g_GameScript;
 
 // Script `number`, or null when the number is outside the table or the script

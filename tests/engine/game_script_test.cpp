@@ -52,5 +52,27 @@ TEST_F(GameScriptTest, EmptyBytesAndFreeingLeaveNoScript) {
   EXPECT_EQ(g_GameScript[2].byteLength, 0);
 }
 
+// The free finds every script however the numbers lie: both ends of the
+// table, neighbours across a 64-number boundary, a number set twice, one
+// emptied and set again, and scripts set after an earlier free.
+TEST_F(GameScriptTest, FreeingEmptiesEveryScriptGiven) {
+  const std::uint8_t bytes[] = {1, 0, 0, 0};
+  const std::int32_t numbers[] = {0, 63, 64, 127, 900, 30001, GAME_SCRIPT_COUNT - 1};
+  for (int round = 0; round < 2; ++round) {
+    for (const std::int32_t number : numbers) {
+      ASSERT_TRUE(GameScript_Set(number, bytes));
+    }
+    ASSERT_TRUE(GameScript_Set(64, bytes));
+    ASSERT_TRUE(GameScript_Set(900, {}));
+    ASSERT_TRUE(GameScript_Set(900, bytes));
+
+    FreeGameScripts();
+    for (const std::int32_t number : numbers) {
+      EXPECT_EQ(GameScript_Get(number), nullptr) << round << " " << number;
+      EXPECT_EQ(g_GameScript[static_cast<std::size_t>(number)].byteLength, 0) << number;
+    }
+  }
+}
+
 }  // namespace QUORVEL_UNITY_FILE
 }  // namespace
