@@ -1,11 +1,12 @@
 #include "targets/fuzz_party.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/battle_flow.h"
@@ -32,14 +33,16 @@
 namespace {
 
 constexpr std::int32_t kMenuBankText = 52;
-constexpr std::int32_t kMenuPicture = 7101;
+// The fixture's own texts sit just above the numbers the game asks for by
+// itself, so the text file stays short: every load of it walks every entry.
+constexpr std::int32_t kMenuPicture = 820;
 constexpr std::int32_t kMenuWidth = 50;
 constexpr std::int32_t kMenuHeight = 20;
 constexpr std::int32_t kTabCount = 7;
 constexpr int kFramesPerTab = 2;
 
-constexpr std::int32_t kBattlePicture = 8000;  // every widget of the battle screen
-constexpr std::int32_t kFighterTexts = 7000;
+constexpr std::int32_t kBattlePicture = 821;  // every widget of the battle screen
+constexpr std::int32_t kFighterTexts = 830;
 constexpr std::int32_t kAttackScript = 900;
 constexpr int kBattleFrames = 24;
 
@@ -173,26 +176,45 @@ CharacterRecord Fighter(std::int32_t id) {
   return record;
 }
 
-// The fixture's tables and animation scripts as they load, copied once: each
-// input gets the copy back, where reading the files again (2 MB of them) cost
+// The rows of a table up to its last one that is not empty: what the
+// fixture's files fill. The rest is empty at every input's start (the game's
+// reset empties every row after the last input), so only these are copied
+// back, where the whole tables are megabytes.
+template <typename Table>
+using FilledRows = std::vector<typename Table::value_type>;
+
+template <typename Table>
+FilledRows<Table> KeepFilledRows(const Table& table) {
+  using Row = typename Table::value_type;
+  static_assert(std::is_trivially_copyable_v<Row>);
+  const Row empty{};
+  auto end = table.end();
+  while (end != table.begin() && std::memcmp(&*(end - 1), &empty, sizeof(Row)) == 0) {
+    --end;
+  }
+  return FilledRows<Table>(table.begin(), end);
+}
+
+// The fixture's tables and animation scripts as they load, kept once: each
+// input gets them back, where reading the files again (2 MB of them) cost
 // most of an input.
 struct LoadedTables {
-  decltype(g_SceneTable) scenes;
-  decltype(g_WaveTable) waves;
-  decltype(g_MagicTable) magics;
-  decltype(g_ShopTable) shops;
-  decltype(g_ToolTable) tools;
-  decltype(g_EventObjectTable) eventObjects;
-  decltype(g_AniTable) aniSets;
-  decltype(g_NPCTable) npcs;
-  decltype(g_FightTable) fights;
-  decltype(g_MonsterGroup) monsterGroups;
-  decltype(g_EventTable) events;
-  decltype(g_ToolFunctionTable) toolFunctions;
-  decltype(g_LevelUpTable) levelUps;
-  decltype(g_LevelUpData) levelUpGains;
-  decltype(g_People) people;
-  decltype(g_VigorTable) vigor;
+  FilledRows<decltype(g_SceneTable)> scenes;
+  FilledRows<decltype(g_WaveTable)> waves;
+  FilledRows<decltype(g_MagicTable)> magics;
+  FilledRows<decltype(g_ShopTable)> shops;
+  FilledRows<decltype(g_ToolTable)> tools;
+  FilledRows<decltype(g_EventObjectTable)> eventObjects;
+  FilledRows<decltype(g_AniTable)> aniSets;
+  FilledRows<decltype(g_NPCTable)> npcs;
+  FilledRows<decltype(g_FightTable)> fights;
+  FilledRows<decltype(g_MonsterGroup)> monsterGroups;
+  FilledRows<decltype(g_EventTable)> events;
+  FilledRows<decltype(g_ToolFunctionTable)> toolFunctions;
+  FilledRows<decltype(g_LevelUpTable)> levelUps;
+  FilledRows<decltype(g_LevelUpData)> levelUpGains;
+  FilledRows<decltype(g_People)> people;
+  FilledRows<decltype(g_VigorTable)> vigor;
 };
 
 struct LoadedScript {
@@ -200,7 +222,7 @@ struct LoadedScript {
   std::vector<std::uint8_t> bytes;
 };
 
-std::unique_ptr<LoadedTables> g_Loaded;
+LoadedTables g_Loaded;
 std::vector<LoadedScript> g_LoadedScripts;
 
 // Calls visit(copy, table) for each table and its copy.
@@ -239,8 +261,7 @@ void LoadFixtureTables() {
 }
 
 void KeepLoadedTables() {
-  g_Loaded = std::make_unique<LoadedTables>();
-  ForEachTable(*g_Loaded, [](auto& copy, const auto& table) { copy = table; });
+  ForEachTable(g_Loaded, [](auto& copy, const auto& table) { copy = KeepFilledRows(table); });
   g_LoadedScripts.clear();
   for (std::int32_t number = 0; number < GAME_SCRIPT_COUNT; ++number) {
     if (const GameScript* script = GameScript_Get(number)) {
@@ -282,7 +303,6 @@ void FuzzParty_WriteFiles(datakit::StrResFile& texts) {
   fixture.AddMember(Fighter(1));
   fixture.AddMonster(Fighter(50), 0);
   fixture.Write("", texts);
-  texts.Set(9999, "-");
   std::string error;
   datakit::AssembleAnimScript("Message 1\nSetFlag 1\nClear", g_AttackWords, error);
   LoadFixtureTables();
@@ -290,7 +310,9 @@ void FuzzParty_WriteFiles(datakit::StrResFile& texts) {
 }
 
 void FuzzParty_LoadTables() {
-  ForEachTable(*g_Loaded, [](const auto& copy, auto& table) { table = copy; });
+  ForEachTable(g_Loaded, [](const auto& copy, auto& table) {
+    std::copy(copy.begin(), copy.end(), table.begin());
+  });
   for (const LoadedScript& script : g_LoadedScripts) {
     GameScript_Set(script.number, script.bytes);
   }

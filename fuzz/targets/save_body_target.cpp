@@ -74,18 +74,22 @@ bool RunSaveBody(std::span<const std::uint8_t> input) {
   if (LoadSaveSlotImage(game, kBodySlot)) {
     accepted = LoadSaveBody(game, LeaveLoadGameScreen);
   }
-  if (accepted && game->mapView != nullptr) {
-    FuzzScene_PlayFrame(game, 0);
-    if (game->state == GS_FIELD && game->mapView != nullptr) {
-      FuzzParty_VisitMenuTabs(game);
-      FuzzParty_PlayBattle(game, InputSeed(input));
+  // A refused save is refused before the load screen is left: no scene was
+  // built, so there is none to leave either.
+  if (accepted) {
+    if (game->mapView != nullptr) {
+      FuzzScene_PlayFrame(game, 0);
+      if (game->state == GS_FIELD && game->mapView != nullptr) {
+        FuzzParty_VisitMenuTabs(game);
+        FuzzParty_PlayBattle(game, InputSeed(input));
+      }
+      // One scene change, which shows the loading picture of the loaded base.
+      UnloadScene(game);
+      game->stateArg = g_CurrentScene;
+      LoadScene(game);
     }
-    // One scene change, which shows the loading picture of the loaded base.
     UnloadScene(game);
-    game->stateArg = g_CurrentScene;
-    LoadScene(game);
   }
-  UnloadScene(game);
   SaveSlot_Reset();
   FuzzGame_End(game);
   return accepted;
