@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "targets/fuzz_session.h"
 #include "targets/fuzz_target.h"
 
 namespace {
@@ -38,5 +39,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   g_Target->run({data, size});
+  FuzzSession_EndInput();
   return 0;
 }

@@ -66,6 +66,10 @@ void FuzzSession_BeginInput() {
   AnimScriptGlobals_Reset();
 }
 
+void FuzzSession_EndInput() {
+  FuzzSession_BeginInput();
+}
+
 plat::DisplayDevice* FuzzSession_Display() {
   return g_Display.get();
 }

@@ -22,6 +22,13 @@ void FuzzSession_OnFinish(void (*release)());
 // Before every input: the backend's records (message boxes, clock, mixed sound)
 // and the engine's globals back to the start.
 void FuzzSession_BeginInput();
+// After every input of a fuzzing run: the same, so that what the input left in
+// those records is freed within it. libFuzzer runs an input again and scans
+// for leaks when it ends with more allocations than frees; records freed only
+// by the next input would make every input that leaves more than the last
+// one pay that. (Tests read the records after an input, so only the fuzzing
+// programs call this.)
+void FuzzSession_EndInput();
 
 plat::DisplayDevice* FuzzSession_Display();
 plat::AudioDevice* FuzzSession_Sound();
