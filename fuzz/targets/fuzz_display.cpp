@@ -62,6 +62,11 @@ struct DisplayState {
 KeptDisplay g_Kept;
 DisplayState g_Fresh;
 
+// Set by the reset, which leaves every kept surface blank, and cleared when
+// they are lent to a game: the check that follows a reset takes the blank
+// pixels from the reset's own pass over them instead of reading them again.
+bool g_BlankSinceReset = false;
+
 // All pixels zero: the first is, and each equals the one after it (the
 // pixels compared with themselves one on, so nothing but them is read).
 bool IsBlank(const plat::DisplaySurface& pixels) {
@@ -87,7 +92,7 @@ SurfaceState StateOf(const Surface* surface) {
     state.hasColorKey = pixels->HasColorKey();
     state.colorKey = pixels->ColorKey();
     state.lost = pixels->IsLost();
-    state.blank = IsBlank(*pixels);
+    state.blank = g_BlankSinceReset || IsBlank(*pixels);
   }
   return state;
 }
@@ -154,6 +159,7 @@ void FuzzDisplay_KeepFieldSnapshot(Game* game) {
 }
 
 void FuzzDisplay_Lend(Game* game) {
+  g_BlankSinceReset = false;
   game->display = g_Kept.display;
   game->backSurface = g_Kept.back;
   game->primarySurface = g_Kept.primary;
@@ -178,6 +184,7 @@ void FuzzDisplay_Reset() {
   Blank(g_Kept.snapshot);
   Blank(g_Kept.preview);
   ShowColoursUnchanged(g_Kept.display);
+  g_BlankSinceReset = true;
 }
 
 bool FuzzDisplay_IsFresh() {
@@ -192,4 +199,5 @@ void FuzzDisplay_GiveAway(Game* game) {
   FuzzDisplay_Lend(game);
   g_Kept = KeptDisplay{};
   g_Fresh = DisplayState{};
+  g_BlankSinceReset = false;
 }

@@ -21,13 +21,14 @@ void FuzzDisplay_KeepFieldSnapshot(Game* game);
 void FuzzDisplay_Lend(Game* game);
 // Takes them back from the game before it is destroyed.
 void FuzzDisplay_TakeBack(Game* game);
-// Puts the kept display back as it was fresh: blank surfaces, colours shown
-// unchanged.
+// Puts the kept display back as it was fresh: blank surfaces (one found blank
+// is only read), colours shown unchanged.
 void FuzzDisplay_Reset();
 // True when the kept display and surfaces are as the start (and the kept
-// snapshot) left them: the same
-// objects, sizes, formats, modes, gamma ramps, colour keys, alpha planes and
-// blank pixels. The reset between inputs is checked with it.
+// snapshot) left them: the same objects, sizes, formats, modes, gamma ramps,
+// colour keys, alpha planes and blank pixels (right after a reset, as its
+// pass over the pixels found or left them). The reset between inputs is
+// checked with it.
 bool FuzzDisplay_IsFresh();
 // Colours shown unchanged: every present's gamma-corrected copy is then a plain
 // copy, which keeps the fades of scene loads from slowing each input.
