@@ -1,6 +1,7 @@
 // libFuzzer's entry points for the target this program was built for
 // (QUORVEL_FUZZ_TARGET): the target is initialised once in a temporary
-// working folder of its own, removed when the run ends, then fed every input.
+// working folder of its own, removed when the run ends, then fed every input;
+// what an input left on the backend's records is cleared when it ends.
 #include <unistd.h>
 
 #include <cstdio>

@@ -14,6 +14,7 @@
 #include "datakit/str_res_writer.h"
 #include "engine/anim_script.h"
 #include "engine/fonts.h"
+#include "engine/frame_memory.h"
 #include "engine/picture_cache.h"
 #include "engine/script_vars.h"
 #include "engine/sprite.h"
@@ -190,6 +191,13 @@ void FuzzGame_End(Game* game) {
   // finding would not replay alone.
   if (!FuzzDisplay_IsFresh()) {
     std::fprintf(stderr, "fuzz: the kept display is not as the start left it after an input\n");
+    std::abort();
+  }
+  // The pictures' memory budget is the whole program's: a share an input
+  // kept would shrink what the next input's pictures may have.
+  if (FrameMemory_Held() != 0) {
+    std::fprintf(stderr, "fuzz: an input kept %llu bytes of the pictures' memory budget\n",
+                 static_cast<unsigned long long>(FrameMemory_Held()));
     std::abort();
   }
 }

@@ -70,6 +70,12 @@ std::vector<FuzzSeed> MapSeeds() {
   const std::vector<std::uint8_t> map = datakit::MapFileBytes(FuzzScene_Map(MAP_OBJECTS_5_WORDS));
   const std::vector<std::uint8_t> sixWords =
       datakit::MapFileBytes(FuzzScene_Map(MAP_OBJECTS_6_WORDS));
+  // The leader starts on an exit to a scene the table lacks.
+  datakit::MapFile badExitMap = FuzzScene_Map(MAP_OBJECTS_5_WORDS);
+  MapCell& start = datakit::MapFile_Cell(badExitMap, 0, 3, 2);
+  start.flags |= MCF_EXIT;
+  start.exitTarget = SCENE_TABLE_CAPACITY;
+  const std::vector<std::uint8_t> badExit = datakit::MapFileBytes(badExitMap);
   const std::vector<std::uint8_t> jpeg =
       datakit::EncodeJpeg(datakit::FlatJpegImage(150, 100, 0x00446688));
   datakit::PictureFrame frame;
@@ -81,6 +87,7 @@ std::vector<FuzzSeed> MapSeeds() {
       WithSelector(kTcs, JoinFuzzPieces({map, jpeg})),
       WithSelector(kJpg, JoinFuzzPieces({sixWords, jpeg})),
       WithSelector(kPictureFile, JoinFuzzPieces({map, picture})),
+      WithSelector(kPictureFile, JoinFuzzPieces({badExit, picture})),
   };
 }
 

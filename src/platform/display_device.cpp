@@ -298,12 +298,10 @@ void DisplayDevice::StoreRamp(const GammaRamp& ramp) {
   lookup_.clear();
 }
 
-const std::vector<std::uint16_t>& DisplayDevice::GammaCorrected(const DisplaySurface& primary) {
+std::span<const std::uint16_t> DisplayDevice::GammaCorrected(const DisplaySurface& primary) {
   const std::size_t count = primary.pixels_.size();
   if (rampIsIdentity_) {
-    corrected_.resize(count);
-    std::memcpy(corrected_.data(), primary.pixels_.data(), count * sizeof(std::uint16_t));
-    return corrected_;
+    return primary.pixels_;
   }
   if (lookup_.empty()) {
     lookup_.resize(65536);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace plat {
@@ -165,8 +166,10 @@ class DisplayDevice {
   SurfaceRef AttachedBackBuffer() const;
   void ReleasePrimary();
 
-  // The gamma-corrected copy of what the primary holds, in the device's format.
-  const std::vector<std::uint16_t>& GammaCorrected(const DisplaySurface& primary);
+  // What the primary holds, gamma-corrected, in the device's format: the
+  // primary's own pixels under the identity ramp (no copy), else a corrected
+  // copy. Valid until the primary or the ramp next changes.
+  std::span<const std::uint16_t> GammaCorrected(const DisplaySurface& primary);
   void StoreRamp(const GammaRamp& ramp);
   const GammaRamp& Ramp() const { return ramp_; }
 

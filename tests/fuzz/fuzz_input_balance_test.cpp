@@ -1,12 +1,13 @@
 // libFuzzer runs an input a second time, and then scans the heap for leaks,
 // whenever the input ends with more allocations than frees. Inputs of a game
 // target must end balanced, whatever input ran before, or most inputs would
-// pay twice. The allocator's hooks count as libFuzzer's do.
+// pay twice; and a block one input leaves for the next is state carried over. The allocator's hooks
+// count as libFuzzer's do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "targets/fuzz_session.h"
@@ -50,29 +51,33 @@ std::int64_t UnfreedBy(const FuzzTarget& target, const FuzzSeed& input) {
   return g_Allocations - g_Frees;
 }
 
-TEST(FuzzInputBalance, ASaveBodyInputEndsWithNoMoreAllocationsThanFrees) {
-  const FuzzTarget& target = *FindFuzzTarget("save_body");
-  std::vector<FuzzSeed> inputs = target.seeds();
-  // A refused save (its header only) leaves less behind than a loaded one,
-  // so each seed runs after it as well as after the other seeds.
-  const FuzzSeed refused(inputs.front().begin(), inputs.front().begin() + 256);
-  for (std::size_t i = inputs.size(); i-- > 0;) {
-    inputs.insert(inputs.begin() + static_cast<std::ptrdiff_t>(i), refused);
+// Every target's seeds, each after inputs that leave less behind: the empty
+// one, which every loader refuses, and the seed cut after 256 bytes (for a
+// save body, its header only).
+TEST(FuzzInputBalance, AnInputEndsWithNoMoreAllocationsThanFrees) {
+  for (const FuzzTarget* target : FuzzTargets()) {
+    std::vector<FuzzSeed> inputs;
+    for (const FuzzSeed& seed : target->seeds()) {
+      inputs.push_back({});
+      inputs.push_back(
+          FuzzSeed(seed.begin(), seed.begin() + std::min<std::ptrdiff_t>(std::ssize(seed), 256)));
+      inputs.push_back(seed);
+    }
+    target->initialize();
+    // Once through first: caches the loaders fill on first use stay filled.
+    for (const FuzzSeed& input : inputs) {
+      UnfreedBy(*target, input);
+    }
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      EXPECT_LE(UnfreedBy(*target, inputs[i]), 0) << target->name << " input " << i;
+    }
+    FuzzSession_Finish();
   }
-  target.initialize();
-  // Once through first: caches the loaders fill on first use stay filled.
-  for (const FuzzSeed& input : inputs) {
-    UnfreedBy(target, input);
-  }
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    EXPECT_LE(UnfreedBy(target, inputs[i]), 0) << "input " << i;
-  }
-  FuzzSession_Finish();
 }
 
 #else
 
-TEST(FuzzInputBalance, ASaveBodyInputEndsWithNoMoreAllocationsThanFrees) {
+TEST(FuzzInputBalance, AnInputEndsWithNoMoreAllocationsThanFrees) {
   GTEST_SKIP() << "the allocator's hooks come with AddressSanitizer";
 }
 

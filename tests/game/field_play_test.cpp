@@ -349,6 +349,15 @@ TEST_F(FieldPlayTest, ExitsLeadToTheirSceneButABadTargetIsWalkedOver) {
   map_.layerB[static_cast<std::size_t>(20 * kFieldMapColumns + 44)].flags |= MCF_EXIT;
   Enter(0);
   Log_Construct(&g_Log);
+  const auto badExitLines = [] {
+    const std::string log = ReadFile("ZEF.log");
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("names scene 2000"); at != std::string::npos;
+         at = log.find("names scene 2000", at + 1)) {
+      ++lines;
+    }
+    return lines;
+  };
   // The pointer over an exit of either layer shows the exit cursor.
   for (const auto& [column, row] : {std::pair{41, 30}, std::pair{44, 20}}) {
     PointAtCell(column, row);
@@ -359,13 +368,13 @@ TEST_F(FieldPlayTest, ExitsLeadToTheirSceneButABadTargetIsWalkedOver) {
   Frame(0);
   Frame(0);
   EXPECT_EQ(game_->state, GS_FIELD);
-  const std::string log = ReadFile("ZEF.log");
-  std::size_t lines = 0;
-  for (std::size_t at = log.find("names scene 2000"); at != std::string::npos;
-       at = log.find("names scene 2000", at + 1)) {
-    ++lines;
-  }
-  EXPECT_EQ(lines, 1U);
+  EXPECT_EQ(badExitLines(), 1U);
+  // Once a visit: the same scene entered again logs it again.
+  UnloadScene(game_);
+  Enter(0);
+  MoveLeader(42, 30);
+  Frame(0);
+  EXPECT_EQ(badExitLines(), 2U);
   MoveLeader(41, 30);
   Frame(0);
   EXPECT_EQ(game_->state, GS_UNLOAD_SCENE);

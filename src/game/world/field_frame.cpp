@@ -92,15 +92,12 @@ bool IsSceneNumber(std::int32_t scene) {
   return scene >= 0 && scene < SCENE_TABLE_CAPACITY;
 }
 
-// Each bad exit cell of the current scene is logged once.
+// The bad exit cells logged during this visit of the scene: each is logged
+// once a visit. The cells belong to the visit's map, so the record ends with it.
+std::set<const MapCell*> g_LoggedBadExits;
+
 void NoteBadExit(Game* game, const MapCell& cell) {
-  static std::int32_t scene = -1;
-  static std::set<const MapCell*> logged;
-  if (scene != g_CurrentScene) {
-    scene = g_CurrentScene;
-    logged.clear();
-  }
-  if (logged.insert(&cell).second) {
+  if (g_LoggedBadExits.insert(&cell).second) {
     Log_Printf(&g_Log, "Exit at (%d, %d) of scene %d names scene %d outside the scene table\n",
                game->leader->tileX, game->leader->tileY, g_CurrentScene, cell.exitTarget);
   }
@@ -163,6 +160,10 @@ void CountTowardAutoSave(Game* game) {
 }
 
 }  // namespace
+
+void ForgetLoggedBadExits() {
+  g_LoggedBadExits.clear();
+}
 
 bool UpdateScreenShake(Game* game) {
   if (g_ScriptVars[SCRIPT_VAR_SCREEN_SHAKE] < 1) {

@@ -32,3 +32,7 @@ void TickGameClock(Game* game);
 void TakeFieldSnapshot(Game* game);
 // Deletes both surfaces; the pointers become null.
 void DeleteFieldSnapshot(Game* game);
+
+// Ends the scene visit's record of the bad exits already logged, so each is
+// logged again on the next visit (a scene's unload calls it).
+void ForgetLoggedBadExits();

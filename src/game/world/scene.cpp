@@ -26,6 +26,7 @@
 #include "game/world/actor.h"
 #include "game/world/actor_list.h"
 #include "game/world/field.h"
+#include "game/world/field_frame.h"
 #include "game/world/loading_picture.h"
 #include "game/world/map_view.h"
 #include "platform/message_box.h"
@@ -245,6 +246,7 @@ void UnloadScene(Game* game) {
     MapView_Release(*view);
     delete view;
   });
+  ForgetLoggedBadExits();
   DeleteIfPresent(g_PictureCache, [](PictureCache* cache) {
     PictureCache_Destruct(*cache);
     delete cache;

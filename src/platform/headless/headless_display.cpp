@@ -1,7 +1,7 @@
 #include "platform/headless/headless_display.h"
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace plat::headless {
 
@@ -92,7 +92,7 @@ class HeadlessDisplayDevice final : public DisplayDevice {
 
  protected:
   void ShowPrimary(const DisplaySurface& primary) override {
-    const std::vector<std::uint16_t>& pixels = GammaCorrected(primary);
+    const std::span<const std::uint16_t> pixels = GammaCorrected(primary);
     RecordPresentedFrame(pixels.data(), primary.Width(), primary.Height(), primary.Width(),
                          primary.Is565());
   }

@@ -1,5 +1,7 @@
 #include "platform/headless/presented_frame.h"
 
+#include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -17,12 +19,20 @@ void RecordPresentedFrame(const std::uint16_t* pixels, int width, int height, in
   g_lastFrame.width = width;
   g_lastFrame.height = height;
   g_lastFrame.is565 = is565;
-  // Rows appended to the kept buffer: no pixel is written twice, and a frame
-  // of the last one's size allocates nothing.
-  g_lastFrame.pixels.clear();
-  for (int y = 0; y < height; ++y) {
-    const std::uint16_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels;
-    g_lastFrame.pixels.insert(g_lastFrame.pixels.end(), row, row + width);
+  // Into the kept buffer: no pixel is written twice, and a frame of the last
+  // one's size allocates nothing. Unpadded rows are one copy, by memcpy: the
+  // sanitizers' memmove (which assign would use) copies byte by byte.
+  const auto rowPixels = static_cast<std::size_t>(width);
+  if (pitchPixels == width && width > 0 && height > 0) {
+    const std::size_t count = rowPixels * static_cast<std::size_t>(height);
+    g_lastFrame.pixels.resize(count);
+    std::memcpy(g_lastFrame.pixels.data(), pixels, count * sizeof(std::uint16_t));
+  } else {
+    g_lastFrame.pixels.clear();
+    for (int y = 0; y < height; ++y) {
+      const std::uint16_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+      g_lastFrame.pixels.insert(g_lastFrame.pixels.end(), row, row + rowPixels);
+    }
   }
   ++g_lastFrame.count;
   g_lastFrame.timeMs = TimeMs();

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <span>
 
 #include "platform/sdl/sdl_window.h"
 
@@ -78,7 +78,7 @@ class SdlDisplayDevice final : public DisplayDevice {
     if (!PrepareTexture(renderer, primary.Width(), primary.Height())) {
       return;
     }
-    const std::vector<std::uint16_t>& pixels = GammaCorrected(primary);
+    const std::span<const std::uint16_t> pixels = GammaCorrected(primary);
     SDL_UpdateTexture(texture_, nullptr, pixels.data(), primary.PitchBytes());
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
