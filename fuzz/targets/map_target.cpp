@@ -32,7 +32,10 @@ constexpr std::uint8_t kJpg = 1;
 constexpr std::uint8_t kPictureFile = 2;
 constexpr const char* kBackgroundFiles[] = {"map\\back.tcs", "map\\back.jpg", "map\\back.pic"};
 
+int g_LastChosen = -1;  // the background file the last input chose, -1 before any
+
 void InitializeMap() {
+  g_LastChosen = -1;
   FuzzGame_Initialize();
   plat::MakeFolder("map");
   FuzzScene_WriteBank();
@@ -43,10 +46,16 @@ bool RunMap(std::span<const std::uint8_t> input) {
   const std::uint8_t selector = pieces.TakeByte();
   const std::span<const std::uint8_t> map = pieces.TakePiece();
   const std::span<const std::uint8_t> background = pieces.Rest();
+  // After every input the chosen file holds the background and the other two
+  // are empty; while the choice stays, those two are empty already.
+  const int chosen = selector % 3;
   for (std::uint8_t kind = kTcs; kind <= kPictureFile; ++kind) {
-    plat::WriteWholeFile(kBackgroundFiles[kind],
-                         kind == selector % 3 ? background : std::span<const std::uint8_t>{});
+    if (kind == chosen || chosen != g_LastChosen) {
+      plat::WriteWholeFile(kBackgroundFiles[kind],
+                           kind == chosen ? background : std::span<const std::uint8_t>{});
+    }
   }
+  g_LastChosen = chosen;
   plat::WriteWholeFile("map\\scene.map", map);
 
   Game* game = FuzzGame_BeginBeforeScene();

@@ -20,13 +20,17 @@ void RecordPresentedFrame(const std::uint16_t* pixels, int width, int height, in
   g_lastFrame.height = height;
   g_lastFrame.is565 = is565;
   // Into the kept buffer: no pixel is written twice, and a frame of the last
-  // one's size allocates nothing. Unpadded rows are one copy, by memcpy: the
-  // sanitizers' memmove (which assign would use) copies byte by byte.
+  // one's size allocates nothing. Unpadded rows are one copy: over a frame of
+  // the same size by memcpy (the sanitizers' memmove, which assign uses,
+  // copies byte by byte), else assigned.
   const auto rowPixels = static_cast<std::size_t>(width);
   if (pitchPixels == width && width > 0 && height > 0) {
     const std::size_t count = rowPixels * static_cast<std::size_t>(height);
-    g_lastFrame.pixels.resize(count);
-    std::memcpy(g_lastFrame.pixels.data(), pixels, count * sizeof(std::uint16_t));
+    if (g_lastFrame.pixels.size() == count) {
+      std::memcpy(g_lastFrame.pixels.data(), pixels, count * sizeof(std::uint16_t));
+    } else {
+      g_lastFrame.pixels.assign(pixels, pixels + count);
+    }
   } else {
     g_lastFrame.pixels.clear();
     for (int y = 0; y < height; ++y) {
