@@ -1,6 +1,7 @@
 #include "platform/music_input.h"
 
 extern "C" {
+#include <libavformat/avformat.h>
 #include <libavformat/avio.h>
 #include <libavutil/error.h>
 #include <libavutil/mem.h>
@@ -10,6 +11,9 @@ extern "C" {
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "platform/byte_source.h"
 #include "platform/wave_chunks.h"
@@ -19,6 +23,8 @@ namespace plat {
 namespace {
 
 constexpr int kMusicInputBufferBytes = 64 * 1024;
+// The zero-run search reads this much at a time.
+constexpr std::size_t kZeroSearchBlockBytes = 64 * 1024;
 
 struct MusicInput {
   FileSource file;
@@ -68,6 +74,36 @@ std::uint64_t MusicBytes(FileSource& file) {
   return file.Size();
 }
 
+// Where the first run of kMusicZeroRunBytes zero bytes before `end` begins,
+// or `end`. Reads up to the run's length (and a block) past the run's start,
+// however far the zeros go on; a shorter run is read through.
+std::uint64_t FirstLongZeroRun(ByteSource& source, std::uint64_t end) {
+  std::vector<std::uint8_t> block(kZeroSearchBlockBytes);
+  std::uint64_t runStart = 0;  // the zeros reaching the position read up to begin here
+  for (std::uint64_t at = 0; at < end;) {
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), end - at));
+    if (!source.ReadAt(at, block.data(), count)) {
+      return end;  // the file shrank: its reads end it as they would anyway
+    }
+    const auto bytes = std::span(block).first(count);
+    const auto nonZero = [](std::uint8_t byte) { return byte != 0; };
+    const auto first = std::find_if(bytes.begin(), bytes.end(), nonZero);
+    if (at + static_cast<std::uint64_t>(first - bytes.begin()) - runStart >= kMusicZeroRunBytes) {
+      return runStart;
+    }
+    if (first != bytes.end()) {
+      const auto last = std::find_if(bytes.rbegin(), bytes.rend(), nonZero);
+      runStart = at + static_cast<std::uint64_t>(bytes.rend() - last);
+    }
+    at += count;
+  }
+  return end;
+}
+
+bool IsMpegAudio(const AVInputFormat& format) {
+  return std::string_view(format.name) == "mp3";
+}
+
 }  // namespace
 
 AVIOContext* MusicInput_Open(std::string_view name) {
@@ -87,6 +123,21 @@ AVIOContext* MusicInput_Open(std::string_view name) {
     delete input;
   }
   return context;
+}
+
+const AVInputFormat* MusicInput_ChooseReader(AVIOContext* context, const char* hostPath) {
+  const AVInputFormat* format = nullptr;
+  if (context == nullptr || av_probe_input_buffer2(context, &format, hostPath, nullptr, 0, 0) < 0 ||
+      format == nullptr) {
+    return nullptr;
+  }
+  if (IsMpegAudio(*format)) {
+    // The probe's bytes stay buffered in the context; what the reader reads
+    // next comes from the input, which now ends at the run.
+    auto& input = *static_cast<MusicInput*>(context->opaque);
+    input.end = FirstLongZeroRun(input.file, input.end);
+  }
+  return format;
 }
 
 void MusicInput_Close(AVIOContext*& context) {

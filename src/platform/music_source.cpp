@@ -219,10 +219,14 @@ bool MusicSource_OpenFile(MusicSource* source, std::string_view name) {
   if (source->input == nullptr) {
     return false;
   }
+  const AVInputFormat* reader = MusicInput_ChooseReader(source->input, path.c_str());
+  if (reader == nullptr) {
+    return false;
+  }
   source->container->pb = source->input;
   // A failed open frees the container and nulls the pointer; the input stays
-  // ours either way. The path still names the file for the library's probe.
-  if (avformat_open_input(&source->container, path.c_str(), nullptr, nullptr) < 0) {
+  // ours either way.
+  if (avformat_open_input(&source->container, path.c_str(), reader, nullptr) < 0) {
     return false;
   }
   source->inputOpen = true;

@@ -29,11 +29,7 @@ std::vector<std::uint8_t> EncodedTone(int rate, int channels, datakit::MpegAudio
   const datakit::MpegAudioTrack track =
       datakit::EncodeMpegAudio(pcm, rate, channels, 128000, layer);
   EXPECT_EQ(track.error, "");
-  std::vector<std::uint8_t> bytes;
-  for (const auto& frame : track.frames) {
-    bytes.insert(bytes.end(), frame.begin(), frame.end());
-  }
-  return bytes;
+  return datakit::MpegAudioFile(track);
 }
 
 TEST(Mp3Decoder, HandsOutOneFrameACallAndNeverWritesPastTheOutput) {

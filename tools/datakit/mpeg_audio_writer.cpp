@@ -113,6 +113,14 @@ MpegAudioTrack EncodeMpegAudio(std::span<const std::int16_t> pcm, int rate, int 
   return track;
 }
 
+std::vector<std::uint8_t> MpegAudioFile(const MpegAudioTrack& track) {
+  std::vector<std::uint8_t> bytes;
+  for (const auto& frame : track.frames) {
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+  }
+  return bytes;
+}
+
 AviStream MpegAudioAviStream(const MpegAudioTrack& track, bool layer3ExtraBytes) {
   const bool layer3 = track.layer == MpegAudioLayer::Layer3;
   const auto bytesPerSecond = static_cast<std::uint32_t>(track.bitRate / 8);

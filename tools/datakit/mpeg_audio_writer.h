@@ -30,6 +30,9 @@ struct MpegAudioTrack {
 MpegAudioTrack EncodeMpegAudio(std::span<const std::int16_t> pcm, int rate, int channels,
                                int bitRate, MpegAudioLayer layer);
 
+// The track as an MPEG audio file: its frames one after another.
+std::vector<std::uint8_t> MpegAudioFile(const MpegAudioTrack& track);
+
 // The stream's header and format. `layer3ExtraBytes` false writes a Layer-3
 // format with extra size 0 (the 18 bytes alone).
 AviStream MpegAudioAviStream(const MpegAudioTrack& track, bool layer3ExtraBytes = true);
