@@ -12,7 +12,7 @@
 #include "engine/sprite_handle.h"
 #include "platform/message_box.h"
 
-const std::array<AnimKeyword, 33> g_AnimKeywords{{
+constexpr std::array<AnimKeyword, 33> g_AnimKeywords{{
     {"Play", AOP_PLAY, 6},
     {"End", AOP_END, 1},
     {"Pos", AOP_POS, 3},
@@ -51,6 +51,34 @@ const std::array<AnimKeyword, 33> g_AnimKeywords{{
 const std::array<std::int32_t, 4> g_SpriteFlagValues{1, 0x4000, 0, 0x4000};
 
 namespace {
+
+// Every instruction the interpreter runs asks for its word count, so the
+// counts are an array by opcode, made from the keyword table at compile time
+// (Halt and SetFlagValue have no keyword).
+constexpr std::int32_t kOpcodeCount = AOP_MOVE_DEST + 1;
+
+constexpr bool KeywordOpcodesFitTheTable() {
+  for (const AnimKeyword& keyword : g_AnimKeywords) {
+    if (keyword.opcode < 0 || keyword.opcode >= kOpcodeCount) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(KeywordOpcodesFitTheTable());
+
+constexpr std::array<std::int32_t, kOpcodeCount> MakeOpcodeWords() {
+  std::array<std::int32_t, kOpcodeCount> words{};
+  // Backwards, so that the first keyword of an opcode is the one that stays.
+  for (auto keyword = g_AnimKeywords.rbegin(); keyword != g_AnimKeywords.rend(); ++keyword) {
+    words[static_cast<std::size_t>(keyword->opcode)] = keyword->words;
+  }
+  words[AOP_HALT] = 1;
+  words[AOP_SET_FLAG_VALUE] = 2;
+  return words;
+}
+
+constexpr std::array<std::int32_t, kOpcodeCount> kOpcodeWords = MakeOpcodeWords();
 
 GameScript MakeScript(std::span<const std::int32_t> words) {
   GameScript script;
@@ -384,19 +412,10 @@ const AnimKeyword* FindAnimKeyword(std::string_view name) {
 }
 
 std::int32_t AnimOpcodeWords(std::int32_t opcode) {
-  switch (opcode) {
-    case AOP_HALT:
-      return 1;
-    case AOP_SET_FLAG_VALUE:
-      return 2;
-    default:
-      for (const AnimKeyword& keyword : g_AnimKeywords) {
-        if (keyword.opcode == opcode) {
-          return keyword.words;
-        }
-      }
-      return 0;
+  if (opcode < 0 || opcode >= static_cast<std::int32_t>(kOpcodeWords.size())) {
+    return 0;
   }
+  return kOpcodeWords[static_cast<std::size_t>(opcode)];
 }
 
 std::int32_t Sprite_RunScript(Sprite& sprite, Surface& destination, std::int32_t cameraX,

@@ -518,5 +518,43 @@ TEST_F(AnimScriptTest, KeywordTableAndWordCounts) {
   }
 }
 
+// The word counts, looked up by opcode, answer as a search of the keyword
+// table does (its first keyword of an opcode; Halt and SetFlagValue before
+// any), at every keyword's opcode, around each and far outside the table,
+// where a lookup that truncates or wraps the opcode would find a keyword.
+TEST_F(AnimScriptTest, WordCountsAnswerAsTheKeywordTable) {
+  const auto searched = [](std::int32_t opcode) -> std::int32_t {
+    if (opcode == AOP_HALT) {
+      return 1;
+    }
+    if (opcode == AOP_SET_FLAG_VALUE) {
+      return 2;
+    }
+    for (const AnimKeyword& keyword : g_AnimKeywords) {
+      if (keyword.opcode == opcode) {
+        return keyword.words;
+      }
+    }
+    return 0;
+  };
+  std::vector<std::int32_t> opcodes = {INT32_MIN, INT32_MIN + 1, INT32_MAX, -256,
+                                       255,       256,           0x10000};
+  for (const AnimKeyword& keyword : g_AnimKeywords) {
+    for (std::int32_t near = -2; near <= 2; ++near) {
+      opcodes.push_back(keyword.opcode + near);
+    }
+    for (const std::int32_t wrap : {256, 0x10000, INT32_MIN}) {
+      opcodes.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(keyword.opcode) +
+                                                  static_cast<std::uint32_t>(wrap)));
+    }
+  }
+  for (std::int32_t opcode = -64; opcode <= 64; ++opcode) {
+    opcodes.push_back(opcode);
+  }
+  for (const std::int32_t opcode : opcodes) {
+    EXPECT_EQ(AnimOpcodeWords(opcode), searched(opcode)) << opcode;
+  }
+}
+
 }  // namespace QUORVEL_UNITY_FILE
 }  // namespace

@@ -52,6 +52,14 @@ TEST_F(GameScriptTest, EmptyBytesAndFreeingLeaveNoScript) {
   EXPECT_EQ(g_GameScript[2].byteLength, 0);
 }
 
+std::int32_t CountHeldEntries() {
+  std::int32_t held = 0;
+  for (const GameScript& script : g_GameScript) {
+    held += script.words != nullptr || script.byteLength != 0 || script.wordCount != 0;
+  }
+  return held;
+}
+
 // The free finds every script however the numbers lie: both ends of the
 // table, neighbours across a 64-number boundary, a number set twice, one
 // emptied and set again, and scripts set after an earlier free.
@@ -71,6 +79,7 @@ TEST_F(GameScriptTest, FreeingEmptiesEveryScriptGiven) {
       EXPECT_EQ(GameScript_Get(number), nullptr) << round << " " << number;
       EXPECT_EQ(g_GameScript[static_cast<std::size_t>(number)].byteLength, 0) << number;
     }
+    EXPECT_EQ(CountHeldEntries(), 0) << round;  // nor anything else
   }
 }
 
