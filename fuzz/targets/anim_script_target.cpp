@@ -10,7 +10,6 @@
 #include "datakit/tables/game_script_writer.h"
 #include "engine/anim_script.h"
 #include "engine/sprite.h"
-#include "engine/sprite_list.h"
 #include "game/spine/game.h"
 #include "game/tables/table_loaders.h"
 #include "targets/anim_script_input.h"
@@ -22,20 +21,6 @@ namespace {
 constexpr int kAnimScriptsRun = 6;
 constexpr int kFramesEach = 8;
 
-// One frame of the sprites the draw list held when the frame began, as the
-// game's draws run them: a sprite spawned in the frame runs from the next one
-// on, so a script that spawns its like each frame adds a sprite a frame instead
-// of never ending the frame.
-void DrawListFrame(Game* game) {
-  std::vector<Sprite*> sprites;
-  for (Sprite* sprite = game->drawList->head; sprite != nullptr; sprite = sprite->next) {
-    sprites.push_back(sprite);
-  }
-  for (Sprite* sprite : sprites) {
-    Sprite_RunScript(*sprite, *game->backSurface, 0, 0, ANIM_UNLIT);
-  }
-}
-
 void RunOnSprite(Game* game, const GameScript* script) {
   Sprite sprite;
   Sprite_Construct(sprite);
@@ -43,7 +28,7 @@ void RunOnSprite(Game* game, const GameScript* script) {
     Sprite_SetPos(sprite, 40, 30);
     for (int frame = 0; frame < kFramesEach; ++frame) {
       Sprite_RunScript(sprite, *game->backSurface, 0, 0, frame % 2 == 0 ? ANIM_UNLIT : 1);
-      DrawListFrame(game);
+      FuzzGame_DrawFrame(game);
     }
   }
   Sprite_Destruct(sprite);

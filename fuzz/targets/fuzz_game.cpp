@@ -206,7 +206,14 @@ void FuzzGame_DrawFrame(Game* game) {
   if (game->backSurface == nullptr) {
     return;
   }
+  // The sprites held when the frame begins, as the game's own draws run them:
+  // one spawned during the frame runs from the next, so a script that spawns
+  // its like every frame adds a sprite a frame instead of never ending it.
+  std::vector<Sprite*> sprites;
   for (Sprite* sprite = game->drawList->head; sprite != nullptr; sprite = sprite->next) {
-    Sprite_RunScript(*sprite, *game->backSurface, 0, 0, -1);
+    sprites.push_back(sprite);
+  }
+  for (Sprite* sprite : sprites) {
+    Sprite_RunScript(*sprite, *game->backSurface, 0, 0, ANIM_UNLIT);
   }
 }

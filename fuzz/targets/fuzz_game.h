@@ -33,5 +33,6 @@ Game* FuzzGame_BeginBeforeScene();
 // Frees what the input made (a scene the input loaded must have been
 // unloaded) and resets the globals it touched.
 void FuzzGame_End(Game* game);
-// Runs every sprite of the draw list one frame onto the back surface.
+// Runs every sprite the draw list holds one frame onto the back surface
+// (one a sprite spawns in that frame runs from the next).
 void FuzzGame_DrawFrame(Game* game);
